@@ -1,0 +1,28 @@
+# qorm_subsystem(NAME DEPS ...): one static library from the folder's *.cc files, and one
+# GoogleTest binary NAME_test from its *_test.cc files, registered with ctest.
+include(GoogleTest)
+
+function(qorm_subsystem name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
+  list(FILTER sources EXCLUDE REGEX "_test\\.cc$")
+  if(sources)
+    add_library(qorm_${name} STATIC ${sources})
+    target_include_directories(qorm_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(qorm_${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(qorm_${name} INTERFACE)
+    target_include_directories(qorm_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(qorm_${name} INTERFACE ${ARG_DEPS})
+  endif()
+
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cc)
+  if(tests AND NOT QORM_FUZZ)
+    add_executable(${name}_test ${tests})
+    target_link_libraries(${name}_test PRIVATE qorm_${name} qorm_testing ${ARG_TEST_DEPS} GTest::gtest_main)
+    gtest_discover_tests(${name}_test
+      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+  endif()
+endfunction()

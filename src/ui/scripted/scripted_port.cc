@@ -1,0 +1,245 @@
+// ScriptedPort: replays the answers of a script and writes the transcript of a scripted run.
+#include "ui/scripted/scripted_port.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace qorm::ui {
+namespace {
+
+std::string join(const std::vector<std::string>& lines) {
+  std::string s;
+  for (std::size_t i = 0; i < lines.size(); ++i) s += (i ? "\n" : "") + lines[i];
+  return s;
+}
+
+// "prompt\nentry\nentry"; the prompt is left out when empty.
+std::string content(const std::string& prompt, const std::vector<std::string>& items) {
+  std::string s = prompt;
+  for (const std::string& item : items) s += (s.empty() ? "" : "\n") + item;
+  return s;
+}
+
+bool parse_int(const std::string& text, int& value) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+std::string ScriptedPort::escape(const std::string& text) {
+  std::string s;
+  for (char c : text) {
+    if (c == '\n')
+      s += "\\n";
+    else if (c == '\r')
+      s += "\\r";
+    else
+      s += c;
+  }
+  return s;
+}
+
+void ScriptedPort::record(const std::string& event, const std::string& answer) {
+  flush_pane();
+  out_ << escape(event);
+  if (!answer.empty()) out_ << " -> " << answer;
+  out_ << '\n';
+}
+
+const ScriptLine& ScriptedPort::next_answer(const std::string& event) {
+  const ScriptLine* line = script_.peek();
+  if (line == nullptr || line->verb == "menu") {
+    record(event, "");
+    out_.flush();
+    throw ScriptExhausted("the script does not answer: " + escape(event));
+  }
+  script_.pop();
+  return *line;
+}
+
+void ScriptedPort::mismatch(const ScriptLine& line, const std::string& event) {
+  record(event, line.text);
+  throw ScriptMismatch("script line " + std::to_string(line.number) + ": '" + line.text +
+                       "' does not answer " + escape(event));
+}
+
+bool ScriptedPort::take_end(const std::string& event) {
+  const ScriptLine* line = script_.peek();
+  if (line == nullptr || line->verb != "end") return false;
+  script_.pop();
+  if (line->rest == "yes")
+    pending_end_ = 1;
+  else if (line->rest == "no")
+    pending_end_ = 2;
+  else
+    mismatch(*line, event);
+  record(event, line->text);
+  return true;
+}
+
+void ScriptedPort::set_title(const std::string& title) { record("title| " + title, ""); }
+
+void ScriptedPort::set_menu_enabled(int id, bool enabled) {
+  record(std::string("menu| ") + (enabled ? "enable " : "grey ") + std::to_string(id), "");
+}
+
+void ScriptedPort::close_program() {
+  flush_pane();
+  closed_ = true;
+}
+
+void ScriptedPort::pane_open() { pane_ = true; }
+
+void ScriptedPort::pane_write(const std::string& text) {
+  if (!pane_) return;
+  for (char c : text) {
+    if (c == '\n') {
+      out_ << "pane| " << escape(pane_line_) << '\n';
+      pane_line_.clear();
+    } else {
+      pane_line_ += c;
+    }
+  }
+}
+
+void ScriptedPort::flush_pane() {
+  if (pane_line_.empty()) return;
+  out_ << "pane| " << escape(pane_line_) << '\n';
+  pane_line_.clear();
+}
+
+void ScriptedPort::pane_clear() { flush_pane(); }
+
+void ScriptedPort::pane_close() {
+  flush_pane();
+  pane_ = false;
+}
+
+void ScriptedPort::note(const std::string& title, const std::string& text) {
+  record("note| " + title + " | " + text, "");
+}
+
+int ScriptedPort::ask(const std::string& title, const std::string& text,
+                      const std::vector<std::string>& buttons) {
+  const std::string event = "ask| " + title + " | " + text;
+  if (pending_end_ != 0) {
+    const int answer = pending_end_;
+    pending_end_ = 0;
+    record(event, answer == 1 ? "yes" : "no");
+    return answer;
+  }
+  const ScriptLine& line = next_answer(event);
+  int button = 0;
+  if (line.verb == "yes")
+    button = 1;
+  else if (line.verb == "no")
+    button = 2;
+  else if (line.verb == "button" && parse_int(line.rest, button) && button >= 1 &&
+           button <= static_cast<int>(buttons.size()))
+    ;
+  else if (line.verb == "cancel")
+    button = 0;
+  else
+    mismatch(line, event);
+  if (button > static_cast<int>(buttons.size())) mismatch(line, event);
+  record(event, line.text);
+  return button;
+}
+
+std::string ScriptedPort::file_open(const FileDialog& dialog) {
+  const std::string event = "file| open " + dialog.mask + " | " + dialog.title;
+  const ScriptLine& line = next_answer(event);
+  if (line.verb != "file") mismatch(line, event);
+  record(event, line.rest);
+  return line.rest;
+}
+
+std::string ScriptedPort::file_save(const FileDialog& dialog) {
+  const std::string event = "file| save " + dialog.mask + " | " + dialog.title;
+  const ScriptLine& line = next_answer(event);
+  if (line.verb != "file") mismatch(line, event);
+  record(event, line.rest);
+  return line.rest;
+}
+
+Closed ScriptedPort::message_dialog(const std::string& title, const std::vector<std::string>& lines,
+                                    bool has_end) {
+  const std::string event = "dialog| " + title + " | " + join(lines);
+  if (has_end && take_end(event)) return Closed::End;
+  record(event, "ok");
+  return Closed::Ok;
+}
+
+Answer<int> ScriptedPort::radio_dialog(const RadioDialog& dialog) {
+  const std::string event = "dialog| " + dialog.title + " | " + content("", dialog.choices);
+  const ScriptLine& line = next_answer(event);
+  Answer<int> answer{Closed::Ok, dialog.chosen};
+  if (line.verb == "cancel") {
+    answer.closed = Closed::Cancel;
+  } else if (line.verb != "radio" || !parse_int(line.rest, answer.value) || answer.value < 1 ||
+             answer.value > static_cast<int>(dialog.choices.size())) {
+    mismatch(line, event);
+  }
+  record(event, line.text);
+  return answer;
+}
+
+Answer<int> ScriptedPort::pick_one(const ListDialog& dialog) {
+  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
+  if (dialog.has_end && take_end(event)) return {Closed::End, 0};
+  const ScriptLine& line = next_answer(event);
+  Answer<int> answer{Closed::Ok, 0};
+  if (line.verb == "cancel") {
+    answer.closed = Closed::Cancel;
+  } else if (line.verb != "pick" || !parse_int(line.rest, answer.value) || answer.value < 1 ||
+             answer.value > static_cast<int>(dialog.items.size())) {
+    mismatch(line, event);
+  }
+  record(event, line.text);
+  return answer;
+}
+
+Answer<std::vector<int>> ScriptedPort::pick_many(const ListDialog& dialog) {
+  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
+  if (dialog.has_end && take_end(event)) return {Closed::End, {}};
+  const ScriptLine& line = next_answer(event);
+  Answer<std::vector<int>> answer{Closed::Ok, {}};
+  if (line.verb == "cancel") {
+    answer.closed = Closed::Cancel;
+  } else if (line.verb == "picks") {
+    std::istringstream in(line.rest);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+      int n = 0;
+      if (!parse_int(item, n) || n < 1 || n > static_cast<int>(dialog.items.size()))
+        mismatch(line, event);
+      answer.value.push_back(n - 1);
+    }
+  } else {
+    mismatch(line, event);
+  }
+  record(event, line.text);
+  return answer;
+}
+
+Answer<std::string> ScriptedPort::entry_dialog(const EntryDialog& dialog) {
+  const std::string event = "dialog| " + dialog.title + " | " + dialog.prompt;
+  if (dialog.has_end && take_end(event)) return {Closed::End, ""};
+  const ScriptLine& line = next_answer(event);
+  const std::string verb = dialog.resource == 10000 ? "cf" : dialog.resource == 10028 ? "arg" : "text";
+  Answer<std::string> answer{Closed::Ok, line.rest};
+  if (line.verb == "cancel")
+    answer = {Closed::Cancel, ""};
+  else if (line.verb != verb)
+    mismatch(line, event);
+  record(event, line.text);
+  return answer;
+}
+
+void ScriptedPort::open_window(const Window& window) {
+  record("window| " + window.kind + " | " + window.title + " | " + join(window.lines), "");
+}
+
+}  // namespace qorm::ui

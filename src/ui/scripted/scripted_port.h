@@ -1,0 +1,64 @@
+// ScriptedPort: the test backend, which answers from a script and records every interaction.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ui/port.h"
+#include "ui/scripted/script.h"
+
+namespace qorm::ui {
+
+// Writes the transcript to `out`, one event a line (see the script driver's documentation).
+// The script and the stream must outlive the port.
+class ScriptedPort : public Port {
+ public:
+  ScriptedPort(Script& script, std::ostream& out) : script_(script), out_(out) {}
+
+  void set_title(const std::string& title) override;
+  void set_menu_enabled(int id, bool enabled) override;
+  void close_program() override;
+
+  void pane_open() override;
+  bool pane_exists() const override { return pane_; }
+  void pane_write(const std::string& text) override;
+  void pane_clear() override;
+  void pane_close() override;
+
+  void note(const std::string& title, const std::string& text) override;
+  int ask(const std::string& title, const std::string& text,
+          const std::vector<std::string>& buttons) override;
+  std::string file_open(const FileDialog& dialog) override;
+  std::string file_save(const FileDialog& dialog) override;
+  Closed message_dialog(const std::string& title, const std::vector<std::string>& lines,
+                        bool has_end) override;
+  Answer<int> radio_dialog(const RadioDialog& dialog) override;
+  Answer<int> pick_one(const ListDialog& dialog) override;
+  Answer<std::vector<int>> pick_many(const ListDialog& dialog) override;
+  Answer<std::string> entry_dialog(const EntryDialog& dialog) override;
+  void open_window(const Window& window) override;
+
+  bool program_closed() const { return closed_; }
+  // Writes the part of a pane line not yet ended by a line feed.
+  void flush_pane();
+  // Escapes line feeds and carriage returns so that one event stays on one line.
+  static std::string escape(const std::string& text);
+
+ private:
+  // The next answer line; records `event` without an answer and throws when there is none.
+  const ScriptLine& next_answer(const std::string& event);
+  [[noreturn]] void mismatch(const ScriptLine& line, const std::string& event);
+  // Takes an "end yes" / "end no" line for a dialog with an "End" button; false when none.
+  bool take_end(const std::string& event);
+  void record(const std::string& event, const std::string& answer);
+
+  Script& script_;
+  std::ostream& out_;
+  bool pane_ = false;
+  bool closed_ = false;
+  std::string pane_line_;
+  int pending_end_ = 0;  // 1 or 2: how to answer the question that follows an "End" button
+};
+
+}  // namespace qorm::ui
