@@ -6,21 +6,14 @@
 #include "store/bases.h"
 #include "store/fact_table.h"
 
-namespace qorm::shell {
+namespace qorm::facts {
 
-// Rows of the tables below that are not one string or one list of strings.
-struct Int {
-  int value = 0;
-};
-struct IntList {
-  facts::Ints items;
-};
 // The file the base editor window loads, with the mask, filters and title of the command that
 // chose it.
 struct dane_do_edycji {
   std::string file;
   std::string mask;
-  facts::Strings filters;
+  Strings filters;
   std::string title;
 };
 // The ODBC data source of an import and its open handles (SQLHENV and SQLHDBC, both pointers in
@@ -43,6 +36,18 @@ struct pojedynczy_warunek {
   std::string condition;
 };
 
+}  // namespace qorm::facts
+
+namespace qorm::shell {
+
+// Rows of one integer and of one list of integers.
+struct Int {
+  int value = 0;
+};
+struct IntList {
+  facts::Ints items;
+};
+
 struct Tables {
   // The dialog parameter table `dane`: what a caller hands to a window or dialog, and the answer
   // the dialog leaves behind. A reader takes the first fact of a table.
@@ -54,13 +59,13 @@ struct Tables {
   FactTable<facts::Str> dane_cf_wartosc;     // answer of 10000, as typed
   FactTable<facts::Str> dane_cf_nazwa;       // the condition 10000 asks for
   FactTable<Int> dane_int;                   // answer of 10034 (1-based), 10036, 10037, 10020
-  FactTable<dane_do_edycji> dane_do_edycji;
+  FactTable<facts::dane_do_edycji> dane_do_edycji;
   FactTable<facts::Str> dane_arg_nazwa;    // the argument 10028 asks for
   FactTable<facts::Str> dane_arg_wartosc;  // answer of 10028, as typed
   FactTable<facts::Str> dane_rada;         // the advice text shown by 10025
   FactTable<facts::Str> dane_graf;         // the picture shown by the graphics window or 10024
   FactTable<facts::Str> dane_przecinek;    // an imported number with its decimal comma a point
-  FactTable<baza> baza;
+  FactTable<facts::baza> baza;
   FactTable<Int> maxrow;  // rows of the ODBC table being imported
   FactTable<facts::Str> faktdowyswietlenia;
   FactTable<facts::Str> argument_znanydowyswietlenia;
@@ -69,10 +74,10 @@ struct Tables {
 
   // Shell status facts: what the load sequences and load-time checks pass to each other.
   FactTable<facts::Str> opis;  // "..\ABSTRACTS\" + knowledge-base name + ".ABS"
-  FactTable<model_tautologiczny> model_tautologiczny;
+  FactTable<facts::model_tautologiczny> model_tautologiczny;
   FactTable<facts::Str> blad;       // "error" after a syntax error since the last rule-base load
   FactTable<facts::Str> jestem_tu;  // "YES" while a base load is in progress
-  FactTable<pojedynczy_warunek> pojedynczy_warunek;
+  FactTable<facts::pojedynczy_warunek> pojedynczy_warunek;
   FactTable<facts::Str> szczegolowosc;  // "mała" or "duża" (code page 1250)
   FactTable<facts::Str> wyroznik;       // the knowledge-base name
 };
