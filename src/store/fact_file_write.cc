@@ -105,6 +105,12 @@ std::optional<std::string> section_text(const Section& section) {
   return out;
 }
 
+std::optional<std::string> value_text(const Value& value) {
+  std::string out;
+  if (!write_value(value, out)) return std::nullopt;
+  return out;
+}
+
 bool save_section(const Section& section, const std::string& path) {
   const std::optional<std::string> text = section_text(section);
   return text && !platform::write_file(path, *text);
