@@ -3,6 +3,7 @@
 
 #include "store/derived_list.h"
 #include "store/fact_file.h"
+#include "store/list_text.h"
 #include "store/lists.h"
 #include "store/report.h"
 #include "store/rule_base.h"

@@ -5,6 +5,7 @@
 
 #include "store/askable_conditions.h"
 #include "store/derived_list.h"
+#include "store/list_text.h"
 #include "store/lists.h"
 #include "store/model_base.h"
 #include "store/model_views.h"

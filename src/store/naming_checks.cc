@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "store/askable_conditions.h"
+#include "store/list_text.h"
 #include "store/lists.h"
 #include "store/model_base.h"
 #include "store/rule_base.h"
