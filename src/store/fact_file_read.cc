@@ -85,8 +85,7 @@ class LineParser {
       case ArgType::Real:
         return read_into<double>(value, &LineParser::read_real);
       case ArgType::StringList:
-        return read_into<std::vector<std::string>>(value,
-                                                    &LineParser::read_list<std::string>);
+        return read_into<std::vector<std::string>>(value, &LineParser::read_list<std::string>);
       case ArgType::IntegerList:
         return read_into<std::vector<int>>(value, &LineParser::read_list<int>);
     }
