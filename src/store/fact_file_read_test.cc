@@ -60,7 +60,7 @@ TEST(FactFileRead, ReadsEveryArgumentTypeWithBlanksWhereverAllowed) {
   EXPECT_EQ(one("ints([ 1 ,-2,0o7 ])").args[0], Value(std::vector<int>{1, -2, 7}));
   for (const char* empty : {"ints([])", "ints( [ ] )", "ints([    ])"})
     EXPECT_EQ(one(empty).args[0], Value(std::vector<int>{})) << empty;
-  for (const char* flag : {"flag", "flag()", "flag(   )", "   flag"})
+  for (const char* flag : {"flag", "flag()", "flag(   )", "   flag", "flag)x", "flag,"})
     EXPECT_EQ(one(flag).table, kFlag) << flag;
 }
 
