@@ -86,8 +86,9 @@ class Port {
  public:
   virtual ~Port() = default;
 
-  // Task window: title, the main menu (every command item grey at first), menu items enabled or
-  // greyed by command id, and its destruction, which ends the program without the close question.
+  // Task window: title, the main menu, menu items enabled or greyed by command id, and its
+  // destruction, which ends the program without the close question. The menu holds the state:
+  // every command item starts greyed, and any operation may change an item.
   virtual void set_title(const std::string& title) = 0;
   virtual void set_menu(const std::vector<MenuItem>& menu) = 0;
   virtual void set_menu_enabled(int id, bool enabled) = 0;
