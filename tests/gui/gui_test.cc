@@ -113,6 +113,7 @@ class GuiTest : public QObject {
   void pick_a_rule_for_flattening_ignores_its_close_box();
   void file_dialogs_start_here_and_match_masks_in_any_case();
   void the_message_window_keeps_100_lines_and_drops_text_without_it();
+  void about_shows_the_program_and_closes_on_ok();
   void text_crosses_in_code_page_1250();
   void screenshot_of_the_task_window_with_messages_and_a_dialog();
 };
@@ -417,6 +418,20 @@ void GuiTest::the_message_window_keeps_100_lines_and_drops_text_without_it() {
   QVERIFY(d.task.command(10173));
   QVERIFY(d.window.pane() != nullptr);
   QCOMPARE(d.window.pane()->toPlainText(), QString());
+}
+
+void GuiTest::about_shows_the_program_and_closes_on_ok() {
+  Desk d;
+  d.close_intro();
+  QString title, label;
+  Modals m({[&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    label = dialog->findChild<QLabel*>(QStringLiteral("10054"))->text();
+    click(dialog, "1");
+  }});
+  QVERIFY(d.task.command(10176));
+  QCOMPARE(title, QStringLiteral("About"));
+  QCOMPARE(label, QStringLiteral("qorm_AU"));
 }
 
 void GuiTest::text_crosses_in_code_page_1250() {
