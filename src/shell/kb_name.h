@@ -6,9 +6,6 @@
 
 namespace qorm::shell {
 
-// The file name of a path: what follows its last "\", "/" or ":" (all of it without one).
-std::string file_name_part(const std::string& path);
-
 struct Token {
   std::string token;
   std::string rest;  // everything after the token, unchanged

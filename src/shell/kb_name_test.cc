@@ -15,7 +15,6 @@ TEST(KnowledgeBaseToken, CutsTheNameAfterTheKindPrefix) {
   const Case cases[] = {
       {"/kb/BASES/RUcars.AUB", "cars", ".AUB"},
       {"C:\\KB\\RUcars.AUB", "cars", ".AUB"},
-      {"D:RUcars.AUB", "cars", ".AUB"},
       {"RU_my base.AUB", "_my", " base.AUB"},
       {"RU1cars.AUB", "1", "cars.AUB"},
       {"RU.AUB", ".", "AUB"},

@@ -1,6 +1,7 @@
 // TaskWindow: program start, the intro window's closing and the main-menu dispatcher.
 #include "shell/task_window.h"
 
+#include "shell/base_commands.h"
 #include "ui/errors.h"
 
 namespace qorm::shell {
@@ -16,6 +17,7 @@ void TaskWindow::close_intro() { s_.port.pane_open(); }
 bool TaskWindow::command(int id) {
   if (!enabled(id)) return false;
   try {
+    if (is_base_command(id)) return run_base_command(s_, id);
     switch (id) {
       default:
         return false;
