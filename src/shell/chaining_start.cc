@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/paths.h"
+#include "shell/choice_dialogs.h"
 #include "shell/clearing.h"
 #include "shell/later_checks.h"
 #include "shell/load_frame.h"

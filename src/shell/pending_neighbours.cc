@@ -87,7 +87,5 @@ std::string jest_baza_op(Session& s) { return s.store.nazwa_op.empty() ? "" : s.
 std::string jest_baza_ra(Session& s) { return s.store.nazwa_ra.empty() ? "" : s.store.nazwa_ra.first()->value; }
 std::string jest_baza_gr(Session& s) { return s.store.nazwa_gr.empty() ? "" : s.store.nazwa_gr.first()->value; }
 std::string jest_baza_me(Session& s) { return s.store.nazwa_me.empty() ? "" : s.store.nazwa_me.first()->value; }
-void dlg_poziom_szczegolowosci_Create(Session& s) { s.shell.dane_int.clear(); s.shell.dane_int.add(Int{1}); }
-void dlg_wnioskowanie_wybor_Create(Session&) {}
 
 }  // namespace qorm::shell

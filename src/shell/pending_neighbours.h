@@ -100,8 +100,5 @@ std::string jest_baza_ra(Session& s);
 std::string jest_baza_gr(Session& s);
 std::string jest_baza_me(Session& s);
 
-// Shared dialogs.
-void dlg_poziom_szczegolowosci_Create(Session& s);
-void dlg_wnioskowanie_wybor_Create(Session& s);
 
 }  // namespace qorm::shell
