@@ -3,13 +3,13 @@
 
 #include "platform/paths.h"
 #include "shell/clearing.h"
-#include "shell/kb_name.h"
+#include "store/kb_name.h"
 #include "shell/later_checks.h"
 #include "shell/pending_neighbours.h"
 
 namespace qorm::shell {
 bool pamietaj_wyroznik_nazwy(Session& s, const std::string& file_name) {
-  const std::optional<Token> name = knowledge_base_token(file_name);
+  const std::optional<store::Token> name = store::knowledge_base_token(file_name);
   if (!name) return false;
   s.verification.rozszerzenie.add_front(facts::Str{name->rest});
   s.shell.wyroznik.add(facts::Str{name->token});
@@ -19,7 +19,7 @@ bool pamietaj_wyroznik_nazwy(Session& s, const std::string& file_name) {
 bool korespondencja(Session& s, const std::string& file_name) {
   const facts::Str* rule_base = s.store.nazwa_re.first();
   if (rule_base == nullptr) return true;
-  const std::optional<Token> name = knowledge_base_token(file_name);
+  const std::optional<store::Token> name = store::knowledge_base_token(file_name);
   if (name && s.shell.wyroznik.contains([&](const facts::Str& w) { return w.value == name->token; }))
     return true;
   const std::string base = platform::file_name_part(file_name);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace qorm::shell {
+namespace qorm::store {
 
 struct Token {
   std::string token;
@@ -20,4 +20,4 @@ std::optional<Token> first_token(const std::string& text);
 // "cars" and ".AUB"); empty for a name of fewer than two characters or with no token.
 std::optional<Token> knowledge_base_token(const std::string& path);
 
-}  // namespace qorm::shell
+}  // namespace qorm::store

@@ -1,8 +1,8 @@
-#include "shell/kb_name.h"
+#include "store/kb_name.h"
 
 #include <gtest/gtest.h>
 
-namespace qorm::shell {
+namespace qorm::store {
 namespace {
 
 struct Case {
@@ -15,6 +15,7 @@ TEST(KnowledgeBaseToken, CutsTheNameAfterTheKindPrefix) {
   const Case cases[] = {
       {"/kb/BASES/RUcars.AUB", "cars", ".AUB"},
       {"C:\\KB\\RUcars.AUB", "cars", ".AUB"},
+      {"D:RUcars.AUB", "cars", ".AUB"},
       {"RU_my base.AUB", "_my", " base.AUB"},
       {"RU1cars.AUB", "1", "cars.AUB"},
       {"RU.AUB", ".", "AUB"},
@@ -46,4 +47,4 @@ TEST(KnowledgeBaseToken, CutsTheNameAfterTheKindPrefix) {
 }
 
 }  // namespace
-}  // namespace qorm::shell
+}  // namespace qorm::store

@@ -1,9 +1,9 @@
 // The knowledge-base name cut from a base-file name.
-#include "shell/kb_name.h"
+#include "store/kb_name.h"
 
 #include "platform/paths.h"
 
-namespace qorm::shell {
+namespace qorm::store {
 namespace {
 
 bool white(unsigned char c) {
@@ -80,4 +80,4 @@ std::optional<Token> knowledge_base_token(const std::string& path) {
   return first_token(name.substr(2));
 }
 
-}  // namespace qorm::shell
+}  // namespace qorm::store
