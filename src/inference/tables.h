@@ -1,11 +1,93 @@
-// The fact tables of the inference subsystem, held by the session.
+// The fact tables of the inference subsystem, held by the session: the state of a consultation.
 #pragma once
+
+#include <string>
 
 #include "store/bases.h"
 #include "store/fact_table.h"
 
+namespace qorm::facts {
+
+// A resultant CF; the value of a name is the CF of its first row.
+struct wypadkowa_prbd {
+  std::string name;
+  double cf = 0;
+};
+
+// The contribution of one fired rule to one conclusion.
+struct prbd {
+  int rule_no = 0;
+  std::string conclusion;
+  double contribution = 0;
+};
+
+// One fired disjunctive rule: its conclusion, the CF of its conditions and its contribution.
+struct dysjunkt {
+  std::string conclusion;
+  double condition_cf = 0;
+  double contribution = 0;
+};
+
+// The rules of one conclusion that have not yet contributed in this consultation.
+struct lista_numerow_regul {
+  std::string conclusion;
+  Ints rule_numbers;
+};
+using lista_numerow_regul_kumulatywnych = lista_numerow_regul;
+using lista_numerow_regul_dysjunktywnych = lista_numerow_regul;
+
+// A rule that has fired, a model that has been applied.
+struct regula_zastosowana {
+  int rule_no = 0;
+};
+struct model_stosowany {
+  int model_no = 0;
+};
+
+// A member of an uncertain constraint with its resultant, while it is being collected.
+struct zadeklarowane_wykluczajace_p {
+  std::string condition;
+  double cf = 0;
+};
+
+// A value fixed during a consultation: a declared, typed or computed argument.
+struct zmienna_ustalona {
+  std::string name;
+  double value = 0;
+};
+
+}  // namespace qorm::facts
+
 namespace qorm::inference {
 
-struct Tables {};
+struct Tables {
+  // The resultant CFs and the contributions they are combined from.
+  FactTable<facts::wypadkowa_prbd> wypadkowa_prbd;
+  FactTable<facts::prbd> prbd;
+  FactTable<facts::dysjunkt> dysjunkt;
+
+  // Pending rules per conclusion, and the marks of what has fired or been applied.
+  FactTable<facts::lista_numerow_regul_kumulatywnych> lista_numerow_regul_kumulatywnych;
+  FactTable<facts::lista_numerow_regul_dysjunktywnych> lista_numerow_regul_dysjunktywnych;
+  FactTable<facts::regula_zastosowana> regula_zastosowana;
+  FactTable<facts::model_stosowany> model_stosowany;
+
+  // Values of arguments fixed in this consultation.
+  FactTable<facts::zmienna_ustalona> zmienna_ustalona;
+
+  // The hypothesis of a running backward consultation; it is never cleared as a whole.
+  FactTable<facts::Str> hipoteza;
+  // Labels of the chaining summary, as typed.
+  FactTable<facts::Str> etykieta;
+  // "YES" once two members of one exact constraint have been declared true.
+  FactTable<facts::Str> blad_wykluczajacych;
+
+  // Scratch tables of the completion of exclusive conditions.
+  FactTable<facts::StrList> lista_bez_warunku;
+  FactTable<facts::zadeklarowane_wykluczajace_p> zadeklarowane_wykluczajace_p;
+
+  // Emptied with the rest at a rule-base load; nothing else uses it.
+  FactTable<facts::Str> wniosek;
+};
 
 }  // namespace qorm::inference
