@@ -1,15 +1,12 @@
 // Rules with CF 1 and a single condition, and rules whose CF is not a number.
 #include "validation/single_conditions.h"
 
+#include "validation/advice_question.h"
 #include "validation/real_reading.h"
 #include "validation/unload.h"
 
 namespace qorm::validation {
 namespace {
-
-bool yes(Session& s, const std::string& title, const std::string& text) {
-  return s.port.ask(title, text, {"Yes", "No"}) == 1;
-}
 
 // Shows the recorded rules one by one; false when the user declines to see the next one.
 bool show_single_condition_rules(Session& s, const std::string& f) {
@@ -18,7 +15,7 @@ bool show_single_condition_rules(Session& s, const std::string& f) {
     const std::string n = std::to_string(r.no);
     s.port.pane_write("Rule " + n + " with conclusion '" + r.conclusion + "'\n" +
                       "with CF=1 and with single condition '" + r.condition + "'.\n");
-    if (!yes(s, "Rule with single condition",
+    if (!answered_yes(s, "Rule with single condition",
              "The Augmented Uncertain Rule Base\n   " + f + "\ncontains rule " + n +
                  " with conclusion\n    " + r.conclusion + ",\nwith CF=1 and with single "
                  "condition\n   " + r.condition +
@@ -51,7 +48,7 @@ void wykrywanie_warunkow_pojedynczych(Session& s) {
                     "by another name (for the conclusion), while contributing\n" +
                     "nothing of logical substance and making the rule base less\n" +
                     "transparent and readable.\n\n");
-  if (!yes(s, "Choose:",
+  if (!answered_yes(s, "Choose:",
            "The Augmented Uncertain Rule Base\n   " + f + "\ncontains at least one rule with CF=1" +
                "\n and a single condition." +
                "\n\nFor uncertain rule bases such a rule may often be a " +
