@@ -62,9 +62,11 @@ class Port {
  public:
   virtual ~Port() = default;
 
-  // Task window: title, menu items enabled or greyed by command id, and its destruction.
+  // Task window: title, menu items enabled or greyed by command id, and its destruction. The
+  // menu holds the state: every item starts greyed, and any operation may change an item.
   virtual void set_title(const std::string& title) = 0;
   virtual void set_menu_enabled(int id, bool enabled) = 0;
+  virtual bool menu_enabled(int id) const = 0;
   virtual void close_program() = 0;
 
   // Message window: at most one; text written while none exists is dropped.

@@ -82,6 +82,10 @@ bool ScriptedPort::take_end(const std::string& event) {
 void ScriptedPort::set_title(const std::string& title) { record("title| " + title, ""); }
 
 void ScriptedPort::set_menu_enabled(int id, bool enabled) {
+  if (enabled)
+    enabled_.insert(id);
+  else
+    enabled_.erase(id);
   record(std::string("menu| ") + (enabled ? "enable " : "grey ") + std::to_string(id), "");
 }
 

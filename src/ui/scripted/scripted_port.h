@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class ScriptedPort : public Port {
 
   void set_title(const std::string& title) override;
   void set_menu_enabled(int id, bool enabled) override;
+  bool menu_enabled(int id) const override { return enabled_.count(id) != 0; }
   void close_program() override;
 
   void pane_open() override;
@@ -57,6 +59,7 @@ class ScriptedPort : public Port {
   std::ostream& out_;
   bool pane_ = false;
   bool closed_ = false;
+  std::set<int> enabled_;
   std::string pane_line_;
   int pending_end_ = 0;  // 1 or 2: how to answer the question that follows an "End" button
 };
