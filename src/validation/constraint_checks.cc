@@ -3,7 +3,7 @@
 
 #include <unordered_set>
 
-#include "validation/term_text.h"
+#include "store/list_text.h"
 
 namespace qorm::validation {
 namespace {
@@ -126,7 +126,7 @@ bool test_size(Session& s, const ConstraintBase& base, int number,
   if (conditions.size() >= 2) return true;
   const facts::Str* f = (s.store.*base.name).first();
   if (f == nullptr) return false;
-  base.write_size_report(s, f->value, std::to_string(number), string_list_term(conditions));
+  base.write_size_report(s, f->value, std::to_string(number), store::list_text(conditions));
   unload(s, base);
   return true;
 }

@@ -1,9 +1,10 @@
 // The CF tests of the models: 1 for arithmetic models, a name for relational ones.
 #include "validation/model_checks.h"
+
+#include "store/model_base.h"
 #include "validation/model_names.h"
 #include "validation/real_reading.h"
 #include "validation/report_lines.h"
-#include "validation/unload.h"
 
 namespace qorm::validation {
 namespace {
@@ -20,7 +21,7 @@ bool test_cf_is_one(Session& s, const std::string& kind, int number, const std::
               kind + " model  " + n + " has faulty CF. " + "\nIts CF should be instantiated to 1." +
                   "\nEnter 'Uncertain Model Base'," + "\nchoose option 'Model Base editing'," +
                   "\nload faulty model base and remove error.");
-  unload_models(s);
+  store::unload_model_base(s);
   return true;
 }
 
@@ -50,7 +51,7 @@ bool testuj_cf_relacyjne(Session& s, int number, const std::string& cf) {
               "Relational model " + n + " has faulty CF." +
                   "\nIts CF should be an uninstantiated uncertain  " +
                   "\nstring variable, to be instantiated in the course \nof chaining.");
-  unload_models(s);
+  store::unload_model_base(s);
   return true;
 }
 

@@ -1,8 +1,9 @@
 // The tests of model operation and relation names and of the list lengths of linear and
 // polynomial models, and the order in which the model-base load runs all eleven model checks.
 #include "validation/model_checks.h"
+
+#include "store/model_base.h"
 #include "validation/model_names.h"
-#include "validation/unload.h"
 
 namespace qorm::validation {
 namespace {
@@ -23,7 +24,7 @@ bool testuj_operacje_relacje_elementarne(Session& s, int number, const std::stri
               "Faulty operation/relation " + operation + "\nfor model " + n +
                   ".\n\nEnter 'Uncertain Model Base', choose option" +
                   "\n'Model Base Editing', load faulty model base" + "\nand remove error.");
-  unload_models(s);
+  store::unload_model_base(s);
   return true;
 }
 
@@ -35,7 +36,7 @@ bool testuj_operacje_relacje_rozwiniete(Session& s, int number, const std::strin
               "Faulty operation/relation " + operation + "\nfor model " + n +
                   ".\nEnter 'Uncertain Model Base', choose option" +
                   "\n'Model Base Editing',load faulty model base" + "\nand remove error.");
-  unload_models(s);
+  store::unload_model_base(s);
   return true;
 }
 
@@ -53,7 +54,7 @@ bool testuj_modele_liniowe(Session& s, int number) {
                   "\nof different length. Enter 'Model Base'," +
                   "\nchoose option 'Model Base Editing'," +
                   "\nload faulty model base and remove error.");
-  unload_models(s);
+  store::unload_model_base(s);
   return true;
 }
 
@@ -71,7 +72,7 @@ bool testuj_modele_wielomianowe(Session& s, int number) {
                   "\nof different length. Enter 'Model Base'," +
                   "\nchoose option 'Model Base Editing', " +
                   "\nload faulty model base and remove error.");
-  unload_models(s);
+  store::unload_model_base(s);
   return true;
 }
 

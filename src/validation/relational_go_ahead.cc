@@ -6,6 +6,7 @@
 
 #include "validation/model_names.h"
 #include "validation/report_lines.h"
+#include "validation/unload.h"
 
 namespace qorm::validation {
 namespace {
@@ -35,19 +36,6 @@ FirstRuleWith cumulative_rules(Session& s) {
 
 FirstRuleWith disjunctive_rules(Session& s) {
   return rules_of_groups(s, s.inference.lista_numerow_regul_dysjunktywnych, 1);
-}
-
-void unload_models_and_rules(Session& s) {
-  s.store.model_b.clear();
-  s.store.model_e.clear();
-  s.store.model_lin.clear();
-  s.store.model_poly.clear();
-  s.shell.jestem_tu.clear();
-  s.store.nazwa_mo.clear();
-  s.store.nazwa_mo_pelna.clear();
-  s.store.rule.clear();
-  s.store.nazwa_re.clear();
-  s.store.nazwa_re_pelna.clear();
 }
 
 void write_report(Session& s, const std::string& conclusion, const std::string& no,
