@@ -1,7 +1,9 @@
 // Session: every fact table of one running shell, and the user-interface port it talks through.
 #pragma once
 
+#include "analysis/tables.h"
 #include "backward/tables.h"
+#include "constraints/tables.h"
 #include "explanation/tables.h"
 #include "forward/tables.h"
 #include "inference/tables.h"
@@ -9,6 +11,7 @@
 #include "store/tables.h"
 #include "ui/port.h"
 #include "validation/tables.h"
+#include "verification/tables.h"
 
 namespace qorm {
 
@@ -26,6 +29,9 @@ struct Session {
   forward::Tables forward;
   validation::Tables validation;
   explanation::Tables explanation;
+  verification::Tables verification;
+  constraints::Tables constraints;
+  analysis::Tables analysis;
 };
 
 }  // namespace qorm

@@ -19,6 +19,10 @@ struct Str {
 struct StrList {
   Strings items;
 };
+// Tables of one integer: constraint numbers noted while the askables file is written.
+struct Int {
+  int value = 0;
+};
 
 // Rule base ("RU*.AUB").
 struct rule {
@@ -85,6 +89,13 @@ struct argument_known {
 };
 struct exclusive_models {
   Strings conditions;
+};
+// Working table of the model-base inconsistency test: an arithmetical model's number, result
+// and arguments.
+struct lista_argumentow_modelu_arytmetycznego {
+  int no = 0;
+  std::string result;
+  Strings arguments;
 };
 
 // Exact ("EC*.AUB") and uncertain ("UC*.AUB") constraint bases.

@@ -6,47 +6,74 @@
 
 namespace qorm::store {
 
+// Readers that need one value take the first fact of a table. A base counts as loaded exactly
+// while its short name table (`nazwa_re`, `nazwa_mo`, `nazwa_og`, `nazwa_op`, `nazwa_ra`,
+// `nazwa_gr`, `nazwa_me`) holds a fact.
 struct Tables {
-  // Rule base.
-  FactTable<facts::rule> rule;
+  // Rule base: the section read from "RU*.AUB" (remark and set-aside lines are kept nowhere).
   FactTable<facts::fact> fact;
+  FactTable<facts::StrList> lista_wszystkich_dopytywalnych_dla_wyswietlania;  // display list
+  FactTable<facts::rule> rule;
   FactTable<facts::disjunctive_rule> disjunctive_rule;
-  FactTable<facts::Str> nazwa_re;
-  FactTable<facts::Str> nazwa_re_pelna;
+  // Rule base: loaded-base names and the lists derived from the rules.
+  FactTable<facts::Str> nazwa_re;         // file name without directory
+  FactTable<facts::Str> nazwa_re_pelna;   // full path
+  FactTable<facts::StrList> lista_warunkow;        // conditions, "n" stripped, no repeats
+  FactTable<facts::StrList> lista_wnioskow_regul;  // conclusions, no repeats
 
-  // Model base.
+  // Askable conditions of the rule base.
+  FactTable<facts::Str> dopytywalny;
+  FactTable<facts::StrList> lista_warunkow_dopytywalnych;  // sorted
+
+  // Model base: the section read from "MO*.AUB".
+  FactTable<facts::Str> arg_dopyt;  // askables file: a non-exclusive askable argument
+  FactTable<facts::argument_known> argument_known;
+  FactTable<facts::exclusive_models> exclusive_models;
+  FactTable<facts::m_fact> m_fact;
   FactTable<facts::model_b> model_b;
   FactTable<facts::model_e> model_e;
   FactTable<facts::model_lin> model_lin;
   FactTable<facts::model_poly> model_poly;
-  FactTable<facts::m_fact> m_fact;
-  FactTable<facts::argument_known> argument_known;
-  FactTable<facts::exclusive_models> exclusive_models;
-  FactTable<facts::Str> nazwa_mo;
-  FactTable<facts::Str> nazwa_mo_pelna;
+  FactTable<facts::Str> nazwa_pliku_war_arg;  // the askables file just written
+  FactTable<facts::Str> nazwa_mo_pelna;       // full path; no clearing removes it
+  // Model base: name and the lists derived from the models.
+  FactTable<facts::Str> nazwa_mo;  // file name without directory
+  FactTable<facts::StrList> lista_argumentow_modeli;    // arguments of arithmetical models
+  FactTable<facts::StrList> lista_wynikow_modeli;       // results of arithmetical models
+  FactTable<facts::StrList> lista_warunkow_stosowania;  // go-ahead conditions of all models
+  FactTable<facts::StrList> lista_wnioskow_modeli;      // conclusions of relational models
+  FactTable<facts::StrList> lista_argumentow_dopytywalnych;             // sorted
+  FactTable<facts::StrList> lista_warunkow_i_argumentow_dopytywalnych;  // sorted
+  FactTable<facts::lista_argumentow_modelu_arytmetycznego> lista_argumentow_modelu_arytmetycznego;
+  FactTable<facts::Str> duplikat_nazwy_mo;  // an inconsistent model base's name
 
-  // Constraint bases.
+  // Exact constraint base ("EC*.AUB") and uncertain constraint base ("UC*.AUB").
   FactTable<facts::constraint> constraint;
-  FactTable<facts::constraint_u> constraint_u;
   FactTable<facts::Str> nazwa_og;
-  FactTable<facts::Str> nazwa_og_pelna;
+  FactTable<facts::Str> nazwa_og_pelna;  // never cleared
+  FactTable<facts::constraint_u> constraint_u;
   FactTable<facts::Str> nazwa_op;
-  FactTable<facts::Str> nazwa_op_pelna;
+  FactTable<facts::Str> nazwa_op_pelna;  // never cleared
 
-  // Advice, graphics and sound bases.
+  // Advice ("AD*.AUB"), graphics ("GR*.AUB") and sound ("SO*.AUB") bases.
   FactTable<facts::advice> advice;
   FactTable<facts::graphics> graphics;
   FactTable<facts::ngraphics> ngraphics;
   FactTable<facts::sounds> sounds;
   FactTable<facts::nsounds> nsounds;
-  FactTable<facts::Str> nazwa_ra;
-  FactTable<facts::Str> nazwa_ra_pelna;
-  FactTable<facts::Str> nazwa_gr;
-  FactTable<facts::Str> nazwa_me;
+  FactTable<facts::Str> nazwa_ra;        // file name without directory
+  FactTable<facts::Str> nazwa_ra_pelna;  // full path; never cleared
+  FactTable<facts::Str> nazwa_gr;        // full path
+  FactTable<facts::Str> nazwa_me;        // full path
 
-  // Askable conditions of the rule base.
-  FactTable<facts::Str> dopytywalny;
-  FactTable<facts::StrList> lista_warunkow_dopytywalnych;
+  // The askables file being collected.
+  FactTable<facts::Str> war_dopyt;             // with a model base
+  FactTable<facts::Str> war_dopyt_bez_modeli;  // without a model base
+  FactTable<facts::Int> numer_ograniczenia_dla_bazy_regul;
+  FactTable<facts::Int> numer_ograniczenia_dla_bazy_modeli;
+
+  // The summary file while it is written.
+  FactTable<facts::Str> nazwa_podsumowania;
 
   // The report text: one fact once the first report has been started.
   FactTable<facts::Str> tekst_raportu;

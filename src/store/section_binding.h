@@ -1,0 +1,133 @@
+// Binding of typed fact tables to the tables of a fact-file section, by the fields of their rows.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "store/bases.h"
+#include "store/fact_file.h"
+#include "store/fact_table.h"
+
+namespace qorm::store {
+
+// The fields of each row type in table order, as member pointers; the argument types of a
+// section table follow from them.
+template <class Row>
+struct Fields;
+
+#define QORM_FIELDS(Row, ...)                                          \
+  template <>                                                          \
+  struct Fields<Row> {                                                 \
+    static constexpr auto list = std::make_tuple(__VA_ARGS__);         \
+  }
+
+QORM_FIELDS(facts::Str, &facts::Str::value);
+QORM_FIELDS(facts::StrList, &facts::StrList::items);
+QORM_FIELDS(facts::rule, &facts::rule::no, &facts::rule::conclusion, &facts::rule::conditions,
+            &facts::rule::semaphore, &facts::rule::cf);
+QORM_FIELDS(facts::fact, &facts::fact::name, &facts::fact::cf);
+QORM_FIELDS(facts::disjunctive_rule, &facts::disjunctive_rule::conclusion);
+QORM_FIELDS(facts::model_b, &facts::model_b::no, &facts::model_b::go_ahead,
+            &facts::model_b::result, &facts::model_b::arg1, &facts::model_b::op,
+            &facts::model_b::arg2, &facts::model_b::semaphore, &facts::model_b::cf);
+QORM_FIELDS(facts::model_e, &facts::model_e::no, &facts::model_e::go_ahead,
+            &facts::model_e::result, &facts::model_e::op, &facts::model_e::args,
+            &facts::model_e::semaphore, &facts::model_e::cf);
+QORM_FIELDS(facts::model_lin, &facts::model_lin::no, &facts::model_lin::go_ahead,
+            &facts::model_lin::result, &facts::model_lin::coefficients,
+            &facts::model_lin::variables, &facts::model_lin::semaphore, &facts::model_lin::cf);
+QORM_FIELDS(facts::model_poly, &facts::model_poly::no, &facts::model_poly::go_ahead,
+            &facts::model_poly::result, &facts::model_poly::variable,
+            &facts::model_poly::coefficients, &facts::model_poly::powers,
+            &facts::model_poly::semaphore, &facts::model_poly::cf);
+QORM_FIELDS(facts::m_fact, &facts::m_fact::name, &facts::m_fact::cf);
+QORM_FIELDS(facts::argument_known, &facts::argument_known::name, &facts::argument_known::value);
+QORM_FIELDS(facts::exclusive_models, &facts::exclusive_models::conditions);
+QORM_FIELDS(facts::constraint, &facts::constraint::no, &facts::constraint::conditions);
+QORM_FIELDS(facts::attachment, &facts::attachment::no, &facts::attachment::file);
+
+#undef QORM_FIELDS
+
+template <class T>
+constexpr ArgType arg_type_of();
+template <>
+constexpr ArgType arg_type_of<std::string>() { return ArgType::String; }
+template <>
+constexpr ArgType arg_type_of<int>() { return ArgType::Integer; }
+template <>
+constexpr ArgType arg_type_of<double>() { return ArgType::Real; }
+template <>
+constexpr ArgType arg_type_of<facts::Strings>() { return ArgType::StringList; }
+template <>
+constexpr ArgType arg_type_of<facts::Ints>() { return ArgType::IntegerList; }
+
+// One table of a section: its declaration, how a read fact enters it and how its facts are
+// handed out for saving.
+struct Binding {
+  TableDecl decl;
+  std::function<void(std::vector<Value>&&)> add;
+  std::function<void(const std::function<void(std::vector<Value>&&)>&)> each;
+};
+
+namespace detail {
+
+template <class Row>
+std::vector<ArgType> arg_types() {
+  return std::apply(
+      [](auto... member) {
+        return std::vector<ArgType>{
+            arg_type_of<std::remove_cvref_t<decltype(std::declval<Row&>().*member)>>()...};
+      },
+      Fields<Row>::list);
+}
+
+template <class Row>
+Row row_from(std::vector<Value>&& args) {
+  Row row;
+  std::apply(
+      [&](auto... member) {
+        std::size_t i = 0;
+        ((row.*member =
+              std::get<std::remove_cvref_t<decltype(row.*member)>>(std::move(args[i++]))),
+         ...);
+      },
+      Fields<Row>::list);
+  return row;
+}
+
+template <class Row>
+std::vector<Value> values_of(const Row& row) {
+  return std::apply([&](auto... member) { return std::vector<Value>{Value(row.*member)...}; },
+                    Fields<Row>::list);
+}
+
+}  // namespace detail
+
+// A section table whose facts go to the end of `table`; the table must outlive the binding.
+template <class Row>
+Binding bind(std::string name, FactTable<Row>& table) {
+  return Binding{
+      TableDecl{std::move(name), detail::arg_types<Row>()},
+      [&table](std::vector<Value>&& args) { table.add(detail::row_from<Row>(std::move(args))); },
+      [&table](const std::function<void(std::vector<Value>&&)>& out) {
+        table.walk([&](const Row& row) { out(detail::values_of(row)); });
+      }};
+}
+
+// A section table of remark or set-aside lines: read with the shape of `Row`, then dropped,
+// because nothing ever reads them.
+template <class Row>
+Binding accept_only(std::string name) {
+  return Binding{TableDecl{std::move(name), detail::arg_types<Row>()},
+                 [](std::vector<Value>&&) {},
+                 [](const std::function<void(std::vector<Value>&&)>&) {}};
+}
+
+// The section made of `tables` in their order.
+Section make_section(std::vector<Binding> tables);
+
+}  // namespace qorm::store

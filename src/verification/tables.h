@@ -1,0 +1,84 @@
+// The fact tables of the rule- and model-base verification: verdicts, findings, working tables.
+#pragma once
+
+#include <string>
+
+#include "store/bases.h"
+#include "store/fact_table.h"
+
+namespace qorm::facts {
+
+// A rule flattened down to askable conditions, with the numbers of the rules used on the way.
+struct regula_splaszczona {
+  int no = 0;
+  std::string conclusion;
+  Strings conditions;
+  Ints used;
+};
+using regula_splaszczona_1w = regula_splaszczona;
+using sprzecznosc_1w = regula_splaszczona;
+
+// Two flattenings of one conclusion found redundant against each other.
+struct para_splaszczona_n1 {
+  int first_no = 0;
+  std::string conclusion;
+  Strings first_conditions;
+  Ints first_used;
+  int second_no = 0;
+  Strings second_conditions;
+  Ints second_used;
+};
+struct reguly_nadmiarowe_n1 {
+  int first_no = 0;
+  int second_no = 0;
+};
+
+// Models whose result or conclusion feeds back into themselves.
+struct model_arytmetyczny_sprzeczny {
+  int no = 0;
+  std::string result;
+};
+struct model_arytmetyczny_sprzeczny_gleboko {
+  int no = 0;
+  Ints chain;
+  std::string result;
+};
+struct model_relacyjny_sprzeczny {
+  int no = 0;
+  std::string conclusion;
+};
+// A model and a rule that are jointly inconsistent.
+struct modele_i_reguly_sprzeczne {
+  int model_no = 0;
+  int rule_no = 0;
+  Ints rules_used;
+  Ints model_chain;
+};
+
+}  // namespace qorm::facts
+
+namespace qorm::verification {
+
+struct Tables {
+  // Rule base: "YES"/"NO" verdicts and the findings behind them.
+  FactTable<facts::Str> sprzecznosc_1z;  // external inconsistency
+  FactTable<facts::Str> rozszerzenie;    // the rule-base file name after the knowledge-base name
+  FactTable<facts::regula_splaszczona_1w> regula_splaszczona_1w;
+  FactTable<facts::sprzecznosc_1w> sprzecznosc_1w;
+  FactTable<facts::Str> sprzecznosc_1_w;  // internal inconsistency
+  FactTable<facts::para_splaszczona_n1> para_splaszczona_n1;
+  FactTable<facts::reguly_nadmiarowe_n1> reguly_nadmiarowe_n1;
+  FactTable<facts::Str> jest_nadmiar;
+
+  // Model base, and models with rules.
+  FactTable<facts::model_arytmetyczny_sprzeczny> model_arytmetyczny_sprzeczny;
+  FactTable<facts::model_arytmetyczny_sprzeczny_gleboko> model_arytmetyczny_sprzeczny_gleboko;
+  FactTable<facts::model_relacyjny_sprzeczny> model_relacyjny_sprzeczny;
+  FactTable<facts::Str> model_aryt_sprzeczny;     // "YES"
+  FactTable<facts::Str> model_sprzeczny_gleboko;  // "YES"
+  FactTable<facts::Str> model_rela_sprzeczny;     // "YES"
+  FactTable<facts::modele_i_reguly_sprzeczne> modele_i_reguly_sprzeczne;
+  FactTable<facts::Str> sprzecznosc_mr;  // "YES" or "NO"
+};
+
+}  // namespace qorm::verification
