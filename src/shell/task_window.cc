@@ -13,16 +13,6 @@ void TaskWindow::start() {
 
 void TaskWindow::close_intro() { s_.port.pane_open(); }
 
-void TaskWindow::enable(int id) {
-  enabled_.insert(id);
-  s_.port.set_menu_enabled(id, true);
-}
-
-void TaskWindow::grey(int id) {
-  enabled_.erase(id);
-  s_.port.set_menu_enabled(id, false);
-}
-
 bool TaskWindow::command(int id) {
   if (!enabled(id)) return false;
   try {

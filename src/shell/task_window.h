@@ -1,8 +1,6 @@
 // TaskWindow: the program's main window as the core sees it: start, intro, menu state, dispatch.
 #pragma once
 
-#include <set>
-
 #include "session/session.h"
 
 namespace qorm::shell {
@@ -20,13 +18,12 @@ class TaskWindow {
   // command was not handled.
   bool command(int id);
 
-  bool enabled(int id) const { return enabled_.count(id) != 0; }
-  void enable(int id);
-  void grey(int id);
+  bool enabled(int id) const { return s_.port.menu_enabled(id); }
+  void enable(int id) { s_.port.set_menu_enabled(id, true); }
+  void grey(int id) { s_.port.set_menu_enabled(id, false); }
 
  private:
   Session& s_;
-  std::set<int> enabled_;
 };
 
 }  // namespace qorm::shell
