@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "shell/base_commands.h"
 #include "shell/end_question.h"
 #include "shell/help.h"
 #include "shell/main_menu.h"
@@ -65,6 +66,7 @@ bool TaskWindow::run_guarded(const std::function<bool()>& step) {
 }
 
 bool TaskWindow::dispatch(int id) {
+  if (is_base_command(id)) return run_base_command(s_, id);
   switch (id) {
     case 10173:
       return message_window_creating(s_);

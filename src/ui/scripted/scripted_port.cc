@@ -2,6 +2,7 @@
 #include "ui/scripted/scripted_port.h"
 
 #include <charconv>
+#include <filesystem>
 #include <sstream>
 
 namespace qorm::ui {
@@ -158,20 +159,21 @@ int ScriptedPort::ask(const std::string& title, const std::string& text,
   return button;
 }
 
-std::string ScriptedPort::file_open(const FileDialog& dialog) {
-  const std::string event = "file| open " + dialog.mask + " | " + dialog.title;
+std::string ScriptedPort::file_dialog(const std::string& event) {
   const ScriptLine& line = next_answer(event);
   if (line.verb != "file") mismatch(line, event);
   record(event, line.rest);
-  return line.rest;
+  // A file dialog returns the full path of the name typed in the current directory.
+  if (line.rest.empty()) return "";
+  return std::filesystem::absolute(line.rest).lexically_normal().string();
+}
+
+std::string ScriptedPort::file_open(const FileDialog& dialog) {
+  return file_dialog("file| open " + dialog.mask + " | " + dialog.title);
 }
 
 std::string ScriptedPort::file_save(const FileDialog& dialog) {
-  const std::string event = "file| save " + dialog.mask + " | " + dialog.title;
-  const ScriptLine& line = next_answer(event);
-  if (line.verb != "file") mismatch(line, event);
-  record(event, line.rest);
-  return line.rest;
+  return file_dialog("file| save " + dialog.mask + " | " + dialog.title);
 }
 
 Closed ScriptedPort::message_dialog(const std::string& heading,
