@@ -88,7 +88,7 @@ TEST(AskablesFile, LayoutForEachSetOfLoadedBases) {
     EXPECT_EQ(dir.read("askables.txt"), c.file)
         << c.bases.rules << c.bases.models << c.bases.constraints;
     ASSERT_EQ(t.s.store.nazwa_pliku_war_arg.size(), 1u);
-    EXPECT_EQ(t.s.store.nazwa_pliku_war_arg.first()->value, "askables.txt");
+    EXPECT_EQ(t.s.store.nazwa_pliku_war_arg.first()->value, (dir.path() / "askables.txt").string());
   }
 }
 
@@ -99,17 +99,18 @@ TEST(AskablesFile, AnExistingFileIsOverwrittenOnlyWhenTheUserAgrees) {
   TestSession t("file old.txt\nno\nfile old.txt\nyes\n");
   load(t.s, {true, false, false});
   zachowaj(t.s);
+  const std::string old = (dir.path() / "old.txt").string();  // as the dialog returns it
   EXPECT_EQ(t.transcript(),
             "file| save *.txt | Load Askable Conditions and Arguments file -> old.txt\n"
             "ask| Overwrite existing Askable Conditions and Arguments File | An Askable "
-            "Conditions and Arguments File named:  old.txtalready exists! . Do you wish to "
+            "Conditions and Arguments File named:  " + old + "already exists! . Do you wish to "
             "overwrite it with new contents? -> no\n"
             "pane|        No\n"
             "file| save *.txt | Load Askable Conditions and Arguments file -> old.txt\n"
             "ask| Overwrite existing Askable Conditions and Arguments File | An Askable "
-            "Conditions and Arguments File named:  old.txtalready exists! . Do you wish to "
+            "Conditions and Arguments File named:  " + old + "already exists! . Do you wish to "
             "overwrite it with new contents? -> yes\n"
-            "note|  | Existing Askable Conditions and Arguments File old.txt has been "
+            "note|  | Existing Askable Conditions and Arguments File " + old + " has been "
             "overwritten.\n");
   EXPECT_NE(dir.read("old.txt"), "keep me");
 }
@@ -132,7 +133,8 @@ TEST(AskablesFile, ThatCannotBeWrittenIsReportedAndNamesNoFile) {
   load(t.s, {true, false, false});
   zachowaj(t.s);
   EXPECT_NE(t.transcript().find("note| Attention error! | The Askable Conditions and Arguments "
-                                "File no/such/dir/askables.txt could not be written:"),
+                                "File " + (dir.path() / "no/such/dir/askables.txt").string() +
+                                " could not be written:"),
             std::string::npos);
   EXPECT_TRUE(t.s.store.nazwa_pliku_war_arg.empty());
 }
