@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <set>
 
 #include "shell/help.h"
 #include "shell/main_menu.h"
+#include "testing/in_directory.h"
 #include "testing/temp_dir.h"
 #include "testing/test_session.h"
 #include "ui/errors.h"
@@ -120,15 +120,11 @@ TEST(CheckHinstance, ResultsBelow32AreRunTimeErrorsOfThatNumber) {
 
 TEST(Help, FindsTheHelpFileOfTheCurrentDirectoryWhateverItsLetterCase) {
   testing::TempDir dir;
-  const auto before = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
+  testing::InDirectory here(dir.path());
   testing::TestSession t;
-  const bool without = help_command(t.s);
+  EXPECT_FALSE(help_command(t.s));
   dir.write("QORM_au.CHM", "help");
-  const bool with = help_command(t.s);
-  std::filesystem::current_path(before);
-  EXPECT_FALSE(without);
-  EXPECT_TRUE(with);
+  EXPECT_TRUE(help_command(t.s));
   EXPECT_EQ(t.transcript(), "open| qorm_AU.chm\n");
 }
 
