@@ -4,10 +4,12 @@
 
 #include <functional>
 
-#include "validation/test_session.h"
+#include "testing/test_session.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 bool numbers_repeat(const Session& s) {
   return s.validation.rozne_numery.contains([](const facts::Str& f) { return f.value == "NO"; });
