@@ -5,7 +5,6 @@
 #include "shell/clearing.h"
 #include "store/kb_name.h"
 #include "shell/later_checks.h"
-#include "shell/pending_neighbours.h"
 
 namespace qorm::shell {
 bool pamietaj_wyroznik_nazwy(Session& s, const std::string& file_name) {
