@@ -30,8 +30,7 @@ bool sprawdz_warunki_startowe_modeli(Session& s);
 bool testuj_wyniki_wszystkich_modeli_z_og(Session& s);
 bool testuj_wyniki_wszystkich_modeli_bez_ograniczen(Session& s);
 
-// The abstract viewer: whether the abstract file `path` exists, and the dialog that shows it.
-bool abstract_file_exists(const std::string& path);
+// The abstract viewer, which shows the file named by the first `opis` fact.
 void dlg_czytanie_opisu_Create(Session& s);
 
 // The chaining engines: forward chaining, and the choice and test of a hypothesis.

@@ -1,6 +1,7 @@
 // The helpers of the load sequences.
 #include "shell/load_support.h"
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/clearing.h"
 #include "store/kb_name.h"
@@ -59,7 +60,7 @@ bool wyznacz_nazwe_opisu(Session& s) {
 
 bool czytaj_opis(Session& s) {
   s.shell.opis.walk_until([&](const facts::Str& path) {
-    if (!abstract_file_exists(path.value)) return false;
+    if (!platform::file_exists(path.value)) return false;
     dlg_czytanie_opisu_Create(s);
     return true;
   });
