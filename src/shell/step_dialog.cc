@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/end_question.h"
 #include "ui/errors.h"
 
 namespace qorm::shell {
@@ -19,8 +20,7 @@ void dlg_start_wnioskowania_Create(Session& s) {
     s.shell.dane_lista_str.clear();
     s.shell.tytul.clear();
   }
-  if (s.port.message_dialog(heading, lines, true) != ui::Closed::End) return;
-  if (s.port.ask("Attention!", "Do you really wish to close the program?", {"Yes", "No"}) == 1)
+  if (s.port.message_dialog(heading, lines, true) == ui::Closed::End && confirm_close(s))
     throw ui::EndProgram();
 }
 

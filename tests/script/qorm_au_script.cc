@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "dialog_lines.h"
 #include "session/session.h"
 #include "shell/task_window.h"
 #include "store/report.h"
@@ -33,6 +34,15 @@ int run(const std::filesystem::path& script_path) {
     task.close_intro();
     while (!script.done() && !port.program_closed()) {
       const qorm::ui::ScriptLine line = *script.peek();
+      if (line.verb == "dialog") {
+        script.pop();
+        task.run_guarded(
+            [&] { return qorm::script::open_dialog(session, line.rest, line.number); });
+        port.flush_pane();
+        qorm::script::print_dane(session, std::cout);
+        qorm::script::take_answer(session, line.rest);
+        continue;
+      }
       if (line.verb != "menu") {
         throw qorm::ui::ScriptMismatch("script line " + std::to_string(line.number) + ": '" +
                                        line.text + "' answers nothing the system asks for");
@@ -62,7 +72,10 @@ int run(const std::filesystem::path& script_path) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: qorm_au_script SCRIPT\n";
+    std::cerr << "usage: qorm_au_script SCRIPT\n"
+                 "Runs the shell on the answers of SCRIPT and prints the transcript. Besides\n"
+                 "\"menu ID\" and the answer lines, a script may hold:\n"
+              << qorm::script::kDialogUsage;
     return 2;
   }
   return run(argv[1]);

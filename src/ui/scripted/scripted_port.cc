@@ -50,7 +50,7 @@ void ScriptedPort::record(const std::string& event, const std::string& answer) {
 
 const ScriptLine& ScriptedPort::next_answer(const std::string& event) {
   const ScriptLine* line = script_.peek();
-  if (line == nullptr || line->verb == "menu") {
+  if (line == nullptr || line->verb == "menu" || line->verb == "dialog") {
     record(event, "");
     out_.flush();
     throw ScriptExhausted("the script does not answer: " + escape(event));
@@ -81,8 +81,18 @@ bool ScriptedPort::take_end(const std::string& event) {
 
 void ScriptedPort::set_title(const std::string& title) { record("title| " + title, ""); }
 
+void ScriptedPort::set_menu(const std::vector<MenuItem>&) { enabled_.clear(); }
+
 void ScriptedPort::set_menu_enabled(int id, bool enabled) {
+  if (enabled)
+    enabled_.insert(id);
+  else
+    enabled_.erase(id);
   record(std::string("menu| ") + (enabled ? "enable " : "grey ") + std::to_string(id), "");
+}
+
+void ScriptedPort::open_intro(const std::string& title, const std::string& picture) {
+  record("window| intro | " + title + " | " + picture, "");
 }
 
 void ScriptedPort::close_program() {
@@ -164,16 +174,16 @@ std::string ScriptedPort::file_save(const FileDialog& dialog) {
   return line.rest;
 }
 
-Closed ScriptedPort::message_dialog(const std::string& title, const std::vector<std::string>& lines,
-                                    bool has_end) {
-  const std::string event = "dialog| " + title + " | " + join(lines);
+Closed ScriptedPort::message_dialog(const std::string& heading,
+                                    const std::vector<std::string>& lines, bool has_end) {
+  const std::string event = "dialog| " + heading + " | " + join(lines);
   if (has_end && take_end(event)) return Closed::End;
   record(event, "ok");
   return Closed::Ok;
 }
 
 Answer<int> ScriptedPort::radio_dialog(const RadioDialog& dialog) {
-  const std::string event = "dialog| " + dialog.title + " | " + content("", dialog.choices);
+  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.choices);
   const ScriptLine& line = next_answer(event);
   Answer<int> answer{Closed::Ok, dialog.chosen};
   if (line.verb == "cancel") {
@@ -225,7 +235,7 @@ Answer<std::vector<int>> ScriptedPort::pick_many(const ListDialog& dialog) {
 }
 
 Answer<std::string> ScriptedPort::entry_dialog(const EntryDialog& dialog) {
-  const std::string event = "dialog| " + dialog.title + " | " + dialog.prompt;
+  const std::string event = "dialog| " + dialog.title + " | " + dialog.name;
   if (dialog.has_end && take_end(event)) return {Closed::End, ""};
   const ScriptLine& line = next_answer(event);
   const std::string verb = dialog.resource == 10000 ? "cf" : dialog.resource == 10028 ? "arg" : "text";
@@ -238,8 +248,24 @@ Answer<std::string> ScriptedPort::entry_dialog(const EntryDialog& dialog) {
   return answer;
 }
 
+void ScriptedPort::about_dialog(const AboutDialog& dialog) {
+  std::vector<std::string> lines{dialog.label, dialog.heading};
+  lines.insert(lines.end(), dialog.notice.begin(), dialog.notice.end());
+  record("dialog| " + dialog.title + " | " + join(lines), "ok");
+}
+
 void ScriptedPort::open_window(const Window& window) {
   record("window| " + window.kind + " | " + window.title + " | " + join(window.lines), "");
+}
+
+bool ScriptedPort::open_document(const std::string& file) {
+  record("open| " + file, "");
+  return true;
+}
+
+bool ScriptedPort::play_sound(const std::string& file) {
+  record("sound| " + file, "");
+  return true;
 }
 
 }  // namespace qorm::ui

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,11 @@ class ScriptedPort : public Port {
   ScriptedPort(Script& script, std::ostream& out) : script_(script), out_(out) {}
 
   void set_title(const std::string& title) override;
+  void set_menu(const std::vector<MenuItem>& menu) override;
   void set_menu_enabled(int id, bool enabled) override;
+  bool menu_enabled(int id) const override { return enabled_.count(id) != 0; }
   void close_program() override;
+  void open_intro(const std::string& title, const std::string& picture) override;
 
   void pane_open() override;
   bool pane_exists() const override { return pane_; }
@@ -37,7 +41,13 @@ class ScriptedPort : public Port {
   Answer<int> pick_one(const ListDialog& dialog) override;
   Answer<std::vector<int>> pick_many(const ListDialog& dialog) override;
   Answer<std::string> entry_dialog(const EntryDialog& dialog) override;
+  void about_dialog(const AboutDialog& dialog) override;
   void open_window(const Window& window) override;
+  bool open_document(const std::string& file) override;
+  // Plays nothing: records the file and reports success.
+  bool play_sound(const std::string& file) override;
+  // A fixed name, so that transcripts do not depend on where the driver was built.
+  std::string module_path() const override { return "qorm_au_script"; }
 
   bool program_closed() const { return closed_; }
   // Writes the part of a pane line not yet ended by a line feed.
@@ -57,6 +67,7 @@ class ScriptedPort : public Port {
   std::ostream& out_;
   bool pane_ = false;
   bool closed_ = false;
+  std::set<int> enabled_;
   std::string pane_line_;
   int pending_end_ = 0;  // 1 or 2: how to answer the question that follows an "End" button
 };

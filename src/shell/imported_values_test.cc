@@ -1,0 +1,46 @@
+#include "shell/imported_values.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/scripted_session_for_test.h"
+
+namespace qorm::shell {
+namespace {
+
+TEST(SprawdzPrzecinek, TurnsEveryCommaIntoAPointAfterTheAccumulator) {
+  const struct {
+    std::string text, accumulated, result;
+  } cases[] = {
+      {"0,75", "", "0.75"},
+      {"1,2,3", "", "1.2.3"},
+      {"12.5", "", "12.5"},
+      {"1,5", "x", "x1.5"},
+  };
+  for (const auto& c : cases) {
+    ScriptedSession t;
+    t.s.shell.dane_przecinek.add(facts::Str{"old"});
+    sprawdz_przecinek(t.s, c.text, c.accumulated);
+    ASSERT_EQ(t.s.shell.dane_przecinek.size(), 1u) << c.text;
+    EXPECT_EQ(t.s.shell.dane_przecinek.first()->value, c.result) << c.text;
+  }
+}
+
+TEST(SprawdzPrzecinek, AnEmptyValueLeavesTheTableAsItWas) {
+  ScriptedSession t;
+  t.s.shell.dane_przecinek.add(facts::Str{"a"});
+  t.s.shell.dane_przecinek.add(facts::Str{"b"});
+  sprawdz_przecinek(t.s, "", "");
+  EXPECT_EQ(t.s.shell.dane_przecinek.size(), 2u);
+}
+
+TEST(BladReal, NamesTheErrorCodeOnTheFirstLine) {
+  ScriptedSession t;
+  blad_real(t.s, 1);
+  EXPECT_EQ(t.transcript(),
+            "note| Attention error! | Error: 1\\nImpossible to open directories\\n\\nDeclare a "
+            "proper current directory\\nby entering the menu option 'Set-up'\\nand choosing the "
+            "option  'Specify the current directory'\n");
+}
+
+}  // namespace
+}  // namespace qorm::shell

@@ -1,0 +1,133 @@
+// The main menu as data: the desktop backend builds its menu bar from this table.
+#include "shell/main_menu.h"
+
+namespace qorm::shell {
+namespace {
+
+using ui::MenuItem;
+
+MenuItem popup(const char* caption, std::vector<MenuItem> items, bool usable = true) {
+  return {0, caption, std::move(items), usable};
+}
+
+std::vector<MenuItem> build() {
+  return {
+      popup("Uncertain Rule &Base",
+            {{10067, "Rule Base loading"},
+             {10068, "Importing askable conditions and argument values from external data sources"},
+             popup("Rule Base inspection",
+                   {{10070, "Inspecting a single rule"}, {10071, "Inspecting all rules"}}),
+             {10072, "Askable conditions"},
+             {10073, "Rule Base editing"},
+             {10074, "Rule Base creating"},
+             {10075, "Rule Base deleting"},
+             {10076, "Diagnosing external inconsistencies"},
+             {10077, "Diagnosing interrnal inconsistencies"},
+             {10078, "Diagnosing redundancies"}}),
+      popup("Uncertain Model &Base",
+            {{10080, "Model Base loading"},
+             popup("Model Base inspection",
+                   {popup("Inspecting a single model",
+                          {{10083, "Linear models"},
+                           {10084, "Basic models"},
+                           {10085, "Extended models"},
+                           {10086, "Polynomial models"}},
+                          false),
+                    {10087, "Inspecting all models"}}),
+             {10088, "Model Base askable conditions and arguments"},
+             {10089, "Joint Model- and Rule Base askable conditions and arguments"},
+             {10090, "Model Base editing"},
+             {10091, "Model Base creating"},
+             {10092, "Model Base deleting"},
+             {10093, "Diagnosing Model Base inconsistencies"},
+             {10094, "Diagnosing joint Model- and Rule Base inconsistencies"}}),
+      popup("Exact Constraint &Base",
+            {{10096, "Constraint Base loading"},
+             popup("Constraint Base inspection",
+                   {{10098, "Inspecting a single constraint"},
+                    {10099, "Inspecting all constraints"}}),
+             {10100, "Constraint Base editing"},
+             {10101, "Constraint Base creating"},
+             {10102, "Constraint  Base deleting"},
+             {10103, "Diagnosing joint Rule- and Constraint Base inconsistencies"},
+             {10104, "Diagnosing joint Rule- and Constraint Base redundancies"}}),
+      popup("Uncertain &Constraint Base",
+            {{10106, "Uncertain Constraint Base loading"},
+             popup("Uncertain Constraint Base inspection",
+                   {{10108, "Inspecting a single constraint"},
+                    {10109, "Inspecting all constraints"}}),
+             {10110, "Uncertain Constraint Base editing"},
+             {10111, "Uncertain Constraint Base creating"},
+             {10112, "Uncertain Constraint  Base deleting"},
+             {10113, "Diagnosing joint Rule- and Constraint Base inconsistencies"},
+             {10114, "Diagnosing joint Rule- and Constraint Base redundancies"}}),
+      popup("Uncertain Advice &Base",
+            {{10116, "Advice Base loading"},
+             {10117, "Advice Base inspection"},
+             {10118, "Advice Base editing"},
+             {10119, "Advice Base creating"},
+             {10120, "Advice Base deleting"},
+             {10121, "Advice Text  File inspection"},
+             {10122, "Advice Subdirectories and Text  Files"},
+             {10123, "Advice Subdirectory creating"},
+             {10124, "Advice Subdirectory deleting"},
+             {10125, "Advice Text  File creating"},
+             {10126, "Advice Text  Ffile deleting"}}),
+      popup("Graphics &Base",
+            {{10128, "Graphics Base loading"},
+             {10129, "Graphics Base inspection"},
+             {10130, "Graphics Base editing"},
+             {10131, "Graphics Base creating"},
+             {10132, "Graphics Base deleting"},
+             {10133, "Graphics File inspection"},
+             {10134, "Graphics Subdirectories and  Files"},
+             {10135, "Graphics Subdirectories creating"},
+             {10136, "Garphics Subdirectories deleting"},
+             {10137, "Graphic File Deleting"}}),
+      popup("Sound &Base",
+            {{10139, "Sound Base loading"},
+             {10140, "Sound Base inspection"},
+             {10141, "Sound Base editing"},
+             {10142, "Sound Base creating"},
+             {10143, "Sound Base deleting"},
+             {10144, "Sound File playing"},
+             {10145, "Sound Subdirectories and Melody Files"},
+             {10146, "Sound Subdirectory creating"},
+             {10147, "Sound Subdirectory deleting"},
+             {10148, "Sound File deleting"}}),
+      popup("&Knowledge Base Analysis",
+            {popup("Rule Base flattening",
+                   {{10151, "Flattening a chosen rule"}, {10152, "Flattening all rules"}}),
+             {10153, "Testing  rule conclusions for mutual exclusion to one"},
+             {10154, "Testing  rule conclusions for mutual exclusion to none"},
+             {10155, "Testing  rule conclusions for non-exclusion"}}),
+      popup("&Reports",
+            {{10157, "Report inspection"},
+             {10158, "Report deleting"},
+             {10159, "Abstract inspection"},
+             {10160, "Abstract editing"},
+             {10161, "Abstract creating"},
+             {10162, "Abstract deleting"},
+             {10163, "Summary reading"},
+             {10164, "Summary deleting"}}),
+      popup("&Askables",
+            {{10166, "Askable conditions and arguments file creating"},
+             {10167, "Askable conditions and arguments file reading"},
+             {10168, "Askable conditions and arguments file deleting"}}),
+      popup("&Chaining",
+            {{10170, "Augmented Uncertain Forward Chaining"},
+             {10171, "Augmented Uncertain Backward Chaining"}}),
+      popup("&Set-up", {{10173, "Message Window Creating"}, {10174, "Path-to-Bases Set-up"}}),
+      {10175, "&Help"},
+      {10176, "&About"},
+  };
+}
+
+}  // namespace
+
+const std::vector<MenuItem>& main_menu() {
+  static const std::vector<MenuItem> menu = build();
+  return menu;
+}
+
+}  // namespace qorm::shell
