@@ -18,18 +18,35 @@
 namespace qorm::platform {
 namespace fs = std::filesystem;
 
-std::optional<std::string> read_text_file(const std::string& path) {
-  std::ifstream in(host_path(path), std::ios::binary);
-  if (!in) return std::nullopt;
+namespace {
+
+FileError os_error(int number) { return FileError{number, std::strerror(number)}; }
+
+}  // namespace
+
+std::optional<std::string> read_text_file(const std::string& path, FileError* why) {
+  const std::string host = host_path(path);
+  std::error_code ec;
+  if (fs::is_directory(host, ec)) {
+    if (why) *why = os_error(EISDIR);
+    return std::nullopt;
+  }
+  errno = 0;
+  std::ifstream in(host, std::ios::binary);
+  if (!in) {
+    if (why) *why = os_error(errno != 0 ? errno : ENOENT);
+    return std::nullopt;
+  }
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (in.bad()) {
+    if (why) *why = os_error(EIO);
+    return std::nullopt;
+  }
   std::erase(bytes, '\r');
   return bytes;
 }
 
 namespace {
-
-FileError os_error(int number) { return FileError{number, std::strerror(number)}; }
 
 // Writes all of `bytes` to `fd` and flushes them to the disk.
 std::optional<FileError> write_all(int fd, const std::string& bytes) {

@@ -8,14 +8,15 @@ namespace qorm::platform {
 
 // Every function takes a path text of the system and maps it as host_path does.
 
-// The whole file with every carriage-return byte dropped; nullopt when it cannot be read.
-std::optional<std::string> read_text_file(const std::string& path);
-
-// Why a file could not be written: the operating system's error number and its text.
+// Why a file could not be read or written: the operating system's error number and its text.
 struct FileError {
   int number = 0;
   std::string text;
 };
+
+// The whole file with every carriage-return byte dropped; nullopt when it cannot be read, with
+// the reason in `why` when one is given.
+std::optional<std::string> read_text_file(const std::string& path, FileError* why = nullptr);
 
 // Writes `bytes` to `path` whole or not at all: into a temporary file beside it, which then
 // replaces the file. Returns the error when it fails; the file at `path` is then as it was.

@@ -2,6 +2,7 @@
 #include "platform/paths.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -74,7 +75,13 @@ std::string host_path(const std::string& path) {
 
 SplitPath split_path(const std::string& path) {
   const std::size_t cut = path.find_last_of("/\\");
-  if (cut == std::string::npos) return SplitPath{"", path};
+  if (cut == std::string::npos) {
+    // "D:RUCAR.AUB": a file in the current directory of drive D.
+    const bool drive = path.size() >= 2 && path[1] == ':' &&
+                       std::isalpha(static_cast<unsigned char>(path[0]));
+    if (drive) return SplitPath{path.substr(0, 2), path.substr(2)};
+    return SplitPath{"", path};
+  }
   return SplitPath{cut == 0 ? path.substr(0, 1) : path.substr(0, cut), path.substr(cut + 1)};
 }
 

@@ -12,8 +12,9 @@ namespace qorm::platform {
 // separator stays.
 std::string host_path(const std::string& path);
 
-// A path split at its last separator ("\" or "/"): the directory without that separator ("" when
-// there is none, the separator itself for a file in the root) and the file name after it.
+// A path split at its last separator ("\" or "/"): the directory without that separator (the
+// separator itself for a file in the root; a drive such as "D:" when the path is "D:" and a name;
+// "" when there is none) and the file name after it.
 struct SplitPath {
   std::string directory;
   std::string name;

@@ -55,6 +55,7 @@ TEST(SplitPath, SplitsAtTheLastSeparatorOfEitherKind) {
       {"/home/kb/RUCAR.AUB", "/home/kb", "RUCAR.AUB"},
       {"..\\ADVICES/CAR\\x.hlp", "..\\ADVICES/CAR", "x.hlp"},
       {"RUCAR.AUB", "", "RUCAR.AUB"},
+      {"D:RUCAR.AUB", "D:", "RUCAR.AUB"},
       {"/RUCAR.AUB", "/", "RUCAR.AUB"},
       {"..\\ADVICES\\", "..\\ADVICES", ""},
   };

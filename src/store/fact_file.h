@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -33,6 +35,25 @@ struct Section {
   std::function<void(const std::function<void(const FactLine&)>&)> each;
 };
 
+// The load-error numbers. The syntax errors 1401-1409 carry the bad line and a position: the
+// number of characters of the line consumed when the fault was found, so that the caret of a
+// message goes under column `position`. A line that ends where a character was still required
+// (an unclosed string, a name or list cut off) is reported like a wrong character standing just
+// after its end: the number of what was required, at the line's length + 1.
+namespace load_error {
+constexpr int kCannotOpen = 1400;      // the file cannot be opened or read; no line, position 0
+constexpr int kNoInteger = 1401;       // no digit where an integer's digits must begin
+constexpr int kNoReal = 1402;          // a real without a digit, or an exponent without one
+constexpr int kNoString = 1403;        // no opening double quote, or no closing one
+constexpr int kNoList = 1405;          // no "[" where a list must begin
+constexpr int kBadListItem = 1406;     // after a list element neither "," nor "]"
+constexpr int kUnknownName = 1407;     // the name is no table of the section (also an empty line)
+constexpr int kNoParenthesis = 1408;   // no "(" after the name of a table with arguments
+constexpr int kBadArgumentEnd = 1409;  // after an argument neither "," nor ")" as required
+constexpr int kRealTooLarge = 1030;    // beyond the range of a double; no line, position 0
+constexpr int kIntegerRange = 1031;    // beyond -2147483647..2147483647
+}  // namespace load_error
+
 // Why a load stopped: the load-error number, the bad line as read and the position in it
 // (an empty line and position 0 for errors that have no position).
 struct LoadError {
@@ -43,10 +64,22 @@ struct LoadError {
 
 // Loads the fact file `path` into `section`, adding each line's fact at the end of its table.
 // Returns false and fills `error` at the first bad line; the facts of earlier lines stay.
+// A file that cannot be opened or read gives load_error::kCannotOpen and changes nothing.
 bool load_section(const Section& section, const std::string& path, LoadError& error);
 
-// Writes every fact of `section` to `path` (created or emptied), one fact a line, CR LF ended.
-// Returns false when the file cannot be written.
+// As load_section, from the bytes of a whole file held in memory.
+bool load_section_text(const Section& section, std::string_view text, LoadError& error);
+
+// The message for a load-error number: what is wrong and how to repair the line.
+std::string load_error_message(int number);
+
+// Writes every fact of `section` to `path`, one fact a line, CR LF ended. The text goes to a
+// new file beside `path` that then replaces it, so a failed save leaves any old file whole.
+// Returns false when the file cannot be written or a value has no text form (see section_text).
 bool save_section(const Section& section, const std::string& path);
+
+// The text save_section writes; nullopt when a fact holds a value that would not read back
+// (a real that is infinite or not a number, or the integer -2147483648).
+std::optional<std::string> section_text(const Section& section);
 
 }  // namespace qorm::store

@@ -4,10 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace qorm::shell {
-
-// The file name of a path: what follows its last "\", "/" or ":" (all of it without one).
-std::string file_name_part(const std::string& path);
+namespace qorm::store {
 
 struct Token {
   std::string token;
@@ -23,4 +20,4 @@ std::optional<Token> first_token(const std::string& text);
 // "cars" and ".AUB"); empty for a name of fewer than two characters or with no token.
 std::optional<Token> knowledge_base_token(const std::string& path);
 
-}  // namespace qorm::shell
+}  // namespace qorm::store

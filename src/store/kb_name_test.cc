@@ -1,8 +1,8 @@
-#include "shell/kb_name.h"
+#include "store/kb_name.h"
 
 #include <gtest/gtest.h>
 
-namespace qorm::shell {
+namespace qorm::store {
 namespace {
 
 struct Case {
@@ -47,4 +47,4 @@ TEST(KnowledgeBaseToken, CutsTheNameAfterTheKindPrefix) {
 }
 
 }  // namespace
-}  // namespace qorm::shell
+}  // namespace qorm::store

@@ -1,7 +1,9 @@
 // The knowledge-base name cut from a base-file name.
-#include "shell/kb_name.h"
+#include "store/kb_name.h"
 
-namespace qorm::shell {
+#include "platform/paths.h"
+
+namespace qorm::store {
 namespace {
 
 bool white(unsigned char c) {
@@ -60,11 +62,6 @@ bool name_char(unsigned char c) { return letter(c) || digit(c) || c == '_'; }
 
 }  // namespace
 
-std::string file_name_part(const std::string& path) {
-  const std::size_t cut = path.find_last_of("\\/:");
-  return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
 std::optional<Token> first_token(const std::string& text) {
   const std::size_t start = skip(text, 0, white);
   if (start == text.size()) return std::nullopt;
@@ -78,9 +75,9 @@ std::optional<Token> first_token(const std::string& text) {
 }
 
 std::optional<Token> knowledge_base_token(const std::string& path) {
-  const std::string name = file_name_part(path);
+  const std::string name = platform::file_name_part(path);
   if (name.size() < 2) return std::nullopt;
   return first_token(name.substr(2));
 }
 
-}  // namespace qorm::shell
+}  // namespace qorm::store

@@ -1,0 +1,75 @@
+// The two constraint bases: clearing, inspection and the joint reports, told once for both twins.
+#include "store/constraint_bases.h"
+
+#include "store/base_file_text.h"
+#include "store/diagnosis_reports.h"
+
+namespace qorm::store {
+
+void kasowanie_dogranicz(Session& s) { s.store.constraint.clear(); }
+void kasowanie_nazwy_og(Session& s) { s.store.nazwa_og.clear(); }
+void kasowanie_dogranicz_p(Session& s) { s.store.constraint_u.clear(); }
+void kasowanie_nazwy_op(Session& s) { s.store.nazwa_op.clear(); }
+
+namespace {
+
+// What tells the two twins apart.
+struct Twin {
+  FactTable<facts::constraint>& entries;
+  FactTable<facts::Str>& name;
+  FactTable<facts::Str>& path;
+  const char* title;
+  int inconsistency_option;
+  bool (*inconsistency_report)(Session&);
+  int redundancy_option;
+  bool (*redundancy_report)(Session&);
+};
+
+Twin exact(Session& s) {
+  return Twin{s.store.constraint, s.store.nazwa_og, s.store.nazwa_og_pelna,
+              "Inspection of Exact Constraint Base: ", 5, pisz_sprzecznosc_2, 6, pisz_nadmiar_2p};
+}
+
+Twin uncertain(Session& s) {
+  return Twin{s.store.constraint_u,  s.store.nazwa_op,   s.store.nazwa_op_pelna,
+              " Inspection of uncertain constraint base ", 6, pisz_sprzecznosc_2p, 7,
+              pisz_nadmiar_2pp};
+}
+
+std::optional<ActionResult> inspect(Session& s, const Twin& twin) {
+  const facts::Str* name = twin.name.first();
+  const facts::Str* path = twin.path.first();
+  if (twin.entries.empty() || name == nullptr || path == nullptr) {
+    s.port.pane_write(" No Constraint Base for inspection.\n");
+    s.port.note("Attention!", "No Constraint Base for inspection!");
+    return std::nullopt;
+  }
+  std::string text = base_file_text(path->value);
+  s.port.set_title(twin.title + name->value);
+  return ActionResult{{}, std::move(text)};
+}
+
+std::optional<ActionResult> joint_report(Session& s, const Twin& twin, bool (*report)(Session&)) {
+  if (s.store.nazwa_re.empty() || twin.name.empty()) return std::nullopt;
+  if (!report(s)) return std::nullopt;
+  return ActionResult{};
+}
+
+std::optional<ActionResult> act(Session& s, const Twin& twin, int option) {
+  if (option == 1) return inspect(s, twin);
+  if (option == twin.inconsistency_option) return joint_report(s, twin, twin.inconsistency_report);
+  if (option == twin.redundancy_option) return joint_report(s, twin, twin.redundancy_report);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ActionResult> dzialanie_w_bazie_ograniczen(Session& s, int option) {
+  return act(s, exact(s), option);
+}
+
+std::optional<ActionResult> dzialanie_w_bazie_ograniczen_p(Session& s, int option) {
+  return act(s, uncertain(s), option);
+}
+
+}  // namespace qorm::store

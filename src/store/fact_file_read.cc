@@ -1,0 +1,246 @@
+// Reading fact files: one fact a line, each added at once; the first bad line stops the load.
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "store/fact_file.h"
+#include "store/number_syntax.h"
+
+namespace qorm::store {
+namespace {
+
+using NameIndex = std::unordered_map<std::string_view, std::size_t>;
+
+// The first table of each name, as the names are compared in section order.
+NameIndex index_names(const Section& section) {
+  NameIndex names;
+  for (std::size_t i = 0; i < section.tables.size(); ++i) names.emplace(section.tables[i].name, i);
+  return names;
+}
+
+// Parses one line (carriage returns already dropped) into a fact.
+class LineParser {
+ public:
+  explicit LineParser(std::string_view line) : line_(line) {}
+
+  bool parse(const Section& section, const NameIndex& names, FactLine& fact) {
+    skip_blanks();
+    const std::size_t name = pos_;
+    while (pos_ < line_.size() && !ends_name(line_[pos_])) ++pos_;
+    const auto found = names.find(line_.substr(name, pos_ - name));
+    if (found == names.end()) return fail(load_error::kUnknownName, pos_);
+    fact.table = found->second;
+    const std::vector<ArgType>& types = section.tables[fact.table].args;
+    if (types.empty()) return read_no_arguments();
+    if (!expect('(', load_error::kNoParenthesis)) return false;
+    fact.args.reserve(types.size());
+    for (std::size_t i = 0; i < types.size(); ++i) {
+      if (!read_value(types[i], fact.args.emplace_back())) return false;
+      skip_blanks();
+      if (!expect(i + 1 < types.size() ? ',' : ')', load_error::kBadArgumentEnd)) return false;
+    }
+    return true;
+  }
+
+  int fault() const { return fault_; }
+  std::size_t fault_position() const { return fault_position_; }
+
+ private:
+  // A blank between a name and its "(" belongs to the name, so that name matches no table.
+  static bool ends_name(char c) { return c == '(' || c == ',' || c == ')' || c == ']'; }
+
+  bool at_end() const { return pos_ >= line_.size(); }
+  void skip_blanks() {
+    while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
+  }
+  bool fail(int number, std::size_t position) {
+    fault_ = number;
+    fault_position_ = position;
+    return false;
+  }
+  // Fails at the character found in place of `c`, or just after the end of a cut-off line.
+  bool fail_at_current(int number) { return fail(number, pos_ + 1); }
+  bool expect(char c, int number) {
+    if (at_end() || line_[pos_] != c) return fail_at_current(number);
+    ++pos_;
+    return true;
+  }
+
+  // A table without arguments: the name alone, or "(" and ")" with blanks between.
+  bool read_no_arguments() {
+    if (at_end() || line_[pos_] != '(') return true;
+    ++pos_;
+    skip_blanks();
+    return expect(')', load_error::kBadArgumentEnd);
+  }
+
+  bool read_value(ArgType type, Value& value) {
+    switch (type) {
+      case ArgType::String:
+        return read_into<std::string>(value, &LineParser::read_string);
+      case ArgType::Integer:
+        return read_into<int>(value, &LineParser::read_integer);
+      case ArgType::Real:
+        return read_into<double>(value, &LineParser::read_real);
+      case ArgType::StringList:
+        return read_into<std::vector<std::string>>(value,
+                                                    &LineParser::read_list<std::string>);
+      case ArgType::IntegerList:
+        return read_into<std::vector<int>>(value, &LineParser::read_list<int>);
+    }
+    return false;
+  }
+
+  template <class T>
+  bool read_into(Value& value, bool (LineParser::*read)(T&)) {
+    T item{};
+    if (!(this->*read)(item)) return false;
+    value = std::move(item);
+    return true;
+  }
+
+  bool read_string(std::string& out) {
+    skip_blanks();
+    if (!expect('"', load_error::kNoString)) return false;
+    for (;;) {
+      const std::size_t stop = line_.find_first_of("\"\\", pos_);
+      if (stop == std::string_view::npos) {
+        pos_ = line_.size();
+        return fail_at_current(load_error::kNoString);
+      }
+      out.append(line_.substr(pos_, stop - pos_));
+      pos_ = stop + 1;
+      if (line_[stop] == '"') return true;
+      if (pos_ < line_.size() && is_escape(line_[pos_])) {
+        out += line_[pos_] == 'n' ? '\n' : line_[pos_] == 'r' ? '\r' : line_[pos_];
+        ++pos_;
+      } else {
+        out += '\\';  // stands for itself; what follows it is read as usual
+      }
+    }
+  }
+
+  static bool is_escape(char c) { return c == 'n' || c == 'r' || c == '"' || c == '\\'; }
+
+  bool read_integer(int& out) {
+    skip_blanks();
+    const std::size_t start = pos_;
+    switch (scan_integer(line_, pos_, out)) {
+      case NumberScan::Ok:
+        return true;
+      case NumberScan::NoDigits:
+        return fail(load_error::kNoInteger, start);
+      case NumberScan::OutOfRange:
+        return fail(load_error::kIntegerRange, start);
+    }
+    return false;
+  }
+
+  bool read_real(double& out) {
+    skip_blanks();
+    const std::size_t start = pos_;
+    switch (scan_real(line_, pos_, out)) {
+      case NumberScan::Ok:
+        return true;
+      case NumberScan::NoDigits:
+        return fail(load_error::kNoReal, start);
+      case NumberScan::OutOfRange:
+        return fail(load_error::kRealTooLarge, 0);
+    }
+    return false;
+  }
+
+  template <class T>
+  bool read_list(std::vector<T>& out) {
+    skip_blanks();
+    if (!expect('[', load_error::kNoList)) return false;
+    skip_blanks();
+    if (!at_end() && line_[pos_] == ']') {
+      ++pos_;
+      return true;
+    }
+    for (;;) {
+      if (!read_element(out.emplace_back())) return false;
+      skip_blanks();
+      if (at_end() || (line_[pos_] != ',' && line_[pos_] != ']'))
+        return fail_at_current(load_error::kBadListItem);
+      if (line_[pos_++] == ']') return true;
+    }
+  }
+  bool read_element(std::string& item) { return read_string(item); }
+  bool read_element(int& item) { return read_integer(item); }
+
+  std::string_view line_;
+  std::size_t pos_ = 0;
+  int fault_ = 0;
+  std::size_t fault_position_ = 0;
+};
+
+void report_fault(const LineParser& parser, std::string_view line, LoadError& error) {
+  error.number = parser.fault();
+  if (error.number == load_error::kRealTooLarge) {
+    error.line.clear();
+    error.position = 0;
+    return;
+  }
+  error.line.assign(line);
+  error.position = static_cast<int>(std::min<std::size_t>(parser.fault_position(), INT_MAX));
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+std::optional<std::string> read_file(const std::string& path) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) return std::nullopt;
+  std::string bytes;
+  char buffer[1 << 16];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
+    bytes.append(buffer, n);
+  if (std::ferror(file.get())) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+bool load_section_text(const Section& section, std::string_view text, LoadError& error) {
+  const NameIndex names = index_names(section);
+  std::string without_cr;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (line.find('\r') != std::string_view::npos) {
+      without_cr.assign(line);
+      std::erase(without_cr, '\r');
+      line = without_cr;
+    }
+    // Carriage returns after the last line feed are dropped like all others: no line is left.
+    if (last && line.empty()) break;
+    FactLine fact;
+    LineParser parser(line);
+    if (!parser.parse(section, names, fact)) {
+      report_fault(parser, line, error);
+      return false;
+    }
+    section.add(std::move(fact));
+    start = end + 1;
+  }
+  return true;
+}
+
+bool load_section(const Section& section, const std::string& path, LoadError& error) {
+  const std::optional<std::string> bytes = read_file(path);
+  if (!bytes) {
+    error = LoadError{load_error::kCannotOpen, "", 0};
+    return false;
+  }
+  return load_section_text(section, *bytes, error);
+}
+
+}  // namespace qorm::store

@@ -1,0 +1,145 @@
+// Writing fact files: every fact of a section, one a line, into a file that replaces the old one.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include "store/fact_file.h"
+
+namespace qorm::store {
+namespace {
+
+void write_string(const std::string& s, std::string& out) {
+  out += '"';
+  for (char c : s) {
+    switch (c) {
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      default:
+        out += c;
+    }
+  }
+  out += '"';
+}
+
+bool write_integer(int v, std::string& out) {
+  if (v == INT_MIN) return false;
+  char buffer[16];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+  return true;
+}
+
+// The shortest text that reads back as the same double, with an upper-case exponent letter.
+bool write_real(double v, std::string& out) {
+  if (!std::isfinite(v)) return false;
+  char buffer[32];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+  for (char* p = buffer; p != end; ++p)
+    if (*p == 'e') *p = 'E';
+  out.append(buffer, end);
+  return true;
+}
+
+template <class T, class Write>
+bool write_list(const std::vector<T>& items, Write write, std::string& out) {
+  out += '[';
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += ',';
+    if (!write(items[i], out)) return false;
+  }
+  out += ']';
+  return true;
+}
+
+bool write_value(const Value& value, std::string& out) {
+  struct Writer {
+    std::string& out;
+    bool operator()(const std::string& s) const {
+      write_string(s, out);
+      return true;
+    }
+    bool operator()(int v) const { return write_integer(v, out); }
+    bool operator()(double v) const { return write_real(v, out); }
+    bool operator()(const std::vector<std::string>& items) const {
+      return write_list(items, [](const std::string& s, std::string& o) {
+        write_string(s, o);
+        return true;
+      }, out);
+    }
+    bool operator()(const std::vector<int>& items) const {
+      return write_list(items, write_integer, out);
+    }
+  };
+  return std::visit(Writer{out}, value);
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Writes `bytes` to a fresh file beside `path` and renames it over `path`, so that readers see
+// either the old file or the whole new one. The temporary file is removed on any failure.
+bool replace_file(const std::string& path, std::string_view bytes) {
+  constexpr int kAttempts = 100;  // names already taken by left-over temporary files
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string temp = path + ".tmp" + std::to_string(attempt);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return false;
+    bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> section_text(const Section& section) {
+  std::string out;
+  bool ok = true;
+  section.each([&](const FactLine& fact) {
+    if (!ok) return;
+    out += section.tables[fact.table].name;
+    if (!fact.args.empty()) {
+      out += '(';
+      for (std::size_t i = 0; i < fact.args.size() && ok; ++i) {
+        if (i > 0) out += ',';
+        ok = write_value(fact.args[i], out);
+      }
+      out += ')';
+    }
+    out += "\r\n";
+  });
+  if (!ok) return std::nullopt;
+  return out;
+}
+
+bool save_section(const Section& section, const std::string& path) {
+  const std::optional<std::string> text = section_text(section);
+  return text && replace_file(path, *text);
+}
+
+}  // namespace qorm::store

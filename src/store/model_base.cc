@@ -1,0 +1,104 @@
+// The model base's clearing operations, unloading and action entry.
+#include "store/model_base.h"
+
+#include "store/base_file_text.h"
+#include "store/diagnosis_reports.h"
+
+namespace qorm::store {
+
+void kasowanie_dmodel(Session& s) { s.store.model_b.clear(); }
+void kasowanie_dmodel_r(Session& s) { s.store.model_e.clear(); }
+void kasowanie_dmodel_liniowy(Session& s) { s.store.model_lin.clear(); }
+void kasowanie_dmodel_wielomianowy(Session& s) { s.store.model_poly.clear(); }
+void kasowanie_m_fakt(Session& s) { s.store.m_fact.clear(); }
+void kasowanie_argument_znany(Session& s) { s.store.argument_known.clear(); }
+void kasowanie_modele_ekskluzywne(Session& s) { s.store.exclusive_models.clear(); }
+void kasowanie_nazwy_mo(Session& s) { s.store.nazwa_mo.clear(); }
+void kasowanie_argumentow_dopytywalnych(Session& s) {
+  s.store.lista_argumentow_dopytywalnych.clear();
+}
+void kasowanie_listy_wynikow_modeli(Session& s) { s.store.lista_wynikow_modeli.clear(); }
+void kasowanie_listy_warunkow_stosowania(Session& s) { s.store.lista_warunkow_stosowania.clear(); }
+void kasowanie_listy_wnioskow_modeli(Session& s) { s.store.lista_wnioskow_modeli.clear(); }
+void kasowanie_zmienna_ustalona(Session& s) { s.inference.zmienna_ustalona.clear(); }
+
+void unload_model_base(Session& s) {
+  kasowanie_dmodel(s);
+  kasowanie_dmodel_r(s);
+  kasowanie_dmodel_liniowy(s);
+  kasowanie_dmodel_wielomianowy(s);
+  kasowanie_argument_znany(s);
+  kasowanie_nazwy_mo(s);
+}
+
+namespace {
+
+std::optional<ActionResult> inspect_model_base(Session& s) {
+  const facts::Str* path = s.store.nazwa_mo_pelna.first();
+  if (path == nullptr) {
+    s.port.pane_write(" No Model Base for inspection.\n");
+    s.port.note("Attention!", "No Model Base for inspection!");
+    return std::nullopt;
+  }
+  std::string text = base_file_text(path->value);
+  const facts::Str* name = s.store.nazwa_mo.first();
+  if (name == nullptr) return std::nullopt;
+  s.port.set_title("Inspection of model base: " + name->value);
+  return ActionResult{{}, std::move(text)};
+}
+
+std::optional<ActionResult> askable_arguments(Session& s) {
+  const facts::Str* name = s.store.nazwa_mo.first();
+  const facts::StrList* arguments = s.store.lista_argumentow_dopytywalnych.first();
+  if (name == nullptr || arguments == nullptr) return std::nullopt;
+  return ActionResult{arguments->items,
+                      "Askable conditions and arguments for model base " + name->value};
+}
+
+std::optional<ActionResult> joint_askables(Session& s) {
+  const facts::Str* kb = s.shell.wyroznik.first();
+  const facts::StrList* joint = s.store.lista_warunkow_i_argumentow_dopytywalnych.first();
+  if (s.store.nazwa_mo.empty() || kb == nullptr || joint == nullptr) return std::nullopt;
+  return ActionResult{joint->items,
+                      "Joint askable conditions and arguments for  rule- and model base " +
+                          kb->value};
+}
+
+// The model-base report, tried once for each recorded inconsistent model base.
+bool model_base_report(Session& s) {
+  return s.store.duplikat_nazwy_mo.walk_until(
+      [&](const facts::Str&) { return pisz_sprzecznosc_mz(s); });
+}
+
+// The joint report, tried once for each pair of a model-base and a rule-base name.
+bool joint_report(Session& s) {
+  return s.store.nazwa_mo.walk_until([&](const facts::Str&) {
+    return s.store.nazwa_re.walk_until([&](const facts::Str&) { return pisz_sprzecznosc_mr(s); });
+  });
+}
+
+}  // namespace
+
+std::optional<ActionResult> dzialanie_w_bazie_modeli(Session& s, int option) {
+  switch (option) {
+    case 1:
+      return inspect_model_base(s);
+    case 2:
+      return askable_arguments(s);
+    case 3:
+      return joint_askables(s);
+    case 5:
+      unload_model_base(s);
+      return unused_result();
+    case 7:
+      if (!model_base_report(s)) return std::nullopt;
+      return ActionResult{};
+    case 8:
+      if (!joint_report(s)) return std::nullopt;
+      return ActionResult{};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace qorm::store

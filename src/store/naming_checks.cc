@@ -1,0 +1,149 @@
+// Same names for different things in the rule base and the model base: found, reported, unloaded.
+#include "store/naming_checks.h"
+
+#include <optional>
+
+#include "store/askable_conditions.h"
+#include "store/list_text.h"
+#include "store/lists.h"
+#include "store/model_base.h"
+#include "store/rule_base.h"
+#include "store/set_operations.h"
+
+namespace qorm::store {
+
+namespace {
+
+constexpr int kForwardChaining = 10170;
+constexpr int kBackwardChaining = 10171;
+
+std::optional<facts::Strings> list_of(const FactTable<facts::StrList>& table) {
+  const facts::StrList* first = table.first();
+  if (first == nullptr) return std::nullopt;
+  return first->items;
+}
+
+std::string name_of(const FactTable<facts::Str>& table) {
+  const facts::Str* first = table.first();
+  return first == nullptr ? std::string() : first->value;
+}
+
+// Both bases go, and chaining with them.
+void unload_both_bases(Session& s) {
+  kasowanie_dmodel(s);
+  kasowanie_dmodel_r(s);
+  kasowanie_dmodel_liniowy(s);
+  kasowanie_dmodel_wielomianowy(s);
+  kasowanie_argument_znany(s);
+  kasowanie_fakt(s);
+  kasowanie_nazwy_mo(s);
+  kasowanie_dregula(s);
+  kasowanie_nazwy_re(s);
+}
+
+void grey_chaining(Session& s) {
+  s.port.set_menu_enabled(kForwardChaining, false);
+  s.port.set_menu_enabled(kBackwardChaining, false);
+}
+
+void report_same_conclusions(Session& s, const facts::Strings& clash) {
+  const std::string rules = name_of(s.store.nazwa_re);
+  const std::string models = name_of(s.store.nazwa_mo);
+  s.port.pane_write("Faulty rule base     " + rules + "\n");
+  s.port.pane_write("Faulty model base " + models + "\n");
+  s.port.pane_write("\n");
+  s.port.pane_write("Rules and relational models have identically named conclusions:\n");
+  s.port.pane_write("\n");
+  pisz_liste(s, clash);
+  s.port.pane_write("\n");
+  s.port.pane_write(" Proceed to the options:\n");
+  s.port.pane_write("\n");
+  s.port.pane_write(" 'Uncertain Rule Base' or 'Uncertain Model Base'\n");
+  s.port.pane_write(" enter the options 'Rule Base Editing' or 'Model Base Editing'\n");
+  s.port.pane_write(" load the faulty bases and remove the faults\n");
+  s.port.note("Error: same conclusions in rule- and model base",
+              "Faulty rule base\n   " + rules + "\nand model base\n   " + models +
+                  "'.\nRules and relational models have identically named conclusions.\n"
+                  "They are in the list:\n   " +
+                  list_text(clash) +
+                  "\nChaining has been suppresssed. \n"
+                  " Proceed to the options: 'Uncertain Rule Base' or 'Uncertain Model Base',\n"
+                  "enter the options 'Rule Base Editing' or 'Model Base Editing' \n"
+                  "load the faulty bases and remove the faults.");
+}
+
+void report_same_names(Session& s, const facts::Strings& clash) {
+  const std::string rules = name_of(s.store.nazwa_re);
+  const std::string models = name_of(s.store.nazwa_mo);
+  s.port.pane_write("Faulty rule base     " + rules + "\n");
+  s.port.pane_write("and/or model base " + models + "\n");
+  s.port.pane_write("\n");
+  s.port.pane_write("Rules and relational models have conditions/conclusions\n");
+  s.port.pane_write("\n");
+  s.port.pane_write("named like arguments/results.\n");
+  s.port.pane_write("They are the following:\n");
+  s.port.pane_write("\n");
+  pisz_liste(s, clash);
+  s.port.pane_write("\n");
+  s.port.pane_write(" Proceed to the 'Main Menu' options:\n");
+  s.port.pane_write("\n");
+  s.port.pane_write(" 'Uncertain Rule Bases' or 'Uncertain Model Base '\n");
+  s.port.pane_write(" enter the options 'Rule Base Editing' or 'Model Base Editing'\n");
+  s.port.pane_write(" load the faulty bases and remove the faults\n");
+  s.port.note("Error: same name for different string variables",
+              "Faulty rule base\n   " + rules + "\nand/or model base\n   " + models +
+                  "'.\nRules and/or models have conditions/conclusions\n"
+                  "named like arguments/results. They are in the list:\n   " +
+                  list_text(clash) +
+                  "\nChaining has been suppresssed. \n"
+                  "Proceed to the options 'Uncertain Rule Base' or 'Uncertain Model Base',\n"
+                  "enter the options 'Rule Base Editing' or 'Model Base Editing' \n"
+                  "load the faulty bases and remove the faults.");
+}
+
+// Check 1: rule conclusions that relational models also conclude. True when it found a clash.
+bool same_conclusions(Session& s) {
+  const auto rule_conclusions = list_of(s.store.lista_wnioskow_regul);
+  const auto model_conclusions = list_of(s.store.lista_wnioskow_modeli);
+  if (!rule_conclusions || !model_conclusions) return false;
+  const facts::Strings clash = iloczyn_zbiorow(*rule_conclusions, *model_conclusions);
+  if (clash.empty()) return false;
+  report_same_conclusions(s, clash);
+  unload_both_bases(s);
+  s.store.lista_wnioskow_regul.clear();
+  s.store.lista_wnioskow_modeli.clear();
+  grey_chaining(s);
+  return true;
+}
+
+// Check 2: numeric names that are also logical names. True when it found a clash.
+bool same_names(Session& s) {
+  const auto rule_conclusions = list_of(s.store.lista_wnioskow_regul);
+  const auto model_conclusions = list_of(s.store.lista_wnioskow_modeli);
+  const auto rule_conditions = list_of(s.store.lista_warunkow);
+  const auto go_ahead = list_of(s.store.lista_warunkow_stosowania);
+  if (!rule_conclusions || !model_conclusions || !rule_conditions || !go_ahead) return false;
+  const facts::Strings logical = suma_zbiorow(
+      suma_zbiorow(suma_zbiorow(*rule_conclusions, *model_conclusions), *rule_conditions),
+      *go_ahead);
+  const auto arguments = list_of(s.store.lista_argumentow_modeli);
+  const auto results = list_of(s.store.lista_wynikow_modeli);
+  if (!arguments || !results) return false;
+  const facts::Strings clash = iloczyn_zbiorow(suma_zbiorow(*arguments, *results), logical);
+  if (clash.empty()) return false;
+  report_same_names(s, clash);
+  unload_both_bases(s);
+  s.store.lista_argumentow_modeli.clear();
+  s.store.lista_wynikow_modeli.clear();
+  s.store.lista_warunkow.clear();
+  s.store.lista_wnioskow_regul.clear();
+  s.store.lista_wnioskow_modeli.clear();
+  grey_chaining(s);
+  return true;
+}
+
+}  // namespace
+
+bool wnioski_modeli_a_wnioski_regul(Session& s) { return !same_conclusions(s) && !same_names(s); }
+
+}  // namespace qorm::store

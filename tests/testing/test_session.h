@@ -1,0 +1,38 @@
+// TestSession: a session on the scripted backend, with the message window open and a report
+// text started, for the tests of operations that talk to the user.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "session/session.h"
+#include "store/report.h"
+#include "ui/scripted/scripted_port.h"
+
+namespace qorm::testing {
+
+struct TestSession {
+  // `answers` is a script of answers to what the operations ask ("yes", "file x.txt", ...).
+  explicit TestSession(const std::string& answers = "")
+      : script(ui::Script::parse(answers)), port(script, out), s(port) {
+    port.pane_open();
+    store::kasowanie_tekst_raportu(s);
+  }
+
+  // Everything the user saw, one event a line, as the script driver writes it; each call
+  // returns what came since the last one.
+  std::string transcript() {
+    port.flush_pane();
+    std::string seen = out.str();
+    out.str("");
+    return seen;
+  }
+  const std::string& report() const { return s.store.tekst_raportu.first()->value; }
+
+  std::ostringstream out;
+  ui::Script script;
+  ui::ScriptedPort port;
+  Session s;
+};
+
+}  // namespace qorm::testing
