@@ -6,7 +6,7 @@
 #include "explanation/explanation_output.h"
 #include "explanation/formulas.h"
 #include "inference/number_form.h"
-#include "explanation/relations.h"
+#include "inference/relations.h"
 #include "store/report.h"
 
 namespace qorm::explanation {
@@ -14,7 +14,7 @@ namespace {
 
 // A basic or extended model computes a number unless its operation is a relation.
 bool computes(const std::string& op) {
-  return !is_basic_relation(op) && !is_interval_relation(op);
+  return !inference::is_basic_relation(op) && !inference::is_extended_relation(op);
 }
 
 bool reads_zero(const std::string& text) {

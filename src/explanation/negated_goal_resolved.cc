@@ -3,7 +3,7 @@
 
 #include "explanation/explanation_output.h"
 #include "explanation/relational_lookup.h"
-#include "explanation/relations.h"
+#include "inference/relations.h"
 
 namespace qorm::explanation {
 namespace {
@@ -44,7 +44,7 @@ bool explain_basic(Session& s, const facts::model_b& m, double v1, double v2) {
 }
 
 bool explain_extended(Session& s, const facts::model_e& m, double v1, double v2, double v3) {
-  const auto sides = wyznacz_parametry_relacji(m.op);
+  const auto sides = inference::wyznacz_parametry_relacji(m.op);
   if (!sides) return false;
   const auto& [l, r] = *sides;
   const auto& a = m.args;

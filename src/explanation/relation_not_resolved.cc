@@ -3,7 +3,7 @@
 
 #include "explanation/explanation_output.h"
 #include "explanation/relational_lookup.h"
-#include "explanation/relations.h"
+#include "inference/relations.h"
 
 namespace qorm::explanation {
 namespace {
@@ -28,7 +28,7 @@ bool explain_basic(Session& s, const facts::model_b& m, double v1, double v2) {
     return false;
   const std::string negated = negacja(m.result);
   if (!write_lines(s, {{"    ", negated}, {"in the negated relation:"}})) return false;
-  const std::optional<std::string> opposite = relacja_przeciwna(rel);
+  const std::optional<std::string> opposite = inference::relacja_przeciwna(rel);
   if (!opposite) return false;
   const std::string& opp = *opposite;
   if (!write_lines(s, {{"    ", m.arg1, " ", opp, " ", m.arg2}, {"    ", v1, " ", opp, " ", v2}}))
@@ -56,7 +56,7 @@ bool explain_basic(Session& s, const facts::model_b& m, double v1, double v2) {
 
 bool explain_extended(Session& s, const facts::model_e& m, double v1, double v2, double v3,
                       const std::function<bool()>& go_on) {
-  const auto sides = wyznacz_parametry_relacji(m.op);
+  const auto sides = inference::wyznacz_parametry_relacji(m.op);
   if (!sides) return false;
   const auto& [l, r] = *sides;
   const auto& a = m.args;
@@ -77,8 +77,8 @@ bool explain_extended(Session& s, const facts::model_e& m, double v1, double v2,
   const std::string negated = negacja(m.result);
   if (!write_lines(s, {{"   ", negated}, {"in the negated relation:"}})) return false;
   const std::string no = std::to_string(m.no);
-  return relacja_przeciwna_r(
-      m.op, v1, a[0], v2, a[1], v3, a[2], [&](const OppositeBound& b) {
+  return inference::relacja_przeciwna_r(
+      m.op, v1, a[0], v2, a[1], v3, a[2], [&](const inference::OppositeBound& b) {
         if (!write_lines(s, {{"    ", b.name_a, " ", b.op, " ", b.name_b},
                              {"    ", b.value_a, " ", b.op, " ", b.value_b}}))
           return false;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "shell/kb_name.h"
+#include "store/kb_name.h"
 
 namespace qorm::shell {
 namespace {
@@ -39,7 +39,7 @@ void dlg_wybor_reguly_do_splaszczenia_Create(Session& s, std::vector<std::string
   if (answer.closed != ui::Closed::Ok || answer.value < 1 ||
       answer.value > static_cast<int>(lines.size()))
     return;
-  const std::optional<Token> token = first_token(lines[answer.value - 1]);
+  const std::optional<store::Token> token = store::first_token(lines[answer.value - 1]);
   if (token) s.shell.tok.add({token->token});
 }
 
