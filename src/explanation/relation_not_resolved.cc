@@ -4,6 +4,7 @@
 #include "explanation/explanation_output.h"
 #include "explanation/relational_lookup.h"
 #include "inference/relations.h"
+#include "store/lists.h"
 
 namespace qorm::explanation {
 namespace {
@@ -26,7 +27,7 @@ bool explain_basic(Session& s, const facts::model_b& m, double v1, double v2) {
               {"is not resolved. Therefore determine the certainty factor for the negated "
                "conclusion "}}))
     return false;
-  const std::string negated = negacja(m.result);
+  const std::string negated = store::negacja(m.result);
   if (!write_lines(s, {{"    ", negated}, {"in the negated relation:"}})) return false;
   const std::optional<std::string> opposite = inference::relacja_przeciwna(rel);
   if (!opposite) return false;
@@ -74,7 +75,7 @@ bool explain_extended(Session& s, const facts::model_e& m, double v1, double v2,
               {"is not resolved. Therefore determine the certainty factor for the negated "
                "conclusion "}}))
     return false;
-  const std::string negated = negacja(m.result);
+  const std::string negated = store::negacja(m.result);
   if (!write_lines(s, {{"   ", negated}, {"in the negated relation:"}})) return false;
   const std::string no = std::to_string(m.no);
   return inference::relacja_przeciwna_r(
