@@ -28,7 +28,7 @@ TEST(BasicArithmeticExplanation, UnaryModelInWindowReportAndDialog) {
                         "    y = 2",
                         ""};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Basic arithmetical model explanation",
                          {"The basic arithmetical model 3 is resolved.",
                           "The model states: if the go_ahead condition", "    No condition",
@@ -91,7 +91,7 @@ TEST(ExtendedArithmeticExplanation, OneLinePerArgument) {
                         "    sum = 6",
                         ""};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Extended arithmetical model explanation",
                          {"The extended arithmetical model 4 is resolved.",
                           "The model states: if the go_ahead condition ", "    warm",
@@ -156,7 +156,7 @@ TEST(LinearArithmeticExplanation, PairsJoinedByPlus) {
                         "    z = -1",
                         ""};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Linear model explanation",
                          {"The linear model 5 is resolved.",
                           "The model states: if the go_ahead condition ", "    No condition",
@@ -182,7 +182,7 @@ TEST(PolynomialArithmeticExplanation, TermsWithTheirPowers) {
                         "    p = 17",
                         ""};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Polynomial model explanation",
                          {"The polynomial model  6 is resolved.",
                           "The model states: if the go_ahead_condition", "    cold",

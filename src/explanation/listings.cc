@@ -73,14 +73,6 @@ void jest_ustalone(Session& s, const std::string& condition, const std::string& 
     add_dialog_lines(s, {line + "(" + value_text(cf) + ")"});
 }
 
-bool warunek_z_bazy_ograniczen(const Session& s, const std::string& condition) {
-  return s.store.constraint.contains([&](const facts::constraint& c) {
-    for (const std::string& member : c.conditions)
-      if (member == condition) return true;
-    return false;
-  });
-}
-
 double iloczyn_listy(const std::vector<double>& values) {
   double product = 1.0;
   for (double v : values) product *= v;

@@ -22,7 +22,7 @@ TEST(ArgumentValues, HighDetailListsValuesButNotLiterals) {
   const Lines window = {"Following values of arguments have been determined:", "    x=3",
                         "    4=5", ""};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Following values of arguments have been determined:",
                          {"    x=3", "    4=5"}};
   EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
@@ -62,7 +62,7 @@ TEST(DeclaredArgumentValues, ListedWhateverTheirNamesAlwaysWithTheDialog) {
   const char* heading = "The model base contains values of the following askable arguments:";
   const Lines window = {heading, "    3=3", "    t=-0.25", ""};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   EXPECT_EQ(t.dialogs(), (std::vector<Dialog>{{heading, {"    3=3", "    t=-0.25"}}}));
 
   TestSession none;
@@ -85,22 +85,6 @@ TEST(RuleConditions, ConditionsWithResultantsSideBySide) {
   TestSession empty;
   pokazanie_listy_warunkow(empty.s, {});
   EXPECT_TRUE(empty.pane().empty());
-}
-
-TEST(ExactConstraintMembership, OnlyExactConstraintsAndExactSpelling) {
-  struct Case {
-    const char* condition;
-    bool member;
-  };
-  TestSession t;
-  t.s.store.constraint.add({1, {"x", "y"}});
-  t.s.store.constraint.add({2, {"z", "x", "nw"}});
-  t.s.store.constraint_u.add({3, {"u", "v"}});
-  for (const Case& c : {Case{"x", true}, {"nw", true}, {"u", false}, {"nx", false}, {"w", false},
-                        {"X", false}}) {
-    SCOPED_TRACE(c.condition);
-    EXPECT_EQ(warunek_z_bazy_ograniczen(t.s, c.condition), c.member);
-  }
 }
 
 TEST(ProductOfList, FromOneInListOrder) {

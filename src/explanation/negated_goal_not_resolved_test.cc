@@ -32,7 +32,7 @@ TEST(NegatedGoalRelationNotResolved, BasicModel) {
       "    a <= b",
       "    1.5 <= 2"};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {kHeading,
                          {"The basic relational model 3 is resolved.",
                           "The model states:  for  the resolved go_ahead_condition",
@@ -108,7 +108,7 @@ TEST(NegatedGoalRelationNotResolved, ExtendedModel) {
       "    x >= y",
       "    5 >= 3"};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {
       kHeading,
       {"The extended relational model 7 is resolved.",

@@ -28,7 +28,7 @@ TEST(NegatedGoalRelationResolved, BasicModel) {
                         "   hot",
                         "Determine the certainty factor for the conclusion!"};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Basic relational model explanation",
                          {"The basic relational model 3 is resolved.",
                           "The model states:  for  the resolved go_ahead_condition",
@@ -65,7 +65,7 @@ TEST(NegatedGoalRelationResolved, ExtendedModel) {
                         "     mild",
                         "Determine the certainty factor for the conclusion!"};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Extended relational model explanation",
                          {"The extended relational model 7 is resolved.",
                           "The model states:  for  the resolved go_ahead_condition",

@@ -32,7 +32,7 @@ TEST(RelationNotResolved, BasicModel) {
       "    a <= b",
       "    2 <= 5"};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {kHeading,
                          {"The basic relational model 7 is resolved.",
                           "The model states:  for  the resolved go_ahead_condition",
@@ -104,7 +104,7 @@ TEST(RelationNotResolved, ExtendedModel) {
       "    lo >= t",
       "    5 >= 3"};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {
       kHeading,
       {"The extended relational model 9 is resolved.",

@@ -28,7 +28,7 @@ TEST(RelationResolved, BasicModel) {
                         "follows.",
                         "Determine the certainty factor for the conclusion!"};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Basic relational model explanation",
                          {"The basic relational model 8 is resolved.",
                           "The model states:  for  the resolved go_ahead_condition",
@@ -67,7 +67,7 @@ TEST(RelationResolved, ExtendedModel) {
                         "follows.",
                         "Determine the certainty factor for the conclusion!"};
   EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report(), window);
+  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Extended relational model explanation",
                          {"The extended relational model 9 is resolved.",
                           "The model states:  for  the resolved go_ahead_condition",

@@ -37,7 +37,7 @@ TEST(RelationalFinalExplanation, StatesTheConclusionWithItsCf) {
     ASSERT_TRUE(ok);
     const Lines window = {"It follows:  ", "    " + c.dialog.lines[2].substr(2), ""};
     EXPECT_EQ(t.pane(), window);
-    EXPECT_EQ(t.report(), window);
+    EXPECT_EQ(t.report_lines(), window);
     EXPECT_EQ(t.dialogs(), std::vector<Dialog>{c.dialog});
   }
 }

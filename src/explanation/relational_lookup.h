@@ -1,4 +1,4 @@
-// How the relational explanations find the model they explain, and whether two names negate each other.
+// How the relational explanations find their model, and whether two names negate each other.
 #pragma once
 
 #include <optional>

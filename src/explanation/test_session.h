@@ -1,14 +1,13 @@
-// TestSession: a session on the scripted backend with a message window and an empty report,
-// and the transcript read back as pane lines and step dialogs, for the explanation tests.
+// TestSession: the shared scripted test session, with what the explanations wrote read back as
+// pane lines, report lines and step dialogs.
 #pragma once
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "session/session.h"
 #include "store/report.h"
-#include "ui/scripted/scripted_port.h"
+#include "testing/test_session.h"
 
 namespace qorm::explanation {
 
@@ -19,21 +18,16 @@ struct Dialog {
   bool operator==(const Dialog&) const = default;
 };
 
-class TestSession {
+// The shared test session, with its transcript read back as pane lines and step dialogs.
+class TestSession : public testing::TestSession {
  public:
-  // `answers` is a script of answers ("end yes", ...); every step dialog is acknowledged
-  // without one.
-  explicit TestSession(const std::string& answers = "")
-      : script_(ui::Script::parse(answers)), port_(script_, out_), s(port_) {
-    port_.pane_open();
-    store::kasowanie_tekst_raportu(s);
-  }
+  using testing::TestSession::TestSession;
 
   // Every event of the transcript so far, one a line (a pane line not yet ended included).
   std::vector<std::string> events() {
-    port_.flush_pane();
+    seen_ += transcript();
     std::vector<std::string> lines;
-    std::istringstream in(out_.str());
+    std::istringstream in(seen_);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
@@ -66,7 +60,8 @@ class TestSession {
     return shown;
   }
 
-  std::vector<std::string> report() { return store::report_lines(s); }
+  // The report text, line by line.
+  std::vector<std::string> report_lines() { return store::report_lines(s); }
 
   // The step-dialog lines waiting for the next dialog.
   std::vector<std::string> waiting_lines() {
@@ -76,12 +71,7 @@ class TestSession {
   }
 
  private:
-  std::ostringstream out_;
-  ui::Script script_;
-  ui::ScriptedPort port_;
-
- public:
-  Session s;
+  std::string seen_;
 };
 
 }  // namespace qorm::explanation
