@@ -42,6 +42,8 @@ void set_heading(Session& s, const std::string& heading);
 void add_heading(Session& s, const std::string& heading);
 // Opens the step dialog over the task window; returns when the user has closed it.
 void show_step_dialog(Session& s);
+// Appends the lines, then the heading, and opens the step dialog.
+void show_lines(Session& s, std::initializer_list<std::string> lines, const std::string& heading);
 
 // The text of a real as every explanation shows it, the same in the report and the dialog.
 std::string value_text(double value);
