@@ -29,6 +29,11 @@ void append(Session& s, const std::string& name, double cf) {
   s.inference.wypadkowa_prbd.add(facts::wypadkowa_prbd{name, cf});
 }
 
+bool high_detail(const Session& s) {
+  return s.shell.szczegolowosc.contains(
+      [](const facts::Str& level) { return level.value == "du\xBF" "a"; });
+}
+
 bool jest_fakt(const Session& s) { return !s.store.fact.empty(); }
 bool jest_m_fakt(const Session& s) { return !s.store.m_fact.empty(); }
 bool jest_argument_znany(const Session& s) { return !s.store.argument_known.empty(); }

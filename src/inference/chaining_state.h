@@ -16,6 +16,9 @@ bool has_entry(Session& s, const std::string& name, double cf);
 // Appends (name, cf) to `wypadkowa_prbd`.
 void append(Session& s, const std::string& name, double cf);
 
+// The consultation runs at the high level of detail ("duża"), which lists what is determined.
+bool high_detail(const Session& s);
+
 // Declared data of the bases.
 bool jest_fakt(const Session& s);
 bool jest_m_fakt(const Session& s);

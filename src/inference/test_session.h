@@ -26,6 +26,14 @@ class TestSession {
     return out_.str();
   }
   std::vector<std::string> report() { return store::report_lines(s); }
+  // The resultant store as "name=cf name=cf ...", in table order.
+  std::string store() {
+    std::string out;
+    s.inference.wypadkowa_prbd.walk([&](const facts::wypadkowa_prbd& r) {
+      out += (out.empty() ? "" : " ") + r.name + "=" + store::real_text(r.cf);
+    });
+    return out;
+  }
   bool answers_left() const { return !script_.done(); }
 
  private:
