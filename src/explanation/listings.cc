@@ -2,17 +2,12 @@
 #include "explanation/listings.h"
 
 #include "explanation/explanation_output.h"
+#include "inference/chaining_state.h"
 #include "inference/number_form.h"
 #include "store/report.h"
 
 namespace qorm::explanation {
 namespace {
-
-// "duża", the high level of detail, in code page 1250.
-bool high_detail(const Session& s) {
-  return s.shell.szczegolowosc.contains(
-      [](const facts::Str& level) { return level.value == "du\xBF" "a"; });
-}
 
 // A name that reads as a number equal to its value: a literal that a model argument holds.
 bool literal(const facts::zmienna_ustalona& v) {
@@ -31,7 +26,7 @@ bool list_value(Session& s, const std::string& name, double value) {
 
 void przedstawienie_zmiennych(Session& s) {
   const char* heading = "Following values of arguments have been determined:";
-  const bool high = high_detail(s);
+  const bool high = inference::high_detail(s);
   if (high) {
     s.shell.dane_str.clear();
     write_line(s, {heading});
