@@ -5,6 +5,7 @@
 
 #include "explanation/explanation_output.h"
 #include "explanation/formulas.h"
+#include "inference/model_arithmetic.h"
 #include "inference/number_form.h"
 #include "inference/relations.h"
 #include "store/report.h"
@@ -81,7 +82,7 @@ bool explain(Session& s, const Frame& f, int no, const std::string& go_ahead,
   if (!write_line(s, {"It follows that: "}) || !write_line(s, {"    ", result, " = ", value}) ||
       !store::piszcr(s))
     return false;
-  add_dialog_lines(s, {f.dialog_follows, "    " + result + " = " + value_text(value)});
+  add_dialog_lines(s, {f.dialog_follows, "    " + result + " = " + inference::sprv(value)});
   set_heading(s, f.title);
   show_step_dialog(s);
   return true;
@@ -112,7 +113,7 @@ bool explain_basic(Session& s, const facts::model_b& m, double value, bool unary
   add_dialog_lines(s, {"The basic arithmetical model " + std::to_string(m.no) + " is resolved.",
                        "The model states: if the go_ahead condition", "    " + m.go_ahead,
                        "is resolved, then with CF = 1", "    " + m.result + " = " + formula,
-                       "It follows that: ", "    " + m.result + " = " + value_text(value)});
+                       "It follows that: ", "    " + m.result + " = " + inference::sprv(value)});
   set_heading(s, "Basic arithmetical model explanation");
   show_step_dialog(s);
   return true;

@@ -50,6 +50,4 @@ void show_lines(Session& s, std::initializer_list<std::string> lines, const std:
   show_step_dialog(s);
 }
 
-std::string value_text(double value) { return store::real_text(value); }
-
 }  // namespace qorm::explanation

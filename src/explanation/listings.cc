@@ -3,6 +3,7 @@
 
 #include "explanation/explanation_output.h"
 #include "inference/chaining_state.h"
+#include "inference/model_arithmetic.h"
 #include "inference/number_form.h"
 #include "store/report.h"
 
@@ -18,7 +19,7 @@ bool literal(const facts::zmienna_ustalona& v) {
 // "    name=value" in the report, and the same as a step-dialog line.
 bool list_value(Session& s, const std::string& name, double value) {
   if (!write_line(s, {"    ", name, "=", value})) return false;
-  add_dialog_lines(s, {"    " + name + "=" + value_text(value)});
+  add_dialog_lines(s, {"    " + name + "=" + inference::sprv(value)});
   return true;
 }
 
@@ -65,7 +66,7 @@ void jest_ustalone(Session& s, const std::string& condition, const std::string& 
   if (resultant == nullptr) return;
   const double cf = resultant->cf;
   if (write(s, {"    ", condition, "(", cf, ")"}))
-    add_dialog_lines(s, {line + "(" + value_text(cf) + ")"});
+    add_dialog_lines(s, {line + "(" + inference::sprv(cf) + ")"});
 }
 
 double iloczyn_listy(const std::vector<double>& values) {

@@ -3,6 +3,7 @@
 
 #include "explanation/explanation_output.h"
 #include "explanation/relational_lookup.h"
+#include "inference/model_arithmetic.h"
 #include "inference/relations.h"
 
 namespace qorm::explanation {
@@ -35,7 +36,7 @@ bool explain_basic(Session& s, const facts::model_b& m, double v1, double v2) {
               "follows with CF = " + m.cf,
               "    " + m.result,
               "For available data  the relation " + no,
-              value_text(v1) + " " + rel + " " + value_text(v2),
+              inference::sprv(v1) + " " + rel + " " + inference::sprv(v2),
               "is resolved. Therefore follows:",
               "    " + m.result,
               "Determine the certainty factor for the conclusion"},
@@ -72,8 +73,8 @@ bool explain_extended(Session& s, const facts::model_e& m, double v1, double v2,
               "follows with CF = " + m.cf,
               "    " + m.result,
               "For available data  the relation " + no,
-              "  " + value_text(v1) + "  " + l + "  " + value_text(v2) + "  " + r +
-                  "  " + value_text(v3),
+              "  " + inference::sprv(v1) + "  " + l + "  " + inference::sprv(v2) + "  " + r +
+                  "  " + inference::sprv(v3),
               "is resolved. Therefore follows:",
               "    " + m.result,
               "Determine the certainty factor for the conclusion"},

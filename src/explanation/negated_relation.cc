@@ -2,6 +2,7 @@
 #include "explanation/negated_relation.h"
 
 #include "explanation/explanation_output.h"
+#include "inference/model_arithmetic.h"
 #include "inference/relations.h"
 
 namespace qorm::explanation {
@@ -13,7 +14,7 @@ bool show_negated_relation(Session& s, std::vector<std::string> dialog, const st
                        {"    ", value_a, " ", op, " ", value_b}}))
     return false;
   dialog.push_back("    " + name_a + " " + op + " " + name_b);
-  dialog.push_back("    " + value_text(value_a) + " " + op + " " + value_text(value_b));
+  dialog.push_back("    " + inference::sprv(value_a) + " " + op + " " + inference::sprv(value_b));
   for (std::string& line : dialog) s.shell.dane_str.add(facts::Str{std::move(line)});
   add_heading(s, "Determine the certainty factor for the negated conclusion");
   show_step_dialog(s);

@@ -4,6 +4,7 @@
 #include "explanation/explanation_output.h"
 #include "explanation/negated_relation.h"
 #include "explanation/relational_lookup.h"
+#include "inference/model_arithmetic.h"
 #include "inference/relations.h"
 #include "store/lists.h"
 
@@ -40,7 +41,7 @@ bool explain_basic(Session& s, const facts::model_b& m, double v1, double v2) {
                                 "follows with CF = " + m.cf,
                                 "    " + m.result,
                                 "For available data  the relation " + no,
-                                "    " + value_text(v1) + " " + rel + " " + value_text(v2),
+                                "    " + inference::sprv(v1) + " " + rel + " " + inference::sprv(v2),
                                 "is not resolved. Therefore determine",
                                 "the certainty factor for the negated conclusion ",
                                 "    " + negated,
@@ -82,8 +83,8 @@ bool explain_extended(Session& s, const facts::model_e& m, double v1, double v2,
        "    " + m.result,
        "follows with CF = " + m.cf,
        "For available data  the relation " + no,
-       "    " + value_text(v1) + "  " + l + "  " + value_text(v2) + "  " + r + "  " +
-           value_text(v3),
+       "    " + inference::sprv(v1) + "  " + l + "  " + inference::sprv(v2) + "  " + r + "  " +
+           inference::sprv(v3),
        "is not resolved. Therefore determine the certainty factor for the negated conclusion",
        "    " + negated,
        "in the negated relation:"},
