@@ -130,5 +130,15 @@ TEST(RelationResolved, AppendsToLinesAndHeadingLeftWaiting) {
   EXPECT_EQ(t.pane()[9], "    0.3333333333 < 0");
 }
 
+TEST(RelationResolved, WithoutReportTextStopsBeforeTheDialogCopy) {
+  TestSession t;
+  t.s.store.model_b.add({8, "No condition", "frost", "t", "<", "0", 1, "k"});
+  t.s.store.tekst_raportu.clear();
+  EXPECT_FALSE(wyjasnienie_wstepne_model_relacyjny(t.s, 8, "frost", -1.0, "<", 0.0));
+  EXPECT_EQ(t.pane(), Lines{"The basic relational model "});
+  EXPECT_TRUE(t.waiting_lines().empty());
+  EXPECT_TRUE(t.dialogs().empty());
+}
+
 }  // namespace
 }  // namespace qorm::explanation
