@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "shell/base_commands.h"
 #include "shell/end_question.h"
 #include "shell/help.h"
 #include "shell/main_menu.h"
@@ -12,11 +13,11 @@ namespace qorm::shell {
 namespace {
 
 // The commands that need no loaded base, enabled in this order when the intro window closes.
-constexpr int kIntroCommands[] = {
-    10067, 10073, 10074, 10075, 10090, 10091, 10092, 10100, 10101, 10102, 10110,
-    10111, 10112, 10118, 10119, 10120, 10123, 10125, 10130, 10131, 10132, 10135,
-    10137, 10141, 10142, 10143, 10146, 10148, 10157, 10158, 10159, 10160, 10161,
-    10162, 10163, 10164, 10167, 10168, 10173, 10174, 10175, 10176};
+constexpr int kIntroCommands[] = {10067, 10073, 10074, 10075, 10090, 10091, 10092, 10100, 10101,
+                                  10102, 10110, 10111, 10112, 10118, 10119, 10120, 10123, 10125,
+                                  10130, 10131, 10132, 10135, 10137, 10141, 10142, 10143, 10146,
+                                  10148, 10157, 10158, 10159, 10160, 10161, 10162, 10163, 10164,
+                                  10167, 10168, 10173, 10174, 10175, 10176};
 
 // "Message Window Creating": a new, empty message window.
 bool message_window_creating(Session& s) {
@@ -65,6 +66,7 @@ bool TaskWindow::run_guarded(const std::function<bool()>& step) {
 }
 
 bool TaskWindow::dispatch(int id) {
+  if (is_base_command(id)) return run_base_command(s_, id);
   switch (id) {
     case 10173:
       return message_window_creating(s_);

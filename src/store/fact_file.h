@@ -82,4 +82,7 @@ bool save_section(const Section& section, const std::string& path);
 // (a real that is infinite or not a number, or the integer -2147483648).
 std::optional<std::string> section_text(const Section& section);
 
+// One value as the writer writes it (a list of names, say, for a message); nullopt as above.
+std::optional<std::string> value_text(const Value& value);
+
 }  // namespace qorm::store

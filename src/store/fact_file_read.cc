@@ -1,11 +1,10 @@
 // Reading fact files: one fact a line, each added at once; the first bad line stops the load.
 #include <algorithm>
 #include <climits>
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <unordered_map>
 
+#include "platform/files.h"
 #include "store/fact_file.h"
 #include "store/number_syntax.h"
 
@@ -190,21 +189,6 @@ void report_fault(const LineParser& parser, std::string_view line, LoadError& er
   error.position = static_cast<int>(std::min<std::size_t>(parser.fault_position(), INT_MAX));
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-std::optional<std::string> read_file(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char buffer[1 << 16];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
-    bytes.append(buffer, n);
-  if (std::ferror(file.get())) return std::nullopt;
-  return bytes;
-}
-
 }  // namespace
 
 bool load_section_text(const Section& section, std::string_view text, LoadError& error) {
@@ -235,7 +219,7 @@ bool load_section_text(const Section& section, std::string_view text, LoadError&
 }
 
 bool load_section(const Section& section, const std::string& path, LoadError& error) {
-  const std::optional<std::string> bytes = read_file(path);
+  const std::optional<std::string> bytes = platform::read_text_file(path);
   if (!bytes) {
     error = LoadError{load_error::kCannotOpen, "", 0};
     return false;

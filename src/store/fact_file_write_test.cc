@@ -45,6 +45,8 @@ TEST(FactFileWrite, WritesEachFactOnOneLineWithoutBlanks) {
             "real(1E+100)\r\n"
             "real(-2.5E-07)\r\n"
             "fact(\"l\\nc\\rq\\\"b\\\\t\xb9\",\"\")\r\n");
+  EXPECT_EQ(value_text(Strings{"a", "q\""}), "[\"a\",\"q\\\"\"]");
+  EXPECT_EQ(value_text(std::nan("")), std::nullopt);
 }
 
 // Whatever the reader accepts, the writer writes so that it reads back into the same facts.
