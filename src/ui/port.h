@@ -19,30 +19,54 @@ struct FileDialog {
 };
 
 // A dialog with a group of radio buttons ("Level of detail", "Fact declaration mode",
-// "Type of hypothesis"); `chosen` is 1-based and starts as the default.
+// "Type of hypothesis") under a prompt; `chosen` is 1-based and starts as the default.
 struct RadioDialog {
   int resource = 0;
   std::string title;
+  std::string prompt;
   std::vector<std::string> choices;
   int chosen = 1;
 };
 
-// A list dialog: one entry ("Pick a fact", picking of files) or several ("Pick facts").
+// A list dialog: one entry ("Pick a fact", "Pick a rule for flattening", picking of files) or
+// several ("Pick facts"). A dialog with the consultation "End" button has "&Continue" and "End";
+// one without has "&OK", "&Cancel" and "&Help", and its frame's close box does nothing. Picking
+// one entry starts with the first entry selected; picking several with none.
 struct ListDialog {
   int resource = 0;
   std::string title;
-  std::string prompt;
+  std::string prompt;  // the text above the list
   std::vector<std::string> items;
-  bool has_end = false;  // carries the consultation "End" button
+  bool has_end = false;
 };
 
-// A dialog with one text field ("Declare CF value", "Argument value", "Write label:").
+// A dialog that shows a name and takes one typed value ("Declare CF value", "Argument value",
+// "Write label:"): `prompt` labels the name, `label` labels the value field.
 struct EntryDialog {
   int resource = 0;
   std::string title;
   std::string prompt;
+  std::string name;
+  std::string label;
   std::string initial;
   bool has_end = false;
+};
+
+// The About dialog: the product label, the program's title and a notice of three lines.
+struct AboutDialog {
+  std::string title;
+  std::string label;
+  std::string heading;
+  std::vector<std::string> notice;
+};
+
+// One entry of the main menu: a command (id > 0) or a pop-up sub-menu holding `items`. A
+// sub-menu with `usable` false is grey and cannot be opened.
+struct MenuItem {
+  int id = 0;
+  std::string caption;
+  std::vector<MenuItem> items;
+  bool usable = true;
 };
 
 template <class T>
@@ -62,12 +86,19 @@ class Port {
  public:
   virtual ~Port() = default;
 
-  // Task window: title, menu items enabled or greyed by command id, and its destruction. The
-  // menu holds the state: every item starts greyed, and any operation may change an item.
+  // Task window: title, the main menu, menu items enabled or greyed by command id, and its
+  // destruction, which ends the program without the close question. The menu holds the state:
+  // every command item starts greyed, and any operation may change an item.
   virtual void set_title(const std::string& title) = 0;
+  virtual void set_menu(const std::vector<MenuItem>& menu) = 0;
   virtual void set_menu_enabled(int id, bool enabled) = 0;
   virtual bool menu_enabled(int id) const = 0;
   virtual void close_program() = 0;
+
+  // The intro window: `picture`, a bitmap file of the current directory, drawn stretched over
+  // its client area each time it paints (blank when the file cannot be read). Returns at once;
+  // closing it calls TaskEvents::close_intro.
+  virtual void open_intro(const std::string& title, const std::string& picture) = 0;
 
   // Message window: at most one; text written while none exists is dropped.
   virtual void pane_open() = 0;
@@ -88,16 +119,39 @@ class Port {
   virtual std::string file_open(const FileDialog& dialog) = 0;
   virtual std::string file_save(const FileDialog& dialog) = 0;
 
-  // The step dialog (10031): a heading and lines, acknowledged by OK or ended by "End".
-  virtual Closed message_dialog(const std::string& title, const std::vector<std::string>& lines,
+  // The step dialog "Chaining" (10031): a heading and lines, acknowledged by "&Continue" or
+  // ended by "End".
+  virtual Closed message_dialog(const std::string& heading, const std::vector<std::string>& lines,
                                 bool has_end) = 0;
   virtual Answer<int> radio_dialog(const RadioDialog& dialog) = 0;            // 1-based choice
   virtual Answer<int> pick_one(const ListDialog& dialog) = 0;                 // 1-based position
   virtual Answer<std::vector<int>> pick_many(const ListDialog& dialog) = 0;   // 0-based, ascending
   virtual Answer<std::string> entry_dialog(const EntryDialog& dialog) = 0;    // the text typed
+  virtual void about_dialog(const AboutDialog& dialog) = 0;
 
   // Windows inside the task window; they return at once.
   virtual void open_window(const Window& window) = 0;
+
+  // Opens a document of the current directory (a help file) with the desktop's viewer for its
+  // kind, which runs on its own; false when no viewer could be started.
+  virtual bool open_document(const std::string& file) = 0;
+  // Plays a wave file and returns when it has ended; false when it cannot be played.
+  virtual bool play_sound(const std::string& file) = 0;
+  // The program's own file path.
+  virtual std::string module_path() const = 0;
+};
+
+// The task window's events as the core handles them (`task_win_eh`); the desktop backend calls
+// them from its event loop.
+class TaskEvents {
+ public:
+  virtual ~TaskEvents() = default;
+  // A main-menu command; false when it was not handled.
+  virtual bool command(int id) = 0;
+  // The user asks to close the task window; true lets it close and end the program.
+  virtual bool close_request() = 0;
+  // The user closed the intro window.
+  virtual void close_intro() = 0;
 };
 
 }  // namespace qorm::ui

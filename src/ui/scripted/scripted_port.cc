@@ -2,6 +2,7 @@
 #include "ui/scripted/scripted_port.h"
 
 #include <charconv>
+#include <filesystem>
 #include <sstream>
 
 namespace qorm::ui {
@@ -50,7 +51,7 @@ void ScriptedPort::record(const std::string& event, const std::string& answer) {
 
 const ScriptLine& ScriptedPort::next_answer(const std::string& event) {
   const ScriptLine* line = script_.peek();
-  if (line == nullptr || line->verb == "menu") {
+  if (line == nullptr || line->verb == "menu" || line->verb == "dialog") {
     record(event, "");
     out_.flush();
     throw ScriptExhausted("the script does not answer: " + escape(event));
@@ -81,12 +82,18 @@ bool ScriptedPort::take_end(const std::string& event) {
 
 void ScriptedPort::set_title(const std::string& title) { record("title| " + title, ""); }
 
+void ScriptedPort::set_menu(const std::vector<MenuItem>&) { enabled_.clear(); }
+
 void ScriptedPort::set_menu_enabled(int id, bool enabled) {
   if (enabled)
     enabled_.insert(id);
   else
     enabled_.erase(id);
   record(std::string("menu| ") + (enabled ? "enable " : "grey ") + std::to_string(id), "");
+}
+
+void ScriptedPort::open_intro(const std::string& title, const std::string& picture) {
+  record("window| intro | " + title + " | " + picture, "");
 }
 
 void ScriptedPort::close_program() {
@@ -152,32 +159,34 @@ int ScriptedPort::ask(const std::string& title, const std::string& text,
   return button;
 }
 
-std::string ScriptedPort::file_open(const FileDialog& dialog) {
-  const std::string event = "file| open " + dialog.mask + " | " + dialog.title;
+std::string ScriptedPort::file_dialog(const std::string& event) {
   const ScriptLine& line = next_answer(event);
   if (line.verb != "file") mismatch(line, event);
   record(event, line.rest);
-  return line.rest;
+  // A file dialog returns the full path of the name typed in the current directory.
+  if (line.rest.empty()) return "";
+  return std::filesystem::absolute(line.rest).lexically_normal().string();
+}
+
+std::string ScriptedPort::file_open(const FileDialog& dialog) {
+  return file_dialog("file| open " + dialog.mask + " | " + dialog.title);
 }
 
 std::string ScriptedPort::file_save(const FileDialog& dialog) {
-  const std::string event = "file| save " + dialog.mask + " | " + dialog.title;
-  const ScriptLine& line = next_answer(event);
-  if (line.verb != "file") mismatch(line, event);
-  record(event, line.rest);
-  return line.rest;
+  return file_dialog("file| save " + dialog.mask + " | " + dialog.title);
 }
 
-Closed ScriptedPort::message_dialog(const std::string& title, const std::vector<std::string>& lines,
-                                    bool has_end) {
-  const std::string event = "dialog| " + title + " | " + join(lines);
+Closed ScriptedPort::message_dialog(const std::string& heading,
+                                    const std::vector<std::string>& lines, bool has_end) {
+  const std::string event = "dialog| " + heading + " | " + join(lines);
   if (has_end && take_end(event)) return Closed::End;
   record(event, "ok");
   return Closed::Ok;
 }
 
 Answer<int> ScriptedPort::radio_dialog(const RadioDialog& dialog) {
-  const std::string event = "dialog| " + dialog.title + " | " + content("", dialog.choices);
+  const std::string event =
+      "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.choices);
   const ScriptLine& line = next_answer(event);
   Answer<int> answer{Closed::Ok, dialog.chosen};
   if (line.verb == "cancel") {
@@ -191,7 +200,8 @@ Answer<int> ScriptedPort::radio_dialog(const RadioDialog& dialog) {
 }
 
 Answer<int> ScriptedPort::pick_one(const ListDialog& dialog) {
-  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
+  const std::string event =
+      "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
   if (dialog.has_end && take_end(event)) return {Closed::End, 0};
   const ScriptLine& line = next_answer(event);
   Answer<int> answer{Closed::Ok, 0};
@@ -206,7 +216,8 @@ Answer<int> ScriptedPort::pick_one(const ListDialog& dialog) {
 }
 
 Answer<std::vector<int>> ScriptedPort::pick_many(const ListDialog& dialog) {
-  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
+  const std::string event =
+      "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
   if (dialog.has_end && take_end(event)) return {Closed::End, {}};
   const ScriptLine& line = next_answer(event);
   Answer<std::vector<int>> answer{Closed::Ok, {}};
@@ -229,10 +240,12 @@ Answer<std::vector<int>> ScriptedPort::pick_many(const ListDialog& dialog) {
 }
 
 Answer<std::string> ScriptedPort::entry_dialog(const EntryDialog& dialog) {
-  const std::string event = "dialog| " + dialog.title + " | " + dialog.prompt;
+  const std::string event = "dialog| " + dialog.title + " | " + dialog.name;
   if (dialog.has_end && take_end(event)) return {Closed::End, ""};
   const ScriptLine& line = next_answer(event);
-  const std::string verb = dialog.resource == 10000 ? "cf" : dialog.resource == 10028 ? "arg" : "text";
+  const std::string verb = dialog.resource == 10000   ? "cf"
+                           : dialog.resource == 10028 ? "arg"
+                                                      : "text";
   Answer<std::string> answer{Closed::Ok, line.rest};
   if (line.verb == "cancel")
     answer = {Closed::Cancel, ""};
@@ -242,8 +255,24 @@ Answer<std::string> ScriptedPort::entry_dialog(const EntryDialog& dialog) {
   return answer;
 }
 
+void ScriptedPort::about_dialog(const AboutDialog& dialog) {
+  std::vector<std::string> lines{dialog.label, dialog.heading};
+  lines.insert(lines.end(), dialog.notice.begin(), dialog.notice.end());
+  record("dialog| " + dialog.title + " | " + join(lines), "ok");
+}
+
 void ScriptedPort::open_window(const Window& window) {
   record("window| " + window.kind + " | " + window.title + " | " + join(window.lines), "");
+}
+
+bool ScriptedPort::open_document(const std::string& file) {
+  record("open| " + file, "");
+  return true;
+}
+
+bool ScriptedPort::play_sound(const std::string& file) {
+  record("sound| " + file, "");
+  return true;
 }
 
 }  // namespace qorm::ui

@@ -18,9 +18,11 @@ class ScriptedPort : public Port {
   ScriptedPort(Script& script, std::ostream& out) : script_(script), out_(out) {}
 
   void set_title(const std::string& title) override;
+  void set_menu(const std::vector<MenuItem>& menu) override;
   void set_menu_enabled(int id, bool enabled) override;
   bool menu_enabled(int id) const override { return enabled_.count(id) != 0; }
   void close_program() override;
+  void open_intro(const std::string& title, const std::string& picture) override;
 
   void pane_open() override;
   bool pane_exists() const override { return pane_; }
@@ -39,7 +41,13 @@ class ScriptedPort : public Port {
   Answer<int> pick_one(const ListDialog& dialog) override;
   Answer<std::vector<int>> pick_many(const ListDialog& dialog) override;
   Answer<std::string> entry_dialog(const EntryDialog& dialog) override;
+  void about_dialog(const AboutDialog& dialog) override;
   void open_window(const Window& window) override;
+  bool open_document(const std::string& file) override;
+  // Plays nothing: records the file and reports success.
+  bool play_sound(const std::string& file) override;
+  // A fixed name, so that transcripts do not depend on where the driver was built.
+  std::string module_path() const override { return "qorm_au_script"; }
 
   bool program_closed() const { return closed_; }
   // Writes the part of a pane line not yet ended by a line feed.
@@ -51,6 +59,8 @@ class ScriptedPort : public Port {
   // The next answer line; records `event` without an answer and throws when there is none.
   const ScriptLine& next_answer(const std::string& event);
   [[noreturn]] void mismatch(const ScriptLine& line, const std::string& event);
+  // Answers a file dialog: the full path of the name on the next line, "" when cancelled.
+  std::string file_dialog(const std::string& event);
   // Takes an "end yes" / "end no" line for a dialog with an "End" button; false when none.
   bool take_end(const std::string& event);
   void record(const std::string& event, const std::string& answer);

@@ -1,0 +1,49 @@
+// The report copy and the step-dialog copy of an explanation.
+#include "explanation/explanation_output.h"
+
+#include "shell/step_dialog.h"
+#include "store/report.h"
+
+namespace qorm::explanation {
+
+bool Piece::write(Session& s) const {
+  if (const auto* text = std::get_if<std::string_view>(&value_))
+    return store::pisz(s, std::string(*text));
+  if (const auto* number = std::get_if<int>(&value_)) return store::piszint(s, *number);
+  return store::piszreal(s, std::get<double>(value_));
+}
+
+bool write(Session& s, std::initializer_list<Piece> pieces) {
+  for (const Piece& piece : pieces)
+    if (!piece.write(s)) return false;
+  return true;
+}
+
+bool write_line(Session& s, std::initializer_list<Piece> pieces) {
+  return write(s, pieces) && store::piszcr(s);
+}
+
+bool write_lines(Session& s, std::initializer_list<std::initializer_list<Piece>> lines) {
+  for (const auto& line : lines)
+    if (!write_line(s, line)) return false;
+  return true;
+}
+
+void add_dialog_lines(Session& s, std::initializer_list<std::string> lines) {
+  for (const std::string& line : lines) s.shell.dane_str.add(facts::Str{line});
+}
+
+void set_heading(Session& s, const std::string& heading) {
+  s.shell.tytul.clear();
+  s.shell.tytul.add(facts::Str{heading});
+}
+
+void add_heading(Session& s, const std::string& heading) {
+  s.shell.tytul.add(facts::Str{heading});
+}
+
+void show_step_dialog(Session& s) { shell::dlg_start_wnioskowania_Create(s); }
+
+std::string value_text(double value) { return store::real_text(value); }
+
+}  // namespace qorm::explanation

@@ -1,0 +1,129 @@
+// The explanations for a negated goal whose relational model's relation fails.
+#include "explanation/negated_goal_not_resolved.h"
+
+#include "explanation/explanation_output.h"
+#include "explanation/relational_lookup.h"
+#include "explanation/relations.h"
+#include "store/report.h"
+
+namespace qorm::explanation {
+namespace {
+
+const char* const kHeading = "Determine the certainty factor for the negated conclusion";
+
+bool explain_basic(Session& s, const facts::model_b& m, const std::string& goal, double v1,
+                   double v2) {
+  const std::string& rel = m.op;
+  if (!write_lines(
+          s, {{"The basic relational model ", m.no, " is resolved. "},
+              {"The model states: for  the resolved go_ahead_condition"},
+              {"    ", m.go_ahead},
+              {"and the resolved relation: "},
+              {"    ", m.arg1, " ", rel, " ", m.arg2},
+              {"the conclusion: "},
+              {"     ", m.result},
+              {"follows with CF = ", m.cf},
+              {"For available data the relation ", m.no},
+              {"    ", v1, " ", rel, " ", v2},
+              {"is not resolved. Therefore determine the certainty factor for the negated "
+               "conclusion "}}))
+    return false;
+  if (!negacja(goal, m.result)) return false;
+  if (!write_line(s, {"     ", goal}) || !write(s, {"in the negated relation:"})) return false;
+  const std::optional<std::string> opposite = relacja_przeciwna(rel);
+  if (!opposite || !store::piszcr(s)) return false;
+  const std::string& opp = *opposite;
+  if (!write_lines(s, {{"    ", m.arg1, " ", opp, " ", m.arg2}, {"    ", v1, " ", opp, " ", v2}}))
+    return false;
+  const std::string no = std::to_string(m.no);
+  add_dialog_lines(s, {"The basic relational model " + no + " is resolved.",
+                       "The model states:  for  the resolved go_ahead_condition",
+                       "    " + m.go_ahead,
+                       "and the resolved relation:  ",
+                       "    " + m.arg1 + " " + rel + " " + m.arg2,
+                       "the conclusion: ",
+                       "    " + m.result,
+                       "follows with CF = " + m.cf,
+                       "For available data the relation " + no,
+                       value_text(v1) + " " + rel + " " + value_text(v2),
+                       "is not resolved. Therefore determine",
+                       "the certainty factor for the negated conclusion ",
+                       "   " + goal,
+                       "in the negated relation:",
+                       "    " + m.arg1 + " " + opp + " " + m.arg2,
+                       "    " + value_text(v1) + " " + opp + " " + value_text(v2)});
+  add_heading(s, kHeading);
+  show_step_dialog(s);
+  return true;
+}
+
+bool explain_extended(Session& s, const facts::model_e& m, const std::string& goal, double v1,
+                      double v2, double v3, const std::function<bool()>& go_on) {
+  const auto sides = wyznacz_parametry_relacji(m.op);
+  if (!sides) return false;
+  const auto& [l, r] = *sides;
+  const auto& a = m.args;
+  if (!write_lines(
+          s, {{"The extended relational model ", m.no, " is resolved. "},
+              {"The model states: for  the resolved go_ahead_condition"},
+              {"    ", m.go_ahead},
+              {"and the resolved relation: "},
+              {"    ", a[0], " ", l, " ", a[1], " ", r, " ", a[2]},
+              {"the conclusion: "},
+              {"     ", m.result},
+              {"follows with CF = ", m.cf},
+              {"For available data the relation ", m.no},
+              {"     ", v1, " ", l, "     ", v2, " ", r, " ", v3},
+              {"is not resolved. Therefore determine the certainty factor for the negated "
+               "conclusion "}}))
+    return false;
+  if (!negacja(goal, m.result)) return false;
+  if (!write_lines(s, {{"   ", goal}, {"in the negated relation:"}})) return false;
+  const std::string no = std::to_string(m.no);
+  return relacja_przeciwna_r(
+      m.op, v1, a[0], v2, a[1], v3, a[2], [&](const OppositeBound& b) {
+        if (!write_lines(s, {{"    ", b.name_a, " ", b.op, " ", b.name_b},
+                             {"    ", b.value_a, " ", b.op, " ", b.value_b}}))
+          return false;
+        add_dialog_lines(
+            s, {"The extended relational model " + no + " is resolved.",
+                "The model states:  for  the resolved go_ahead_condition",
+                "    " + m.go_ahead,
+                "and the resolved relation:",
+                "    " + a[0] + " " + l + " " + a[1] + " " + r + " " + a[2],
+                "the conclusion: ",
+                "    " + m.result,
+                "follows with CF = " + m.cf,
+                "For available data the relation " + no,
+                "    " + value_text(v1) + "  " + l + "  " + value_text(v2) + "  " + r + "  " +
+                    value_text(v3),
+                "is not resolved. Therefore determine the certainty factor for the negated "
+                "conclusion",
+                "    " + goal,
+                "in the negated relation:",
+                "    " + b.name_a + " " + b.op + " " + b.name_b,
+                "    " + value_text(b.value_a) + " " + b.op + " " + value_text(b.value_b)});
+        add_heading(s, kHeading);
+        show_step_dialog(s);
+        return !go_on || go_on();
+      });
+}
+
+}  // namespace
+
+bool wyjasnienie_wstepne_model_relacyjny_zanegowany(Session& s, int no, const std::string& goal,
+                                                    double v1, const std::string& relation,
+                                                    double v2) {
+  const auto m = basic_model(s, no, relation, any_model<facts::model_b>);
+  return !m || explain_basic(s, *m, goal, v1, v2);
+}
+
+bool wyjasnienie_wstepne_model_relacyjny_r_zanegowany(Session& s, int no, const std::string& goal,
+                                                      const std::string& relation, double v1,
+                                                      double v2, double v3,
+                                                      const std::function<bool()>& go_on) {
+  const auto m = extended_model(s, no, relation, any_model<facts::model_e>);
+  return !m || explain_extended(s, *m, goal, v1, v2, v3, go_on);
+}
+
+}  // namespace qorm::explanation

@@ -1,0 +1,80 @@
+// The CF dialog exchange with "Declare CF value" and the tests of the answers typed there.
+#include "inference/cf_dialog.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "explanation/explanation_output.h"
+#include "inference/chaining_state.h"
+#include "inference/number_form.h"
+#include "shell/value_dialogs.h"
+#include "store/report.h"
+
+namespace qorm::inference {
+namespace {
+
+using explanation::write_line;
+
+void remove_dialog_entries(Session& s) {
+  s.shell.dane_cf_nazwa.clear();
+  s.shell.dane_cf_wartosc.clear();
+}
+
+// Writes `error` as a line after five blanks and shows it as a note under the default title.
+bool refuse(Session& s, const std::string& error) {
+  write_line(s, {"     ", error});
+  s.port.note("Note", error);
+  remove_dialog_entries(s);
+  return false;
+}
+
+}  // namespace
+
+std::optional<TypedCf> cf_exchange(Session& s, const std::string& x) {
+  s.shell.dane_cf_nazwa.clear();
+  s.shell.dane_cf_nazwa.add({x});
+  shell::dlg_okresl_wartosc_cf_Create(s);
+  std::optional<TypedCf> answer;
+  if (const facts::Str* typed = s.shell.dane_cf_wartosc.first())
+    if (const std::optional<double> value = read_number(typed->value))
+      answer = TypedCf{typed->value, *value};
+  remove_dialog_entries(s);
+  return answer;
+}
+
+bool testuj_cf_warunku(Session& s, const std::string&, double v) {
+  if (v >= -1.0 && v <= 1.0) return true;
+  return refuse(s, "Error! Must be -1 <= CF <= 1 !");
+}
+
+bool testuj_cf_warunku_1(Session& s, const std::string&, double v) {
+  if (v == 1.0 || v == -1.0) return true;
+  return refuse(s, "Error! Must be CF = -1  or CF = 1 !");
+}
+
+bool kontrola_cf(Session& s, const std::string&, double v) {
+  if (v == 1.0 || v == -1.0) return true;
+  write_line(s, {"\x8Fle! Warunki z listy warunk\xF3w wzajemnie si\xEA wykluczaj\xB9" "cych"});
+  write_line(s, {"z ograniczenia w bazie ogranicze\xF1 dok\xB3" "adnych mog\xB9 mie\xE6 wy\xB3\xB9" "cznie"});
+  write_line(s, {"warto\x9C" "ci CF r\xF3wne 1 lub -1."});
+  return false;
+}
+
+bool deklaruj_niepewny(Session& s, const std::string& x) {
+  const std::optional<TypedCf> answer = cf_exchange(s, x);
+  if (!answer || !testuj_cf_warunku(s, x, answer->value)) return false;
+  write_line(s, {"CF(", x, ") = ", answer->value});
+  append(s, x, answer->value);
+  return true;
+}
+
+facts::Strings usun_warunki_o_znanym_cf(Session& s, const facts::Strings& members) {
+  facts::Strings remaining;
+  std::unordered_set<std::string> seen;
+  for (const std::string& m : members)
+    if (seen.insert(m).second && !resultant(s, m)) remaining.push_back(m);
+  std::reverse(remaining.begin(), remaining.end());
+  return remaining;
+}
+
+}  // namespace qorm::inference

@@ -1,0 +1,36 @@
+// The CF dialog exchange with "Declare CF value" and the tests of the answers typed there.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "session/session.h"
+#include "store/bases.h"
+
+namespace qorm::inference {
+
+// A CF the user typed: the text exactly as typed, and its value in the number form.
+struct TypedCf {
+  std::string text;
+  double value = 0;
+};
+
+// The exchange for condition x: names x in `dane_cf_nazwa`, opens "Declare CF value", takes the
+// first `dane_cf_wartosc` and removes both kinds of entry, whatever the answer. Nothing when the
+// dialog was closed without "&OK" or the text is no number (refused without a message).
+std::optional<TypedCf> cf_exchange(Session& s, const std::string& x);
+
+// The answer tests: -1 <= v <= 1 (a value that is no number at all is refused too), v = 1 or
+// v = -1 with the error line and note of each, and v = 1 or v = -1 with three lines and no note.
+bool testuj_cf_warunku(Session& s, const std::string& x, double v);
+bool testuj_cf_warunku_1(Session& s, const std::string& x, double v);
+bool kontrola_cf(Session& s, const std::string& x, double v);
+
+// Asks one remaining member of an uncertain constraint for its CF and records it alone, without
+// its negation and without completing its constraint; fails when the answer is refused.
+bool deklaruj_niepewny(Session& s, const std::string& x);
+
+// The members without a resultant, each once, in the reverse order of their first occurrences.
+facts::Strings usun_warunki_o_znanym_cf(Session& s, const facts::Strings& members);
+
+}  // namespace qorm::inference

@@ -1,0 +1,88 @@
+#include "inference/cf_dialog.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "inference/chaining_state.h"
+#include "inference/test_session.h"
+
+namespace qorm::inference {
+namespace {
+
+TEST(CfExchange, ReturnsTheTextAsTypedAndLeavesNoEntries) {
+  TestSession t("cf +1.0\n");
+  const std::optional<TypedCf> answer = cf_exchange(t.s, "cough");
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->text, "+1.0");
+  EXPECT_EQ(answer->value, 1.0);
+  EXPECT_EQ(t.transcript(), "dialog| Declare CF value | cough -> cf +1.0\n");
+  EXPECT_TRUE(t.s.shell.dane_cf_nazwa.empty());
+  EXPECT_TRUE(t.s.shell.dane_cf_wartosc.empty());
+}
+
+TEST(CfExchange, NoAnswerOrNoNumberIsRefusedWithoutAMessage) {
+  for (const char* script : {"cf 0,5\n", "cf\n", "cancel\n", "end no\n"}) {
+    TestSession t(script);
+    t.s.shell.dane_cf_nazwa.add({"stale"});
+    EXPECT_FALSE(cf_exchange(t.s, "x").has_value()) << script;
+    EXPECT_TRUE(t.s.shell.dane_cf_nazwa.empty());
+    EXPECT_TRUE(t.s.shell.dane_cf_wartosc.empty());
+    EXPECT_EQ(t.transcript().find("note|"), std::string::npos) << script;
+  }
+}
+
+TEST(AnswerTests, RangeAndExactValues) {
+  const struct {
+    double v;
+    bool in_range, exact;
+  } cases[] = {
+      {1.0, true, true},   {-1.0, true, true},   {0.999, true, false}, {0.0, true, false},
+      {5.0, false, false}, {-1.5, false, false}, {NAN, false, false},  {INFINITY, false, false},
+  };
+  for (const auto& c : cases) {
+    TestSession t;
+    EXPECT_EQ(testuj_cf_warunku(t.s, "x", c.v), c.in_range) << c.v;
+    EXPECT_EQ(testuj_cf_warunku_1(t.s, "x", c.v), c.exact) << c.v;
+    EXPECT_EQ(kontrola_cf(t.s, "x", c.v), c.exact) << c.v;
+  }
+}
+
+TEST(AnswerTests, TheirMessages) {
+  TestSession t;
+  t.s.shell.dane_cf_nazwa.add({"x"});
+  testuj_cf_warunku(t.s, "x", 5.0);
+  EXPECT_TRUE(t.s.shell.dane_cf_nazwa.empty());
+  testuj_cf_warunku_1(t.s, "x", 0.0);
+  kontrola_cf(t.s, "x", 0.5);
+  EXPECT_EQ(t.transcript(),
+            "pane|      Error! Must be -1 <= CF <= 1 !\n"
+            "note| Note | Error! Must be -1 <= CF <= 1 !\n"
+            "pane|      Error! Must be CF = -1  or CF = 1 !\n"
+            "note| Note | Error! Must be CF = -1  or CF = 1 !\n"
+            "pane| \x8Fle! Warunki z listy warunk\xF3w wzajemnie si\xEA wykluczaj\xB9" "cych\n"
+            "pane| z ograniczenia w bazie ogranicze\xF1 dok\xB3" "adnych mog\xB9 mie\xE6 wy\xB3\xB9" "cznie\n"
+            "pane| warto\x9C" "ci CF r\xF3wne 1 lub -1.\n");
+}
+
+TEST(DeklarujNiepewny, RecordsOnlyTheConditionItself) {
+  TestSession t("cf 2\ncf 0.3\n");
+  EXPECT_FALSE(deklaruj_niepewny(t.s, "c"));
+  EXPECT_EQ(t.store(), "");
+  EXPECT_TRUE(deklaruj_niepewny(t.s, "c"));
+  EXPECT_EQ(t.store(), "c=0.3");
+  EXPECT_EQ(t.report().back(), "CF(c) = 0.3");
+}
+
+TEST(UsunWarunkiOZnanymCf, UnknownMembersOnceInReverseOrder) {
+  TestSession t;
+  EXPECT_EQ(usun_warunki_o_znanym_cf(t.s, {}), facts::Strings{});
+  EXPECT_EQ(usun_warunki_o_znanym_cf(t.s, {"a", "b", "a"}), (facts::Strings{"b", "a"}));
+  append(t.s, "b", 0.1);
+  EXPECT_EQ(usun_warunki_o_znanym_cf(t.s, {"a", "b", "c", "d"}), (facts::Strings{"d", "c", "a"}));
+  append(t.s, "a", 0.1);
+  EXPECT_EQ(usun_warunki_o_znanym_cf(t.s, {"a", "b"}), facts::Strings{});
+}
+
+}  // namespace
+}  // namespace qorm::inference

@@ -1,0 +1,82 @@
+// The resultant CF of a conclusion's group of rules, from the contributions in `prbd` and `dysjunkt`.
+#include "inference/group_resultant.h"
+
+namespace qorm::inference {
+namespace {
+
+template <class Keep>
+Reals contributions(Session& s, const std::string& k, Keep keep) {
+  Reals out;
+  s.inference.prbd.walk([&](const facts::prbd& p) {
+    if (p.conclusion == k && keep(p.contribution)) out.push_back(p.contribution);
+  });
+  return out;
+}
+
+template <class Keep>
+Reals paired_contributions(Session& s, const std::string& k, Keep keep_condition_cf) {
+  Reals out;
+  s.inference.prbd.walk([&](const facts::prbd& p) {
+    if (p.conclusion != k) return;
+    s.inference.dysjunkt.walk([&](const facts::dysjunkt& d) {
+      if (d.conclusion == k && d.contribution == p.contribution && keep_condition_cf(d.condition_cf))
+        out.push_back(p.contribution);
+    });
+  });
+  return out;
+}
+
+bool any(double) { return true; }
+bool above_zero(double x) { return x > 0.0; }
+bool below_zero(double x) { return x < 0.0; }
+bool not_above_zero(double x) { return x <= 0.0; }
+
+}  // namespace
+
+Reals prbd_dodatnie(Session& s, const std::string& k) { return contributions(s, k, above_zero); }
+
+Reals prbd_ujemne(Session& s, const std::string& k) { return contributions(s, k, below_zero); }
+
+double dodatnie_cf(Session& s, const std::string& k) {
+  return sumuj(prbd_dodatnie(s, k)).value_or(0.0);
+}
+
+double ujemne_cf(Session& s, const std::string& k) {
+  return sumuj(prbd_ujemne(s, k)).value_or(0.0);
+}
+
+bool jednakowe_znaki(Session& s, const std::string& k) {
+  Reals condition_cfs;
+  s.inference.dysjunkt.walk([&](const facts::dysjunkt& d) {
+    if (d.conclusion == k) condition_cfs.push_back(d.condition_cf);
+  });
+  return wszystkie_dodatnie(condition_cfs) || wszystkie_ujemne(condition_cfs);
+}
+
+Reals dodatnie_cf_warunkow(Session& s, const std::string& k) {
+  return paired_contributions(s, k, above_zero);
+}
+
+Reals ujemne_cf_warunkow(Session& s, const std::string& k) {
+  return paired_contributions(s, k, not_above_zero);
+}
+
+double wypadkowa_kumulatywna(Session& s, const std::string& k) {
+  return cumulative_resultant(dodatnie_cf(s, k), ujemne_cf(s, k));
+}
+
+std::optional<double> wypadkowa_dysjunktywna(Session& s, const std::string& k) {
+  const std::optional<double> best =
+      maksimum(jednakowe_znaki(s, k) ? contributions(s, k, any) : dodatnie_cf_warunkow(s, k));
+  if (!best) return std::nullopt;
+  return zaokraglenie(*best);
+}
+
+std::optional<double> wypadkowa_dysjunktywna_negacji(Session& s, const std::string& nk) {
+  const std::optional<double> least =
+      minimum(jednakowe_znaki(s, nk) ? contributions(s, nk, any) : ujemne_cf_warunkow(s, nk));
+  if (!least) return std::nullopt;
+  return zaokraglenie(*least);
+}
+
+}  // namespace qorm::inference

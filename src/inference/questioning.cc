@@ -1,0 +1,68 @@
+// Questioning the user for the CF of an askable condition.
+#include "inference/questioning.h"
+
+#include "explanation/explanation_output.h"
+#include "inference/cf_dialog.h"
+#include "inference/cf_store.h"
+#include "inference/chaining_state.h"
+#include "inference/constraints.h"
+#include "store/constraint_membership.h"
+#include "store/report.h"
+
+namespace qorm::inference {
+namespace {
+
+using explanation::write_line;
+
+// The three forms of the question, chosen before the dialog opens.
+enum class Form { Exact, Uncertain, Free };
+
+void introduce(Session& s, Form form, const std::string& x) {
+  switch (form) {
+    case Form::Exact:
+      write_line(s, {"The condition "});
+      write_line(s, {"   ", x});
+      write_line(s, {"is in the exact constraint base. "});
+      write_line(s, {"Declare its  CF value as equal -1.0 or 1.0."});
+      s.port.note("Attention!", " The condition:\n      " + x +
+                                    "\n is in the exact constraint base.\n Declare its  CF value as "
+                                    "equal -1.0 or 1.0.");
+      return;
+    case Form::Uncertain:
+      write_line(s, {"The condition "});
+      write_line(s, {"   ", x});
+      write_line(s, {"is in an uncertain constraint base."});
+      write_line(s, {"Declare its CF value from the range [-1, 1]"});
+      s.port.note("Attention!", " The condition:\n      " + x +
+                                    "\n is in the uncertain constraint base.\n Declare its CF value "
+                                    "from the range [-1, 1]");
+      return;
+    case Form::Free:
+      write_line(s, {"Declare CF for "});
+      write_line(s, {"   ", x});
+      write_line(s, {"from  the range [-1, 1]"});
+      return;
+  }
+}
+
+}  // namespace
+
+std::optional<double> pytaj(Session& s, const std::string& x) {
+  if (const std::optional<double> recorded = resultant(s, x)) return recorded;
+  const Form form = store::warunek_z_bazy_ograniczen(s, x)   ? Form::Exact
+                    : warunek_w_bazie_ograniczen_p(s, x)     ? Form::Uncertain
+                                                             : Form::Free;
+  introduce(s, form, x);
+  const std::optional<TypedCf> answer = cf_exchange(s, x);
+  if (!answer) return std::nullopt;
+  const double v = answer->value;
+  if (!(form == Form::Exact ? testuj_cf_warunku_1(s, x, v) : testuj_cf_warunku(s, x, v)))
+    return std::nullopt;
+  write_line(s, {"   ", "CF(", x, ") = ", answer->text});
+  store::piszcr(s);
+  if (form == Form::Exact && !kontrola_cf(s, x, v)) return std::nullopt;
+  if (!pamietaj(s, x, v)) return std::nullopt;
+  return v;
+}
+
+}  // namespace qorm::inference

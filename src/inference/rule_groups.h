@@ -1,0 +1,25 @@
+// The pending rules of each conclusion's group, and the re-arming of rules that have fired.
+#pragma once
+
+#include <string>
+
+#include "session/session.h"
+
+namespace qorm::inference {
+
+// Add, in rule-table order, one pending list per conclusion that has none yet: every rule of a
+// conclusion not declared disjunctive (respectively declared so), in rule-table order.
+void tworz_listy_numerow_regul_kumulatywnych(Session& s);
+void tworz_listy_numerow_regul_dysjunktywnych(Session& s);
+
+// Removes the first occurrence of rule_no from K's pending list, which moves to the end of its
+// table; fails, changing nothing, when K has no list or rule_no is not in it. An emptied list
+// stays: it marks a complete group.
+bool redukuj_liste_regul_kumulatywnych(Session& s, const std::string& k, int rule_no);
+bool redukuj_liste_regul_dysjunktywnych(Session& s, const std::string& k, int rule_no);
+
+// Unless the contribution (rule_no, K, x) is already recorded, removes the firing marks of every
+// rule that has K itself among its conditions, so that it may fire again.
+void skasuj_zastosowane_reguly(Session& s, int rule_no, const std::string& k, double x);
+
+}  // namespace qorm::inference

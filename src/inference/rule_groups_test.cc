@@ -1,0 +1,80 @@
+#include "inference/rule_groups.h"
+
+#include <gtest/gtest.h>
+
+#include "inference/test_session.h"
+
+namespace qorm::inference {
+namespace {
+
+using Lists = std::vector<std::pair<std::string, facts::Ints>>;
+
+Lists lists(FactTable<facts::lista_numerow_regul>& table) {
+  Lists out;
+  table.walk([&](const facts::lista_numerow_regul& p) { out.push_back({p.conclusion, p.rule_numbers}); });
+  return out;
+}
+
+class RuleGroups : public ::testing::Test {
+ protected:
+  RuleGroups() {
+    for (auto [no, k] : std::vector<std::pair<int, std::string>>{{1, "A"}, {2, "B"}, {3, "A"}, {4, "D"}, {5, "D"}})
+      t.s.store.rule.add({no, k, {"x"}, 1, "0.5"});
+    t.s.store.disjunctive_rule.add({"D"});
+  }
+  FactTable<facts::lista_numerow_regul>& cumulative() { return t.s.inference.lista_numerow_regul_kumulatywnych; }
+  TestSession t;
+};
+
+TEST_F(RuleGroups, BuildsOneListPerConclusionOfEachKind) {
+  tworz_listy_numerow_regul_kumulatywnych(t.s);
+  tworz_listy_numerow_regul_dysjunktywnych(t.s);
+  EXPECT_EQ(lists(cumulative()), (Lists{{"A", {1, 3}}, {"B", {2}}}));
+  EXPECT_EQ(lists(t.s.inference.lista_numerow_regul_dysjunktywnych), (Lists{{"D", {4, 5}}}));
+}
+
+TEST_F(RuleGroups, ASecondBuildAddsOnlyWhatIsMissing) {
+  tworz_listy_numerow_regul_kumulatywnych(t.s);
+  ASSERT_TRUE(redukuj_liste_regul_kumulatywnych(t.s, "A", 1));
+  t.s.store.rule.add({6, "E", {}, 1, "1"});
+  tworz_listy_numerow_regul_kumulatywnych(t.s);
+  EXPECT_EQ(lists(cumulative()), (Lists{{"B", {2}}, {"A", {3}}, {"E", {6}}}));
+}
+
+TEST_F(RuleGroups, ReducingMovesTheListToTheEnd) {
+  tworz_listy_numerow_regul_kumulatywnych(t.s);
+  EXPECT_TRUE(redukuj_liste_regul_kumulatywnych(t.s, "A", 3));
+  EXPECT_EQ(lists(cumulative()), (Lists{{"B", {2}}, {"A", {1}}}));
+  EXPECT_FALSE(redukuj_liste_regul_kumulatywnych(t.s, "A", 3));
+  EXPECT_FALSE(redukuj_liste_regul_kumulatywnych(t.s, "Z", 1));
+  EXPECT_EQ(lists(cumulative()), (Lists{{"B", {2}}, {"A", {1}}}));
+  EXPECT_TRUE(redukuj_liste_regul_kumulatywnych(t.s, "A", 1));
+  EXPECT_EQ(lists(cumulative()), (Lists{{"B", {2}}, {"A", {}}}));
+}
+
+TEST_F(RuleGroups, ARuleNumberListedTwiceGoesOneAtATime) {
+  t.s.store.rule.add({2, "B", {"y"}, 1, "0.5"});
+  tworz_listy_numerow_regul_kumulatywnych(t.s);
+  EXPECT_TRUE(redukuj_liste_regul_kumulatywnych(t.s, "B", 2));
+  EXPECT_EQ(lists(cumulative()).back(), (std::pair<std::string, facts::Ints>{"B", {2}}));
+}
+
+TEST(ReArming, RemovesTheMarksOfRulesUsingTheConclusionItself) {
+  TestSession t;
+  t.s.store.rule.add({1, "k", {"a"}, 1, "0.5"});
+  t.s.store.rule.add({2, "m", {"b", "k"}, 1, "0.5"});
+  t.s.store.rule.add({3, "m", {"nk"}, 1, "0.5"});
+  for (int no : {1, 2, 3}) t.s.inference.regula_zastosowana.add({no});
+  t.s.inference.prbd.add({1, "k", 0.4});
+
+  skasuj_zastosowane_reguly(t.s, 1, "k", 0.4);
+  EXPECT_EQ(t.s.inference.regula_zastosowana.size(), 3u);
+
+  skasuj_zastosowane_reguly(t.s, 1, "k", 0.5);
+  std::vector<int> marks;
+  t.s.inference.regula_zastosowana.walk([&](const facts::regula_zastosowana& m) { marks.push_back(m.rule_no); });
+  EXPECT_EQ(marks, (std::vector<int>{1, 3}));
+}
+
+}  // namespace
+}  // namespace qorm::inference

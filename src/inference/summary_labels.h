@@ -1,0 +1,12 @@
+// The labels that head the chaining summary, asked for when a consultation starts.
+#pragma once
+
+#include "session/session.h"
+
+namespace qorm::inference {
+
+// Asks "Save summary labels?"; on "&YES" asks for labels until "Next label?" is answered "&NO".
+void generuj_etykiety(Session& s);
+void generuj_etykiety_dalej(Session& s);
+
+}  // namespace qorm::inference

@@ -1,0 +1,41 @@
+// Completion of an uncertain constraint once one member has a CF: the user declares the others.
+#include "inference/uncertain_completion.h"
+
+#include "explanation/explanation_output.h"
+#include "inference/cf_dialog.h"
+#include "inference/fact_listings.h"
+#include "inference/rule_explanation.h"
+#include "store/report.h"
+
+namespace qorm::inference {
+
+namespace {
+constexpr const char* kHeading = "CF for mutually exclusive conditions from uncertain constraint base";
+}  // namespace
+
+bool pamietaj_warunki_pozostale_p(Session& s, const facts::Strings& declared, const Reals& cfs,
+                                  const facts::Strings& rest) {
+  if (rest.empty() || !przedstaw_znane_niepewne(s, declared, cfs)) return true;
+  explanation::add_heading(s, kHeading);
+  explanation::show_step_dialog(s);
+  pamietaj_warunki_pozostale_p_dalej(s, rest);
+  return true;
+}
+
+void pamietaj_warunki_pozostale_p_dalej(Session& s, const facts::Strings& rest) {
+  const char* intro = "The remaining mutually exclusive uncertain conditions are as follows:";
+  s.shell.dane_str.clear();
+  explanation::write_line(s, {intro});
+  explanation::add_dialog_lines(s, {intro});
+  pokazanie_listy_warunkow_wyklu(s, rest);
+  explanation::write_line(s, {"While declaring CF values for those conditions remember "});
+  explanation::write_line(s, {"that at least one of all exclusive conditions should have CF>0. "});
+  explanation::add_dialog_lines(s, {"While declaring CF values for those conditions remember",
+                                    "that at least one of all exclusive conditions  should have CF>0. "});
+  explanation::add_heading(s, kHeading);
+  explanation::show_step_dialog(s);
+  for (const std::string& x : rest)
+    if (deklaruj_niepewny(s, x)) store::piszcr(s);
+}
+
+}  // namespace qorm::inference
