@@ -55,7 +55,8 @@ TEST(PlayWave, FailsForAFileThatIsNoPlayableWave) {
       {"empty.wav", ""},
       {"cut.wav", wave(400).substr(0, 30)},
   };
-  for (const auto& c : cases) EXPECT_FALSE(play_wave(dir.write(c.name, c.bytes).string())) << c.name;
+  for (const auto& c : cases)
+    EXPECT_FALSE(play_wave(dir.write(c.name, c.bytes).string())) << c.name;
   EXPECT_FALSE(play_wave((dir.path() / "missing.wav").string()));
 }
 

@@ -20,9 +20,9 @@ bool list_box_less(const std::string& a, const std::string& b) {
     return true;
   if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), less_folded))
     return false;
-  return std::lexicographical_compare(
-      a.begin(), a.end(), b.begin(), b.end(),
-      [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ void project_ShowHelpContext(Session& s, int) { s.port.open_document("Rave_de.HL
 
 void dlg_about_dialog_Create(Session& s) {
   s.port.about_dialog(
-      {"About", "qorm_AU",
+      {"About",
+       "qorm_AU",
        "Rule- and Model Based Expert System Shell for Augmented Uncertain Forward and Backward  "
        "Chaining",
-       {"Certainty factors, rules, models and constraints",
-        "Consultations that explain every step",
+       {"Certainty factors, rules, models and constraints", "Consultations that explain every step",
         "Knowledge bases are plain-text fact files"}});
 }
 

@@ -51,11 +51,12 @@ TEST(Summary, ListsLabelsFactsAndArgumentValues) {
             "Chaining summary: argument values\r\n"
             "    x = 2.5\r\n"
             "     2  = 3\r\n");
+  const std::string path = (dir.path() / "summary.txt").string();  // as the dialog returns it
   EXPECT_EQ(t.transcript(),
             "ask| Chaining summary | Save the chaining summary? -> yes\n"
             "file| save *.txt | Declare name of new summary file -> summary.txt\n"
-            "pane|  Summary summary.txt has been saved.\n"
-            "note| Summary |  Summary summary.txt has been saved.\n");
+            "pane|  Summary " + path + " has been saved.\n"
+            "note| Summary |  Summary " + path + " has been saved.\n");
   EXPECT_TRUE(t.s.store.nazwa_podsumowania.empty());
   EXPECT_EQ(t.report(), "");
 }
@@ -96,7 +97,8 @@ TEST(Summary, ThatCannotBeWrittenIsReportedAndNothingIsLeft) {
   consultation(t.s);
   EXPECT_FALSE(podsumowanie_1(t.s));
   const std::string seen = t.transcript();
-  EXPECT_NE(seen.find("note| Attention error! | The summary file taken.txt could not be written:"),
+  EXPECT_NE(seen.find("note| Attention error! | The summary file " +
+                      (dir.path() / "taken.txt").string() + " could not be written:"),
             std::string::npos)
       << seen;
   EXPECT_EQ(seen.find("has been saved"), std::string::npos);

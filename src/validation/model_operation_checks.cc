@@ -14,6 +14,38 @@ void write_faulty_operation(Session& s, const std::string& operation, const std:
                     "load faulty model base and remove error.\n");
 }
 
+bool test_linear_lists(Session& s, const facts::model_lin& m) {
+  if (m.coefficients.size() == m.variables.size()) return true;
+  const std::string n = std::to_string(m.no);
+  s.port.pane_write("The linear model " + n + " has list of coefficients and list of variables\n" +
+                    "of different length.\n" + "Enter 'Uncertain Model Base',\n" +
+                    "choose option 'Model Base Editing', \n" +
+                    "load faulty model base and remove error.\n");
+  s.port.note("Lists of different length",
+              "The linear model " + n + "\nhas list of coefficients and list of variables" +
+                  "\nof different length. Enter 'Model Base'," +
+                  "\nchoose option 'Model Base Editing'," +
+                  "\nload faulty model base and remove error.");
+  store::unload_model_base(s);
+  return true;
+}
+
+bool test_polynomial_lists(Session& s, const facts::model_poly& m) {
+  if (m.coefficients.size() == m.powers.size()) return true;
+  const std::string n = std::to_string(m.no);
+  s.port.pane_write("The polynomial model " + n + " has list of coefficients and list of powers\n" +
+                    "of different length.\n" + "Enter 'Model Base',\n" +
+                    "choose option 'Model Base Editing', \n" +
+                    "load faulty model base and remove error.\n");
+  s.port.note("Attention error!",
+              "The polynomial model " + n + "\nhas list of coefficients and list of powers" +
+                  "\nof different length. Enter 'Model Base'," +
+                  "\nchoose option 'Model Base Editing', " +
+                  "\nload faulty model base and remove error.");
+  store::unload_model_base(s);
+  return true;
+}
+
 }  // namespace
 
 bool testuj_operacje_relacje_elementarne(Session& s, int number, const std::string& operation) {
@@ -43,37 +75,13 @@ bool testuj_operacje_relacje_rozwiniete(Session& s, int number, const std::strin
 bool testuj_modele_liniowe(Session& s, int number) {
   const facts::model_lin* m =
       s.store.model_lin.first([&](const facts::model_lin& r) { return r.no == number; });
-  if (m == nullptr || m->coefficients.size() == m->variables.size()) return true;
-  const std::string n = std::to_string(number);
-  s.port.pane_write("The linear model " + n + " has list of coefficients and list of variables\n" +
-                    "of different length.\n" + "Enter 'Uncertain Model Base',\n" +
-                    "choose option 'Model Base Editing', \n" +
-                    "load faulty model base and remove error.\n");
-  s.port.note("Lists of different length",
-              "The linear model " + n + "\nhas list of coefficients and list of variables" +
-                  "\nof different length. Enter 'Model Base'," +
-                  "\nchoose option 'Model Base Editing'," +
-                  "\nload faulty model base and remove error.");
-  store::unload_model_base(s);
-  return true;
+  return m == nullptr || test_linear_lists(s, *m);
 }
 
 bool testuj_modele_wielomianowe(Session& s, int number) {
   const facts::model_poly* m =
       s.store.model_poly.first([&](const facts::model_poly& r) { return r.no == number; });
-  if (m == nullptr || m->coefficients.size() == m->powers.size()) return true;
-  const std::string n = std::to_string(number);
-  s.port.pane_write("The polynomial model " + n + " has list of coefficients and list of powers\n" +
-                    "of different length.\n" + "Enter 'Model Base',\n" +
-                    "choose option 'Model Base Editing', \n" +
-                    "load faulty model base and remove error.\n");
-  s.port.note("Attention error!",
-              "The polynomial model " + n + "\nhas list of coefficients and list of powers" +
-                  "\nof different length. Enter 'Model Base'," +
-                  "\nchoose option 'Model Base Editing', " +
-                  "\nload faulty model base and remove error.");
-  store::unload_model_base(s);
-  return true;
+  return m == nullptr || test_polynomial_lists(s, *m);
 }
 
 void testuj_operacje_relacje_modeli_elementarnych(Session& s) {
@@ -87,11 +95,12 @@ void testuj_operacje_relacje_modeli_rozwinietych(Session& s) {
 }
 
 void testuj_listy_modeli_liniowych(Session& s) {
-  s.store.model_lin.walk([&](const facts::model_lin& m) { testuj_modele_liniowe(s, m.no); });
+  // Model numbers are unique by now, so the model visited is the model of its number.
+  s.store.model_lin.walk([&](const facts::model_lin& m) { test_linear_lists(s, m); });
 }
 
 void testuj_listy_modeli_wielomianowych(Session& s) {
-  s.store.model_poly.walk([&](const facts::model_poly& m) { testuj_modele_wielomianowe(s, m.no); });
+  s.store.model_poly.walk([&](const facts::model_poly& m) { test_polynomial_lists(s, m); });
 }
 
 void check_models(Session& s) {

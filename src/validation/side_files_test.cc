@@ -76,6 +76,10 @@ TEST_F(SideFilesTest, AMissingSubdirectoryRefusesTheBaseWithItsMessage) {
   EXPECT_TRUE(st.advice.empty() && st.graphics.empty() && st.ngraphics.empty() &&
               st.sounds.empty() && st.nsounds.empty());
   EXPECT_FALSE(st.nazwa_ra.empty() || st.nazwa_gr.empty() || st.nazwa_me.empty());
+  // The checks only look: nothing was created beside the bases.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(SideFilesTest, OneFileOfTheKindIsEnoughWhateverTheLetterCase) {

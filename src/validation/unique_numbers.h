@@ -33,14 +33,7 @@ void numery_modeli_rozwinietych(Session& s);
 void numery_modeli_liniowych(Session& s);
 void numery_modeli_wielomianowych(Session& s);
 
-// The clearing operations of the tables of these tests. The rule-base load clears
-// `rozne_numery`; the model-base load clears `rozne_numery` and `numery_modeli`; both before
-// their file dialog.
+// Removes every `testowanie` fact.
 void kasowanie_testowania_numerow(Session& s);
-void kasowanie_rozne_numery(Session& s);
-void kasowanie_numery_modeli(Session& s);
-
-// True while a base with repeated numbers was loaded since the last reset: chaining is refused.
-bool numbers_repeat(const Session& s);
 
 }  // namespace qorm::validation

@@ -9,6 +9,10 @@
 namespace qorm::validation {
 namespace {
 
+bool numbers_repeat(const Session& s) {
+  return s.validation.rozne_numery.contains([](const facts::Str& f) { return f.value == "NO"; });
+}
+
 facts::rule rule(int no) { return {no, "k", {"a", "b"}, 1, "1"}; }
 
 TEST(UniqueNumbers, EachKindOfBaseReportsItsRepeatedNumberAndBlocksChaining) {
@@ -158,7 +162,7 @@ TEST(UniqueNumbers, WithoutTheBaseNameTheSearchStillFailsButWritesNothing) {
   EXPECT_EQ(t.s.validation.testowanie.first()->value, kRuleBaseKind);
 }
 
-TEST(UniqueNumbers, EveryFailingTestAddsAFlagUntilTheLoadClearsThem) {
+TEST(UniqueNumbers, EveryFailingTestAddsAFlagAndLeavesTheBaseLoaded) {
   TestSession t;
   t.s.store.nazwa_op.add({"UCcar.AUB"});
   for (int no : {1, 1}) t.s.store.constraint_u.add({no, {"a", "b"}});
@@ -166,8 +170,6 @@ TEST(UniqueNumbers, EveryFailingTestAddsAFlagUntilTheLoadClearsThem) {
   EXPECT_FALSE(testuj_numery_ograniczen_niepewnych(t.s));
   EXPECT_EQ(t.s.validation.rozne_numery.size(), 2u);
   EXPECT_EQ(t.s.store.constraint_u.size(), 2u);  // the base stays loaded
-  kasowanie_rozne_numery(t.s);
-  EXPECT_FALSE(numbers_repeat(t.s));
 }
 
 TEST(UniqueNumbers, ModelNumbersAreGatheredPerTableAndKeptAfterTheTest) {

@@ -186,7 +186,8 @@ Closed ScriptedPort::message_dialog(const std::string& heading,
 }
 
 Answer<int> ScriptedPort::radio_dialog(const RadioDialog& dialog) {
-  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.choices);
+  const std::string event =
+      "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.choices);
   const ScriptLine& line = next_answer(event);
   Answer<int> answer{Closed::Ok, dialog.chosen};
   if (line.verb == "cancel") {
@@ -200,7 +201,8 @@ Answer<int> ScriptedPort::radio_dialog(const RadioDialog& dialog) {
 }
 
 Answer<int> ScriptedPort::pick_one(const ListDialog& dialog) {
-  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
+  const std::string event =
+      "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
   if (dialog.has_end && take_end(event)) return {Closed::End, 0};
   const ScriptLine& line = next_answer(event);
   Answer<int> answer{Closed::Ok, 0};
@@ -215,7 +217,8 @@ Answer<int> ScriptedPort::pick_one(const ListDialog& dialog) {
 }
 
 Answer<std::vector<int>> ScriptedPort::pick_many(const ListDialog& dialog) {
-  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
+  const std::string event =
+      "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
   if (dialog.has_end && take_end(event)) return {Closed::End, {}};
   const ScriptLine& line = next_answer(event);
   Answer<std::vector<int>> answer{Closed::Ok, {}};
@@ -241,7 +244,9 @@ Answer<std::string> ScriptedPort::entry_dialog(const EntryDialog& dialog) {
   const std::string event = "dialog| " + dialog.title + " | " + dialog.name;
   if (dialog.has_end && take_end(event)) return {Closed::End, ""};
   const ScriptLine& line = next_answer(event);
-  const std::string verb = dialog.resource == 10000 ? "cf" : dialog.resource == 10028 ? "arg" : "text";
+  const std::string verb = dialog.resource == 10000   ? "cf"
+                           : dialog.resource == 10028 ? "arg"
+                                                      : "text";
   Answer<std::string> answer{Closed::Ok, line.rest};
   if (line.verb == "cancel")
     answer = {Closed::Cancel, ""};

@@ -1,0 +1,157 @@
+#include "inference/cf_store.h"
+
+#include <gtest/gtest.h>
+
+#include "inference/chaining_state.h"
+#include "inference/exact_completion.h"
+#include "inference/test_session.h"
+
+namespace qorm::inference {
+namespace {
+
+// Both constraint bases loaded, so that only the constraints decide.
+class CfStore : public ::testing::Test {
+ protected:
+  explicit CfStore(const std::string& answers = "") : t(answers) { load_both(t); }
+  static void load_both(TestSession& t) {
+    t.s.store.nazwa_og.add({"ECkb.AUB"});
+    t.s.store.nazwa_op.add({"UCkb.AUB"});
+  }
+  void exact(const facts::Strings& members) { t.s.store.constraint.add({1, members}); }
+  void uncertain(const facts::Strings& members) { t.s.store.constraint_u.add({2, members}); }
+  TestSession t;
+};
+
+TEST_F(CfStore, TwoMemberExactConstraint) {
+  const struct {
+    double cf;
+    bool ok;
+    const char* store;
+  } cases[] = {
+      {1.0, true, "a=1 b=-1 na=-1 nb=1"},
+      {-1.0, true, "a=-1 b=1 nb=-1 na=1"},
+      {0.5, false, ""},
+  };
+  for (const auto& c : cases) {
+    TestSession u;
+    load_both(u);
+    u.s.store.constraint.add({1, {"a", "b"}});
+    u.s.store.constraint.add({3, {"a", "x", "y"}});
+    EXPECT_EQ(pamietaj(u.s, "a", c.cf), c.ok) << c.cf;
+    EXPECT_EQ(u.store(), c.store) << c.cf;
+  }
+}
+
+TEST_F(CfStore, TwoMemberUncertainConstraint) {
+  uncertain({"a", "b"});
+  EXPECT_TRUE(pamietaj(t.s, "a", 0.3));
+  EXPECT_EQ(t.store(), "a=0.3 b=-0.3");
+}
+
+TEST_F(CfStore, APositiveCfOverridesAPartnerThatIsKnown) {
+  uncertain({"a", "b"});
+  append(t.s, "b", 0.1);
+  EXPECT_TRUE(pamietaj(t.s, "a", 0.0));
+  EXPECT_EQ(t.store(), "b=0.1 a=0 b=0");
+}
+
+TEST_F(CfStore, ANegativeCfWithAKnownPartnerFallsToTheLargerConstraintCase) {
+  uncertain({"a", "b"});
+  append(t.s, "b", 0.2);
+  EXPECT_TRUE(pamietaj(t.s, "a", -0.3));
+  EXPECT_EQ(t.store(), "b=0.2 a=-0.3 na=0.3");
+  EXPECT_EQ(t.transcript(), "");
+}
+
+TEST_F(CfStore, ExactConstraintOfThreeDeclaredTrue) {
+  exact({"c", "d", "e"});
+  append(t.s, "e", -1.0);
+  EXPECT_TRUE(pamietaj(t.s, "c", 1.0));
+  EXPECT_EQ(t.store(), "e=-1 c=1 d=-1 nd=1");
+}
+
+TEST_F(CfStore, DeclaringOneAgainOrAnythingElse) {
+  append(t.s, "a", 1.0);
+  EXPECT_TRUE(pamietaj(t.s, "a", 1.0));
+  EXPECT_FALSE(pamietaj(t.s, "a", 0.5));
+  append(t.s, "b", 0.4);
+  EXPECT_FALSE(pamietaj(t.s, "b", 1.0));
+  EXPECT_EQ(t.store(), "a=1 b=0.4");
+}
+
+TEST(CfStoreWithoutConstraints, StoresTheNegation) {
+  TestSession t;
+  EXPECT_TRUE(pamietaj(t.s, "fever", 0.7));
+  EXPECT_EQ(t.store(), "fever=0.7 nfever=-0.7");
+  EXPECT_TRUE(pamietaj(t.s, "nausea", -0.2));
+  EXPECT_EQ(t.store(), "fever=0.7 nfever=-0.7 nausea=-0.2 ausea=0.2");
+}
+
+TEST(CfStoreWithoutConstraints, AKnownOppositeNegationFailsAfterStoringTheCondition) {
+  TestSession t;
+  append(t.s, "nk", -0.4);
+  EXPECT_FALSE(pamietaj(t.s, "k", 0.4));
+  EXPECT_EQ(t.store(), "nk=-0.4 k=0.4");
+}
+
+TEST_F(CfStore, AConditionInEveryConstraintMatchesNoCaseWhileBothBasesAreLoaded) {
+  exact({"k", "a", "b"});
+  EXPECT_FALSE(pamietaj(t.s, "k", 0.3));
+  EXPECT_EQ(t.store(), "");
+}
+
+TEST_F(CfStore, SomeConstraintLackingTheCondition) {
+  exact({"a", "b", "c"});
+  EXPECT_TRUE(pamietaj(t.s, "k", 0.3));
+  EXPECT_EQ(t.store(), "k=0.3 nk=-0.3");
+}
+
+TEST_F(CfStore, AMemberOfALargerUncertainConstraintDeclaredOneLandsInTheGeneralCase) {
+  uncertain({"a", "b", "c"});
+  uncertain({"x", "y", "z"});
+  EXPECT_TRUE(pamietaj(t.s, "a", 1.0));
+  EXPECT_EQ(t.store(), "a=1 na=-1");
+  EXPECT_EQ(t.transcript(), "");
+}
+
+TEST(WynioskWypadkowy, ReplacesTheFirstRowsOfTheConclusionAndItsNegation) {
+  TestSession t;
+  append(t.s, "No condition", 1.0);
+  append(t.s, "c", 0.2);
+  append(t.s, "nc", -0.2);
+  EXPECT_TRUE(pamietaj_wniosek_wypadkowy(t.s, "c", 0.5));
+  EXPECT_EQ(t.store(), "No condition=1 c=0.5 nc=-0.5");
+  EXPECT_TRUE(pamietaj_wniosek_wypadkowy(t.s, "nc", -0.5));
+  EXPECT_EQ(t.store(), "No condition=1 nc=-0.5 c=0.5");
+}
+
+TEST(WynioskWypadkowy, NewConclusionsAndNegatedNames) {
+  TestSession t;
+  EXPECT_TRUE(pamietaj_wniosek_wypadkowy(t.s, "nx", 0.3));
+  EXPECT_EQ(t.store(), "nx=0.3 x=-0.3");
+}
+
+TEST(WynioskWypadkowy, FailsWhenOnlyTheConclusionIsStored) {
+  TestSession t;
+  append(t.s, "k", 0.2);
+  EXPECT_FALSE(pamietaj_wniosek_wypadkowy(t.s, "k", 0.6));
+  EXPECT_EQ(t.store(), "k=0.6");
+  EXPECT_EQ(t.transcript(), "");
+}
+
+TEST(WynioskWypadkowy, ListsTheFactsAtHighDetail) {
+  TestSession t;
+  t.s.shell.szczegolowosc.add({"du\xBF" "a"});
+  append(t.s, "No condition", 1.0);
+  EXPECT_TRUE(pamietaj_wniosek_wypadkowy(t.s, "fever", 0.72));
+  EXPECT_EQ(t.transcript().rfind("pane| \n"
+                                 "pane| Following facts have been determined:\n"
+                                 "pane|     fever(0.72)\n"
+                                 "dialog| Following facts have been determined: |     fever(0.72) -> ok\n"
+                                 "pane| Following values of arguments have been determined:\n",
+                                 0),
+            0u);
+}
+
+}  // namespace
+}  // namespace qorm::inference
