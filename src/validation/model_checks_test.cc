@@ -4,10 +4,12 @@
 
 #include <functional>
 
-#include "validation/test_session.h"
+#include "testing/test_session.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 using Fill = std::function<void(store::Tables&)>;
 
