@@ -14,8 +14,6 @@ bool informuj_sprzecznosc_2p(Session&) { return true; }
 bool testuj_nadmiar_2p(Session&) { return true; }
 bool testuj_nadmiar_2pp(Session&) { return true; }
 
-bool sprawdz_warunki_startowe_modeli(Session&) { return true; }
-
 bool testuj_wyniki_wszystkich_modeli_z_og(Session&) { return true; }
 bool testuj_wyniki_wszystkich_modeli_bez_ograniczen(Session&) { return true; }
 

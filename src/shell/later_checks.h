@@ -1,6 +1,6 @@
 // The calls of the load sequences and the chaining start into work still to come: the
 // verification of rules and models, the joint rule/constraint diagnosis, the analysis, the
-// blocking of singular models, the abstract viewer and the two chaining engines. Until each lands, its call succeeds and does
+// abstract viewer and the two chaining engines. Until each lands, its call succeeds and does
 // nothing; the work that brings it replaces the call here.
 #pragma once
 
@@ -22,9 +22,6 @@ bool informuj_sprzecznosc_2(Session& s);
 bool informuj_sprzecznosc_2p(Session& s);
 bool testuj_nadmiar_2p(Session& s);
 bool testuj_nadmiar_2pp(Session& s);
-
-// The blocking of a singular model with a go-ahead condition, by the inference core.
-bool sprawdz_warunki_startowe_modeli(Session& s);
 
 // Models with the same result, with and without an exact constraint base.
 bool testuj_wyniki_wszystkich_modeli_z_og(Session& s);
