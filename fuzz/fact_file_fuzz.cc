@@ -48,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::vector<FactLine> read;
   LoadError error;
-  if (!qorm::store::load_section_text(vector_section(read), text, error))
-    check(known_error(error));
+  if (!qorm::store::load_section_text(vector_section(read), text, error)) check(known_error(error));
 
   const std::optional<std::string> saved = qorm::store::section_text(vector_section(read));
   check(saved.has_value());

@@ -38,8 +38,11 @@ struct Section {
 // The load-error numbers. The syntax errors 1401-1409 carry the bad line and a position: the
 // number of characters of the line consumed when the fault was found, so that the caret of a
 // message goes under column `position`. A line that ends where a character was still required
-// (an unclosed string, a name or list cut off) is reported like a wrong character standing just
-// after its end: the number of what was required, at the line's length + 1.
+// (an unclosed string, a name, argument list or list cut off) is reported as if a wrong
+// character stood just after its end: the number of what was required, at the line's length + 1;
+// a number cut off before its digits keeps the position before the number. The name of a table
+// without arguments may also be followed by ",", ")" or "]", which is ignored like the text
+// after a closing ")". A real too small for a double reads as a zero of its sign.
 namespace load_error {
 constexpr int kCannotOpen = 1400;      // the file cannot be opened or read; no line, position 0
 constexpr int kNoInteger = 1401;       // no digit where an integer's digits must begin

@@ -85,8 +85,7 @@ class LineParser {
       case ArgType::Real:
         return read_into<double>(value, &LineParser::read_real);
       case ArgType::StringList:
-        return read_into<std::vector<std::string>>(value,
-                                                    &LineParser::read_list<std::string>);
+        return read_into<std::vector<std::string>>(value, &LineParser::read_list<std::string>);
       case ArgType::IntegerList:
         return read_into<std::vector<int>>(value, &LineParser::read_list<int>);
     }
@@ -124,32 +123,27 @@ class LineParser {
 
   static bool is_escape(char c) { return c == 'n' || c == 'r' || c == '"' || c == '\\'; }
 
-  bool read_integer(int& out) {
+  // A number; the position of its faults is before it (a real too large has none at all).
+  template <class T>
+  bool read_number(T& out, NumberScan (*scan)(std::string_view, std::size_t&, T&), int no_digits,
+                   int out_of_range) {
     skip_blanks();
     const std::size_t start = pos_;
-    switch (scan_integer(line_, pos_, out)) {
+    switch (scan(line_, pos_, out)) {
       case NumberScan::Ok:
         return true;
       case NumberScan::NoDigits:
-        return fail(load_error::kNoInteger, start);
+        return fail(no_digits, start);
       case NumberScan::OutOfRange:
-        return fail(load_error::kIntegerRange, start);
+        return fail(out_of_range, start);
     }
     return false;
   }
-
+  bool read_integer(int& out) {
+    return read_number(out, scan_integer, load_error::kNoInteger, load_error::kIntegerRange);
+  }
   bool read_real(double& out) {
-    skip_blanks();
-    const std::size_t start = pos_;
-    switch (scan_real(line_, pos_, out)) {
-      case NumberScan::Ok:
-        return true;
-      case NumberScan::NoDigits:
-        return fail(load_error::kNoReal, start);
-      case NumberScan::OutOfRange:
-        return fail(load_error::kRealTooLarge, 0);
-    }
-    return false;
+    return read_number(out, scan_real, load_error::kNoReal, load_error::kRealTooLarge);
   }
 
   template <class T>

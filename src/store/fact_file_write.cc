@@ -71,10 +71,13 @@ bool write_value(const Value& value, std::string& out) {
     bool operator()(int v) const { return write_integer(v, out); }
     bool operator()(double v) const { return write_real(v, out); }
     bool operator()(const std::vector<std::string>& items) const {
-      return write_list(items, [](const std::string& s, std::string& o) {
-        write_string(s, o);
-        return true;
-      }, out);
+      return write_list(
+          items,
+          [](const std::string& s, std::string& o) {
+            write_string(s, o);
+            return true;
+          },
+          out);
     }
     bool operator()(const std::vector<int>& items) const {
       return write_list(items, write_integer, out);

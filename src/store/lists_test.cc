@@ -16,24 +16,25 @@ using I = facts::Ints;
 TEST(Lists, Negation) {
   const struct {
     std::string name, negation;
-  } cases[] = {{"x", "nx"}, {"nx", "x"}, {"nnx", "nx"}, {"n", ""},
+  } cases[] = {{"x", "nx"}, {"nx", "x"},   {"nnx", "nx"},      {"n", ""},
                {"", "n"},   {"Nx", "nNx"}, {"nausea", "ausea"}};
   for (const auto& c : cases) EXPECT_EQ(negacja(c.name), c.negation) << c.name;
 
   const struct {
     std::string a, b;
     bool negations;
-  } pairs[] = {{"x", "nx", true},    {"nx", "x", true},   {"nx", "nnx", true},
-               {"nnx", "nx", true},  {"", "n", true},     {"nausea", "ausea", true},
-               {"x", "x", false},    {"nx", "nnnx", false}, {"Nx", "x", false},
-               {"nx", "ny", false},  {"", "", false}};
+  } pairs[] = {{"x", "nx", true},   {"nx", "x", true},     {"nx", "nnx", true},
+               {"nnx", "nx", true}, {"", "n", true},       {"nausea", "ausea", true},
+               {"x", "x", false},   {"nx", "nnnx", false}, {"Nx", "x", false},
+               {"nx", "ny", false}, {"", "", false}};
   for (const auto& p : pairs) EXPECT_EQ(negacja(p.a, p.b), p.negations) << p.a << " " << p.b;
 }
 
 TEST(Lists, SortByUnsignedBytes) {
   EXPECT_EQ(sortuj({"b", "a", "B", "a", "ab"}), (S{"B", "a", "a", "ab", "b"}));
   // A name beginning with a code page 1250 letter comes after every ASCII name.
-  EXPECT_EQ(sortuj({"\xb3" "a", "z", "Z", "~"}), (S{"Z", "z", "~", "\xb3" "a"}));
+  const std::string la = "\xb3\x61";  // l with stroke, then a, in code page 1250
+  EXPECT_EQ(sortuj({la, "z", "Z", "~"}), (S{"Z", "z", "~", la}));
   EXPECT_EQ(sortuj({}), S{});
 }
 

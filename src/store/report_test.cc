@@ -148,9 +148,10 @@ TEST_F(ReportTest, SavesTheReportAsOneFactThatReadsBackIdentical) {
     EXPECT_EQ(saved.substr(saved.size() - 2), "\r\n");
     const std::string log = transcript();
     EXPECT_NE(log.find("pane|  Report " + path + " has been saved.\npane| \npane| \n"),
-              std::string::npos) << log;
-    EXPECT_NE(log.find("note| Attention! | Report out.RPT  has been saved.\n"),
-              std::string::npos) << log;
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("note| Attention! | Report out.RPT  has been saved.\n"), std::string::npos)
+        << log;
 
     s.store.tekst_raportu.clear();
     LoadError error;
