@@ -7,10 +7,12 @@
 #include "shell/clearing.h"
 #include "shell/later_checks.h"
 #include "shell/load_frame.h"
-#include "shell/pending_neighbours.h"
 #include "shell/load_options.h"
 #include "shell/load_support.h"
 #include "store/report.h"
+#include "inference/chaining_state.h"
+#include "inference/summary_labels.h"
+#include "store/model_base.h"
 
 namespace qorm::shell {
 namespace {
@@ -88,23 +90,23 @@ bool choose_level_of_detail(Session& s) {
 // consultation's.
 void clear_previous_consultation(Session& s) {
   kasowanie_etykiety(s);
-  generuj_etykiety(s);
+  inference::generuj_etykiety(s);
   store::kasowanie_tekst_raportu(s);
-  kasowanie_prbd(s);
-  kasowanie_wypadkowa_prbd(s);
+  inference::kasowanie_prbd(s);
+  inference::kasowanie_wypadkowa_prbd(s);
   kasowanie_lista_numerow_regul_kumulatywnych(s);
   kasowanie_lista_numerow_regul_dysjunktywnych(s);
-  kasowanie_model_stosowany(s);
+  inference::kasowanie_model_stosowany(s);
   kasowanie_regula_zastosowana(s);
-  kasowanie_zmienna_ustalona(s);
+  store::kasowanie_zmienna_ustalona(s);
   s.inference.hipoteza.clear();
 }
 
 // Names the loaded bases in a note and at the head of the report.
 void announce_bases(Session& s, const Direction& d) {
-  const std::array<std::string, 7> names{s.store.nazwa_re.first()->value, jest_baza_mo(s),
-                                         jest_baza_og(s), jest_baza_op(s), jest_baza_ra(s),
-                                         jest_baza_gr(s), jest_baza_me(s)};
+  const std::array<std::string, 7> names{s.store.nazwa_re.first()->value, inference::jest_baza_mo(s),
+                                         inference::jest_baza_og(s), inference::jest_baza_op(s), inference::jest_baza_ra(s),
+                                         inference::jest_baza_gr(s), inference::jest_baza_me(s)};
   static const std::array<const char*, 6> kHeadings{
       "\n\nAugmented Uncertain Model Base\n   ",
       "\n\nAugmented Exact Constraint Base\n   ",

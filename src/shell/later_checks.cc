@@ -14,10 +14,11 @@ bool informuj_sprzecznosc_2p(Session&) { return true; }
 bool testuj_nadmiar_2p(Session&) { return true; }
 bool testuj_nadmiar_2pp(Session&) { return true; }
 
+bool sprawdz_warunki_startowe_modeli(Session&) { return true; }
+
 bool testuj_wyniki_wszystkich_modeli_z_og(Session&) { return true; }
 bool testuj_wyniki_wszystkich_modeli_bez_ograniczen(Session&) { return true; }
 
-bool abstract_file_exists(const std::string&) { return false; }
 void dlg_czytanie_opisu_Create(Session&) {}
 
 bool wnioskowanie(Session&) { return true; }

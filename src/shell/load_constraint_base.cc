@@ -3,9 +3,11 @@
 #include "shell/clearing.h"
 #include "shell/later_checks.h"
 #include "shell/load_frame.h"
-#include "shell/pending_neighbours.h"
 #include "store/sections.h"
 #include "shell/load_options.h"
+#include "store/constraint_bases.h"
+#include "validation/constraint_checks.h"
+#include "validation/unique_numbers.h"
 
 namespace qorm::shell {
 namespace {
@@ -35,16 +37,16 @@ struct ConstraintBase {
 };
 
 void reset_exact(Session& s) {
-  kasowanie_dogranicz(s);
-  kasowanie_nazwy_og(s);
+  store::kasowanie_dogranicz(s);
+  store::kasowanie_nazwy_og(s);
   kasowanie_sprzecz_2(s);
   kasowanie_zbadany_wniosek_p(s);
   kasowanie_opcja(s);
 }
 
 void reset_uncertain(Session& s) {
-  kasowanie_dogranicz_p(s);
-  kasowanie_nazwy_op(s);
+  store::kasowanie_dogranicz_p(s);
+  store::kasowanie_nazwy_op(s);
   kasowanie_sprzecz_2p(s);
   kasowanie_zbadany_wniosek_pp(s);
 }
@@ -55,10 +57,10 @@ const ConstraintBase kExact{
     &store::Tables::nazwa_og,
     &store::Tables::nazwa_og_pelna,
     reset_exact,
-    wykrywanie_ograniczen_pojedynczych,
-    kontrola_dopytywalnosci_ograniczen,
+    validation::wykrywanie_ograniczen_pojedynczych,
+    validation::kontrola_dopytywalnosci_ograniczen,
     false,
-    testuj_numery_ograniczen_dokladnych,
+    validation::testuj_numery_ograniczen_dokladnych,
     testuj_wyniki_wszystkich_modeli_z_og,
     informuj_sprzecznosc_2,
     testuj_nadmiar_2p,
@@ -94,10 +96,10 @@ const ConstraintBase kUncertain{
     &store::Tables::nazwa_op,
     &store::Tables::nazwa_op_pelna,
     reset_uncertain,
-    wykrywanie_ograniczen_pojedynczych_p,
-    kontrola_dopytywalnosci_ograniczen_p,
+    validation::wykrywanie_ograniczen_pojedynczych_p,
+    validation::kontrola_dopytywalnosci_ograniczen_p,
     true,
-    testuj_numery_ograniczen_niepewnych,
+    validation::testuj_numery_ograniczen_niepewnych,
     nullptr,
     informuj_sprzecznosc_2p,
     testuj_nadmiar_2pp,

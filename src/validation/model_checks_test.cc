@@ -4,10 +4,13 @@
 
 #include <functional>
 
-#include "validation/test_session.h"
+#include "testing/test_session.h"
+#include "validation/model_checks_for_test.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 using Fill = std::function<void(store::Tables&)>;
 

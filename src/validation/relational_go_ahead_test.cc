@@ -4,10 +4,12 @@
 
 #include <functional>
 
-#include "validation/test_session.h"
+#include "testing/test_session.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 // Rules 1 and 2 conclude k from conditions that include c; rule 3 alone concludes the
 // disjunctive d from c; rule 4 alone concludes the cumulative e from f. The pending lists are

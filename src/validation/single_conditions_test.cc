@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "validation/test_session.h"
+#include "testing/test_session.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 void load(Session& s) {
   s.store.nazwa_re.add({"RUcar.AUB"});

@@ -53,7 +53,7 @@ int run(const std::filesystem::path& script_path) {
         task.run_guarded(
             [&] { return qorm::script::open_dialog(session, line.rest, line.number); });
         port.flush_pane();
-        qorm::script::print_dane(session, std::cout);
+        qorm::script::print_dane(session, out);
         qorm::script::take_answer(session, line.rest);
         continue;
       }
