@@ -33,13 +33,6 @@ void replace_remaining_members(Session& s, const facts::Strings& members, const 
   s.inference.lista_bez_warunku.add_front({store::usun(k, members)});
 }
 
-// The completion of an uncertain constraint after k has been recorded in it.
-bool complete_uncertain(Session& s, const facts::Strings& members) {
-  const DeclaredMembers declared = wyznacz_zadeklarowane_p(s, members);
-  return pamietaj_warunki_pozostale_p(s, declared.names, declared.cfs,
-                                      store::roznica_zbiorow(members, declared.names));
-}
-
 // The cases for a condition without a resultant, in the order they are tried.
 bool record_new(Session& s, const std::string& k, double cf) {
   Constraints& exact = s.store.constraint;
@@ -76,7 +69,7 @@ bool record_new(Session& s, const std::string& k, double cf) {
   if (cf > -1.0 && cf < 1.0) {
     if (const std::optional<facts::Strings> members = first_constraint_holding(uncertain, k)) {
       append_with_negation(s, k, cf);
-      return complete_uncertain(s, *members);
+      return complete_uncertain_constraint(s, *members);
     }
   }
   if (some_constraint_lacks(uncertain, k) || some_constraint_lacks(exact, k)) {

@@ -25,7 +25,8 @@ TEST(ReadNumber, AcceptsTheNumberForm) {
 
 TEST(ReadNumber, RefusesWhatIsNoNumber) {
   for (const char* text : {"", " ", "0,5", "1,5", ".", "+", "e5", "1e", "1e+", "1 0", "\t1", "1\t",
-                           "++1", "0x10", "strong", "1.2.3", "infinity", "na"})
+                           "++1", "0x10", "strong", "1.2.3", "infinity", "na", "1e400x", "1e400-5",
+                           "- 1"})
     EXPECT_FALSE(read_number(text).has_value()) << '"' << text << '"';
 }
 

@@ -3,8 +3,10 @@
 
 #include "explanation/explanation_output.h"
 #include "inference/cf_dialog.h"
+#include "inference/chaining_state.h"
 #include "inference/fact_listings.h"
 #include "inference/rule_explanation.h"
+#include "store/lists.h"
 #include "store/report.h"
 
 namespace qorm::inference {
@@ -20,6 +22,12 @@ bool pamietaj_warunki_pozostale_p(Session& s, const facts::Strings& declared, co
   explanation::show_step_dialog(s);
   pamietaj_warunki_pozostale_p_dalej(s, rest);
   return true;
+}
+
+bool complete_uncertain_constraint(Session& s, const facts::Strings& members) {
+  const DeclaredMembers declared = wyznacz_zadeklarowane_p(s, members);
+  return pamietaj_warunki_pozostale_p(s, declared.names, declared.cfs,
+                                      store::roznica_zbiorow(members, declared.names));
 }
 
 void pamietaj_warunki_pozostale_p_dalej(Session& s, const facts::Strings& rest) {

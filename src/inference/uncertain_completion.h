@@ -13,6 +13,9 @@ namespace qorm::inference {
 bool pamietaj_warunki_pozostale_p(Session& s, const facts::Strings& declared, const Reals& cfs,
                                   const facts::Strings& rest);
 
+// The completion of the uncertain constraint `members` once one of them has a resultant.
+bool complete_uncertain_constraint(Session& s, const facts::Strings& members);
+
 // The questions: the remaining members listed with the advice that one member should be above 0,
 // then each asked in turn.
 void pamietaj_warunki_pozostale_p_dalej(Session& s, const facts::Strings& rest);

@@ -6,6 +6,7 @@
 #include "constraints/tables.h"
 #include "explanation/tables.h"
 #include "forward/tables.h"
+#include "inference/hooks.h"
 #include "inference/tables.h"
 #include "shell/tables.h"
 #include "store/tables.h"
@@ -32,6 +33,9 @@ struct Session {
   verification::Tables verification;
   constraints::Tables constraints;
   analysis::Tables analysis;
+
+  // The inference core's calls into the engines built on it.
+  inference::Hooks hooks;
 };
 
 }  // namespace qorm

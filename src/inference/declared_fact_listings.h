@@ -1,0 +1,16 @@
+// The listings of the declared facts and m_facts when a consultation starts.
+#pragma once
+
+#include "session/session.h"
+
+namespace qorm::inference {
+
+// Lists the rule base's declared facts with their CF texts as written, testing each for two
+// members of an exact constraint declared true; a clash leaves out that fact and every later
+// one. Fails, without the step dialog, when the clash flag is set at the end.
+bool przedstawienie_faktow_pierwotnych(Session& s);
+
+// The same for the model base's m_facts; its step dialog opens even after a clash.
+void przedstawienie_m_faktow_pierwotnych(Session& s);
+
+}  // namespace qorm::inference
