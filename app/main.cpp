@@ -1,5 +1,6 @@
 // main(): the desktop program: the task window on the Qt backend, run by the shell.
 #include <QApplication>
+#include <QScreen>
 
 #include "session/session.h"
 #include "shell/task_window.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
   qorm::shell::TaskWindow task(session);
   window.set_events(&task);
   task.start();
+  // Where no window manager maximizes the window, it still fills the screen.
+  window.setGeometry(QApplication::primaryScreen()->availableGeometry());
   window.showMaximized();
   return QApplication::exec();
 }

@@ -24,7 +24,6 @@ ChoiceListDialog::ChoiceListDialog(QWidget* parent, const std::string& title,
   list_->setFont(label->font());
   for (const std::string& item : items) list_->addItem(to_qt(item));
   if (list_->count() > 0) list_->setCurrentRow(0);
-  connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
   ok->setObjectName(QStringLiteral("1"));

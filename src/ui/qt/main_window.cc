@@ -97,9 +97,9 @@ void MainWindow::open_pane() {
   text->setReadOnly(true);
   text->setMaximumBlockCount(kPaneLines);
   text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text->setWindowTitle(QStringLiteral("Messages"));
   QMdiSubWindow* window = area_->addSubWindow(text);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(QStringLiteral("Messages"));
   pane_ = text;
   fit_pane();
   window->show();
