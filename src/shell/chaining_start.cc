@@ -28,6 +28,15 @@ struct Direction {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
+// The answer a radio-button dialog left in `dane_int`, taken out of the table.
+std::optional<int> take_dane_int(Session& s) {
+  const Int* answer = s.shell.dane_int.first();
+  if (answer == nullptr) return std::nullopt;
+  const int value = answer->value;
+  s.shell.dane_int.clear();
+  return value;
+}
+
 // Option 10: the fact declaration mode, then forward chaining to its end.
 bool run_forward(Session& s) {
   dlg_wnioskowanie_wybor_Create(s);
@@ -37,11 +46,8 @@ bool run_forward(Session& s) {
 // Option 11: the type of hypothesis, then its choice and test to the end.
 bool run_backward(Session& s) {
   dlg_hipoteza_wybor_Create(s);
-  const Int* type = s.shell.dane_int.first();
-  if (type == nullptr) return false;
-  const int k = type->value;
-  s.shell.dane_int.clear();
-  return opcja_z_menu_testowania(s, k);
+  const std::optional<int> type = take_dane_int(s);
+  return type && opcja_z_menu_testowania(s, *type);
 }
 
 const Direction kForward{
@@ -78,11 +84,8 @@ bool chaining_refused(Session& s) {
 bool choose_level_of_detail(Session& s) {
   kasowanie_szczegolowosc(s);
   dlg_poziom_szczegolowosci_Create(s);
-  const Int* level = s.shell.dane_int.first();
-  if (level == nullptr) return false;
-  const int k = level->value;
-  s.shell.dane_int.clear();
-  return opcja_z_menu_szczegolowosci(s, k);
+  const std::optional<int> level = take_dane_int(s);
+  return level && opcja_z_menu_szczegolowosci(s, *level);
 }
 
 // Clears what the previous consultation left, the summary labels included, and asks for new

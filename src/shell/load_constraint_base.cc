@@ -153,7 +153,9 @@ Outcome load_alternative(Session& s, const ConstraintBase& kind) {
   // From here on a failure ends the option.
   if (kind.same_result_check != nullptr && !kind.same_result_check(s)) return fail_option();
   kasowanie_jestem_tu(s);
-  const std::string r = s.store.nazwa_re.first()->value;
+  const facts::Str* rule_base = s.store.nazwa_re.first();
+  if (rule_base == nullptr) return fail_option();
+  const std::string r = rule_base->value;
   s.port.pane_write("Augmented Uncertain Rule Base " + r + kind.joint_line + name +
                     " are tested for joint inconsistencies.\nThe time needed depends upon the "
                     "bases complexity.\n\n");
@@ -161,10 +163,6 @@ Outcome load_alternative(Session& s, const ConstraintBase& kind) {
   if (!kind.joint_inconsistency(s)) return fail_option();
   kind.joint_redundancy(s);
   return done(path);
-}
-
-bool base_refused(const Session& s, const ConstraintBase& kind) {
-  return !s.store.nazwa_re.empty() && (s.store.*kind.name).empty();
 }
 
 Outcome silent_alternative(Session& s) {
@@ -177,19 +175,9 @@ Outcome silent_alternative(Session& s) {
 }
 
 std::optional<std::string> load(Session& s, const ConstraintBase& kind) {
-  return first_alternative({[&] { return load_alternative(s, kind); },
-                            [&] {
-                              return syntax_error_alternative(
-                                  s, base_refused(s, kind) && holds(s.shell.blad, "error"),
-                                  kind.syntax_error);
-                            },
-                            [&] {
-                              return read_error_alternative(
-                                  s, base_refused(s, kind) && holds(s.shell.jestem_tu, "YES"),
-                                  kind.read_error);
-                            },
-                            [&] { return silent_alternative(s); },
-                            [&] { return no_rule_base_alternative(s); }});
+  return further_base_alternatives(
+      s, s.store.*kind.name, [&] { return load_alternative(s, kind); }, kind.syntax_error,
+      kind.read_error, [&] { return silent_alternative(s); });
 }
 
 }  // namespace

@@ -160,10 +160,6 @@ Outcome load_alternative(Session& s, const SideBase& kind) {
   return done(path);
 }
 
-bool base_refused(const Session& s, const SideBase& kind) {
-  return !s.store.nazwa_re.empty() && (s.store.*kind.name).empty();
-}
-
 Outcome silent_alternative(Session& s, const SideBase& kind) {
   if (s.store.nazwa_re.empty() || holds(s.verification.sprzecznosc_1z, "YES") ||
       (kind.duplicate_numbers_block && holds(s.validation.rozne_numery, "NO")))
@@ -172,19 +168,9 @@ Outcome silent_alternative(Session& s, const SideBase& kind) {
 }
 
 std::optional<std::string> load(Session& s, const SideBase& kind) {
-  return first_alternative({[&] { return load_alternative(s, kind); },
-                            [&] {
-                              return syntax_error_alternative(
-                                  s, base_refused(s, kind) && holds(s.shell.blad, "error"),
-                                  kind.syntax_error);
-                            },
-                            [&] {
-                              return read_error_alternative(
-                                  s, base_refused(s, kind) && holds(s.shell.jestem_tu, "YES"),
-                                  kind.read_error);
-                            },
-                            [&] { return silent_alternative(s, kind); },
-                            [&] { return no_rule_base_alternative(s); }});
+  return further_base_alternatives(
+      s, s.store.*kind.name, [&] { return load_alternative(s, kind); }, kind.syntax_error,
+      kind.read_error, [&] { return silent_alternative(s, kind); });
 }
 
 }  // namespace
