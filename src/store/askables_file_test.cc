@@ -34,7 +34,7 @@ void load(Session& s, const Bases& b) {
   if (b.constraints) {
     t.nazwa_og.add({"ECCAR.AUB"});
     t.constraint.add({1, {"hot", "cold"}});
-    t.constraint.add({2, {"x", "y"}});             // no askable member: not written
+    t.constraint.add({2, {"x", "y"}});               // no askable member: not written
     t.constraint.add({3, {"damp", "wet", "cold"}});  // cold is noted against 1 only
     t.constraint.add({4, {"temp", "ntemp"}});
   }
@@ -101,17 +101,26 @@ TEST(AskablesFile, AnExistingFileIsOverwrittenOnlyWhenTheUserAgrees) {
   load(t.s, {true, false, false});
   zachowaj(t.s);
   EXPECT_EQ(t.transcript(),
-            "file| save *.txt | Load Askable Conditions and Arguments file -> " + old + "\n"
-            "ask| Overwrite existing Askable Conditions and Arguments File | An Askable "
-            "Conditions and Arguments File named:  " + old + "already exists! . Do you wish to "
-            "overwrite it with new contents? -> no\n"
-            "pane|        No\n"
-            "file| save *.txt | Load Askable Conditions and Arguments file -> " + old + "\n"
-            "ask| Overwrite existing Askable Conditions and Arguments File | An Askable "
-            "Conditions and Arguments File named:  " + old + "already exists! . Do you wish to "
-            "overwrite it with new contents? -> yes\n"
-            "note|  | Existing Askable Conditions and Arguments File " + old + " has been "
-            "overwritten.\n");
+            "file| save *.txt | Load Askable Conditions and Arguments file -> " + old +
+                "\n"
+                "ask| Overwrite existing Askable Conditions and Arguments File | An Askable "
+                "Conditions and Arguments File named:  " +
+                old +
+                "already exists! . Do you wish to "
+                "overwrite it with new contents? -> no\n"
+                "pane|        No\n"
+                "file| save *.txt | Load Askable Conditions and Arguments file -> " +
+                old +
+                "\n"
+                "ask| Overwrite existing Askable Conditions and Arguments File | An Askable "
+                "Conditions and Arguments File named:  " +
+                old +
+                "already exists! . Do you wish to "
+                "overwrite it with new contents? -> yes\n"
+                "note|  | Existing Askable Conditions and Arguments File " +
+                old +
+                " has been "
+                "overwritten.\n");
   EXPECT_NE(dir.read("old.txt"), "keep me");
 }
 
@@ -133,7 +142,8 @@ TEST(AskablesFile, ThatCannotBeWrittenIsReportedAndNamesNoFile) {
   load(t.s, {true, false, false});
   zachowaj(t.s);
   EXPECT_NE(t.transcript().find("note| Attention error! | The Askable Conditions and Arguments "
-                                "File " + (dir.path() / "no/such/dir/askables.txt").string() +
+                                "File " +
+                                (dir.path() / "no/such/dir/askables.txt").string() +
                                 " could not be written:"),
             std::string::npos);
   EXPECT_TRUE(t.s.store.nazwa_pliku_war_arg.empty());

@@ -48,14 +48,14 @@ void grey_chaining(Session& s) {
 
 // The texts by which the two kinds of clash differ; the rest of their reports is shared.
 struct ClashTexts {
-  const char* models_line;    // message window, before the model-base name
-  const char* explanation;    // message window, before the list
-  const char* proceed;        // message window, after the list
-  const char* bases;          // message window, the bases to edit
+  const char* models_line;  // message window, before the model-base name
+  const char* explanation;  // message window, before the list
+  const char* proceed;      // message window, after the list
+  const char* bases;        // message window, the bases to edit
   const char* note_title;
-  const char* note_models;    // note, before the model-base name
-  const char* note_list;      // note, before the list
-  const char* note_proceed;   // note, after "Chaining has been suppresssed. "
+  const char* note_models;   // note, before the model-base name
+  const char* note_list;     // note, before the list
+  const char* note_proceed;  // note, after "Chaining has been suppresssed. "
 };
 
 constexpr ClashTexts kSameConclusions{
@@ -65,7 +65,8 @@ constexpr ClashTexts kSameConclusions{
     " 'Uncertain Rule Base' or 'Uncertain Model Base'\n",
     "Error: same conclusions in rule- and model base",
     "\nand model base\n   ",
-    "'.\nRules and relational models have identically named conclusions.\nThey are in the list:\n   ",
+    "'.\nRules and relational models have identically named conclusions.\nThey are in the list:\n  "
+    " ",
     "\n Proceed to the options: 'Uncertain Rule Base' or 'Uncertain Model Base',"};
 
 constexpr ClashTexts kSameNames{

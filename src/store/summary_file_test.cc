@@ -54,9 +54,14 @@ TEST(Summary, ListsLabelsFactsAndArgumentValues) {
             "     2  = 3\r\n");
   EXPECT_EQ(t.transcript(),
             "ask| Chaining summary | Save the chaining summary? -> yes\n"
-            "file| save *.txt | Declare name of new summary file -> " + path + "\n"
-            "pane|  Summary " + path + " has been saved.\n"
-            "note| Summary |  Summary " + path + " has been saved.\n");
+            "file| save *.txt | Declare name of new summary file -> " +
+                path +
+                "\n"
+                "pane|  Summary " +
+                path +
+                " has been saved.\n"
+                "note| Summary |  Summary " +
+                path + " has been saved.\n");
   EXPECT_TRUE(t.s.store.nazwa_podsumowania.empty());
   EXPECT_EQ(t.report(), "");
 }
