@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "testing/test_session.h"
+#include "validation/model_checks_for_test.h"
 
 namespace qorm::validation {
 namespace {
