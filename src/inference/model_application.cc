@@ -46,13 +46,13 @@ bool is_model_result(Session& s, const std::string& v) {
 }
 
 const facts::zmienna_ustalona* fixed(Session& s, const std::string& v) {
-  return s.inference.zmienna_ustalona.first([&](const facts::zmienna_ustalona& z) { return z.name == v; });
+  return s.inference.zmienna_ustalona.first_with(v);
 }
 
 void fix(Session& s, const std::string& v, double value) { s.inference.zmienna_ustalona.add({v, value}); }
 
 bool applied(Session& s, int no) {
-  return s.inference.model_stosowany.contains([&](const facts::model_stosowany& m) { return m.model_no == no; });
+  return s.inference.model_stosowany.first_with(no) != nullptr;
 }
 
 // The question "Argument value" for a variable that nothing else can give.
