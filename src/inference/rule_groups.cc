@@ -45,6 +45,10 @@ bool reduce(Pending& table, const std::string& k, int rule_no) {
 
 void tworz_listy_numerow_regul_kumulatywnych(Session& s) {
   build(s, s.inference.lista_numerow_regul_kumulatywnych, false);
+  s.inference.rules_by_condition.clear();
+  s.store.rule.walk([&](const facts::rule& r) {
+    for (const std::string& c : r.conditions) s.inference.rules_by_condition.add({c, r.no});
+  });
 }
 
 void tworz_listy_numerow_regul_dysjunktywnych(Session& s) {
@@ -63,10 +67,8 @@ void skasuj_zastosowane_reguly(Session& s, int rule_no, const std::string& k, do
   if (s.inference.prbd.contains_with(
           k, [&](const facts::prbd& p) { return p.rule_no == rule_no && p.contribution == x; }))
     return;
-  s.store.rule.walk([&](const facts::rule& r) {
-    if (std::find(r.conditions.begin(), r.conditions.end(), k) == r.conditions.end()) return;
-    s.inference.regula_zastosowana.remove_all_with(r.no, [](const facts::regula_zastosowana&) { return true; });
-  });
+  for (const facts::rule_condition& r : s.inference.rules_by_condition.rows_with(k))
+    s.inference.regula_zastosowana.remove_all_with(r.rule_no, [](const facts::regula_zastosowana&) { return true; });
 }
 
 }  // namespace qorm::inference

@@ -66,6 +66,7 @@ TEST(ReArming, RemovesTheMarksOfRulesUsingTheConclusionItself) {
   t.s.store.rule.add({3, "m", {"nk"}, 1, "0.5"});
   for (int no : {1, 2, 3}) t.s.inference.regula_zastosowana.add({no});
   t.s.inference.prbd.add({1, "k", 0.4});
+  tworz_listy_numerow_regul_kumulatywnych(t.s);
 
   skasuj_zastosowane_reguly(t.s, 1, "k", 0.4);
   EXPECT_EQ(t.s.inference.regula_zastosowana.size(), 3u);

@@ -45,6 +45,12 @@ struct model_stosowany {
   int model_no = 0;
 };
 
+// A rule that has the condition among its conditions (once per occurrence).
+struct rule_condition {
+  std::string condition;
+  int rule_no = 0;
+};
+
 // A member of an uncertain constraint with its resultant, while it is being collected.
 struct zadeklarowane_wykluczajace_p {
   std::string condition;
@@ -77,6 +83,9 @@ struct ByConclusion {
 struct ByRule {
   int operator()(const facts::regula_zastosowana& r) const { return r.rule_no; }
 };
+struct ByCondition {
+  const std::string& operator()(const facts::rule_condition& r) const { return r.condition; }
+};
 struct ByModel {
   int operator()(const facts::model_stosowany& m) const { return m.model_no; }
 };
@@ -92,6 +101,10 @@ struct Tables {
   IndexedFactTable<facts::lista_numerow_regul_dysjunktywnych, ByConclusion> lista_numerow_regul_dysjunktywnych;
   IndexedFactTable<facts::regula_zastosowana, ByRule> regula_zastosowana;
   IndexedFactTable<facts::model_stosowany, ByModel> model_stosowany;
+
+  // The rules by each of their conditions, rebuilt with the cumulative pending lists, so that
+  // re-arming the rules of a condition does not scan the rule base.
+  IndexedFactTable<facts::rule_condition, ByCondition> rules_by_condition;
 
   // Values of arguments fixed in this consultation.
   IndexedFactTable<facts::zmienna_ustalona, ByName> zmienna_ustalona;
