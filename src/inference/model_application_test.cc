@@ -178,7 +178,9 @@ TEST(WartoscModelu, ComputesWithoutApplyingOrRecordingTheModel) {
   EXPECT_EQ(*wartosc_modelu(t.s, m), 8.0);
   EXPECT_EQ(fixed_values(t.s), "x=4 2=2");
   EXPECT_EQ(applied_models(t.s), "");
-  EXPECT_FALSE(wartosc_modelu(t.s, basic(2, "w", "w", "+", "1")).has_value());
+  const facts::model_b itself = basic(2, "w", "w", "+", "1");
+  t.s.store.model_b.add(itself);
+  EXPECT_FALSE(wartosc_modelu(t.s, itself).has_value());
 }
 
 TEST(UsunModel, IgnoresTheSemaphoreAndTheCfText) {
