@@ -38,8 +38,11 @@ struct Section {
 // The load-error numbers. The syntax errors 1401-1409 carry the bad line and a position: the
 // number of characters of the line consumed when the fault was found, so that the caret of a
 // message goes under column `position`. A line that ends where a character was still required
-// (an unclosed string, a name or list cut off) is reported like a wrong character standing just
-// after its end: the number of what was required, at the line's length + 1.
+// (an unclosed string, a name, argument list or list cut off) is reported as if a wrong
+// character stood just after its end: the number of what was required, at the line's length + 1;
+// a number cut off before its digits keeps the position before the number. The name of a table
+// without arguments may also be followed by ",", ")" or "]", which is ignored like the text
+// after a closing ")". A real too small for a double reads as a zero of its sign.
 namespace load_error {
 constexpr int kCannotOpen = 1400;      // the file cannot be opened or read; no line, position 0
 constexpr int kNoInteger = 1401;       // no digit where an integer's digits must begin
@@ -81,5 +84,8 @@ bool save_section(const Section& section, const std::string& path);
 // The text save_section writes; nullopt when a fact holds a value that would not read back
 // (a real that is infinite or not a number, or the integer -2147483648).
 std::optional<std::string> section_text(const Section& section);
+
+// One value as the writer writes it (a list of names, say, for a message); nullopt as above.
+std::optional<std::string> value_text(const Value& value);
 
 }  // namespace qorm::store

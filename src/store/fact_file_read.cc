@@ -1,11 +1,10 @@
 // Reading fact files: one fact a line, each added at once; the first bad line stops the load.
 #include <algorithm>
 #include <climits>
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <unordered_map>
 
+#include "platform/files.h"
 #include "store/fact_file.h"
 #include "store/number_syntax.h"
 
@@ -86,8 +85,7 @@ class LineParser {
       case ArgType::Real:
         return read_into<double>(value, &LineParser::read_real);
       case ArgType::StringList:
-        return read_into<std::vector<std::string>>(value,
-                                                    &LineParser::read_list<std::string>);
+        return read_into<std::vector<std::string>>(value, &LineParser::read_list<std::string>);
       case ArgType::IntegerList:
         return read_into<std::vector<int>>(value, &LineParser::read_list<int>);
     }
@@ -125,32 +123,27 @@ class LineParser {
 
   static bool is_escape(char c) { return c == 'n' || c == 'r' || c == '"' || c == '\\'; }
 
-  bool read_integer(int& out) {
+  // A number; the position of its faults is before it (a real too large has none at all).
+  template <class T>
+  bool read_number(T& out, NumberScan (*scan)(std::string_view, std::size_t&, T&), int no_digits,
+                   int out_of_range) {
     skip_blanks();
     const std::size_t start = pos_;
-    switch (scan_integer(line_, pos_, out)) {
+    switch (scan(line_, pos_, out)) {
       case NumberScan::Ok:
         return true;
       case NumberScan::NoDigits:
-        return fail(load_error::kNoInteger, start);
+        return fail(no_digits, start);
       case NumberScan::OutOfRange:
-        return fail(load_error::kIntegerRange, start);
+        return fail(out_of_range, start);
     }
     return false;
   }
-
+  bool read_integer(int& out) {
+    return read_number(out, scan_integer, load_error::kNoInteger, load_error::kIntegerRange);
+  }
   bool read_real(double& out) {
-    skip_blanks();
-    const std::size_t start = pos_;
-    switch (scan_real(line_, pos_, out)) {
-      case NumberScan::Ok:
-        return true;
-      case NumberScan::NoDigits:
-        return fail(load_error::kNoReal, start);
-      case NumberScan::OutOfRange:
-        return fail(load_error::kRealTooLarge, 0);
-    }
-    return false;
+    return read_number(out, scan_real, load_error::kNoReal, load_error::kRealTooLarge);
   }
 
   template <class T>
@@ -190,21 +183,6 @@ void report_fault(const LineParser& parser, std::string_view line, LoadError& er
   error.position = static_cast<int>(std::min<std::size_t>(parser.fault_position(), INT_MAX));
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-std::optional<std::string> read_file(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char buffer[1 << 16];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
-    bytes.append(buffer, n);
-  if (std::ferror(file.get())) return std::nullopt;
-  return bytes;
-}
-
 }  // namespace
 
 bool load_section_text(const Section& section, std::string_view text, LoadError& error) {
@@ -235,7 +213,7 @@ bool load_section_text(const Section& section, std::string_view text, LoadError&
 }
 
 bool load_section(const Section& section, const std::string& path, LoadError& error) {
-  const std::optional<std::string> bytes = read_file(path);
+  const std::optional<std::string> bytes = platform::read_text_file(path);
   if (!bytes) {
     error = LoadError{load_error::kCannotOpen, "", 0};
     return false;

@@ -60,7 +60,7 @@ TEST(FactFileRead, ReadsEveryArgumentTypeWithBlanksWhereverAllowed) {
   EXPECT_EQ(one("ints([ 1 ,-2,0o7 ])").args[0], Value(std::vector<int>{1, -2, 7}));
   for (const char* empty : {"ints([])", "ints( [ ] )", "ints([    ])"})
     EXPECT_EQ(one(empty).args[0], Value(std::vector<int>{})) << empty;
-  for (const char* flag : {"flag", "flag()", "flag(   )", "   flag"})
+  for (const char* flag : {"flag", "flag()", "flag(   )", "   flag", "flag)x", "flag,"})
     EXPECT_EQ(one(flag).table, kFlag) << flag;
 }
 
@@ -75,9 +75,16 @@ TEST(FactFileRead, Integers) {
     const char* text;
     int value;
   } cases[] = {
-      {"2147483647", 2147483647}, {"-2147483647", -2147483647}, {"0x1F", 31}, {"0X1f", 31},
-      {"0o17", 15},               {"0O17", 15},                 {"007", 7},   {"-0x10", -16},
-      {"0", 0},                   {"-0", 0},
+      {"2147483647", 2147483647},
+      {"-2147483647", -2147483647},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"0o17", 15},
+      {"0O17", 15},
+      {"007", 7},
+      {"-0x10", -16},
+      {"0", 0},
+      {"-0", 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(one(std::string("num(") + c.text + ")").args[0], Value(c.value)) << c.text;
@@ -88,7 +95,7 @@ TEST(FactFileRead, Reals) {
     const char* text;
     double value;
   } cases[] = {
-      {"5", 5},       {"5.", 5},      {".5", 0.5},  {"+5", 5},        {"1e2", 100},
+      {"5", 5},       {"5.", 5},        {".5", 0.5},  {"+5", 5},      {"1e2", 100},
       {"1E-3", 1e-3}, {"-0.25", -0.25}, {"5.e1", 50}, {"2.5E+1", 25}, {"1e-400", 0},
   };
   for (const auto& c : cases)
@@ -106,7 +113,7 @@ TEST(FactFileRead, Strings) {
       {R"("b\\s")", "b\\s"},
       {R"("\t\x\\")", "\\t\\x\\"},  // a backslash before any other character stays
       {R"("\\n")", "\\n"},
-      {"\"tab\there \xb3\xf3" "d\xbc\"", "tab\there \xb3\xf3" "d\xbc"},
+      {"\"tab\there \xb3\xf3\x64\xbc\"", "tab\there \xb3\xf3\x64\xbc"},
       {std::string("\"nul\0in\"", 8), std::string("nul\0in", 6)},
       {R"("a,b)c]d(e")", "a,b)c]d(e"},
   };
@@ -259,7 +266,8 @@ TEST(FactFileRead, TruncatedFiles) {
   for (std::size_t cut = 0; cut < text.size(); ++cut) {
     const std::string prefix = text.substr(0, cut);
     const Loaded r = load(prefix);
-    const std::size_t line_start = prefix.rfind('\n') == std::string::npos ? 0 : prefix.rfind('\n') + 1;
+    const std::size_t line_start =
+        prefix.rfind('\n') == std::string::npos ? 0 : prefix.rfind('\n') + 1;
     const std::size_t complete = std::count(prefix.begin(), prefix.end(), '\n');
     ASSERT_GE(r.facts.size(), complete) << cut;
     for (std::size_t i = 0; i < complete; ++i)

@@ -1,13 +1,9 @@
 // Writing fact files: every fact of a section, one a line, into a file that replaces the old one.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 
+#include "platform/files.h"
 #include "store/fact_file.h"
 
 namespace qorm::store {
@@ -75,44 +71,19 @@ bool write_value(const Value& value, std::string& out) {
     bool operator()(int v) const { return write_integer(v, out); }
     bool operator()(double v) const { return write_real(v, out); }
     bool operator()(const std::vector<std::string>& items) const {
-      return write_list(items, [](const std::string& s, std::string& o) {
-        write_string(s, o);
-        return true;
-      }, out);
+      return write_list(
+          items,
+          [](const std::string& s, std::string& o) {
+            write_string(s, o);
+            return true;
+          },
+          out);
     }
     bool operator()(const std::vector<int>& items) const {
       return write_list(items, write_integer, out);
     }
   };
   return std::visit(Writer{out}, value);
-}
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Writes `bytes` to a fresh file beside `path` and renames it over `path`, so that readers see
-// either the old file or the whole new one. The temporary file is removed on any failure.
-bool replace_file(const std::string& path, std::string_view bytes) {
-  constexpr int kAttempts = 100;  // names already taken by left-over temporary files
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string temp = path + ".tmp" + std::to_string(attempt);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return false;
-    bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return false;
 }
 
 }  // namespace
@@ -137,9 +108,15 @@ std::optional<std::string> section_text(const Section& section) {
   return out;
 }
 
+std::optional<std::string> value_text(const Value& value) {
+  std::string out;
+  if (!write_value(value, out)) return std::nullopt;
+  return out;
+}
+
 bool save_section(const Section& section, const std::string& path) {
   const std::optional<std::string> text = section_text(section);
-  return text && replace_file(path, *text);
+  return text && !platform::write_file(path, *text);
 }
 
 }  // namespace qorm::store

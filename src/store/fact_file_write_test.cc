@@ -18,11 +18,15 @@ using Strings = std::vector<std::string>;
 
 int file_count(const std::filesystem::path& dir) {
   int n = 0;
-  for (auto it = std::filesystem::directory_iterator(dir); it != std::filesystem::directory_iterator(); ++it) ++n;
+  for (auto it = std::filesystem::directory_iterator(dir);
+       it != std::filesystem::directory_iterator(); ++it)
+    ++n;
   return n;
 }
 
-FactLine fact(std::size_t table, std::vector<Value> args) { return FactLine{table, std::move(args)}; }
+FactLine fact(std::size_t table, std::vector<Value> args) {
+  return FactLine{table, std::move(args)};
+}
 
 TEST(FactFileWrite, WritesEachFactOnOneLineWithoutBlanks) {
   VectorSection v;
@@ -45,13 +49,17 @@ TEST(FactFileWrite, WritesEachFactOnOneLineWithoutBlanks) {
             "real(1E+100)\r\n"
             "real(-2.5E-07)\r\n"
             "fact(\"l\\nc\\rq\\\"b\\\\t\xb9\",\"\")\r\n");
+  EXPECT_EQ(value_text(Strings{"a", "q\""}), "[\"a\",\"q\\\"\"]");
+  EXPECT_EQ(value_text(std::nan("")), std::nullopt);
 }
 
 // Whatever the reader accepts, the writer writes so that it reads back into the same facts.
 TEST(FactFileWrite, SavedTextReadsBackIntoTheSameFacts) {
   const std::string text =
-      "rule( 7 ,\"x\",[ \"a\\\\b\" ,\"\\\"\"],0x7fffffff,\"\")\nreal(.1)\nreal(-0)\nreal(4.9E-324)\n"
-      "real(1.7976931348623157e308)\nints([-2147483647,0o7])\nfact(\"\\n\\r\\q\",\"\xff\")\nflag()\n"
+      "rule( 7 ,\"x\",[ \"a\\\\b\" "
+      ",\"\\\"\"],0x7fffffff,\"\")\nreal(.1)\nreal(-0)\nreal(4.9E-324)\n"
+      "real(1.7976931348623157e308)\nints([-2147483647,0o7])\nfact(\"\\n\\r\\q\",\"\xff\")\nflag()"
+      "\n"
       "tekst_raportu(\"line one\\nline \\\"two\\\"\\n\")\n";
   VectorSection first;
   LoadError error;

@@ -1,52 +1,92 @@
 // List and negation helpers, and the store of the rule base's askable conditions.
 #include "store/lists.h"
 
-#include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
+#include <string_view>
+
+#include "store/number_syntax.h"
+#include "store/report.h"
 
 namespace qorm::store {
 
-facts::Strings dolacz(const facts::Strings& first, const facts::Strings& second) {
-  facts::Strings joined = first;
-  joined.insert(joined.end(), second.begin(), second.end());
-  return joined;
-}
-
-facts::Strings usun(const std::string& x, const facts::Strings& list) {
-  facts::Strings rest;
-  std::copy_if(list.begin(), list.end(), std::back_inserter(rest),
-               [&](const std::string& e) { return e != x; });
-  return rest;
-}
-
-facts::Strings redukuj(const facts::Strings& list) {
-  std::unordered_map<std::string, std::size_t> last;
-  for (std::size_t i = 0; i < list.size(); ++i) last[list[i]] = i;
-  facts::Strings reduced;
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (last[list[i]] == i) reduced.push_back(list[i]);
-  return reduced;
+std::optional<facts::Strings> dolacz_first(const facts::Strings& second,
+                                           const facts::Strings& joined) {
+  if (second.size() > joined.size()) return std::nullopt;
+  const auto split = joined.end() - static_cast<std::ptrdiff_t>(second.size());
+  if (!std::equal(split, joined.end(), second.begin())) return std::nullopt;
+  return facts::Strings(joined.begin(), split);
 }
 
 facts::Strings roznica_zbiorow(const facts::Strings& a, const facts::Strings& b) {
-  const std::unordered_set<std::string> drop(b.begin(), b.end());
+  const std::unordered_set<std::string_view> drop(b.begin(), b.end());
   facts::Strings rest;
-  std::copy_if(a.begin(), a.end(), std::back_inserter(rest),
-               [&](const std::string& e) { return drop.count(e) == 0; });
+  for (const std::string& e : a)
+    if (drop.count(e) == 0) rest.push_back(e);
   return rest;
 }
 
+namespace {
+
+template <class T>
+std::vector<T> flatten(const std::vector<std::vector<T>>& lists) {
+  std::vector<T> flat;
+  for (const std::vector<T>& inner : lists) flat.insert(flat.end(), inner.begin(), inner.end());
+  return flat;
+}
+
+}  // namespace
+
+facts::Strings usuniecie_list_wewnetrznych(const std::vector<facts::Strings>& lists) {
+  return flatten(lists);
+}
+
+facts::Ints usuniecie_list_wewnetrznych_i(const std::vector<facts::Ints>& lists) {
+  return flatten(lists);
+}
+
+std::optional<std::string> wybierz_element_z_listy(int n, const facts::Strings& list) {
+  if (n < 1 || static_cast<std::size_t>(n) > list.size()) return std::nullopt;
+  return list[static_cast<std::size_t>(n) - 1];
+}
+
+std::optional<std::string> string_z_pozycji(const facts::Strings& list, int n) {
+  return wybierz_element_z_listy(n, list);
+}
+
 facts::Strings sortuj(const facts::Strings& list) {
-  // std::string compares its bytes as unsigned char, which is the order wanted.
+  // std::string compares its bytes as unsigned char, which is the order wanted; equal strings
+  // are identical, so which sort keeps them in which order cannot be seen.
   facts::Strings sorted = list;
-  std::stable_sort(sorted.begin(), sorted.end());
+  std::sort(sorted.begin(), sorted.end());
   return sorted;
+}
+
+bool lista_str_int(const facts::Strings& texts, const facts::Ints& numbers) {
+  if (texts.size() != numbers.size()) return false;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (integer_from_text(texts[i]) != numbers[i]) return false;
+  return true;
+}
+
+bool tworz_string1(FactTable<facts::Str>& tekst, const facts::Strings& items) {
+  if (tekst.empty()) return false;
+  for (const std::string& item : items) {
+    const std::string_view pieces[] = {item, ", "};
+    append_to_text(tekst, pieces);
+  }
+  return true;
 }
 
 std::string negacja(const std::string& name) {
   if (!name.empty() && name.front() == 'n') return name.substr(1);
   return "n" + name;
+}
+
+bool negacja(const std::string& a, const std::string& b) {
+  const auto is_n_followed_by = [](const std::string& longer, const std::string& shorter) {
+    return longer.size() == shorter.size() + 1 && longer.front() == 'n' &&
+           longer.compare(1, std::string::npos, shorter) == 0;
+  };
+  return is_n_followed_by(a, b) || is_n_followed_by(b, a);
 }
 
 void kasowanie_dopytywalny(Session& s) {

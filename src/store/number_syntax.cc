@@ -114,20 +114,22 @@ NumberScan scan_real(std::string_view text, std::size_t& pos, double& value) {
   return NumberScan::Ok;
 }
 
-std::optional<int> integer_from_text(std::string_view text) {
+namespace {
+
+template <class T>
+std::optional<T> whole(std::string_view text,
+                       NumberScan (*scan)(std::string_view, std::size_t&, T&)) {
   std::size_t p = skip_blanks(text, 0);
-  int value = 0;
-  if (scan_integer(text, p, value) != NumberScan::Ok) return std::nullopt;
+  T value{};
+  if (scan(text, p, value) != NumberScan::Ok) return std::nullopt;
   if (skip_blanks(text, p) != text.size()) return std::nullopt;
   return value;
 }
 
-std::optional<double> real_from_text(std::string_view text) {
-  std::size_t p = skip_blanks(text, 0);
-  double value = 0;
-  if (scan_real(text, p, value) != NumberScan::Ok) return std::nullopt;
-  if (skip_blanks(text, p) != text.size()) return std::nullopt;
-  return value;
-}
+}  // namespace
+
+std::optional<int> integer_from_text(std::string_view text) { return whole(text, scan_integer); }
+
+std::optional<double> real_from_text(std::string_view text) { return whole(text, scan_real); }
 
 }  // namespace qorm::store
