@@ -8,9 +8,9 @@
 #include "shell/choice_dialogs.h"
 #include "shell/flattening_dialog.h"
 #include "shell/pick_dialogs.h"
-#include "shell/scripted_session_for_test.h"
 #include "shell/step_dialog.h"
 #include "shell/value_dialogs.h"
+#include "testing/test_session.h"
 #include "ui/errors.h"
 
 namespace qorm::shell {
@@ -51,7 +51,7 @@ struct AnsweringSession {
 };
 
 TEST(StepDialog, ConsumesItsInputsAndLeavesOtherAnswers) {
-  ScriptedSession t;
+  testing::TestSession t;
   t.s.shell.tytul.add({"Rule explanation"});
   t.s.shell.tytul.add({"second heading"});
   for (const char* line : {"one", "two", "three"}) t.s.shell.dane_str.add({line});
@@ -69,7 +69,7 @@ TEST(StepDialog, ConsumesItsInputsAndLeavesOtherAnswers) {
 }
 
 TEST(StepDialog, EndAnsweredYesEndsTheProgram) {
-  ScriptedSession t("end yes\n");
+  testing::TestSession t("end yes\n");
   t.s.shell.tytul.add({"Result"});
   EXPECT_THROW(dlg_start_wnioskowania_Create(t.s), ui::EndProgram);
 }
@@ -86,7 +86,7 @@ TEST(ChoiceDialogs, ReplaceEveryEarlierAnswerByTheChoice) {
       {dlg_wnioskowanie_wybor_Create, "cancel", 2},
   };
   for (const auto& c : cases) {
-    ScriptedSession t(c.answer);
+    testing::TestSession t(c.answer);
     t.s.shell.dane_int.add({7});
     t.s.shell.dane_int.add({8});
     c.open(t.s);
@@ -96,7 +96,7 @@ TEST(ChoiceDialogs, ReplaceEveryEarlierAnswerByTheChoice) {
 }
 
 TEST(PickDialogs, TakeTheFirstInputsAndRemoveThemAll) {
-  ScriptedSession t("pick 2\n");
+  testing::TestSession t("pick 2\n");
   t.s.shell.tytul.add({"Hypothesis"});
   t.s.shell.dane_str.add({"Pick one:"});
   t.s.shell.dane_str.add({"other prompt"});
@@ -116,7 +116,7 @@ TEST(PickDialogs, TakeTheFirstInputsAndRemoveThemAll) {
 }
 
 TEST(PickDialogs, PickFactsLeavesAnIntegerAnswerAlone) {
-  ScriptedSession t("picks 3,1\n");
+  testing::TestSession t("picks 3,1\n");
   t.s.shell.tytul.add({"Conclusions"});
   t.s.shell.dane_str.add({"Pick:"});
   t.s.shell.dane_lista_str.add({{"a", "b", "c"}});
@@ -129,7 +129,7 @@ TEST(PickDialogs, PickFactsLeavesAnIntegerAnswerAlone) {
 
 TEST(PickDialogs, WithoutATitleNothingOpensAndTheInputsStay) {
   for (bool (*open)(Session&) : {dlg_wybierz_fakt_Create, dlg_wybierz_liste_faktow_Create}) {
-    ScriptedSession t;
+    testing::TestSession t;
     t.s.shell.dane_str.add({"Pick:"});
     t.s.shell.dane_lista_str.add({{"a"}});
     EXPECT_FALSE(open(t.s));
@@ -168,7 +168,7 @@ TEST(PickDialogs, APromptWithoutEntriesIsShownButNothingIsConsumed) {
 }
 
 TEST(PickDialogs, EndAnsweredNoLeavesNoAnswer) {
-  ScriptedSession t("end no\n");
+  testing::TestSession t("end no\n");
   t.s.shell.tytul.add({"Hypothesis"});
   t.s.shell.dane_str.add({"Pick:"});
   t.s.shell.dane_lista_str.add({{"a"}});
@@ -191,7 +191,7 @@ TEST(CfDialog, StoresTheTextExactlyAsTypedInPlaceOfEveryEarlierValue) {
 }
 
 TEST(CfDialog, EndAnsweredNoLeavesTheEarlierValue) {
-  ScriptedSession t("end no\n");
+  testing::TestSession t("end no\n");
   t.s.shell.dane_cf_wartosc.add({"0.3"});
   dlg_okresl_wartosc_cf_Create(t.s);
   EXPECT_EQ(values(t.s.shell.dane_cf_wartosc), std::vector<std::string>{"0.3"});
@@ -210,7 +210,7 @@ TEST(ArgumentDialog, OkStoresTheValueAndRemovesEveryName) {
 }
 
 TEST(ArgumentDialog, EndAnsweredYesEndsTheProgramStoringNothing) {
-  ScriptedSession t("end yes\n");
+  testing::TestSession t("end yes\n");
   t.s.shell.dane_arg_nazwa.add({"speed"});
   EXPECT_THROW(dlg_okresl_wartosc_argumentu_Create(t.s), ui::EndProgram);
   EXPECT_TRUE(t.s.shell.dane_arg_wartosc.empty());
@@ -229,7 +229,7 @@ TEST(FlatteningDialog, LeavesOnlyTheRuleNumberOfTheLineChosen) {
     std::vector<std::string> tok;
   } cases[] = {{"pick 1", {"12"}}, {"cancel", {}}};
   for (const auto& c : cases) {
-    ScriptedSession t(c.answer);
+    testing::TestSession t(c.answer);
     t.s.shell.tok.add({"7"});
     dlg_wybor_reguly_do_splaszczenia_Create(t.s, {"12  engine hot", "3  fan broken"});
     EXPECT_EQ(values(t.s.shell.tok), c.tok) << c.answer;

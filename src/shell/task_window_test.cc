@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <set>
 
 #include "shell/help.h"
 #include "shell/main_menu.h"
-#include "shell/scripted_session_for_test.h"
+#include "testing/in_directory.h"
 #include "testing/temp_dir.h"
+#include "testing/test_session.h"
 #include "ui/errors.h"
 
 namespace qorm::shell {
@@ -55,10 +55,12 @@ TEST(MainMenu, TheSingleModelSubMenuIsGrey) {
 }
 
 TEST(TaskWindow, ClosingTheIntroEnablesExactlyTheCommandsThatNeedNoBase) {
-  ScriptedSession t;
+  testing::TestSession t;
+  t.port.pane_close();
   TaskWindow task(t.s);
   task.start();
   for (int id : menu_ids()) EXPECT_FALSE(task.enabled(id)) << id;
+  EXPECT_FALSE(t.port.pane_exists());
   task.close_intro();
   const std::set<int> no_base{10067, 10073, 10074, 10075, 10090, 10091, 10092, 10100, 10101,
                               10102, 10110, 10111, 10112, 10118, 10119, 10120, 10123, 10125,
@@ -71,7 +73,7 @@ TEST(TaskWindow, ClosingTheIntroEnablesExactlyTheCommandsThatNeedNoBase) {
 }
 
 TEST(TaskWindow, TheCloseQuestionLetsTheWindowCloseOnlyOnYes) {
-  ScriptedSession t("no\nyes\n");
+  testing::TestSession t("no\nyes\n");
   TaskWindow task(t.s);
   EXPECT_FALSE(task.close_request());
   EXPECT_TRUE(task.close_request());
@@ -80,7 +82,7 @@ TEST(TaskWindow, TheCloseQuestionLetsTheWindowCloseOnlyOnYes) {
 }
 
 TEST(TaskWindow, ARunTimeErrorIsReportedAndEndsOnlyTheCommand) {
-  ScriptedSession t;
+  testing::TestSession t;
   TaskWindow task(t.s);
   EXPECT_FALSE(task.run_guarded([]() -> bool { throw ui::RunTimeError(7002, "No such file."); }));
   EXPECT_EQ(t.transcript(), "note| Error | Run-time error 7002:\\nNo such file.\n");
@@ -88,7 +90,7 @@ TEST(TaskWindow, ARunTimeErrorIsReportedAndEndsOnlyTheCommand) {
 }
 
 TEST(TaskWindow, EndAnsweredYesClosesTheProgramWithoutTheCloseQuestion) {
-  ScriptedSession t;
+  testing::TestSession t;
   TaskWindow task(t.s);
   EXPECT_FALSE(task.run_guarded([]() -> bool { throw ui::EndProgram(); }));
   EXPECT_TRUE(t.port.program_closed());
@@ -96,7 +98,7 @@ TEST(TaskWindow, EndAnsweredYesClosesTheProgramWithoutTheCloseQuestion) {
 }
 
 TEST(TaskWindow, AGreyedCommandDoesNotRun) {
-  ScriptedSession t;
+  testing::TestSession t;
   TaskWindow task(t.s);
   task.start();
   EXPECT_FALSE(task.command(10176));
@@ -118,15 +120,11 @@ TEST(CheckHinstance, ResultsBelow32AreRunTimeErrorsOfThatNumber) {
 
 TEST(Help, FindsTheHelpFileOfTheCurrentDirectoryWhateverItsLetterCase) {
   testing::TempDir dir;
-  const auto before = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
-  ScriptedSession t;
-  const bool without = help_command(t.s);
+  testing::InDirectory here(dir.path());
+  testing::TestSession t;
+  EXPECT_FALSE(help_command(t.s));
   dir.write("QORM_au.CHM", "help");
-  const bool with = help_command(t.s);
-  std::filesystem::current_path(before);
-  EXPECT_FALSE(without);
-  EXPECT_TRUE(with);
+  EXPECT_TRUE(help_command(t.s));
   EXPECT_EQ(t.transcript(), "open| qorm_AU.chm\n");
 }
 

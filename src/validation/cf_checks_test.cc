@@ -1,3 +1,4 @@
+// Tests of the CF checks of rules and declared facts: the CF texts that pass, and each report.
 #include "validation/cf_checks.h"
 
 #include <gtest/gtest.h>

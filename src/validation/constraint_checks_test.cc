@@ -1,3 +1,4 @@
+// Tests of the constraint-base checks: short constraints, conditions that are not askable.
 #include "validation/constraint_checks.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the go-ahead check of relational models that conclude rule conditions.
 #include "validation/relational_go_ahead.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the side-file checks in a temporary knowledge-base directory.
 #include "validation/side_files.h"
 
 #include <gtest/gtest.h>

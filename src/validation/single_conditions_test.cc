@@ -1,3 +1,4 @@
+// Tests of the single-condition advice and the numeric rule-CF check, with the user's answers.
 #include "validation/single_conditions.h"
 
 #include <gtest/gtest.h>

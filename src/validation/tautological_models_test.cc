@@ -1,3 +1,4 @@
+// Tests of the tautological-model advice: which models count, and the listing on request.
 #include "validation/tautological_models.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the unique-number checks of every numbered base kind.
 #include "validation/unique_numbers.h"
 
 #include <gtest/gtest.h>

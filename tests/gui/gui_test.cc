@@ -26,6 +26,7 @@
 #include "shell/step_dialog.h"
 #include "shell/task_window.h"
 #include "shell/value_dialogs.h"
+#include "testing/in_directory.h"
 #include "testing/temp_dir.h"
 #include "ui/errors.h"
 #include "ui/qt/main_window.h"
@@ -37,15 +38,12 @@ namespace {
 
 // The program as app/main.cpp starts it, in a directory of the test's own.
 struct Desk {
-  Desk() : port(window), s(port), task(s) {
-    std::filesystem::current_path(dir.path());
+  Desk() : here(dir.path()), port(window), s(port), task(s) {
     window.set_events(&task);
     task.start();
     window.resize(1000, 700);
     window.show();
   }
-  ~Desk() { std::filesystem::current_path(QORM_ARTIFACTS); }
-
   QMdiSubWindow* intro() {
     auto* picture = window.findChild<QWidget*>(QStringLiteral("intro"));
     return picture == nullptr ? nullptr : qobject_cast<QMdiSubWindow*>(picture->parentWidget());
@@ -62,6 +60,7 @@ struct Desk {
   }
 
   testing::TempDir dir;
+  testing::InDirectory here;
   ui::qt::MainWindow window;
   ui::qt::QtPort port;
   Session s;
