@@ -5,22 +5,13 @@
 
 #include <filesystem>
 
+#include "testing/in_directory.h"
 #include "testing/temp_dir.h"
 
 namespace qorm::platform {
 namespace {
 
-// Runs a test body in `dir` and returns to the directory it started from.
-class InDirectory {
- public:
-  explicit InDirectory(const std::filesystem::path& dir) : saved_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~InDirectory() { std::filesystem::current_path(saved_); }
-
- private:
-  std::filesystem::path saved_;
-};
+using testing::InDirectory;
 
 TEST(HostPath, WindowsPathTextsFindFilesWhateverTheirLetterCase) {
   testing::TempDir dir;

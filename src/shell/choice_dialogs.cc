@@ -17,13 +17,19 @@ void radio_choice(Session& s, const ui::RadioDialog& dialog) {
 }
 
 void dlg_poziom_szczegolowosci_Create(Session& s) {
-  radio_choice(s, {10036, "Level of detail", "Choose level of message/report detail",
-                   {"Low level of detail", "High level of detail"}, 1});
+  radio_choice(s, {10036,
+                   "Level of detail",
+                   "Choose level of message/report detail",
+                   {"Low level of detail", "High level of detail"},
+                   1});
 }
 
 void dlg_wnioskowanie_wybor_Create(Session& s) {
-  radio_choice(s, {10037, "Fact declaration mode", "Choose fact declaration mode!",
-                   {"Menu  for choosing facts", "Querrying the user"}, 2});
+  radio_choice(s, {10037,
+                   "Fact declaration mode",
+                   "Choose fact declaration mode!",
+                   {"Menu  for choosing facts", "Querrying the user"},
+                   2});
 }
 
 }  // namespace qorm::shell

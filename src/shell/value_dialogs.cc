@@ -28,8 +28,9 @@ std::optional<std::string> typed(Session& s, const ui::EntryDialog& dialog,
 
 void dlg_okresl_wartosc_cf_Create(Session& s) {
   const std::optional<std::string> value =
-      typed(s, {10000, "Declare CF value", "Condition", first_or_empty(s.shell.dane_cf_nazwa),
-                "CF value", "", true},
+      typed(s,
+            {10000, "Declare CF value", "Condition", first_or_empty(s.shell.dane_cf_nazwa),
+             "CF value", "", true},
             "Do you really wich to end the program ?");
   if (!value) return;
   s.shell.dane_cf_wartosc.clear();
@@ -38,8 +39,9 @@ void dlg_okresl_wartosc_cf_Create(Session& s) {
 
 void dlg_okresl_wartosc_argumentu_Create(Session& s) {
   const std::optional<std::string> value =
-      typed(s, {10028, "Argument value", "Determine value of argument:",
-                first_or_empty(s.shell.dane_arg_nazwa), "=", "", true},
+      typed(s,
+            {10028, "Argument value",
+             "Determine value of argument:", first_or_empty(s.shell.dane_arg_nazwa), "=", "", true},
             "Do you really wich to close the program?");
   if (!value) return;
   s.shell.dane_arg_wartosc.clear();

@@ -1,4 +1,4 @@
-// The fact-file text of a list of names, made by the fact-file writer itself.
+// The fact-file text of a list of names.
 #include "store/list_text.h"
 
 #include "store/fact_file.h"
@@ -6,14 +6,8 @@
 namespace qorm::store {
 
 std::string list_text(const facts::Strings& names) {
-  // A section of one nameless table with one fact: its line is "(" + the list + ")\r\n".
-  const Section one{{TableDecl{"", {ArgType::StringList}}},
-                    nullptr,
-                    [&](const std::function<void(const FactLine&)>& out) {
-                      out(FactLine{0, {names}});
-                    }};
-  const std::optional<std::string> line = section_text(one);
-  return line->substr(1, line->size() - 4);
+  // A list of strings always has a text form.
+  return *value_text(Value(names));
 }
 
 }  // namespace qorm::store

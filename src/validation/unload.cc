@@ -1,33 +1,37 @@
 // Unloading a faulty base.
 #include "validation/unload.h"
 
+#include "store/model_base.h"
+#include "store/rule_base.h"
+
 namespace qorm::validation {
 
 void unload_rules_and_facts(Session& s) {
-  s.store.rule.clear();
-  s.store.fact.clear();
-  s.store.nazwa_re.clear();
-  s.store.nazwa_re_pelna.clear();
+  store::kasowanie_dregula(s);
+  store::kasowanie_fakt(s);
+  store::kasowanie_nazwy_re(s);
 }
 
 void unload_rules(Session& s) {
-  s.store.rule.clear();
-  s.store.nazwa_re.clear();
-  s.store.nazwa_re_pelna.clear();
-}
-
-void unload_models(Session& s) {
-  s.store.model_b.clear();
-  s.store.model_e.clear();
-  s.store.model_lin.clear();
-  s.store.model_poly.clear();
-  s.store.argument_known.clear();
-  s.store.nazwa_mo.clear();
+  store::kasowanie_dregula(s);
+  store::kasowanie_nazwy_re(s);
 }
 
 void unload_models_and_m_facts(Session& s) {
-  unload_models(s);
-  s.store.m_fact.clear();
+  store::unload_model_base(s);
+  store::kasowanie_m_fakt(s);
+}
+
+void unload_models_and_rules(Session& s) {
+  store::kasowanie_dmodel(s);
+  store::kasowanie_dmodel_r(s);
+  store::kasowanie_dmodel_liniowy(s);
+  store::kasowanie_dmodel_wielomianowy(s);
+  s.shell.jestem_tu.clear();
+  store::kasowanie_nazwy_mo(s);
+  s.store.nazwa_mo_pelna.clear();
+  store::kasowanie_dregula(s);
+  store::kasowanie_nazwy_re(s);
 }
 
 }  // namespace qorm::validation

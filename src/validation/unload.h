@@ -11,11 +11,11 @@ void unload_rules_and_facts(Session& s);
 // Every rule and both rule-base names; the declared facts and `disjunctive_rule` stay.
 void unload_rules(Session& s);
 
-// Every model of the four model tables, every known argument and the model-base name
-// `nazwa_mo`; `m_fact`, `exclusive_models`, `nazwa_mo_pelna` and the derived lists stay.
-void unload_models(Session& s);
-
-// As unload_models, and every declared fact of the model base too.
+// The model base as store::unload_model_base unloads it, and its declared facts too.
 void unload_models_and_m_facts(Session& s);
+
+// The models, the model-base names and the rules with the rule-base names, and the end of the
+// load in progress; declared facts, known arguments and the derived lists stay.
+void unload_models_and_rules(Session& s);
 
 }  // namespace qorm::validation

@@ -4,12 +4,26 @@
 #include <iostream>
 #include <sstream>
 
+#include "dialog_lines.h"
 #include "session/session.h"
 #include "shell/task_window.h"
 #include "store/report.h"
 #include "ui/scripted/scripted_port.h"
 
 namespace {
+
+// Paths inside the transcript are written relative to the script's directory, so that golden
+// files do not depend on where the tree is checked out.
+std::string relative_paths(std::string text, const std::filesystem::path& dir) {
+  std::string up;
+  for (std::filesystem::path p = dir; p.has_relative_path(); p = p.parent_path(), up += "../") {
+    const std::string prefix = p.string() + "/";
+    for (std::size_t at = text.find(prefix); at != std::string::npos;
+         at = text.find(prefix, at + up.size()))
+      text.replace(at, prefix.size(), up);
+  }
+  return text;
+}
 
 int run(const std::filesystem::path& script_path) {
   std::ifstream in(script_path, std::ios::binary);
@@ -21,10 +35,11 @@ int run(const std::filesystem::path& script_path) {
   text << in.rdbuf();
   qorm::ui::Script script = qorm::ui::Script::parse(text.str());
 
-  const auto dir = std::filesystem::absolute(script_path).parent_path();
-  std::filesystem::current_path(dir);
+  std::filesystem::current_path(std::filesystem::absolute(script_path).parent_path());
+  const std::filesystem::path dir = std::filesystem::current_path();
 
-  qorm::ui::ScriptedPort port(script, std::cout);
+  std::ostringstream out;
+  qorm::ui::ScriptedPort port(script, out);
   qorm::Session session(port);
   qorm::shell::TaskWindow task(session);
   int status = 0;
@@ -33,6 +48,15 @@ int run(const std::filesystem::path& script_path) {
     task.close_intro();
     while (!script.done() && !port.program_closed()) {
       const qorm::ui::ScriptLine line = *script.peek();
+      if (line.verb == "dialog") {
+        script.pop();
+        task.run_guarded(
+            [&] { return qorm::script::open_dialog(session, line.rest, line.number); });
+        port.flush_pane();
+        qorm::script::print_dane(session, out);
+        qorm::script::take_answer(session, line.rest);
+        continue;
+      }
       if (line.verb != "menu") {
         throw qorm::ui::ScriptMismatch("script line " + std::to_string(line.number) + ": '" +
                                        line.text + "' answers nothing the system asks for");
@@ -40,7 +64,8 @@ int run(const std::filesystem::path& script_path) {
       script.pop();
       const int id = std::atoi(line.rest.c_str());
       if (!task.enabled(id)) {
-        std::cout << "refused| " << id << '\n';
+        port.flush_pane();
+        out << "refused| " << id << '\n';
         continue;
       }
       task.command(id);
@@ -54,7 +79,8 @@ int run(const std::filesystem::path& script_path) {
   }
   port.flush_pane();
   for (const std::string& line : qorm::store::report_lines(session))
-    std::cout << "report| " << line << '\n';
+    out << "report| " << line << '\n';
+  std::cout << relative_paths(out.str(), dir);
   return status;
 }
 
@@ -62,7 +88,10 @@ int run(const std::filesystem::path& script_path) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: qorm_au_script SCRIPT\n";
+    std::cerr << "usage: qorm_au_script SCRIPT\n"
+                 "Runs the shell on the answers of SCRIPT and prints the transcript. Besides\n"
+                 "\"menu ID\" and the answer lines, a script may hold:\n"
+              << qorm::script::kDialogUsage;
     return 2;
   }
   return run(argv[1]);

@@ -2,6 +2,7 @@
 #include "ui/scripted/scripted_port.h"
 
 #include <charconv>
+#include <filesystem>
 #include <sstream>
 
 namespace qorm::ui {
@@ -158,20 +159,21 @@ int ScriptedPort::ask(const std::string& title, const std::string& text,
   return button;
 }
 
-std::string ScriptedPort::file_open(const FileDialog& dialog) {
-  const std::string event = "file| open " + dialog.mask + " | " + dialog.title;
+std::string ScriptedPort::file_dialog(const std::string& event) {
   const ScriptLine& line = next_answer(event);
   if (line.verb != "file") mismatch(line, event);
   record(event, line.rest);
-  return line.rest;
+  // A file dialog returns the full path of the name typed in the current directory.
+  if (line.rest.empty()) return "";
+  return std::filesystem::absolute(line.rest).lexically_normal().string();
+}
+
+std::string ScriptedPort::file_open(const FileDialog& dialog) {
+  return file_dialog("file| open " + dialog.mask + " | " + dialog.title);
 }
 
 std::string ScriptedPort::file_save(const FileDialog& dialog) {
-  const std::string event = "file| save " + dialog.mask + " | " + dialog.title;
-  const ScriptLine& line = next_answer(event);
-  if (line.verb != "file") mismatch(line, event);
-  record(event, line.rest);
-  return line.rest;
+  return file_dialog("file| save " + dialog.mask + " | " + dialog.title);
 }
 
 Closed ScriptedPort::message_dialog(const std::string& heading,
@@ -183,7 +185,8 @@ Closed ScriptedPort::message_dialog(const std::string& heading,
 }
 
 Answer<int> ScriptedPort::radio_dialog(const RadioDialog& dialog) {
-  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.choices);
+  const std::string event =
+      "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.choices);
   const ScriptLine& line = next_answer(event);
   Answer<int> answer{Closed::Ok, dialog.chosen};
   if (line.verb == "cancel") {
@@ -197,7 +200,8 @@ Answer<int> ScriptedPort::radio_dialog(const RadioDialog& dialog) {
 }
 
 Answer<int> ScriptedPort::pick_one(const ListDialog& dialog) {
-  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
+  const std::string event =
+      "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
   if (dialog.has_end && take_end(event)) return {Closed::End, 0};
   const ScriptLine& line = next_answer(event);
   Answer<int> answer{Closed::Ok, 0};
@@ -212,7 +216,8 @@ Answer<int> ScriptedPort::pick_one(const ListDialog& dialog) {
 }
 
 Answer<std::vector<int>> ScriptedPort::pick_many(const ListDialog& dialog) {
-  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
+  const std::string event =
+      "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
   if (dialog.has_end && take_end(event)) return {Closed::End, {}};
   const ScriptLine& line = next_answer(event);
   Answer<std::vector<int>> answer{Closed::Ok, {}};
@@ -238,7 +243,9 @@ Answer<std::string> ScriptedPort::entry_dialog(const EntryDialog& dialog) {
   const std::string event = "dialog| " + dialog.title + " | " + dialog.name;
   if (dialog.has_end && take_end(event)) return {Closed::End, ""};
   const ScriptLine& line = next_answer(event);
-  const std::string verb = dialog.resource == 10000 ? "cf" : dialog.resource == 10028 ? "arg" : "text";
+  const std::string verb = dialog.resource == 10000   ? "cf"
+                           : dialog.resource == 10028 ? "arg"
+                                                      : "text";
   Answer<std::string> answer{Closed::Ok, line.rest};
   if (line.verb == "cancel")
     answer = {Closed::Cancel, ""};

@@ -1,0 +1,85 @@
+#include "platform/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "platform/program_path.h"
+#include "testing/temp_dir.h"
+
+namespace qorm::platform {
+namespace {
+
+void put16(std::string& s, std::uint16_t v) {
+  s += static_cast<char>(v & 0xff);
+  s += static_cast<char>(v >> 8);
+}
+void put32(std::string& s, std::uint32_t v) {
+  put16(s, static_cast<std::uint16_t>(v & 0xffff));
+  put16(s, static_cast<std::uint16_t>(v >> 16));
+}
+
+// A mono 8-bit PCM wave of `samples` samples at 8000 Hz.
+std::string wave(std::uint32_t samples) {
+  std::string s = "RIFF";
+  put32(s, 36 + samples);
+  s += "WAVEfmt ";
+  put32(s, 16);
+  put16(s, 1);
+  put16(s, 1);
+  put32(s, 8000);
+  put32(s, 8000);
+  put16(s, 1);
+  put16(s, 8);
+  s += "data";
+  put32(s, samples);
+  for (std::uint32_t i = 0; i < samples; ++i) s += static_cast<char>(i % 16 < 8 ? 96 : 160);
+  return s;
+}
+
+// Runs with SDL_AUDIODRIVER=dummy (set by ctest), a device that plays nothing but keeps time.
+TEST(PlayWave, PlaysAShortWaveToItsEnd) {
+  testing::TempDir dir;
+  EXPECT_TRUE(play_wave(dir.write("beep.wav", wave(400)).string()));
+}
+
+TEST(PlayWave, FailsForAFileThatIsNoPlayableWave) {
+  testing::TempDir dir;
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"text.wav", "not a wave file"},
+      {"empty.wav", ""},
+      {"cut.wav", wave(400).substr(0, 30)},
+  };
+  for (const auto& c : cases)
+    EXPECT_FALSE(play_wave(dir.write(c.name, c.bytes).string())) << c.name;
+  EXPECT_FALSE(play_wave((dir.path() / "missing.wav").string()));
+}
+
+TEST(PlayWave, FailsWithoutASoundDevice) {
+  testing::TempDir dir;
+  const std::string file = dir.write("beep.wav", wave(400)).string();
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const bool played = play_wave(file);
+  if (before)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
+  EXPECT_FALSE(played);
+}
+
+TEST(ProgramPath, NamesThisTestProgram) {
+  const std::string path = program_path();
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.front(), '/');
+  EXPECT_NE(path.find("platform_test"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qorm::platform

@@ -1,0 +1,147 @@
+// Options 10 and 11: the start of forward and backward chaining, up to the hand-over to the
+// engine.
+#include <array>
+
+#include "platform/paths.h"
+#include "shell/choice_dialogs.h"
+#include "shell/clearing.h"
+#include "shell/later_checks.h"
+#include "shell/load_frame.h"
+#include "shell/pending_neighbours.h"
+#include "shell/load_options.h"
+#include "shell/load_support.h"
+#include "store/report.h"
+
+namespace qorm::shell {
+namespace {
+
+// What tells the two directions apart: the note and the labels of the report heading, one per
+// base kind (rule, model, exact constraint, uncertain constraint, advice, graphics, sound base).
+struct Direction {
+  std::string note_title;
+  std::string note_head;
+  std::array<std::string, 7> labels;
+  bool (*engine)(Session&);
+};
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+// Option 10: the fact declaration mode, then forward chaining to its end.
+bool run_forward(Session& s) {
+  dlg_wnioskowanie_wybor_Create(s);
+  return wnioskowanie(s);
+}
+
+// Option 11: the type of hypothesis, then its choice and test to the end.
+bool run_backward(Session& s) {
+  dlg_hipoteza_wybor_Create(s);
+  const Int* type = s.shell.dane_int.first();
+  if (type == nullptr) return false;
+  const int k = type->value;
+  s.shell.dane_int.clear();
+  return opcja_z_menu_testowania(s, k);
+}
+
+const Direction kForward{
+    "Augmented Uncertain Forward Chaining",
+    "Augmented Uncertain Forward Chaining for \n\nAugmented Uncertaint Rule Base\n   ",
+    {"Augmented Uncertain Forward Chaining for Rule Base ", blanks(35) + "Model Base ",
+     blanks(16) + "Exact Constraint Base ", blanks(8) + "Uncertain Constraint Base ",
+     blanks(33) + "Advice Base ", blanks(30) + "Graphics Base ", blanks(32) + "Sound Base "},
+    run_forward,
+};
+
+const Direction kBackward{
+    "Augmented Uncertain Backward Chaining",
+    "Augmented Uncertain Backward Chaining for \n\nAugmented Uncertaint Rule Base\n   ",
+    {"Augmented Uncertain Backward Chaining for Rule Base ", blanks(27) + "Model Base ",
+     blanks(13) + "Exact Constraint Base ", blanks(8) + "Uncertain  Constraint Base ",
+     blanks(26) + "Advice Base ", blanks(24) + "Graphics Base ", blanks(27) + "Sound Base "},
+    run_backward,
+};
+
+// The verdicts that refuse chaining while a rule base is loaded; none of them says why.
+bool chaining_refused(Session& s) {
+  if (holds(s.validation.rozne_numery, "NO")) return true;
+  if (!testuj_wyniki_wszystkich_modeli_bez_ograniczen(s)) return true;
+  if (holds(s.inference.blad_wykluczajacych, "YES")) return true;
+  if (s.store.nazwa_re.empty()) return true;
+  const verification::Tables& v = s.verification;
+  return holds(v.sprzecznosc_1z, "YES") || holds(v.model_aryt_sprzeczny, "YES") ||
+         holds(v.model_sprzeczny_gleboko, "YES") || holds(v.model_rela_sprzeczny, "YES") ||
+         holds(v.sprzecznosc_mr, "YES");
+}
+
+// The level of detail chosen in its dialog ("mała" when it is closed without a choice).
+bool choose_level_of_detail(Session& s) {
+  kasowanie_szczegolowosc(s);
+  dlg_poziom_szczegolowosci_Create(s);
+  const Int* level = s.shell.dane_int.first();
+  if (level == nullptr) return false;
+  const int k = level->value;
+  s.shell.dane_int.clear();
+  return opcja_z_menu_szczegolowosci(s, k);
+}
+
+// Clears what the previous consultation left, the summary labels included, and asks for new
+// labels. A hypothesis left by an earlier consultation goes too: it must not be taken for this
+// consultation's.
+void clear_previous_consultation(Session& s) {
+  kasowanie_etykiety(s);
+  generuj_etykiety(s);
+  store::kasowanie_tekst_raportu(s);
+  kasowanie_prbd(s);
+  kasowanie_wypadkowa_prbd(s);
+  kasowanie_lista_numerow_regul_kumulatywnych(s);
+  kasowanie_lista_numerow_regul_dysjunktywnych(s);
+  kasowanie_model_stosowany(s);
+  kasowanie_regula_zastosowana(s);
+  kasowanie_zmienna_ustalona(s);
+  s.inference.hipoteza.clear();
+}
+
+// Names the loaded bases in a note and at the head of the report.
+void announce_bases(Session& s, const Direction& d) {
+  const std::array<std::string, 7> names{s.store.nazwa_re.first()->value, jest_baza_mo(s),
+                                         jest_baza_og(s), jest_baza_op(s), jest_baza_ra(s),
+                                         jest_baza_gr(s), jest_baza_me(s)};
+  static const std::array<const char*, 6> kHeadings{
+      "\n\nAugmented Uncertain Model Base\n   ",
+      "\n\nAugmented Exact Constraint Base\n   ",
+      "\n\nAugmented Uncertain Constraint Base\n   ",
+      "\n\nAugmented Uncertain Advice Base\n   ",
+      "\n\nAugmented Uncertain Graphics Base\n   ",
+      "\n\nAugmented Uncertain Sound Base\n   "};
+  std::string note = d.note_head + platform::file_name_part(names[0]);
+  for (std::size_t i = 0; i < kHeadings.size(); ++i)
+    note += kHeadings[i] + platform::file_name_part(names[i + 1]);
+  s.port.note(d.note_title, note);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    store::pisz(s, d.labels[i] + names[i]);
+    store::piszcr(s);
+  }
+  store::piszcr(s);
+}
+
+Outcome start_alternative(Session& s, const Direction& d) {
+  if (chaining_refused(s)) return next_alternative();
+  czytaj_opis(s);
+  if (!choose_level_of_detail(s)) return next_alternative();
+  clear_previous_consultation(s);
+  announce_bases(s, d);
+  s.inference.wypadkowa_prbd.add(facts::wypadkowa_prbd{"No condition", 1.0});
+  if (!d.engine(s)) return next_alternative();
+  return done("");
+}
+
+std::optional<std::string> start(Session& s, const Direction& d) {
+  return first_alternative(
+      {[&] { return start_alternative(s, d); }, [&] { return no_rule_base_alternative(s); }});
+}
+
+}  // namespace
+
+std::optional<std::string> start_forward_chaining(Session& s) { return start(s, kForward); }
+std::optional<std::string> start_backward_chaining(Session& s) { return start(s, kBackward); }
+
+}  // namespace qorm::shell

@@ -1,0 +1,30 @@
+// Stand-ins for the subsystems still to come: each succeeds and does nothing.
+#include "shell/later_checks.h"
+
+namespace qorm::shell {
+
+bool testuj_sprzecznosc_1z(Session&) { return true; }
+bool testuj_sprzecznosc_1w(Session&) { return true; }
+bool testuj_nadmiar_p(Session&) { return true; }
+bool informuj_sprzecznosc_mz(Session&) { return true; }
+bool informuj_sprzecznosc_mr(Session&) { return true; }
+
+bool informuj_sprzecznosc_2(Session&) { return true; }
+bool informuj_sprzecznosc_2p(Session&) { return true; }
+bool testuj_nadmiar_2p(Session&) { return true; }
+bool testuj_nadmiar_2pp(Session&) { return true; }
+
+bool testuj_wyniki_wszystkich_modeli_z_og(Session&) { return true; }
+bool testuj_wyniki_wszystkich_modeli_bez_ograniczen(Session&) { return true; }
+
+bool abstract_file_exists(const std::string&) { return false; }
+void dlg_czytanie_opisu_Create(Session&) {}
+
+bool wnioskowanie(Session&) { return true; }
+void dlg_hipoteza_wybor_Create(Session& s) {
+  s.shell.dane_int.clear();
+  s.shell.dane_int.add(Int{1});
+}
+bool opcja_z_menu_testowania(Session&, int) { return true; }
+
+}  // namespace qorm::shell

@@ -1,0 +1,201 @@
+// Options 3 and 4: loading the exact or the uncertain constraint base on top of the rule base.
+#include "platform/paths.h"
+#include "shell/clearing.h"
+#include "shell/later_checks.h"
+#include "shell/load_frame.h"
+#include "shell/pending_neighbours.h"
+#include "store/sections.h"
+#include "shell/load_options.h"
+
+namespace qorm::shell {
+namespace {
+
+using NameTable = FactTable<facts::Str> store::Tables::*;
+
+// What tells the two twins apart.
+struct ConstraintBase {
+  BaseFile file;
+  NameTable name;
+  NameTable full_path;
+  void (*reset)(Session&);
+  void (*size_check)(Session&);
+  bool (*askable_check)(Session&);
+  bool marks_done_before_confirmation;
+  bool (*number_check)(Session&);
+  bool (*same_result_check)(Session&);  // nullptr: none
+  bool (*joint_inconsistency)(Session&);
+  bool (*joint_redundancy)(Session&);
+  std::string (*confirmation)(const std::string& name);
+  std::string confirmation_title;
+  std::string (*confirmation_note)(const std::string& name);
+  std::string joint_line;
+  std::string (*testing_note)(const std::string& rule_base, const std::string& name);
+  FallbackTexts syntax_error;
+  FallbackTexts read_error;
+};
+
+void reset_exact(Session& s) {
+  kasowanie_dogranicz(s);
+  kasowanie_nazwy_og(s);
+  kasowanie_sprzecz_2(s);
+  kasowanie_zbadany_wniosek_p(s);
+  kasowanie_opcja(s);
+}
+
+void reset_uncertain(Session& s) {
+  kasowanie_dogranicz_p(s);
+  kasowanie_nazwy_op(s);
+  kasowanie_sprzecz_2p(s);
+  kasowanie_zbadany_wniosek_pp(s);
+}
+
+const ConstraintBase kExact{
+    {store::constraint_base_section, "EC*.AUB", {"Exact Constraint Base (EC*.AUB)", "EC*.AUB"},
+     "Load Exact Constraint Base"},
+    &store::Tables::nazwa_og,
+    &store::Tables::nazwa_og_pelna,
+    reset_exact,
+    wykrywanie_ograniczen_pojedynczych,
+    kontrola_dopytywalnosci_ograniczen,
+    false,
+    testuj_numery_ograniczen_dokladnych,
+    testuj_wyniki_wszystkich_modeli_z_og,
+    informuj_sprzecznosc_2,
+    testuj_nadmiar_2p,
+    [](const std::string& name) { return "Exact Constraint Base " + name + "\nhas been loaded!\n\n"; },
+    "Successful loading of Exact Constraint Base",
+    [](const std::string& name) {
+      return "Augmented Exact Constraint Base\n   " + name + "\nhas been loaded!";
+    },
+    " and Exact Constraint Base ",
+    [](const std::string& r, const std::string& name) {
+      return "Augmented Uncertain Rule Base\n     " + r + "\nand Exact Constraint Base\n     " +
+             name +
+             "\nare tested for joint inconsistencies. \n\nThe time needed depends upon the bases "
+             "complexity.";
+    },
+    {"Enter 'Exact Constraint Base',\nchoose option 'Constraint Base Editing', \nchoose faulty "
+     "base and remove error.",
+     "Attention error!",
+     "Enter 'Exact Constraint Base', \nchoose option 'Constraint Base Editing', \nchoose faulty "
+     "base and remove error."},
+    {"Exact Constraint Base error while reading base. Constraint Base has empty lines!\n\nEnter "
+    "'Exact Constraint Base',\nchoose option 'Constraint Base Editing', \nchoose faulty base and "
+     "remove empty lineswhich are often found at the end of the base.",
+     "Attention error!",
+     "Exact Constraint Base error while reading base.\nConstraint Base has empty lines!\nEnter "
+     "'Exact Constraint Base',\nchoose option 'Constraint Base Editing'\n choose faulty base and "
+     "remove empty lines which \nare often found at the end of the base."},
+};
+
+const ConstraintBase kUncertain{
+    {store::uncertain_constraint_base_section, "UC*.AUB",
+     {"Uncertain Constraint Base (UC*.AUB)", "UC*.AUB"}, "Load Uncertain Constraint Base "},
+    &store::Tables::nazwa_op,
+    &store::Tables::nazwa_op_pelna,
+    reset_uncertain,
+    wykrywanie_ograniczen_pojedynczych_p,
+    kontrola_dopytywalnosci_ograniczen_p,
+    true,
+    testuj_numery_ograniczen_niepewnych,
+    nullptr,
+    informuj_sprzecznosc_2p,
+    testuj_nadmiar_2pp,
+    [](const std::string& name) {
+      return "Uncertain Constraint Base " + name + "\nhas been loaded!\n\n";
+    },
+    "Successful  loading of Uncertain Constraint Base",
+    [](const std::string& name) {
+      return "Augmented Uncertain Constraint Base\n   " + name + "\nhas been loaded!";
+    },
+    " and Uncertain Constraint Base ",
+    [](const std::string& r, const std::string& name) {
+      return "Augmented Uncertain Rule Base\n   " + r + "\nand Uncertaint Constraint Base\n   " +
+             name +
+             "\nare tested for joint inconsistencies. \nThe time needed depends upon the bases "
+             "complexity.";
+    },
+    {"Enter 'Uncertain Constraint Base',\nchoose option 'Uncertain Constraint Base Editing', "
+     "\nchoose faulty base and remove error.",
+     "Attention error!",
+     "Enter 'Uncertain Constraint Base', \nchoose option 'Constraint Base Editing', \nchoose "
+     "faulty base and remove error."},
+    {"Uncertain constraint base error while reading base. Uncertain constraint base has empty "
+    "lines!\n\nEnter 'Uncertain Constraint Base',\nchoose option 'Uncertain Constraint Base "
+    "Editing', \nchoose faulty base and remove empty lines,which are often found at the end of "
+     "the base.",
+     "Uwaga b\xB3\xB9" "d!",  // "Uwaga błąd!" in code page 1250
+     "Uncertain Constraint Base error while reading base. Uncertain Constraint Base has empty "
+     "lines!\nEnter 'Uncertain Constraint Base',\nchoose option 'Uncertain Constraint Base "
+     "Editing',\nchoose faulty base and remove empty lines, which \nare often found at the end of "
+     "the base."},
+};
+
+Outcome load_alternative(Session& s, const ConstraintBase& kind) {
+  if (s.store.nazwa_re.empty() || holds(s.verification.sprzecznosc_1z, "YES") ||
+      holds(s.verification.sprzecznosc_mr, "YES"))
+    return next_alternative();
+  kind.reset(s);
+  std::string path;
+  if (std::optional<Outcome> stop = read_base_file(s, kind.file, true, path)) return *stop;
+  const std::string name = platform::file_name_part(path);
+  s.port.pane_write("\n\n");
+  (s.store.*kind.name).add_front(facts::Str{name});
+  (s.store.*kind.full_path).add_front(facts::Str{path});
+  kind.size_check(s);
+  if (!kind.askable_check(s)) return next_alternative();
+  if (kind.marks_done_before_confirmation) kasowanie_jestem_tu(s);
+  s.port.pane_write(kind.confirmation(name));
+  s.port.note(kind.confirmation_title, kind.confirmation_note(name));
+  if (!kind.number_check(s)) return next_alternative();
+  // From here on a failure ends the option.
+  if (kind.same_result_check != nullptr && !kind.same_result_check(s)) return fail_option();
+  kasowanie_jestem_tu(s);
+  const std::string r = s.store.nazwa_re.first()->value;
+  s.port.pane_write("Augmented Uncertain Rule Base " + r + kind.joint_line + name +
+                    " are tested for joint inconsistencies.\nThe time needed depends upon the "
+                    "bases complexity.\n\n");
+  s.port.note("Testing in progress", kind.testing_note(r, name));
+  if (!kind.joint_inconsistency(s)) return fail_option();
+  kind.joint_redundancy(s);
+  return done(path);
+}
+
+bool base_refused(const Session& s, const ConstraintBase& kind) {
+  return !s.store.nazwa_re.empty() && (s.store.*kind.name).empty();
+}
+
+Outcome silent_alternative(Session& s) {
+  if (s.store.nazwa_re.empty() || holds(s.validation.rozne_numery, "NO") ||
+      holds(s.verification.sprzecznosc_1z, "YES") || !s.constraints.sprzecznosc_2.empty() ||
+      !s.constraints.sprzecznosc_2p.empty() || !s.constraints.reguly_nadmiarowe_n2p.empty() ||
+      !s.constraints.reguly_nadmiarowe_n2pp.empty())
+    return next_alternative();
+  return done("");
+}
+
+std::optional<std::string> load(Session& s, const ConstraintBase& kind) {
+  return first_alternative({[&] { return load_alternative(s, kind); },
+                            [&] {
+                              return syntax_error_alternative(
+                                  s, base_refused(s, kind) && holds(s.shell.blad, "error"),
+                                  kind.syntax_error);
+                            },
+                            [&] {
+                              return read_error_alternative(
+                                  s, base_refused(s, kind) && holds(s.shell.jestem_tu, "YES"),
+                                  kind.read_error);
+                            },
+                            [&] { return silent_alternative(s); },
+                            [&] { return no_rule_base_alternative(s); }});
+}
+
+}  // namespace
+
+std::optional<std::string> load_constraint_base(Session& s) { return load(s, kExact); }
+
+std::optional<std::string> load_uncertain_constraint_base(Session& s) {
+  return load(s, kUncertain);
+}
+
+}  // namespace qorm::shell

@@ -1,0 +1,66 @@
+// The frame of the load and chaining options.
+#include "shell/load_frame.h"
+
+#include "platform/paths.h"
+#include "shell/clearing.h"
+#include "shell/load_support.h"
+
+namespace qorm::shell {
+
+std::optional<std::string> first_alternative(
+    std::initializer_list<std::function<Outcome()>> alternatives) {
+  for (const std::function<Outcome()>& alternative : alternatives) {
+    const Outcome outcome = alternative();
+    if (outcome.kind == Outcome::Kind::Done) return outcome.file;
+    if (outcome.kind == Outcome::Kind::Fail) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool holds(const FactTable<facts::Str>& table, const std::string& value) {
+  return table.contains([&](const facts::Str& f) { return f.value == value; });
+}
+
+Outcome syntax_error_alternative(Session& s, bool applies, const FallbackTexts& texts) {
+  s.port.pane_write("\n");
+  return read_error_alternative(s, applies, texts);
+}
+
+Outcome read_error_alternative(Session& s, bool applies, const FallbackTexts& texts) {
+  if (!applies) return next_alternative();
+  s.port.pane_write(texts.lines);
+  s.port.note(texts.title, texts.note);
+  kasowanie_jestem_tu(s);
+  return fail_option();
+}
+
+Outcome no_rule_base_alternative(Session& s) {
+  if (!s.store.nazwa_re.empty()) return next_alternative();
+  s.port.note("Attention!", "Load Rule Base first!");
+  return done("");
+}
+
+std::optional<Outcome> read_base_file(Session& s, const BaseFile& base, bool further_base,
+                                      std::string& path) {
+  path = s.port.file_open({base.mask, base.filters, base.title});
+  if (path.empty()) return next_alternative();
+  platform::set_current_directory(platform::split_path(path).directory);
+  s.port.pane_clear();
+  if (further_base && !korespondencja(s, path)) return next_alternative();
+  s.shell.jestem_tu.add(facts::Str{"YES"});
+  store::LoadError error;
+  if (store::load_section(base.section(s.store), path, error)) return std::nullopt;
+  if (error.number == store::load_error::kCannotOpen) {
+    // Nothing was read: say so, instead of letting the fallbacks take it for empty lines.
+    kasowanie_jestem_tu(s);
+    s.port.pane_write("\nThe file " + path + "\ncannot be opened.\n" +
+                      store::load_error_message(error.number) + "\n");
+    s.port.note("Error", "The file " + platform::file_name_part(path) + "\ncannot be opened.\n" +
+                             store::load_error_message(error.number));
+    return fail_option();
+  }
+  obsluga_bledu_konsultacji(s, path, error);
+  return next_alternative();
+}
+
+}  // namespace qorm::shell

@@ -1,0 +1,69 @@
+// The frame of the load and chaining options: alternatives tried in order, and the steps every
+// base load shares (file dialog, path to the bases, the load under the error handler).
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "session/session.h"
+#include "store/fact_file.h"
+#include "store/tables.h"
+
+namespace qorm::shell {
+
+// How one alternative of an option ends: it passes to the option's next alternative (a failure
+// before its commit point), makes the whole option fail, or ends it with a file name ("" when
+// nothing was loaded).
+struct Outcome {
+  enum class Kind { Next, Fail, Done };
+  Kind kind = Kind::Next;
+  std::string file;
+};
+inline Outcome next_alternative() { return {Outcome::Kind::Next, ""}; }
+inline Outcome fail_option() { return {Outcome::Kind::Fail, ""}; }
+inline Outcome done(std::string file) { return {Outcome::Kind::Done, std::move(file)}; }
+
+// Tries the alternatives in order; the first that does not pass on gives the result: the file
+// name, or nullopt when the option fails (also when every alternative passes on).
+std::optional<std::string> first_alternative(
+    std::initializer_list<std::function<Outcome()>> alternatives);
+
+// What the open-file dialog of a base kind shows, and the section its file fills.
+struct BaseFile {
+  store::Section (*section)(store::Tables&);
+  std::string mask;
+  std::vector<std::string> filters;
+  std::string title;
+};
+
+// The steps every load shares after its reset: the file dialog, the chosen file's directory made
+// the current directory, the message window cleared, for a further base the correspondence with
+// the knowledge base, the load-in-progress mark, and the load under the error handler. Returns
+// nothing when the file was loaded, with `path` its full path; otherwise the outcome to pass on.
+std::optional<Outcome> read_base_file(Session& s, const BaseFile& base, bool further_base,
+                                      std::string& path);
+
+// What a fallback alternative tells the user: message-window lines and a note.
+struct FallbackTexts {
+  std::string lines;
+  std::string title;
+  std::string note;
+};
+
+// The syntax-error alternative: a line end whenever it is tried; then, when `applies` (the base
+// is not named and a syntax error is recorded), its texts and the option fails.
+Outcome syntax_error_alternative(Session& s, bool applies, const FallbackTexts& texts);
+// The read-error alternative: when `applies` (the base is not named and a load is still marked
+// in progress), its texts about empty lines and the option fails.
+Outcome read_error_alternative(Session& s, bool applies, const FallbackTexts& texts);
+
+// The alternative that refuses a further base or a consultation while no rule base is loaded.
+Outcome no_rule_base_alternative(Session& s);
+
+// Whether a one-string table holds a fact equal to `value`.
+bool holds(const FactTable<facts::Str>& table, const std::string& value);
+
+}  // namespace qorm::shell

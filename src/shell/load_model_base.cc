@@ -1,0 +1,160 @@
+// Option 2: loading a model base on top of the loaded rule base.
+#include "platform/paths.h"
+#include "shell/clearing.h"
+#include "shell/later_checks.h"
+#include "shell/load_frame.h"
+#include "shell/pending_neighbours.h"
+#include "store/sections.h"
+#include "shell/load_options.h"
+#include "store/report.h"
+
+namespace qorm::shell {
+namespace {
+
+const BaseFile kModelBase{store::model_base_section, "MO*.AUB", {"Model Base (MO*.AUB)", "MO*.AUB"},
+                          "Load Model Base"};
+
+// Clears the previous model base with its findings. The exclusive-model lists and the joint
+// model/rule verdict are cleared too, so that nothing of an earlier model base is read as the
+// new one's.
+void reset(Session& s) {
+  kasowanie_argument_znany(s);
+  kasowanie_dmodel(s);
+  kasowanie_dmodel_liniowy(s);
+  kasowanie_dmodel_r(s);
+  kasowanie_dmodel_wielomianowy(s);
+  kasowanie_duplikat_nazwy_mo(s);
+  kasowanie_listy_argumentow_modeli(s);
+  kasowanie_model_arytmetyczny_sprzeczny(s);
+  kasowanie_model_arytmetyczny_sprzeczny_gleboko(s);
+  kasowanie_model_relacyjny_sprzeczny(s);
+  kasowanie_model_stosowany(s);
+  kasowanie_model_tautologiczny(s);
+  kasowanie_m_fakt(s);
+  kasowanie_nazwy_mo(s);
+  kasowanie_numery_modeli(s);
+  kasowanie_opcja(s);
+  kasowanie_rozne_numery(s);
+  kasowanie_modele_ekskluzywne(s);
+  kasowanie_modeli_i_regul_sprzecznych(s);
+}
+
+// The lists derived from the models and the askable arguments; each replaces an earlier one.
+bool derive_lists(Session& s) {
+  return wyznacz_i_pamietaj_argumenty_modeli(s) && wyznacz_i_pamietaj_wnioski_modeli(s) &&
+         wyznacz_i_pamietaj_warunki_stosowania_modeli(s) && wyznacz_i_pamietaj_wyniki_modeli(s) &&
+         redukuj_warunki_dopytywalne(s) && wyznacz_dopytywalne_zmienne(s) &&
+         wyznacz_warunki_i_argumenty_dopytywalne(s);
+}
+
+// The checks of CFs, operations and list lengths; a fault unloads the model base.
+void form_checks(Session& s) {
+  testuj_cf_modeli_arytmetycznych_rozwinietych(s);
+  testuj_cf_modeli_arytmetycznych_elementarnych_1(s);
+  testuj_cf_modeli_arytmetycznych_elementarnych_2(s);
+  testuj_cf_modeli_liniowych(s);
+  testuj_cf_modeli_relacyjnych_elementarnych(s);
+  testuj_cf_modeli_relacyjnych_rozwinietych(s);
+  testuj_cf_modeli_wielomianowych(s);
+  testuj_operacje_relacje_modeli_elementarnych(s);
+  testuj_operacje_relacje_modeli_rozwinietych(s);
+  testuj_listy_modeli_liniowych(s);
+  testuj_listy_modeli_wielomianowych(s);
+}
+
+Outcome load_alternative(Session& s) {
+  if (s.store.nazwa_re.empty() || holds(s.verification.sprzecznosc_1z, "YES"))
+    return next_alternative();
+  reset(s);
+  std::string path;
+  if (std::optional<Outcome> stop = read_base_file(s, kModelBase, true, path)) return *stop;
+  const std::string name = platform::file_name_part(path);
+  s.port.pane_write("\n\n");
+  s.store.nazwa_mo.add_front(facts::Str{name});
+  s.store.nazwa_mo_pelna.add_front(facts::Str{path});
+  store::pisz(s, "Model base ");
+  store::pisz(s, name);
+  store::piszcr(s);
+  store::pisz(s, "has been loaded!");
+  store::piszcr(s);
+  s.port.note("Successful  loading of Model Base",
+              "Augmented Uncertain Model Base\n   " + name + "\nhas been loaded!");
+  if (!testuj_numery_modeli(s) || !sprawdz_warunki_startowe_modeli(s)) return next_alternative();
+  s.port.pane_write(
+      "The model base is tested for inconsistencies.\nThe time needed depends upon the base "
+      "complexity.\n");
+  if (!informuj_sprzecznosc_mz(s)) return next_alternative();
+  s.port.pane_write("Model base " + name + "has no  inconsistencies!\n");
+  s.port.note("Inconsistencies of Model Base",
+              "Augmented Uncertain Model Base\n   " + name + "\nhas no  inconsistencies!");
+  const facts::Str* rule_base = s.store.nazwa_re.first();
+  if (rule_base == nullptr) return next_alternative();
+  const std::string r = rule_base->value;
+  s.port.pane_write("The Model Base  " + name + " and Rule Base  " + r +
+                    "\nare tested for joint inconsistencies.\nthe time needed depends upon the "
+                    "base complexity.\n");
+  if (!informuj_sprzecznosc_mr(s)) return next_alternative();
+  s.port.pane_write("Model base:    " + name + "\nand Rule Base: " + r +
+                    "\nhave no  joint inconsistencies!");
+  s.port.note("Joint inconsistencies of Model Base and Rule Base",
+              "Augmented Uncertain Model Base\n   " + name +
+                  "\nand Augmented Uncertain Rule Base\n   " + r +
+                  "\nhave no  joint inconsistencies!");
+  if (!derive_lists(s)) return next_alternative();
+  // From here on a failure ends the option.
+  if (!wnioski_modeli_a_wnioski_regul(s)) return fail_option();
+  form_checks(s);
+  if (!testowanie_dopytywalnosci_argumentow(s)) return fail_option();
+  wykrywanie_modeli_tautologicznych(s);
+  testuj_warunki_stosowania_modeli_relacyjnych(s);
+  kasowanie_jestem_tu(s);
+  return done(path);
+}
+
+bool model_base_refused(const Session& s) {
+  return !s.store.nazwa_re.empty() && s.store.nazwa_mo.empty();
+}
+
+const FallbackTexts kSyntaxError{
+    "Enter 'Model Base',\nchoose option 'Model Base Editing', \nchoose faulty base and remove "
+    "error.",
+    "Attention error!",
+    "Enter 'Uncertain Model Base', \nchoose option 'Model Base Editing', \nchoose faulty base and "
+    "remove error."};
+
+const FallbackTexts kReadError{
+    "Model Base error while reading base. Model Base has empty lines!\n\nEnter 'Model "
+    "Base',\nchoose option 'Model Base Editing', \nchoose faulty base and remove empty "
+    "lines.which are often found at the end of the base.",
+    "Error",
+    "Model Base error while reading base. \nModel Base has empty lines!\nEnter 'Uncertain Model "
+    "Base',\nchoose option 'Model Base Editing', \nchoose faulty base and remove empty "
+    "lines.,\nwhich are often found at the end of the base.."};
+
+Outcome silent_alternative(Session& s) {
+  if (s.store.nazwa_re.empty() || holds(s.validation.rozne_numery, "NO")) return fail_option();
+  return done("");
+}
+
+}  // namespace
+
+std::optional<std::string> load_model_base(Session& s) {
+  return first_alternative({[&] { return load_alternative(s); },
+                            [&] {
+                              return syntax_error_alternative(
+                                  s, model_base_refused(s) && holds(s.shell.blad, "error"),
+                                  kSyntaxError);
+                            },
+                            [&] {
+                              // A model base refused as inconsistent is no reading error.
+                              return read_error_alternative(
+                                  s,
+                                  model_base_refused(s) && holds(s.shell.jestem_tu, "YES") &&
+                                      s.store.duplikat_nazwy_mo.empty(),
+                                  kReadError);
+                            },
+                            [&] { return no_rule_base_alternative(s); },
+                            [&] { return silent_alternative(s); }});
+}
+
+}  // namespace qorm::shell

@@ -1,0 +1,183 @@
+// Option 1: loading a rule base, which starts a new knowledge base.
+#include <cctype>
+
+#include "platform/paths.h"
+#include "shell/clearing.h"
+#include "shell/later_checks.h"
+#include "shell/load_frame.h"
+#include "shell/pending_neighbours.h"
+#include "store/sections.h"
+#include "shell/load_options.h"
+#include "shell/load_support.h"
+#include "store/report.h"
+#include "validation/cf_checks.h"
+
+namespace qorm::shell {
+namespace {
+
+const BaseFile kRuleBase{store::rule_base_section, "Ru*.AUB", {"Rule Base (RU*.AUB)", "RU*.AUB"},
+                         "Load Rule Base "};
+
+std::string capitals(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+Outcome load_alternative(Session& s) {
+  reset_for_rule_base(s);
+  std::string path;
+  if (std::optional<Outcome> stop = read_base_file(s, kRuleBase, false, path)) return *stop;
+  const std::string name = platform::file_name_part(path);
+  s.port.pane_write("\n\n");
+  s.store.nazwa_re_pelna.add(facts::Str{path});
+  s.store.nazwa_re.add_front(facts::Str{name});
+  if (!pamietaj_wyroznik_nazwy(s, path)) return next_alternative();
+  s.port.pane_write("Rule base  " + name + "\nhas been loaded!\n\n");
+  s.port.set_title("qorm_AU consults Knowledge Base " + capitals(s.shell.wyroznik.first()->value));
+  s.port.note("Successful  loading of Rule Base",
+              "Augmented Uncertain Rule Base\n   " + name + "\nhas been loaded!");
+  if (!testuj_numery_regul(s)) return next_alternative();
+  validation::testuj_cf_regul(s);
+  validation::testuj_cf_faktow(s);
+  kasowanie_jestem_tu(s);
+  if (!testuj_sprzecznosc_1z(s)) return next_alternative();
+  wyznacz_nazwe_opisu(s);
+  const facts::Strings askable = wyznacz_warunki_dopytywalne(s);
+  pamietaj_liste_dopytywalnych(s, askable);
+  pamietaj_warunki_dopytywalne(s, askable);
+  // From here on a failure ends the option: the base stays loaded for editing.
+  if (!testuj_sprzecznosc_1w(s) || !testuj_nadmiar_p(s) || !testowanie_dopytywalnosci_faktow(s))
+    return fail_option();
+  wykrywanie_warunkow_pojedynczych(s);
+  tworz_listy_numerow_regul_dysjunktywnych(s);
+  tworz_listy_numerow_regul_kumulatywnych(s);
+  return done(path);
+}
+
+const FallbackTexts kSyntaxError{
+    "Enter 'Rule Base',\nchoose option 'Rule Base Editing', \nchoose faulty base and remove "
+    "error.",
+    "Error",
+    "Enter 'Uncertain Rule Base', \nchoose option 'Rule Base Editing,\nchoose faulty base and "
+    "remove error."};
+
+const FallbackTexts kReadError{
+    "Rule Base error while reading base. Rule Base has empty lines!\nEnter 'Rule Base',\nchoose "
+    "option 'Rule Base Editing', \nchoose faulty base and remove empty lines.\nwhich are often "
+    "found at the end of the base.\n",
+    "Error",
+    "Rule Base error while reading base. \nRule Base has empty lines!\nEnter 'Uncertain Rule "
+    "Base',\nchoose option 'Rule Base Editing', \nchoose faulty base and remove empty "
+    "lines.,\nwhich are often found at the end of the base.."};
+
+// Ends without a load and without a report, unless a verdict that blocks chaining is recorded.
+Outcome silent_alternative(Session& s) {
+  if (holds(s.verification.sprzecznosc_1z, "YES") || holds(s.validation.rozne_numery, "NO"))
+    return fail_option();
+  s.port.set_title("qorm");
+  return done("");
+}
+
+}  // namespace
+
+void reset_for_rule_base(Session& s) {
+  kasowanie_dregula(s);
+  kasowanie_fakt(s);
+  kasowanie_nazwy_re(s);
+  kasowanie_listy_warunkow(s);
+  kasowanie_listy_wnioskow_regul(s);
+  kasowanie_dopytywalnych_dla_wyswietlania(s);
+  kasowanie_listy_warunkow_i_argumentow_dopytywalnych(s);
+  kasowanie_dopytywalny(s);
+
+  kasowanie_dmodel(s);
+  kasowanie_dmodel_r(s);
+  kasowanie_dmodel_liniowy(s);
+  kasowanie_dmodel_wielomianowy(s);
+  kasowanie_m_fakt(s);
+  kasowanie_argument_znany(s);
+  kasowanie_modele_ekskluzywne(s);
+  kasowanie_nazwy_mo(s);
+  kasowanie_argumentow_dopytywalnych(s);
+  kasowanie_listy_warunkow_stosowania(s);
+  kasowanie_listy_wnioskow_modeli(s);
+  kasowanie_listy_wynikow_modeli(s);
+  kasowanie_zmienna_ustalona(s);
+
+  kasowanie_dogranicz(s);
+  kasowanie_nazwy_og(s);
+  kasowanie_dogranicz_p(s);
+  kasowanie_nazwy_op(s);
+  kasowanie_drada(s);
+  kasowanie_nazwy_ra(s);
+  kasowanie_dgrafika(s);
+  kasowanie_nazwy_gr(s);
+  kasowanie_dmelodie(s);
+  kasowanie_nazwy_me(s);
+
+  store::kasowanie_tekst_raportu(s);
+
+  kasowanie_blad(s);
+  kasowanie_jestem_tu(s);
+  kasowanie_wyroznik(s);
+  kasowanie_opis(s);
+  kasowanie_szczegolowosc(s);
+  kasowanie_pojedynczy_warunek(s);
+  kasowanie_model_tautologiczny(s);
+  kasowanie_rozszerzenie(s);
+  kasowanie_rozne_numery(s);
+  kasowanie_dysjunkt(s);
+  kasowanie_duplikat_nazwy_mo(s);
+  kasowanie_listy_argumentow_modeli(s);
+  kasowanie_lista_argumentow_modelu_arytmetycznego(s);
+  kasowanie_lista_numerow_regul_kumulatywnych(s);
+  kasowanie_lista_numerow_regul_dysjunktywnych(s);
+  kasowanie_model_arytmetyczny_sprzeczny(s);
+  kasowanie_model_arytmetyczny_sprzeczny_gleboko(s);
+  kasowanie_model_relacyjny_sprzeczny(s);
+  kasowanie_modeli_i_regul_sprzecznych(s);
+  kasowanie_opcja(s);
+  kasowanie_para_splaszczona_n1(s);
+  kasowanie_regula_splaszczona_1w(s);
+  kasowanie_regula_splaszczona_s2p(s);
+  kasowanie_regula_splaszczona_s2pp(s);
+  kasowanie_regula_zastosowana(s);
+  kasowanie_sprzecz_1w(s);
+  kasowanie_sprzecz_1z(s);
+  kasowanie_sprzecz_2(s);
+  kasowanie_sprzecz_2p(s);
+  kasowanie_blad_wykluczajacych(s);
+  kasowanie_wnioski(s);
+  kasowanie_zadeklarowane_wykluczajace_p(s);
+
+  kasowanie_listy_bez_warunku(s);
+  kasowanie_model_stosowany(s);
+  kasowanie_prbd(s);
+  kasowanie_wypadkowa_prbd(s);
+
+  kasowanie_jest_nadmiar(s);
+  kasowanie_nadmiar_n1(s);
+  kasowanie_nadmiar_2p(s);
+  kasowanie_nadmiar_2pp(s);
+  kasowanie_regula_splaszczona_n2p(s);
+  kasowanie_regula_splaszczona_n2pp(s);
+  kasowanie_zbadany_wniosek_p(s);
+  kasowanie_zbadany_wniosek_pp(s);
+}
+
+std::optional<std::string> load_rule_base(Session& s) {
+  return first_alternative({[&] { return load_alternative(s); },
+                            [&] {
+                              return syntax_error_alternative(
+                                  s, s.store.nazwa_re.empty() && holds(s.shell.blad, "error"),
+                                  kSyntaxError);
+                            },
+                            [&] {
+                              return read_error_alternative(
+                                  s, s.store.nazwa_re.empty() && holds(s.shell.jestem_tu, "YES"),
+                                  kReadError);
+                            },
+                            [&] { return silent_alternative(s); }});
+}
+
+}  // namespace qorm::shell

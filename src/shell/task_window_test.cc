@@ -1,0 +1,132 @@
+// The task window: the menu table, the state after start and after the intro, and the dispatcher.
+#include "shell/task_window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "shell/help.h"
+#include "shell/main_menu.h"
+#include "testing/in_directory.h"
+#include "testing/temp_dir.h"
+#include "testing/test_session.h"
+#include "ui/errors.h"
+
+namespace qorm::shell {
+namespace {
+
+void collect(const std::vector<ui::MenuItem>& items, std::vector<int>& ids) {
+  for (const ui::MenuItem& item : items) {
+    if (item.id != 0) ids.push_back(item.id);
+    collect(item.items, ids);
+  }
+}
+
+std::vector<int> menu_ids() {
+  std::vector<int> ids;
+  collect(main_menu(), ids);
+  return ids;
+}
+
+TEST(MainMenu, HoldsEachCommandOnceInTheResourceRange) {
+  const std::vector<int> ids = menu_ids();
+  EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
+  for (int id : ids) {
+    EXPECT_GE(id, 10067);
+    EXPECT_LE(id, 10176);
+  }
+  EXPECT_EQ(ids.size(), 93u);
+}
+
+TEST(MainMenu, TheSingleModelSubMenuIsGrey) {
+  std::function<const ui::MenuItem*(const std::vector<ui::MenuItem>&)> find =
+      [&](const std::vector<ui::MenuItem>& items) -> const ui::MenuItem* {
+    for (const ui::MenuItem& item : items) {
+      if (item.caption == "Inspecting a single model") return &item;
+      if (const ui::MenuItem* found = find(item.items)) return found;
+    }
+    return nullptr;
+  };
+  const ui::MenuItem* single = find(main_menu());
+  ASSERT_NE(single, nullptr);
+  EXPECT_FALSE(single->usable);
+  EXPECT_EQ(single->items.size(), 4u);
+}
+
+TEST(TaskWindow, ClosingTheIntroEnablesExactlyTheCommandsThatNeedNoBase) {
+  testing::TestSession t;
+  t.port.pane_close();
+  TaskWindow task(t.s);
+  task.start();
+  for (int id : menu_ids()) EXPECT_FALSE(task.enabled(id)) << id;
+  EXPECT_FALSE(t.port.pane_exists());
+  task.close_intro();
+  const std::set<int> no_base{10067, 10073, 10074, 10075, 10090, 10091, 10092, 10100, 10101,
+                              10102, 10110, 10111, 10112, 10118, 10119, 10120, 10123, 10125,
+                              10130, 10131, 10132, 10135, 10137, 10141, 10142, 10143, 10146,
+                              10148, 10157, 10158, 10159, 10160, 10161, 10162, 10163, 10164,
+                              10167, 10168, 10173, 10174, 10175, 10176};
+  ASSERT_EQ(no_base.size(), 42u);
+  for (int id : menu_ids()) EXPECT_EQ(task.enabled(id), no_base.count(id) == 1) << id;
+  EXPECT_TRUE(t.port.pane_exists());
+}
+
+TEST(TaskWindow, TheCloseQuestionLetsTheWindowCloseOnlyOnYes) {
+  testing::TestSession t("no\nyes\n");
+  TaskWindow task(t.s);
+  EXPECT_FALSE(task.close_request());
+  EXPECT_TRUE(task.close_request());
+  EXPECT_NE(t.transcript().find("ask| Attention! | Do you really wish to close the program? -> no"),
+            std::string::npos);
+}
+
+TEST(TaskWindow, ARunTimeErrorIsReportedAndEndsOnlyTheCommand) {
+  testing::TestSession t;
+  TaskWindow task(t.s);
+  EXPECT_FALSE(task.run_guarded([]() -> bool { throw ui::RunTimeError(7002, "No such file."); }));
+  EXPECT_EQ(t.transcript(), "note| Error | Run-time error 7002:\\nNo such file.\n");
+  EXPECT_FALSE(t.port.program_closed());
+}
+
+TEST(TaskWindow, EndAnsweredYesClosesTheProgramWithoutTheCloseQuestion) {
+  testing::TestSession t;
+  TaskWindow task(t.s);
+  EXPECT_FALSE(task.run_guarded([]() -> bool { throw ui::EndProgram(); }));
+  EXPECT_TRUE(t.port.program_closed());
+  EXPECT_EQ(t.transcript(), "");
+}
+
+TEST(TaskWindow, AGreyedCommandDoesNotRun) {
+  testing::TestSession t;
+  TaskWindow task(t.s);
+  task.start();
+  EXPECT_FALSE(task.command(10176));
+  EXPECT_EQ(t.transcript().find("About"), std::string::npos);
+}
+
+TEST(CheckHinstance, ResultsBelow32AreRunTimeErrorsOfThatNumber) {
+  EXPECT_NO_THROW(check_hinstance(32));
+  EXPECT_NO_THROW(check_hinstance(42));
+  for (int result : {31, 2, 0}) {
+    try {
+      check_hinstance(result);
+      ADD_FAILURE() << result;
+    } catch (const ui::RunTimeError& e) {
+      EXPECT_EQ(e.number, result);
+    }
+  }
+}
+
+TEST(Help, FindsTheHelpFileOfTheCurrentDirectoryWhateverItsLetterCase) {
+  testing::TempDir dir;
+  testing::InDirectory here(dir.path());
+  testing::TestSession t;
+  EXPECT_FALSE(help_command(t.s));
+  dir.write("QORM_au.CHM", "help");
+  EXPECT_TRUE(help_command(t.s));
+  EXPECT_EQ(t.transcript(), "open| qorm_AU.chm\n");
+}
+
+}  // namespace
+}  // namespace qorm::shell

@@ -1,0 +1,53 @@
+// The file dialogs: Qt's own dialog, whose name filters ignore letter case, in the current
+// directory.
+#include "ui/qt/file_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+#include "ui/qt/text.h"
+
+namespace qorm::ui::qt {
+namespace {
+
+std::string run(QWidget* parent, const FileDialog& dialog, QFileDialog::AcceptMode mode) {
+  QFileDialog chooser(parent, to_qt(dialog.title), QDir::currentPath());
+  chooser.setObjectName(QStringLiteral("file_dialog"));
+  chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly |
+                     QFileDialog::HideNameFilterDetails);
+  chooser.setAcceptMode(mode);
+  chooser.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+  chooser.setNameFilters(name_filters(dialog));
+  if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return "";
+  return from_qt(QDir::toNativeSeparators(chooser.selectedFiles().front()));
+}
+
+// "Desc (mask)", unless the description already names its mask in brackets.
+QString filter(const std::string& description, const std::string& mask) {
+  const QString text = to_qt(description);
+  if (text.endsWith(QLatin1Char(')'))) return text;
+  return text + QStringLiteral(" (") + to_qt(mask) + QLatin1Char(')');
+}
+
+}  // namespace
+
+QStringList name_filters(const FileDialog& dialog) {
+  QStringList filters;
+  if (!dialog.mask.empty()) filters << filter(dialog.mask, dialog.mask);
+  for (std::size_t i = 0; i + 1 < dialog.filters.size(); i += 2) {
+    const QString f = filter(dialog.filters[i], dialog.filters[i + 1]);
+    if (!filters.contains(f)) filters << f;
+  }
+  return filters;
+}
+
+std::string open_file(QWidget* parent, const FileDialog& dialog) {
+  return run(parent, dialog, QFileDialog::AcceptOpen);
+}
+
+std::string save_file(QWidget* parent, const FileDialog& dialog) {
+  return run(parent, dialog, QFileDialog::AcceptSave);
+}
+
+}  // namespace qorm::ui::qt

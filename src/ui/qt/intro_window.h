@@ -1,0 +1,25 @@
+// The intro window: the program's picture, drawn stretched over the whole client area.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+namespace qorm::ui::qt {
+
+class IntroWindow : public QWidget {
+ public:
+  // `picture` is a path text looked up each time the window paints; `closed` runs when the user
+  // closes the window.
+  IntroWindow(const std::string& picture, std::function<void()> closed);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::string picture_;
+  std::function<void()> closed_;
+};
+
+}  // namespace qorm::ui::qt

@@ -1,0 +1,147 @@
+// MainWindow: the menu bar built from the core's table, the intro and message windows, and the
+// close question asked through the core.
+#include "ui/qt/main_window.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include "ui/qt/guard.h"
+#include "ui/qt/intro_window.h"
+#include "ui/qt/text.h"
+
+namespace qorm::ui::qt {
+namespace {
+
+// The message window keeps this many lines, and takes this share of the task window's height.
+constexpr int kPaneLines = 100;
+constexpr double kPaneShare = 0.4;
+
+}  // namespace
+
+MainWindow::MainWindow() : area_(new QMdiArea(this)) {
+  setCentralWidget(area_);
+  area_->setBackground(palette().brush(QPalette::Dark));
+  area_->installEventFilter(this);
+  resize(1024, 720);
+}
+
+void MainWindow::build_menu(const std::vector<MenuItem>& menu) {
+  menuBar()->clear();
+  actions_.clear();
+  for (const MenuItem& item : menu) {
+    if (item.id != 0) {
+      add_command(menuBar(), item);
+      continue;
+    }
+    QMenu* popup = menuBar()->addMenu(to_qt(item.caption));
+    popup->setEnabled(item.usable);
+    add_items(popup, item.items);
+  }
+}
+
+void MainWindow::add_items(QMenu* menu, const std::vector<MenuItem>& items) {
+  for (const MenuItem& item : items) {
+    if (item.id != 0) {
+      add_command(menu, item);
+      continue;
+    }
+    QMenu* popup = menu->addMenu(to_qt(item.caption));
+    popup->setEnabled(item.usable);
+    add_items(popup, item.items);
+  }
+}
+
+QAction* MainWindow::add_command(QWidget* menu, const MenuItem& item) {
+  auto* action = new QAction(to_qt(item.caption), menu);
+  action->setObjectName(QString::number(item.id));
+  action->setEnabled(false);
+  const int id = item.id;
+  connect(action, &QAction::triggered, this, [this, id] {
+    guarded(this, [&] {
+      if (events_ != nullptr) events_->command(id);
+    });
+  });
+  menu->addAction(action);
+  actions_[id] = action;
+  return action;
+}
+
+QAction* MainWindow::action(int id) const {
+  const auto found = actions_.find(id);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void MainWindow::open_intro(const std::string& title, const std::string& picture) {
+  auto* intro = new IntroWindow(picture, [this] {
+    guarded(this, [&] {
+      if (events_ != nullptr) events_->close_intro();
+    });
+  });
+  intro->setObjectName(QStringLiteral("intro"));
+  QMdiSubWindow* window =
+      area_->addSubWindow(intro, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(to_qt(title));
+  window->setGeometry(100, 80, 320, 280);
+  window->setFixedSize(320, 280);
+  window->show();
+}
+
+void MainWindow::open_pane() {
+  if (pane_ != nullptr) return;
+  auto* text = new QPlainTextEdit;
+  text->setObjectName(QStringLiteral("messages"));
+  text->setReadOnly(true);
+  text->setMaximumBlockCount(kPaneLines);
+  text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text->setWindowTitle(QStringLiteral("Messages"));
+  QMdiSubWindow* window = area_->addSubWindow(text);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  pane_ = text;
+  fit_pane();
+  window->show();
+}
+
+QMdiSubWindow* MainWindow::pane_window() const {
+  return pane_ == nullptr ? nullptr : qobject_cast<QMdiSubWindow*>(pane_->parentWidget());
+}
+
+void MainWindow::close_pane() {
+  QMdiSubWindow* window = pane_window();
+  pane_ = nullptr;
+  delete window;
+}
+
+void MainWindow::fit_pane() {
+  QMdiSubWindow* window = pane_window();
+  if (window == nullptr) return;
+  const QRect area = area_->viewport()->rect();
+  const int height = static_cast<int>(area.height() * kPaneShare);
+  window->setGeometry(0, area.height() - height, area.width(), height);
+}
+
+void MainWindow::close_program() {
+  ending_ = true;
+  close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  bool may_close = ending_;
+  if (!may_close) {
+    guarded(this, [&] { may_close = events_ == nullptr || events_->close_request(); });
+  }
+  if (may_close)
+    event->accept();
+  else
+    event->ignore();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == area_ && event->type() == QEvent::Resize) fit_pane();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace qorm::ui::qt

@@ -1,0 +1,61 @@
+// MainWindow: the task window: a multiple-document area under the main menu, with the message
+// window inside it.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/port.h"
+
+namespace qorm::ui::qt {
+
+class MainWindow : public QMainWindow {
+ public:
+  MainWindow();
+
+  // Where menu commands, the close box and the intro window's closing go; must outlive the
+  // window's event loop.
+  void set_events(TaskEvents* events) { events_ = events; }
+
+  QMdiArea& area() { return *area_; }
+
+  // The main menu, every command grey.
+  void build_menu(const std::vector<MenuItem>& menu);
+  QAction* action(int id) const;
+
+  // The intro window (320 by 280 pixels at 100, 80), its picture read at each paint.
+  void open_intro(const std::string& title, const std::string& picture);
+
+  // The message window: at most one, keeping the last 100 lines.
+  void open_pane();
+  QPlainTextEdit* pane() const { return pane_; }
+  void close_pane();
+
+  // Closes the task window without the close question: the program ends.
+  void close_program();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void add_items(QMenu* menu, const std::vector<MenuItem>& items);
+  QAction* add_command(QWidget* menu, const MenuItem& item);
+  // The message window across the lower part of the task window.
+  void fit_pane();
+  QMdiSubWindow* pane_window() const;
+
+  QMdiArea* area_;
+  TaskEvents* events_ = nullptr;
+  std::map<int, QAction*> actions_;
+  QPointer<QPlainTextEdit> pane_;
+  bool ending_ = false;
+};
+
+}  // namespace qorm::ui::qt

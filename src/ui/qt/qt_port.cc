@@ -1,0 +1,187 @@
+// QtPort: each port call as a Qt window, dialog or message box over the task window.
+#include "ui/qt/qt_port.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QUrl>
+
+#include "platform/paths.h"
+#include "platform/program_path.h"
+#include "platform/sound.h"
+#include "ui/qt/about_box.h"
+#include "ui/qt/choice_list_dialog.h"
+#include "ui/qt/consultation_list_dialog.h"
+#include "ui/qt/file_dialogs.h"
+#include "ui/qt/radio_buttons_dialog.h"
+#include "ui/qt/text.h"
+#include "ui/qt/value_dialog.h"
+
+namespace qorm::ui::qt {
+namespace {
+
+// The caption of the step dialog 10031.
+const char* const kStepTitle = "Chaining";
+
+Closed closed_by(int result, int ok, int end) {
+  if (result == ok) return Closed::Ok;
+  if (result == end) return Closed::End;
+  return Closed::Cancel;
+}
+
+QString joined(const std::vector<std::string>& lines) {
+  QStringList parts;
+  for (const std::string& line : lines) parts << to_qt(line);
+  return parts.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void QtPort::set_title(const std::string& title) { window_.setWindowTitle(to_qt(title)); }
+
+void QtPort::set_menu(const std::vector<MenuItem>& menu) { window_.build_menu(menu); }
+
+void QtPort::set_menu_enabled(int id, bool enabled) {
+  if (QAction* action = window_.action(id)) action->setEnabled(enabled);
+}
+
+bool QtPort::menu_enabled(int id) const {
+  const QAction* action = window_.action(id);
+  return action != nullptr && action->isEnabled();
+}
+
+void QtPort::close_program() { window_.close_program(); }
+
+void QtPort::open_intro(const std::string& title, const std::string& picture) {
+  window_.open_intro(title, picture);
+}
+
+void QtPort::pane_open() { window_.open_pane(); }
+
+bool QtPort::pane_exists() const { return window_.pane() != nullptr; }
+
+void QtPort::pane_write(const std::string& text) {
+  QPlainTextEdit* pane = window_.pane();
+  if (pane == nullptr || text.empty()) return;
+  QTextCursor end(pane->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(to_qt(text));
+  pane->setTextCursor(end);
+  pane->ensureCursorVisible();
+}
+
+void QtPort::pane_clear() {
+  if (QPlainTextEdit* pane = window_.pane()) pane->clear();
+}
+
+void QtPort::pane_close() { window_.close_pane(); }
+
+void QtPort::note(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Information, to_qt(title), to_qt(text), QMessageBox::Ok, &window_);
+  box.exec();
+}
+
+int QtPort::ask(const std::string& title, const std::string& text,
+                const std::vector<std::string>& buttons) {
+  QMessageBox box(buttons.size() > 1 ? QMessageBox::Question : QMessageBox::Information,
+                  to_qt(title), to_qt(text), QMessageBox::NoButton, &window_);
+  std::vector<QAbstractButton*> added;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const QMessageBox::ButtonRole role =
+        i == 0 ? QMessageBox::AcceptRole
+               : (i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::NoRole);
+    added.push_back(box.addButton(to_qt(buttons[i]), role));
+  }
+  if (!added.empty()) box.setDefaultButton(static_cast<QPushButton*>(added.front()));
+  box.exec();
+  for (std::size_t i = 0; i < added.size(); ++i)
+    if (box.clickedButton() == added[i]) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+std::string QtPort::file_open(const FileDialog& dialog) { return open_file(&window_, dialog); }
+
+std::string QtPort::file_save(const FileDialog& dialog) { return save_file(&window_, dialog); }
+
+Closed QtPort::message_dialog(const std::string& heading, const std::vector<std::string>& lines,
+                              bool has_end) {
+  ConsultationListDialog dialog(&window_, kStepTitle, heading, lines,
+                                ConsultationListDialog::Selection::None);
+  dialog.findChild<QPushButton*>(QStringLiteral("2"))->setVisible(has_end);
+  return closed_by(dialog.exec(), ConsultationListDialog::kContinue, ConsultationListDialog::kEnd);
+}
+
+Answer<int> QtPort::radio_dialog(const RadioDialog& dialog) {
+  RadioButtonsDialog shown(&window_, dialog);
+  const bool ok = shown.exec() == QDialog::Accepted;
+  return {ok ? Closed::Ok : Closed::Cancel, shown.chosen()};
+}
+
+Answer<int> QtPort::pick_one(const ListDialog& dialog) {
+  if (!dialog.has_end) {
+    ChoiceListDialog shown(&window_, dialog.title, dialog.prompt, dialog.items);
+    const bool ok = shown.exec() == QDialog::Accepted;
+    return {ok ? Closed::Ok : Closed::Cancel, ok ? shown.chosen() : 0};
+  }
+  ConsultationListDialog shown(&window_, dialog.title, dialog.prompt, dialog.items,
+                               ConsultationListDialog::Selection::One);
+  const Closed closed =
+      closed_by(shown.exec(), ConsultationListDialog::kContinue, ConsultationListDialog::kEnd);
+  const std::vector<int> rows = shown.selected();
+  return {closed, closed == Closed::Ok && !rows.empty() ? rows.front() + 1 : 0};
+}
+
+Answer<std::vector<int>> QtPort::pick_many(const ListDialog& dialog) {
+  ConsultationListDialog shown(&window_, dialog.title, dialog.prompt, dialog.items,
+                               ConsultationListDialog::Selection::Many);
+  const Closed closed =
+      closed_by(shown.exec(), ConsultationListDialog::kContinue, ConsultationListDialog::kEnd);
+  return {closed, closed == Closed::Ok ? shown.selected() : std::vector<int>{}};
+}
+
+Answer<std::string> QtPort::entry_dialog(const EntryDialog& dialog) {
+  ValueDialog shown(&window_, dialog);
+  const Closed closed = closed_by(shown.exec(), ValueDialog::kOk, ValueDialog::kEnd);
+  if (closed == Closed::End && !dialog.has_end) return {Closed::Cancel, ""};
+  return {closed, closed == Closed::Ok ? from_qt(shown.value()) : std::string()};
+}
+
+void QtPort::about_dialog(const AboutDialog& dialog) {
+  AboutBox shown(&window_, dialog);
+  shown.exec();
+}
+
+void QtPort::open_window(const Window& window) {
+  QWidget* content = nullptr;
+  if (window.kind == "askables") {
+    auto* list = new QListWidget;
+    for (const std::string& line : window.lines) list->addItem(to_qt(line));
+    content = list;
+  } else {
+    auto* text = new QPlainTextEdit(joined(window.lines));
+    text->setReadOnly(true);
+    content = text;
+  }
+  content->setObjectName(to_qt(window.kind));
+  QMdiSubWindow* sub = window_.area().addSubWindow(content);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowTitle(to_qt(window.title));
+  sub->show();
+}
+
+bool QtPort::open_document(const std::string& file) {
+  const std::string path = platform::host_path(file);
+  const QString name =
+      QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath()));
+}
+
+bool QtPort::play_sound(const std::string& file) { return platform::play_wave(file); }
+
+std::string QtPort::module_path() const { return platform::program_path(); }
+
+}  // namespace qorm::ui::qt

@@ -1,0 +1,48 @@
+// QtPort: the port on the desktop, over the task window MainWindow.
+#pragma once
+
+#include "ui/port.h"
+#include "ui/qt/main_window.h"
+
+namespace qorm::ui::qt {
+
+// The window must outlive the port.
+class QtPort : public Port {
+ public:
+  explicit QtPort(MainWindow& window) : window_(window) {}
+
+  void set_title(const std::string& title) override;
+  void set_menu(const std::vector<MenuItem>& menu) override;
+  void set_menu_enabled(int id, bool enabled) override;
+  bool menu_enabled(int id) const override;
+  void close_program() override;
+  void open_intro(const std::string& title, const std::string& picture) override;
+
+  void pane_open() override;
+  bool pane_exists() const override;
+  void pane_write(const std::string& text) override;
+  void pane_clear() override;
+  void pane_close() override;
+
+  void note(const std::string& title, const std::string& text) override;
+  int ask(const std::string& title, const std::string& text,
+          const std::vector<std::string>& buttons) override;
+  std::string file_open(const FileDialog& dialog) override;
+  std::string file_save(const FileDialog& dialog) override;
+  Closed message_dialog(const std::string& heading, const std::vector<std::string>& lines,
+                        bool has_end) override;
+  Answer<int> radio_dialog(const RadioDialog& dialog) override;
+  Answer<int> pick_one(const ListDialog& dialog) override;
+  Answer<std::vector<int>> pick_many(const ListDialog& dialog) override;
+  Answer<std::string> entry_dialog(const EntryDialog& dialog) override;
+  void about_dialog(const AboutDialog& dialog) override;
+  void open_window(const Window& window) override;
+  bool open_document(const std::string& file) override;
+  bool play_sound(const std::string& file) override;
+  std::string module_path() const override;
+
+ private:
+  MainWindow& window_;
+};
+
+}  // namespace qorm::ui::qt

@@ -1,0 +1,94 @@
+// The unique-number tests of the rule, model, constraint and advice bases.
+#include "validation/unique_numbers.h"
+
+#include <optional>
+#include <unordered_map>
+
+#include "validation/unique_numbers_report.h"
+
+namespace qorm::validation {
+namespace {
+
+// The first number, in list order, that occurs again later in the list: the first element
+// whose number occurs at least twice.
+std::optional<int> first_repeated(const facts::Ints& numbers) {
+  std::unordered_map<int, int> count;
+  for (int n : numbers) ++count[n];
+  for (int n : numbers)
+    if (count[n] > 1) return n;
+  return std::nullopt;
+}
+
+template <class Row>
+facts::Ints numbers_of(FactTable<Row>& table) {
+  facts::Ints numbers;
+  numbers.reserve(table.size());
+  table.walk([&](const Row& row) { numbers.push_back(row.no); });
+  return numbers;
+}
+
+template <class Row>
+void collect_model_numbers(Session& s, FactTable<Row>& table) {
+  if (!table.empty()) s.validation.numery_modeli.add({numbers_of(table)});
+}
+
+// The steps that every test of the family shares, once its numbers are collected.
+bool test_numbers(Session& s, const char* kind, const facts::Ints& numbers) {
+  s.validation.testowanie.add({kind});
+  if (wszystkie_rozne(s, numbers)) return true;
+  s.validation.rozne_numery.add({"NO"});
+  return false;
+}
+
+}  // namespace
+
+bool wszystkie_rozne(Session& s, const facts::Ints& numbers) {
+  const std::optional<int> repeated = first_repeated(numbers);
+  if (!repeated) return true;
+  const facts::Str* kind = s.validation.testowanie.first();
+  if (kind != nullptr && write_duplicate_report(s, kind->value, *repeated))
+    kasowanie_testowania_numerow(s);
+  return false;
+}
+
+bool testuj_numery_regul(Session& s) {
+  kasowanie_testowania_numerow(s);
+  return test_numbers(s, kRuleBaseKind, numbers_of(s.store.rule));
+}
+
+bool testuj_numery_modeli(Session& s) {
+  kasowanie_testowania_numerow(s);
+  numery_modeli_elementarnych(s);
+  numery_modeli_rozwinietych(s);
+  numery_modeli_liniowych(s);
+  numery_modeli_wielomianowych(s);
+  facts::Ints numbers;
+  s.validation.numery_modeli.walk([&](const numery_modeli& record) {
+    numbers.insert(numbers.end(), record.numbers.begin(), record.numbers.end());
+  });
+  return test_numbers(s, kModelBaseKind, numbers);
+}
+
+bool testuj_numery_ograniczen_dokladnych(Session& s) {
+  kasowanie_testowania_numerow(s);
+  return test_numbers(s, kConstraintBaseKind, numbers_of(s.store.constraint));
+}
+
+bool testuj_numery_ograniczen_niepewnych(Session& s) {
+  kasowanie_testowania_numerow(s);
+  return test_numbers(s, kUncertainConstraintBaseKind, numbers_of(s.store.constraint_u));
+}
+
+bool testuj_numery_rad(Session& s) {
+  kasowanie_testowania_numerow(s);
+  return test_numbers(s, kAdviceBaseKind, numbers_of(s.store.advice));
+}
+
+void numery_modeli_elementarnych(Session& s) { collect_model_numbers(s, s.store.model_b); }
+void numery_modeli_rozwinietych(Session& s) { collect_model_numbers(s, s.store.model_e); }
+void numery_modeli_liniowych(Session& s) { collect_model_numbers(s, s.store.model_lin); }
+void numery_modeli_wielomianowych(Session& s) { collect_model_numbers(s, s.store.model_poly); }
+
+void kasowanie_testowania_numerow(Session& s) { s.validation.testowanie.clear(); }
+
+}  // namespace qorm::validation

@@ -1,0 +1,39 @@
+// The tests that every rule, model, constraint and advice entry carries a number of its own.
+#pragma once
+
+#include "session/session.h"
+
+namespace qorm::validation {
+
+// The kinds of base a duplicate search reports on, as `testowanie` holds them (code page 1250).
+inline constexpr const char* kRuleBaseKind = "baza regu\xB3";
+inline constexpr const char* kModelBaseKind = "baza modeli";
+inline constexpr const char* kConstraintBaseKind = "baza ogranicze\xF1";
+inline constexpr const char* kUncertainConstraintBaseKind = "baza ogranicze\xF1 niepewna";
+inline constexpr const char* kAdviceBaseKind = "baza rad";
+
+// The five tests, each called by its base's load sequence. Each succeeds, writing nothing, when
+// the numbers of its base are all different; otherwise it reports the first number that occurs
+// again later (message window and note), appends `rozne_numery("NO")`, which refuses chaining
+// until the next rule- or model-base load, and fails. The base stays loaded.
+bool testuj_numery_regul(Session& s);
+bool testuj_numery_modeli(Session& s);
+bool testuj_numery_ograniczen_dokladnych(Session& s);
+bool testuj_numery_ograniczen_niepewnych(Session& s);
+bool testuj_numery_rad(Session& s);
+
+// The duplicate search: fails when a number occurs twice, and then, when `testowanie` names a
+// kind whose base name exists, writes that kind's report and removes every `testowanie` fact.
+bool wszystkie_rozne(Session& s, const facts::Ints& numbers);
+
+// The collectors of the model test: each appends the `numery_modeli` record of its table when
+// the table holds a model.
+void numery_modeli_elementarnych(Session& s);
+void numery_modeli_rozwinietych(Session& s);
+void numery_modeli_liniowych(Session& s);
+void numery_modeli_wielomianowych(Session& s);
+
+// Removes every `testowanie` fact.
+void kasowanie_testowania_numerow(Session& s);
+
+}  // namespace qorm::validation

@@ -1,0 +1,41 @@
+// Modals: a timer inside the modal loops that hands each new modal widget to its step.
+#include "modals.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+namespace qorm::gui_test {
+
+Modals::Modals(std::vector<Step> steps) : steps_(std::move(steps)) {
+  connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+  timer_.start(10);
+}
+
+void Modals::poll() {
+  if (done()) return;
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || modal == last_ || !modal->isVisible()) return;
+  last_ = modal;
+  steps_[next_++](modal);
+}
+
+void click(QWidget* w, const char* id) {
+  auto* button = w->findChild<QAbstractButton*>(QString::fromLatin1(id));
+  QVERIFY2(button != nullptr, id);
+  // Near the left edge: a radio button takes clicks only on its indicator and text, however
+  // wide its layout makes it.
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+void click_text(QWidget* w, const QString& text) {
+  for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+    if (button->text() == text) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+  QFAIL(qPrintable(QStringLiteral("no button ") + text));
+}
+
+}  // namespace qorm::gui_test
