@@ -67,6 +67,7 @@ void show_picture(Session& s) {
 void wyswietl_grafike(Session& s, const std::string& k, double cf) {
   const bool plain = cf >= 0.0;
   Attachments& table = plain ? s.store.graphics : s.store.ngraphics;
+  if (table.empty()) return;
   const char* question = "Do you wish to  see the graphics?";
   const auto offer = [&](const std::string& file, const char* q) {
     s.shell.dane_graf.clear();
@@ -84,6 +85,7 @@ void wyswietl_grafike(Session& s, const std::string& k, double cf) {
 void przesluchaj_melodie(Session& s, const std::string& k, double cf) {
   const bool plain = cf >= 0.0;
   Attachments& table = plain ? s.store.sounds : s.store.nsounds;
+  if (table.empty()) return;
   const auto offer = [&](const std::string& file, const char* q) {
     if (!choose(s, q)) return false;
     const std::optional<std::string> path = store::first_existing(store::nazwa_pelna_melodii(s, file));

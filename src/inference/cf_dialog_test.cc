@@ -71,7 +71,7 @@ TEST(DeklarujNiepewny, RecordsOnlyTheConditionItself) {
   EXPECT_EQ(t.store(), "");
   EXPECT_TRUE(deklaruj_niepewny(t.s, "c"));
   EXPECT_EQ(t.store(), "c=0.3");
-  EXPECT_EQ(t.report().back(), "CF(c) = 0.3");
+  EXPECT_EQ(t.report_lines().back(), "CF(c) = 0.3");
 }
 
 TEST(UsunWarunkiOZnanymCf, UnknownMembersOnceInReverseOrder) {

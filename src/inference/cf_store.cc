@@ -110,12 +110,10 @@ bool ustal_cf(Session& s, const std::string& k, double cf, const std::string& x)
 bool pamietaj_wniosek_wypadkowy(Session& s, const std::string& k, double cf) {
   const std::string nk = store::negacja(k);
   auto& rows = s.inference.wypadkowa_prbd;
-  const auto named = [](const std::string& name) {
-    return [&name](const facts::wypadkowa_prbd& r) { return r.name == name; };
-  };
-  if (rows.remove_first(named(k))) {
+  const auto any = [](const facts::wypadkowa_prbd&) { return true; };
+  if (rows.remove_first_with(k, any)) {
     append(s, k, cf);
-    if (!rows.remove_first(named(nk))) return false;
+    if (!rows.remove_first_with(nk, any)) return false;
     append(s, nk, 0.0 - cf);
   } else {
     append_with_negation(s, k, cf);

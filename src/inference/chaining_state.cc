@@ -14,15 +14,14 @@ std::string first_name(const FactTable<facts::Str>& table) {
 }  // namespace
 
 std::optional<double> resultant(Session& s, const std::string& name) {
-  const facts::wypadkowa_prbd* row =
-      s.inference.wypadkowa_prbd.first([&](const facts::wypadkowa_prbd& r) { return r.name == name; });
+  const facts::wypadkowa_prbd* row = s.inference.wypadkowa_prbd.first_with(name);
   if (row == nullptr) return std::nullopt;
   return row->cf;
 }
 
 bool has_entry(Session& s, const std::string& name, double cf) {
-  return s.inference.wypadkowa_prbd.contains(
-      [&](const facts::wypadkowa_prbd& r) { return r.name == name && r.cf == cf; });
+  return s.inference.wypadkowa_prbd.contains_with(
+      name, [&](const facts::wypadkowa_prbd& r) { return r.cf == cf; });
 }
 
 void append(Session& s, const std::string& name, double cf) {
@@ -71,9 +70,8 @@ DeclaredMembers wyznacz_zadeklarowane_p(Session& s, const facts::Strings& member
   s.store.constraint_u.walk([&](const facts::constraint_u& c) {
     if (c.conditions != members) return;
     for (const std::string& m : members)
-      s.inference.wypadkowa_prbd.walk([&](const facts::wypadkowa_prbd& r) {
-        if (r.name == m) scratch.add(facts::zadeklarowane_wykluczajace_p{r.name, r.cf});
-      });
+      for (const facts::wypadkowa_prbd& r : s.inference.wypadkowa_prbd.rows_with(m))
+        scratch.add(facts::zadeklarowane_wykluczajace_p{r.name, r.cf});
   });
   DeclaredMembers out;
   scratch.walk([&](const facts::zadeklarowane_wykluczajace_p& r) {

@@ -72,8 +72,8 @@ bool szukaj_w_liscie(Session& s, const std::string& x, const facts::Strings& mem
   facts::Strings candidates;
   for (const std::string& m : members) {
     if (m == x) continue;
-    const bool other_cf = s.inference.wypadkowa_prbd.contains(
-        [&](const facts::wypadkowa_prbd& r) { return r.name == m && r.cf != 1.0; });
+    const bool other_cf = s.inference.wypadkowa_prbd.contains_with(
+        m, [](const facts::wypadkowa_prbd& r) { return r.cf != 1.0; });
     if (!other_cf) candidates.push_back(m);
   }
   const auto at_one = std::find_if(candidates.begin(), candidates.end(),

@@ -86,7 +86,7 @@ TEST_F(Clash, TwoMembersDeclaredTrueWithTheSameText) {
             "constraint 3 haved been declared in the rule base as facts.Chaining is not possible! To "
             "correct the rule base, enter the option:\\n     'Uncertain Rule Base/Rule Base "
             "Editing'and remove the superflous fact.\n");
-  EXPECT_EQ(t.report().size(), 8u);
+  EXPECT_EQ(t.report_lines().size(), 8u);
 }
 
 TEST_F(Clash, TextsAreComparedAsWritten) {
@@ -108,14 +108,14 @@ TEST_F(Clash, AmongMFactsTheLinesStayOutOfTheReport) {
             std::string::npos);
   EXPECT_NE(transcript.find("note| Model base error! |"), std::string::npos);
   EXPECT_NE(transcript.find("Chaining cannot be done! To correct the rule base"), std::string::npos);
-  EXPECT_TRUE(t.report().empty());
+  EXPECT_TRUE(t.report_lines().empty());
 }
 
 TEST_F(Clash, TheListingLeavesOutTheClashingFactAndEveryLaterOne) {
   for (const char* name : {"p", "a", "b", "q"}) t.s.store.fact.add({name, "1"});
   t.s.store.fact.add({"r", "0.50"});
   EXPECT_FALSE(przedstawienie_faktow_pierwotnych(t.s));
-  const std::vector<std::string> report = t.report();
+  const std::vector<std::string> report = t.report_lines();
   EXPECT_EQ(report.front(), "The rule base contains following facts:");
   EXPECT_EQ(report[1], "    p(1)");
   EXPECT_EQ(report[2], "Two mutually exclusive conditions:");

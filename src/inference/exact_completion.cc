@@ -61,8 +61,7 @@ bool ask_others(Session& s, const std::string& k) {
 bool record_false(Session& s, const std::string& m) {
   append(s, m, -1.0);
   const std::string nm = store::negacja(m);
-  s.inference.wypadkowa_prbd.remove_first(
-      [&](const facts::wypadkowa_prbd& r) { return r.name == nm && r.cf == -1.0; });
+  s.inference.wypadkowa_prbd.remove_first_with(nm, [](const facts::wypadkowa_prbd& r) { return r.cf == -1.0; });
   append(s, nm, 1.0);
   return pamietaj_dychotomiczne(s, m, -1.0);
 }

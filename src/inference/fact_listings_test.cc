@@ -43,7 +43,7 @@ TEST(PrzedstawZnaneNiepewne, PairsNamesWithCfs) {
   TestSession t;
   EXPECT_FALSE(przedstaw_znane_niepewne(t.s, {}, {}));
   EXPECT_FALSE(przedstaw_znane_niepewne(t.s, {"a"}, {0.2, 0.3}));
-  EXPECT_EQ(t.report(), (std::vector<std::string>{"CF values for the following askable conditions",
+  EXPECT_EQ(t.report_lines(), (std::vector<std::string>{"CF values for the following askable conditions",
                                                   "of the uncertain constraint base  have been declared:",
                                                   "    a(0.2)"}));
 }

@@ -102,7 +102,7 @@ TEST(Blokowanie, ReportsGreysAndFails) {
             "menu| grey 10170\n"
             "menu| grey 10171\n"
             "pane|  and on\n");
-  EXPECT_EQ(t.report(), (std::vector<std::string>{
+  EXPECT_EQ(t.report_lines(), (std::vector<std::string>{
                             "The model base has a singular model 7 with go-ahead condition different "
                             "from 'No condition'.Because this may preclude the determination of the x "
                             "value, chaining has been suppressed. and on"}));

@@ -7,22 +7,19 @@ namespace {
 template <class Keep>
 Reals contributions(Session& s, const std::string& k, Keep keep) {
   Reals out;
-  s.inference.prbd.walk([&](const facts::prbd& p) {
-    if (p.conclusion == k && keep(p.contribution)) out.push_back(p.contribution);
-  });
+  for (const facts::prbd& p : s.inference.prbd.rows_with(k))
+    if (keep(p.contribution)) out.push_back(p.contribution);
   return out;
 }
 
 template <class Keep>
 Reals paired_contributions(Session& s, const std::string& k, Keep keep_condition_cf) {
   Reals out;
-  s.inference.prbd.walk([&](const facts::prbd& p) {
-    if (p.conclusion != k) return;
-    s.inference.dysjunkt.walk([&](const facts::dysjunkt& d) {
-      if (d.conclusion == k && d.contribution == p.contribution && keep_condition_cf(d.condition_cf))
+  const std::vector<facts::dysjunkt> records = s.inference.dysjunkt.rows_with(k);
+  for (const facts::prbd& p : s.inference.prbd.rows_with(k))
+    for (const facts::dysjunkt& d : records)
+      if (d.contribution == p.contribution && keep_condition_cf(d.condition_cf))
         out.push_back(p.contribution);
-    });
-  });
   return out;
 }
 
@@ -47,9 +44,7 @@ double ujemne_cf(Session& s, const std::string& k) {
 
 bool jednakowe_znaki(Session& s, const std::string& k) {
   Reals condition_cfs;
-  s.inference.dysjunkt.walk([&](const facts::dysjunkt& d) {
-    if (d.conclusion == k) condition_cfs.push_back(d.condition_cf);
-  });
+  for (const facts::dysjunkt& d : s.inference.dysjunkt.rows_with(k)) condition_cfs.push_back(d.condition_cf);
   return wszystkie_dodatnie(condition_cfs) || wszystkie_ujemne(condition_cfs);
 }
 

@@ -46,13 +46,13 @@ bool is_model_result(Session& s, const std::string& v) {
 }
 
 const facts::zmienna_ustalona* fixed(Session& s, const std::string& v) {
-  return s.inference.zmienna_ustalona.first([&](const facts::zmienna_ustalona& z) { return z.name == v; });
+  return s.inference.zmienna_ustalona.first_with(v);
 }
 
 void fix(Session& s, const std::string& v, double value) { s.inference.zmienna_ustalona.add({v, value}); }
 
 bool applied(Session& s, int no) {
-  return s.inference.model_stosowany.contains([&](const facts::model_stosowany& m) { return m.model_no == no; });
+  return s.inference.model_stosowany.first_with(no) != nullptr;
 }
 
 // The question "Argument value" for a variable that nothing else can give.
@@ -201,6 +201,12 @@ bool same_model(const facts::model_poly& a, const facts::model_poly& b) {
          std::tie(b.no, b.go_ahead, b.result, b.variable, b.coefficients, b.powers);
 }
 
+template <class Kind>
+bool remove_model(Session& s, const typename Kind::Model& m) {
+  using Model = typename Kind::Model;
+  return table_of<Kind>(s).remove_first([&](const Model& other) { return same_model(other, m); });
+}
+
 // The models that compute values: relational ones are never applied or blocked here.
 template <class Model>
 bool computes(const Model& m) {
@@ -216,7 +222,7 @@ bool block(Session& s, const std::string& v) {
   using Model = typename Kind::Model;
   for (const Model& m : candidates<Kind>(s, v)) {
     if (!computes(m) || sprawdz(s, m.go_ahead) || inne_warunki_stosowania_modelu(s, v)) continue;
-    table_of<Kind>(s).remove_first([&](const Model& other) { return same_model(other, m); });
+    remove_model<Kind>(s, m);
     blokowanie_modelu_arytmetycznego(s, m.no, v);
     return true;
   }
@@ -255,6 +261,36 @@ std::optional<double> oblicz(Session& s, const std::string& v) {
 std::optional<Reals> wyznacz_liste(Session& s, const facts::Strings& names, const Reals& acc) {
   InProgress busy;
   return values_of(s, names, acc, busy);
+}
+
+namespace {
+
+template <class Kind>
+std::optional<double> value_of_model(Session& s, const typename Kind::Model& m) {
+  InProgress busy{m.result};
+  return Kind::compute(s, m, busy);
+}
+
+}  // namespace
+
+std::optional<double> wartosc_modelu(Session& s, const facts::model_b& m) {
+  return value_of_model<BasicKind>(s, m);
+}
+std::optional<double> wartosc_modelu(Session& s, const facts::model_e& m) {
+  return value_of_model<ExtendedKind>(s, m);
+}
+std::optional<double> wartosc_modelu(Session& s, const facts::model_lin& m) {
+  return value_of_model<LinearKind>(s, m);
+}
+std::optional<double> wartosc_modelu(Session& s, const facts::model_poly& m) {
+  return value_of_model<PolynomialKind>(s, m);
+}
+
+bool usun_model(Session& s, const facts::model_b& m) { return remove_model<BasicKind>(s, m); }
+bool usun_model(Session& s, const facts::model_e& m) { return remove_model<ExtendedKind>(s, m); }
+bool usun_model(Session& s, const facts::model_lin& m) { return remove_model<LinearKind>(s, m); }
+bool usun_model(Session& s, const facts::model_poly& m) {
+  return remove_model<PolynomialKind>(s, m);
 }
 
 }  // namespace qorm::inference

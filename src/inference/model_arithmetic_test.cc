@@ -57,7 +57,7 @@ TEST(Wykonaj, DivisionByZeroGivesOneAndWarnsOutsideTheReport) {
   EXPECT_EQ(t.transcript(),
             "pane| Attempt to divide by 0!\n"
             "note| Attention! | Attempt to divide by 0!!\n");
-  EXPECT_TRUE(t.report().empty());
+  EXPECT_TRUE(t.report_lines().empty());
 }
 
 TEST(Wykonaj, SquareRootOfANegativeValueWarns) {

@@ -17,32 +17,33 @@ using explanation::write_line;
 // The three forms of the question, chosen before the dialog opens.
 enum class Form { Exact, Uncertain, Free };
 
+// The lines that introduce the question for a member of a constraint, and the note's text
+// after the condition's name.
+struct MemberTexts {
+  const char* base_line;
+  const char* declare_line;
+  const char* note_end;
+};
+constexpr MemberTexts kExactMember{
+    "is in the exact constraint base. ", "Declare its  CF value as equal -1.0 or 1.0.",
+    "\n is in the exact constraint base.\n Declare its  CF value as equal -1.0 or 1.0."};
+constexpr MemberTexts kUncertainMember{
+    "is in an uncertain constraint base.", "Declare its CF value from the range [-1, 1]",
+    "\n is in the uncertain constraint base.\n Declare its CF value from the range [-1, 1]"};
+
 void introduce(Session& s, Form form, const std::string& x) {
-  switch (form) {
-    case Form::Exact:
-      write_line(s, {"The condition "});
-      write_line(s, {"   ", x});
-      write_line(s, {"is in the exact constraint base. "});
-      write_line(s, {"Declare its  CF value as equal -1.0 or 1.0."});
-      s.port.note("Attention!", " The condition:\n      " + x +
-                                    "\n is in the exact constraint base.\n Declare its  CF value as "
-                                    "equal -1.0 or 1.0.");
-      return;
-    case Form::Uncertain:
-      write_line(s, {"The condition "});
-      write_line(s, {"   ", x});
-      write_line(s, {"is in an uncertain constraint base."});
-      write_line(s, {"Declare its CF value from the range [-1, 1]"});
-      s.port.note("Attention!", " The condition:\n      " + x +
-                                    "\n is in the uncertain constraint base.\n Declare its CF value "
-                                    "from the range [-1, 1]");
-      return;
-    case Form::Free:
-      write_line(s, {"Declare CF for "});
-      write_line(s, {"   ", x});
-      write_line(s, {"from  the range [-1, 1]"});
-      return;
+  if (form == Form::Free) {
+    write_line(s, {"Declare CF for "});
+    write_line(s, {"   ", x});
+    write_line(s, {"from  the range [-1, 1]"});
+    return;
   }
+  const MemberTexts& texts = form == Form::Exact ? kExactMember : kUncertainMember;
+  write_line(s, {"The condition "});
+  write_line(s, {"   ", x});
+  write_line(s, {texts.base_line});
+  write_line(s, {texts.declare_line});
+  s.port.note("Attention!", " The condition:\n      " + x + texts.note_end);
 }
 
 }  // namespace

@@ -39,13 +39,13 @@ TEST(WyznaczCf, AnyOtherTextIsAskedUntilTheAnswerIsAcceptable) {
 TEST(WyznaczCf, ARelationalModelsNamedCf) {
   TestSession t("cf .9\n");
   EXPECT_EQ(wyznacz_cf(t.s, "hot", "strong"), 0.9);
-  EXPECT_EQ(t.report().back(), "   CF(hot) = strong = .9");
+  EXPECT_EQ(t.report_lines().back(), "   CF(hot) = strong = .9");
 }
 
 TEST(WyznaczCfNegatywne, AlwaysAsks) {
   TestSession t("cf -0.4\n");
   EXPECT_EQ(wyznacz_cf_negatywne(t.s, "nx"), -0.4);
-  EXPECT_EQ(t.report(), (std::vector<std::string>{"Declare a value for CF from the interval [-1,1]",
+  EXPECT_EQ(t.report_lines(), (std::vector<std::string>{"Declare a value for CF from the interval [-1,1]",
                                                   "   CF(nx) = -0.4"}));
 }
 

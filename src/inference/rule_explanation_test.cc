@@ -15,7 +15,7 @@ TEST(WyjasnienieRegula, TheWorkedExample) {
   append(t.s, "pain", 0.6);
   t.s.shell.dane_str.add({"stale line"});
   EXPECT_TRUE(wyjasnienie_regula(t.s, 7, "fever", {"cough", "pain"}, 0.48));
-  EXPECT_EQ(t.report(), (std::vector<std::string>{"Rule  7 is resolved. The rule states:", "If",
+  EXPECT_EQ(t.report_lines(), (std::vector<std::string>{"Rule  7 is resolved. The rule states:", "If",
                                                   "    cough(0.9)    pain(0.6)", "then with CF = 0.8",
                                                   "    fever", "It follows:", "    fever(0.48)", ""}));
   EXPECT_NE(t.transcript().find(
@@ -29,7 +29,7 @@ TEST(WyjasnienieRegula, ConditionsWithoutResultantAndOtherValues) {
   TestSession t;
   t.s.store.rule.add({3, "fever", {"x"}, 1, "-0.5"});
   EXPECT_TRUE(wyjasnienie_regula(t.s, 3, "nfever", {"x"}, 1.0));
-  EXPECT_EQ(t.report(), (std::vector<std::string>{"Rule  3 is resolved. The rule states:", "If", "",
+  EXPECT_EQ(t.report_lines(), (std::vector<std::string>{"Rule  3 is resolved. The rule states:", "If", "",
                                                   "then with CF = -0.5", "    fever", "It follows:",
                                                   "    nfever(1)", ""}));
 }
@@ -67,7 +67,7 @@ TEST(ExclusiveConditionListings, ReportAndDialogLines) {
   TestSession t;
   pokazanie_listy_warunkow_wyklu(t.s, {"a", "b"});
   pokazanie_listy_warunkow_nieukonkretnionych(t.s, {"c"});
-  EXPECT_EQ(t.report(), (std::vector<std::string>{"    a", "    b"}));
+  EXPECT_EQ(t.report_lines(), (std::vector<std::string>{"    a", "    b"}));
   std::vector<std::string> lines;
   t.s.shell.dane_str.walk([&](const facts::Str& l) { lines.push_back(l.value); });
   EXPECT_EQ(lines, (std::vector<std::string>{"    a", "    b", "    c"}));

@@ -9,7 +9,7 @@
 namespace qorm::inference {
 namespace {
 
-using Pending = FactTable<facts::lista_numerow_regul>;
+using Pending = IndexedFactTable<facts::lista_numerow_regul, ByConclusion>;
 
 // One pass over the rules, so that a large rule base is grouped in linear time.
 void build(Session& s, Pending& table, bool disjunctive) {
@@ -30,14 +30,13 @@ void build(Session& s, Pending& table, bool disjunctive) {
 }
 
 bool reduce(Pending& table, const std::string& k, int rule_no) {
-  const facts::lista_numerow_regul* entry =
-      table.first([&](const facts::lista_numerow_regul& p) { return p.conclusion == k; });
+  const facts::lista_numerow_regul* entry = table.first_with(k);
   if (entry == nullptr) return false;
   facts::lista_numerow_regul reduced = *entry;
   const auto at = std::find(reduced.rule_numbers.begin(), reduced.rule_numbers.end(), rule_no);
   if (at == reduced.rule_numbers.end()) return false;
   reduced.rule_numbers.erase(at);
-  table.remove_first([&](const facts::lista_numerow_regul& p) { return p.conclusion == k; });
+  table.remove_first_with(k, [](const facts::lista_numerow_regul&) { return true; });
   table.add(std::move(reduced));
   return true;
 }
@@ -46,6 +45,10 @@ bool reduce(Pending& table, const std::string& k, int rule_no) {
 
 void tworz_listy_numerow_regul_kumulatywnych(Session& s) {
   build(s, s.inference.lista_numerow_regul_kumulatywnych, false);
+  s.inference.rules_by_condition.clear();
+  s.store.rule.walk([&](const facts::rule& r) {
+    for (const std::string& c : r.conditions) s.inference.rules_by_condition.add({c, r.no});
+  });
 }
 
 void tworz_listy_numerow_regul_dysjunktywnych(Session& s) {
@@ -61,15 +64,11 @@ bool redukuj_liste_regul_dysjunktywnych(Session& s, const std::string& k, int ru
 }
 
 void skasuj_zastosowane_reguly(Session& s, int rule_no, const std::string& k, double x) {
-  if (s.inference.prbd.contains([&](const facts::prbd& p) {
-        return p.rule_no == rule_no && p.conclusion == k && p.contribution == x;
-      }))
+  if (s.inference.prbd.contains_with(
+          k, [&](const facts::prbd& p) { return p.rule_no == rule_no && p.contribution == x; }))
     return;
-  s.store.rule.walk([&](const facts::rule& r) {
-    if (std::find(r.conditions.begin(), r.conditions.end(), k) == r.conditions.end()) return;
-    s.inference.regula_zastosowana.remove_all(
-        [&](const facts::regula_zastosowana& m) { return m.rule_no == r.no; });
-  });
+  for (const facts::rule_condition& r : s.inference.rules_by_condition.rows_with(k))
+    s.inference.regula_zastosowana.remove_all_with(r.rule_no, [](const facts::regula_zastosowana&) { return true; });
 }
 
 }  // namespace qorm::inference

@@ -19,7 +19,9 @@ bool redukuj_liste_regul_kumulatywnych(Session& s, const std::string& k, int rul
 bool redukuj_liste_regul_dysjunktywnych(Session& s, const std::string& k, int rule_no);
 
 // Unless the contribution (rule_no, K, x) is already recorded, removes the firing marks of every
-// rule that has K itself among its conditions, so that it may fire again.
+// rule that has K itself among its conditions, so that it may fire again. The rules of a
+// condition are those indexed when the cumulative pending lists were last built, which both
+// engines do when a consultation starts.
 void skasuj_zastosowane_reguly(Session& s, int rule_no, const std::string& k, double x);
 
 }  // namespace qorm::inference

@@ -9,7 +9,7 @@ namespace {
 
 using Lists = std::vector<std::pair<std::string, facts::Ints>>;
 
-Lists lists(FactTable<facts::lista_numerow_regul>& table) {
+Lists lists(IndexedFactTable<facts::lista_numerow_regul, ByConclusion>& table) {
   Lists out;
   table.walk([&](const facts::lista_numerow_regul& p) { out.push_back({p.conclusion, p.rule_numbers}); });
   return out;
@@ -22,7 +22,7 @@ class RuleGroups : public ::testing::Test {
       t.s.store.rule.add({no, k, {"x"}, 1, "0.5"});
     t.s.store.disjunctive_rule.add({"D"});
   }
-  FactTable<facts::lista_numerow_regul>& cumulative() { return t.s.inference.lista_numerow_regul_kumulatywnych; }
+  IndexedFactTable<facts::lista_numerow_regul, ByConclusion>& cumulative() { return t.s.inference.lista_numerow_regul_kumulatywnych; }
   TestSession t;
 };
 
@@ -66,6 +66,7 @@ TEST(ReArming, RemovesTheMarksOfRulesUsingTheConclusionItself) {
   t.s.store.rule.add({3, "m", {"nk"}, 1, "0.5"});
   for (int no : {1, 2, 3}) t.s.inference.regula_zastosowana.add({no});
   t.s.inference.prbd.add({1, "k", 0.4});
+  tworz_listy_numerow_regul_kumulatywnych(t.s);
 
   skasuj_zastosowane_reguly(t.s, 1, "k", 0.4);
   EXPECT_EQ(t.s.inference.regula_zastosowana.size(), 3u);

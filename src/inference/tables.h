@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "inference/indexed_fact_table.h"
 #include "store/bases.h"
 #include "store/fact_table.h"
 
@@ -44,6 +45,12 @@ struct model_stosowany {
   int model_no = 0;
 };
 
+// A rule that has the condition among its conditions (once per occurrence).
+struct rule_condition {
+  std::string condition;
+  int rule_no = 0;
+};
+
 // A member of an uncertain constraint with its resultant, while it is being collected.
 struct zadeklarowane_wykluczajace_p {
   std::string condition;
@@ -60,20 +67,47 @@ struct zmienna_ustalona {
 
 namespace qorm::inference {
 
+// The keys by which the consultation's tables are looked up.
+struct ByName {
+  template <class Row>
+  const std::string& operator()(const Row& r) const {
+    return r.name;
+  }
+};
+struct ByConclusion {
+  template <class Row>
+  const std::string& operator()(const Row& r) const {
+    return r.conclusion;
+  }
+};
+struct ByRule {
+  int operator()(const facts::regula_zastosowana& r) const { return r.rule_no; }
+};
+struct ByCondition {
+  const std::string& operator()(const facts::rule_condition& r) const { return r.condition; }
+};
+struct ByModel {
+  int operator()(const facts::model_stosowany& m) const { return m.model_no; }
+};
+
 struct Tables {
   // The resultant CFs and the contributions they are combined from.
-  FactTable<facts::wypadkowa_prbd> wypadkowa_prbd;
-  FactTable<facts::prbd> prbd;
-  FactTable<facts::dysjunkt> dysjunkt;
+  IndexedFactTable<facts::wypadkowa_prbd, ByName> wypadkowa_prbd;
+  IndexedFactTable<facts::prbd, ByConclusion> prbd;
+  IndexedFactTable<facts::dysjunkt, ByConclusion> dysjunkt;
 
   // Pending rules per conclusion, and the marks of what has fired or been applied.
-  FactTable<facts::lista_numerow_regul_kumulatywnych> lista_numerow_regul_kumulatywnych;
-  FactTable<facts::lista_numerow_regul_dysjunktywnych> lista_numerow_regul_dysjunktywnych;
-  FactTable<facts::regula_zastosowana> regula_zastosowana;
-  FactTable<facts::model_stosowany> model_stosowany;
+  IndexedFactTable<facts::lista_numerow_regul_kumulatywnych, ByConclusion> lista_numerow_regul_kumulatywnych;
+  IndexedFactTable<facts::lista_numerow_regul_dysjunktywnych, ByConclusion> lista_numerow_regul_dysjunktywnych;
+  IndexedFactTable<facts::regula_zastosowana, ByRule> regula_zastosowana;
+  IndexedFactTable<facts::model_stosowany, ByModel> model_stosowany;
+
+  // The rules by each of their conditions, rebuilt with the cumulative pending lists, so that
+  // re-arming the rules of a condition does not scan the rule base.
+  IndexedFactTable<facts::rule_condition, ByCondition> rules_by_condition;
 
   // Values of arguments fixed in this consultation.
-  FactTable<facts::zmienna_ustalona> zmienna_ustalona;
+  IndexedFactTable<facts::zmienna_ustalona, ByName> zmienna_ustalona;
 
   // The hypothesis of a running backward consultation; it is never cleared as a whole.
   FactTable<facts::Str> hipoteza;

@@ -1,31 +1,19 @@
-// A session on the scripted backend for the tests of the inference core: answers in, transcript out.
+// The shared scripted test session, with the views of the consultation state that the tests of
+// the inference core compare.
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "session/session.h"
 #include "store/report.h"
-#include "ui/scripted/scripted_port.h"
+#include "testing/test_session.h"
 
 namespace qorm::inference {
 
-// The message window is open and a report text is started, as during a consultation.
-class TestSession {
- public:
-  explicit TestSession(const std::string& answers = "")
-      : script_(ui::Script::parse(answers)), port_(script_, out_), s(port_) {
-    port_.pane_open();
-    store::kasowanie_tekst_raportu(s);
-  }
+struct TestSession : testing::TestSession {
+  using testing::TestSession::TestSession;
 
-  // Every event so far, one a line, as the script driver writes them.
-  std::string transcript() {
-    port_.flush_pane();
-    return out_.str();
-  }
-  std::vector<std::string> report() { return store::report_lines(s); }
+  std::vector<std::string> report_lines() { return store::report_lines(s); }
   // The resultant store as "name=cf name=cf ...", in table order.
   std::string store() {
     std::string out;
@@ -34,15 +22,7 @@ class TestSession {
     });
     return out;
   }
-  bool answers_left() const { return !script_.done(); }
-
- private:
-  std::ostringstream out_;
-  ui::Script script_;
-  ui::ScriptedPort port_;
-
- public:
-  Session s;
+  bool answers_left() const { return !script.done(); }
 };
 
 }  // namespace qorm::inference
