@@ -2,6 +2,8 @@
 // engine.
 #include <array>
 
+#include "inference/chaining_state.h"
+#include "inference/summary_labels.h"
 #include "platform/paths.h"
 #include "shell/choice_dialogs.h"
 #include "shell/clearing.h"
@@ -9,10 +11,8 @@
 #include "shell/load_frame.h"
 #include "shell/load_options.h"
 #include "shell/load_support.h"
-#include "store/report.h"
-#include "inference/chaining_state.h"
-#include "inference/summary_labels.h"
 #include "store/model_base.h"
+#include "store/report.h"
 
 namespace qorm::shell {
 namespace {

@@ -1,7 +1,8 @@
 // The calls of the load sequences and the chaining start into work still to come: the
 // verification of rules and models, the joint rule/constraint diagnosis, the analysis, the
-// blocking of singular models, the abstract viewer and the two chaining engines. Until each lands, its call succeeds and does
-// nothing; the work that brings it replaces the call here.
+// abstract viewer and the two chaining engines. Until each lands, its call succeeds and does
+// nothing (the abstract viewer only shows the text); the work that brings it replaces the call
+// here.
 #pragma once
 
 #include <string>
@@ -23,14 +24,12 @@ bool informuj_sprzecznosc_2p(Session& s);
 bool testuj_nadmiar_2p(Session& s);
 bool testuj_nadmiar_2pp(Session& s);
 
-// The blocking of a singular model with a go-ahead condition, by the inference core.
-bool sprawdz_warunki_startowe_modeli(Session& s);
-
 // Models with the same result, with and without an exact constraint base.
 bool testuj_wyniki_wszystkich_modeli_z_og(Session& s);
 bool testuj_wyniki_wszystkich_modeli_bez_ograniczen(Session& s);
 
-// The abstract viewer, which shows the file named by the first `opis` fact.
+// The abstract viewer, which shows the file named by the first `opis` fact; until its dialog
+// lands, the text is shown in the step dialog under the viewer's title.
 void dlg_czytanie_opisu_Create(Session& s);
 
 // The chaining engines: forward chaining, and the choice and test of a hypothesis.

@@ -3,9 +3,9 @@
 #include "shell/clearing.h"
 #include "shell/later_checks.h"
 #include "shell/load_frame.h"
-#include "store/sections.h"
 #include "shell/load_options.h"
 #include "store/constraint_bases.h"
+#include "store/sections.h"
 #include "validation/constraint_checks.h"
 #include "validation/unique_numbers.h"
 

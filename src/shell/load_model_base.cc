@@ -1,15 +1,16 @@
 // Option 2: loading a model base on top of the loaded rule base.
+#include "inference/chaining_state.h"
+#include "inference/go_ahead.h"
 #include "platform/paths.h"
 #include "shell/clearing.h"
 #include "shell/later_checks.h"
 #include "shell/load_frame.h"
-#include "store/sections.h"
 #include "shell/load_options.h"
-#include "store/report.h"
-#include "inference/chaining_state.h"
 #include "store/model_base.h"
 #include "store/model_lists.h"
 #include "store/naming_checks.h"
+#include "store/report.h"
+#include "store/sections.h"
 #include "validation/model_checks.h"
 #include "validation/relational_go_ahead.h"
 #include "validation/tautological_models.h"
@@ -89,7 +90,7 @@ Outcome load_alternative(Session& s) {
   store::piszcr(s);
   s.port.note("Successful  loading of Model Base",
               "Augmented Uncertain Model Base\n   " + name + "\nhas been loaded!");
-  if (!validation::testuj_numery_modeli(s) || !sprawdz_warunki_startowe_modeli(s)) return next_alternative();
+  if (!validation::testuj_numery_modeli(s) || !inference::sprawdz_warunki_startowe_modeli(s)) return next_alternative();
   s.port.pane_write(
       "The model base is tested for inconsistencies.\nThe time needed depends upon the base "
       "complexity.\n");

@@ -128,6 +128,31 @@ TEST_F(LoadOptions, ASecondModelBaseLeavesNothingOfTheFirst) {
   EXPECT_FALSE(holds(t.s.verification.sprzecznosc_mr, "YES"));
 }
 
+TEST_F(LoadOptions, BinaryFilesOfEveryKindAreRefusedAndTheShellStaysUsable) {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  bytes += std::string(100000, 'x') + "(\n\n";
+  const struct {
+    const char* file;
+    std::optional<std::string> (*load)(Session&);
+  } kinds[] = {{"MOcars.AUB", load_model_base},  {"ECcars.AUB", load_constraint_base},
+               {"UCcars.AUB", load_uncertain_constraint_base},
+               {"ADcars.AUB", load_advice_base}, {"GRcars.AUB", load_graphics_base},
+               {"SOcars.AUB", load_sound_base}};
+  std::string answers = "file RUcars.AUB\n";
+  for (const auto& k : kinds) {
+    dir_.write(k.file, bytes);
+    answers += std::string("file ") + k.file + "\n";
+  }
+  ScriptedSession t(answers + "file RUbinary.AUB\nfile RUcars.AUB\n");
+  load_cars(dir_, t);
+  for (const auto& k : kinds) EXPECT_FALSE(k.load(t.s)) << k.file;
+  dir_.write("RUbinary.AUB", bytes);
+  EXPECT_FALSE(load_rule_base(t.s));
+  EXPECT_TRUE(load_rule_base(t.s));
+  EXPECT_EQ(t.s.store.rule.size(), 1u);
+}
+
 TEST_F(LoadOptions, ChainingWithoutARuleBaseAsksForOneWhateverElseIsRecorded) {
   ScriptedSession t;
   t.s.validation.rozne_numery.add(facts::Str{"NO"});

@@ -1,23 +1,23 @@
 // Option 1: loading a rule base, which starts a new knowledge base.
 #include <cctype>
 
+#include "inference/chaining_state.h"
+#include "inference/rule_groups.h"
 #include "platform/paths.h"
 #include "shell/clearing.h"
 #include "shell/later_checks.h"
 #include "shell/load_frame.h"
-#include "store/sections.h"
 #include "shell/load_options.h"
 #include "shell/load_support.h"
-#include "store/report.h"
-#include "validation/cf_checks.h"
-#include "inference/chaining_state.h"
-#include "inference/rule_groups.h"
 #include "store/askable_conditions.h"
 #include "store/attachment_bases.h"
 #include "store/constraint_bases.h"
 #include "store/lists.h"
 #include "store/model_base.h"
+#include "store/report.h"
 #include "store/rule_base.h"
+#include "store/sections.h"
+#include "validation/cf_checks.h"
 #include "validation/single_conditions.h"
 #include "validation/unique_numbers.h"
 

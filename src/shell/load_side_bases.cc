@@ -3,9 +3,9 @@
 #include "platform/paths.h"
 #include "shell/clearing.h"
 #include "shell/load_frame.h"
-#include "store/sections.h"
 #include "shell/load_options.h"
 #include "store/attachment_bases.h"
+#include "store/sections.h"
 #include "validation/side_files.h"
 #include "validation/unique_numbers.h"
 

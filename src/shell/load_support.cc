@@ -4,8 +4,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/clearing.h"
-#include "store/kb_name.h"
 #include "shell/later_checks.h"
+#include "store/kb_name.h"
 
 namespace qorm::shell {
 bool pamietaj_wyroznik_nazwy(Session& s, const std::string& file_name) {

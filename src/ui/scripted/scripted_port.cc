@@ -163,14 +163,13 @@ std::string ScriptedPort::file_dialog(const std::string& event) {
   const ScriptLine& line = next_answer(event);
   if (line.verb != "file") mismatch(line, event);
   record(event, line.rest);
-  return line.rest;
+  // A file dialog returns the full path of the name typed in the current directory.
+  if (line.rest.empty()) return "";
+  return std::filesystem::absolute(line.rest).lexically_normal().string();
 }
 
 std::string ScriptedPort::file_open(const FileDialog& dialog) {
-  // The open dialog returns the full path of the name typed in the current directory.
-  const std::string name = file_dialog("file| open " + dialog.mask + " | " + dialog.title);
-  if (name.empty()) return "";
-  return std::filesystem::absolute(name).lexically_normal().string();
+  return file_dialog("file| open " + dialog.mask + " | " + dialog.title);
 }
 
 std::string ScriptedPort::file_save(const FileDialog& dialog) {

@@ -59,7 +59,7 @@ class ScriptedPort : public Port {
   // The next answer line; records `event` without an answer and throws when there is none.
   const ScriptLine& next_answer(const std::string& event);
   [[noreturn]] void mismatch(const ScriptLine& line, const std::string& event);
-  // Answers a file dialog: the name on the next line, "" when cancelled.
+  // Answers a file dialog: the full path of the name on the next line, "" when cancelled.
   std::string file_dialog(const std::string& event);
   // Takes an "end yes" / "end no" line for a dialog with an "End" button; false when none.
   bool take_end(const std::string& event);
