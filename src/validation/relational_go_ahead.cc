@@ -16,7 +16,7 @@ namespace {
 using FirstRuleWith = std::unordered_map<std::string, int>;
 
 FirstRuleWith rules_of_groups(Session& s,
-                              FactTable<facts::lista_numerow_regul>& groups,
+                              inference::PendingLists& groups,
                               std::size_t minimum_rules) {
   std::unordered_map<std::string, std::vector<const facts::rule*>> by_conclusion;
   s.store.rule.walk([&](const facts::rule& r) { by_conclusion[r.conclusion].push_back(&r); });
