@@ -5,8 +5,9 @@
 
 #include "explanation/explanation_output.h"
 #include "explanation/formulas.h"
+#include "inference/model_arithmetic.h"
 #include "inference/number_form.h"
-#include "explanation/relations.h"
+#include "inference/relations.h"
 #include "store/report.h"
 
 namespace qorm::explanation {
@@ -14,7 +15,7 @@ namespace {
 
 // A basic or extended model computes a number unless its operation is a relation.
 bool computes(const std::string& op) {
-  return !is_basic_relation(op) && !is_interval_relation(op);
+  return !inference::is_basic_relation(op) && !inference::is_extended_relation(op);
 }
 
 bool reads_zero(const std::string& text) {
@@ -81,7 +82,7 @@ bool explain(Session& s, const Frame& f, int no, const std::string& go_ahead,
   if (!write_line(s, {"It follows that: "}) || !write_line(s, {"    ", result, " = ", value}) ||
       !store::piszcr(s))
     return false;
-  add_dialog_lines(s, {f.dialog_follows, "    " + result + " = " + value_text(value)});
+  add_dialog_lines(s, {f.dialog_follows, "    " + result + " = " + inference::sprv(value)});
   set_heading(s, f.title);
   show_step_dialog(s);
   return true;
@@ -112,7 +113,7 @@ bool explain_basic(Session& s, const facts::model_b& m, double value, bool unary
   add_dialog_lines(s, {"The basic arithmetical model " + std::to_string(m.no) + " is resolved.",
                        "The model states: if the go_ahead condition", "    " + m.go_ahead,
                        "is resolved, then with CF = 1", "    " + m.result + " = " + formula,
-                       "It follows that: ", "    " + m.result + " = " + value_text(value)});
+                       "It follows that: ", "    " + m.result + " = " + inference::sprv(value)});
   set_heading(s, "Basic arithmetical model explanation");
   show_step_dialog(s);
   return true;

@@ -44,6 +44,10 @@ void add_heading(Session& s, const std::string& heading) {
 
 void show_step_dialog(Session& s) { shell::dlg_start_wnioskowania_Create(s); }
 
-std::string value_text(double value) { return store::real_text(value); }
+void show_lines(Session& s, std::initializer_list<std::string> lines, const std::string& heading) {
+  add_dialog_lines(s, lines);
+  add_heading(s, heading);
+  show_step_dialog(s);
+}
 
 }  // namespace qorm::explanation

@@ -6,14 +6,13 @@
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 #include "session/session.h"
 
 namespace qorm::explanation {
 
 // One piece of a report line: a text goes through `pisz`, an integer through `piszint`, a real
-// through `piszreal`.
+// through `piszreal`. A piece refers to its text, so it lives only within the call it is made for.
 class Piece {
  public:
   Piece(const char* text) : value_(std::string_view(text)) {}
@@ -42,8 +41,7 @@ void set_heading(Session& s, const std::string& heading);
 void add_heading(Session& s, const std::string& heading);
 // Opens the step dialog over the task window; returns when the user has closed it.
 void show_step_dialog(Session& s);
-
-// The text of a real as every explanation shows it, the same in the report and the dialog.
-std::string value_text(double value);
+// Appends the lines, then the heading, and opens the step dialog.
+void show_lines(Session& s, std::initializer_list<std::string> lines, const std::string& heading);
 
 }  // namespace qorm::explanation

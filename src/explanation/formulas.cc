@@ -2,6 +2,8 @@
 #include "explanation/formulas.h"
 
 #include "explanation/explanation_output.h"
+#include "store/askable_conditions.h"
+#include "store/list_text.h"
 #include "store/report.h"
 
 namespace qorm::explanation {
@@ -9,33 +11,6 @@ namespace {
 
 // The operations that name their whole argument list once.
 bool is_list_operation(const std::string& op) { return op == "min_list" || op == "max_list"; }
-
-// The fact-file form of a list of strings, as a dialog line shows it.
-std::string list_text(const std::vector<std::string>& items) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += ',';
-    text += '"';
-    for (char c : items[i]) {
-      switch (c) {
-        case '"': text += "\\\""; break;
-        case '\\': text += "\\\\"; break;
-        case '\n': text += "\\n"; break;
-        case '\r': text += "\\r"; break;
-        default: text += c;
-      }
-    }
-    text += '"';
-  }
-  return text + "]";
-}
-
-// Three blanks and the element on a line of its own, for every element.
-bool pisz_liste(Session& s, const std::vector<std::string>& items) {
-  for (const std::string& item : items)
-    if (!write_line(s, {"   ", item})) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -59,9 +34,10 @@ bool pisz_dzialania(Session& s, const std::string& op, const std::vector<std::st
     return true;
   }
   if (is_list_operation(op)) {
-    if (!write(s, {"      ", op, "  "}) || !pisz_liste(s, arguments) || !store::piszcr(s))
-      return false;
-    add_dialog_lines(s, {"       " + op + "  " + list_text(arguments)});
+    if (!write(s, {"      ", op, "  "})) return false;
+    store::pisz_liste(s, arguments);
+    if (!store::piszcr(s)) return false;
+    add_dialog_lines(s, {"       " + op + "  " + store::list_text(arguments)});
     return true;
   }
   return false;

@@ -2,17 +2,13 @@
 #include "explanation/listings.h"
 
 #include "explanation/explanation_output.h"
+#include "inference/chaining_state.h"
+#include "inference/model_arithmetic.h"
 #include "inference/number_form.h"
 #include "store/report.h"
 
 namespace qorm::explanation {
 namespace {
-
-// "duża", the high level of detail, in code page 1250.
-bool high_detail(const Session& s) {
-  return s.shell.szczegolowosc.contains(
-      [](const facts::Str& level) { return level.value == "du\xBF" "a"; });
-}
 
 // A name that reads as a number equal to its value: a literal that a model argument holds.
 bool literal(const facts::zmienna_ustalona& v) {
@@ -23,7 +19,7 @@ bool literal(const facts::zmienna_ustalona& v) {
 // "    name=value" in the report, and the same as a step-dialog line.
 bool list_value(Session& s, const std::string& name, double value) {
   if (!write_line(s, {"    ", name, "=", value})) return false;
-  add_dialog_lines(s, {"    " + name + "=" + value_text(value)});
+  add_dialog_lines(s, {"    " + name + "=" + inference::sprv(value)});
   return true;
 }
 
@@ -31,7 +27,7 @@ bool list_value(Session& s, const std::string& name, double value) {
 
 void przedstawienie_zmiennych(Session& s) {
   const char* heading = "Following values of arguments have been determined:";
-  const bool high = high_detail(s);
+  const bool high = inference::high_detail(s);
   if (high) {
     s.shell.dane_str.clear();
     write_line(s, {heading});
@@ -70,15 +66,7 @@ void jest_ustalone(Session& s, const std::string& condition, const std::string& 
   if (resultant == nullptr) return;
   const double cf = resultant->cf;
   if (write(s, {"    ", condition, "(", cf, ")"}))
-    add_dialog_lines(s, {line + "(" + value_text(cf) + ")"});
-}
-
-bool warunek_z_bazy_ograniczen(const Session& s, const std::string& condition) {
-  return s.store.constraint.contains([&](const facts::constraint& c) {
-    for (const std::string& member : c.conditions)
-      if (member == condition) return true;
-    return false;
-  });
+    add_dialog_lines(s, {line + "(" + inference::sprv(cf) + ")"});
 }
 
 double iloczyn_listy(const std::vector<double>& values) {

@@ -1,5 +1,5 @@
 // The listings that explanations interleave with their text: established and declared argument
-// values, the conditions of an applied rule; and two small helpers of other subsystems.
+// values, the conditions of an applied rule; and the product of a list of reals.
 #pragma once
 
 #include <string>
@@ -24,9 +24,6 @@ void przedstawienie_zmiennych_pierwotnych(Session& s);
 void pokazanie_listy_warunkow(Session& s, const std::vector<std::string>& conditions);
 // One condition of pokazanie_listy_warunkow; `line` starts its dialog line.
 void jest_ustalone(Session& s, const std::string& condition, const std::string& line);
-
-// Whether `condition`, spelled exactly so, is a member of an exact constraint.
-bool warunek_z_bazy_ograniczen(const Session& s, const std::string& condition);
 
 // ((1.0 * v1) * v2) * ... in list order; 1.0 for the empty list.
 double iloczyn_listy(const std::vector<double>& values);

@@ -2,13 +2,14 @@
 #include "explanation/relation_not_resolved.h"
 
 #include "explanation/explanation_output.h"
+#include "explanation/negated_relation.h"
 #include "explanation/relational_lookup.h"
-#include "explanation/relations.h"
+#include "inference/model_arithmetic.h"
+#include "inference/relations.h"
+#include "store/lists.h"
 
 namespace qorm::explanation {
 namespace {
-
-const char* const kHeading = "Determine the certainty factor for the negated conclusion";
 
 bool explain_basic(Session& s, const facts::model_b& m, double v1, double v2) {
   const std::string& rel = m.op;
@@ -26,37 +27,31 @@ bool explain_basic(Session& s, const facts::model_b& m, double v1, double v2) {
               {"is not resolved. Therefore determine the certainty factor for the negated "
                "conclusion "}}))
     return false;
-  const std::string negated = negacja(m.result);
+  const std::string negated = store::negacja(m.result);
   if (!write_lines(s, {{"    ", negated}, {"in the negated relation:"}})) return false;
-  const std::optional<std::string> opposite = relacja_przeciwna(rel);
+  const std::optional<std::string> opposite = inference::relacja_przeciwna(rel);
   if (!opposite) return false;
-  const std::string& opp = *opposite;
-  if (!write_lines(s, {{"    ", m.arg1, " ", opp, " ", m.arg2}, {"    ", v1, " ", opp, " ", v2}}))
-    return false;
   const std::string no = std::to_string(m.no);
-  add_dialog_lines(s, {"The basic relational model " + no + " is resolved.",
-                       "The model states:  for  the resolved go_ahead_condition",
-                       "    " + m.go_ahead,
-                       "and the resolved relation: ",
-                       "    " + m.arg1 + " " + rel + " " + m.arg2,
-                       "follows with CF = " + m.cf,
-                       "    " + m.result,
-                       "For available data  the relation " + no,
-                       "    " + value_text(v1) + " " + rel + " " + value_text(v2),
-                       "is not resolved. Therefore determine",
-                       "the certainty factor for the negated conclusion ",
-                       "    " + negated,
-                       "in the negated relation:",
-                       "    " + m.arg1 + " " + opp + " " + m.arg2,
-                       "    " + value_text(v1) + " " + opp + " " + value_text(v2)});
-  add_heading(s, kHeading);
-  show_step_dialog(s);
-  return true;
+  return show_negated_relation(s,
+                               {"The basic relational model " + no + " is resolved.",
+                                "The model states:  for  the resolved go_ahead_condition",
+                                "    " + m.go_ahead,
+                                "and the resolved relation: ",
+                                "    " + m.arg1 + " " + rel + " " + m.arg2,
+                                "follows with CF = " + m.cf,
+                                "    " + m.result,
+                                "For available data  the relation " + no,
+                                "    " + inference::sprv(v1) + " " + rel + " " + inference::sprv(v2),
+                                "is not resolved. Therefore determine",
+                                "the certainty factor for the negated conclusion ",
+                                "    " + negated,
+                                "in the negated relation:"},
+                               m.arg1, *opposite, m.arg2, v1, v2);
 }
 
 bool explain_extended(Session& s, const facts::model_e& m, double v1, double v2, double v3,
                       const std::function<bool()>& go_on) {
-  const auto sides = wyznacz_parametry_relacji(m.op);
+  const auto sides = inference::wyznacz_parametry_relacji(m.op);
   if (!sides) return false;
   const auto& [l, r] = *sides;
   const auto& a = m.args;
@@ -74,36 +69,26 @@ bool explain_extended(Session& s, const facts::model_e& m, double v1, double v2,
               {"is not resolved. Therefore determine the certainty factor for the negated "
                "conclusion "}}))
     return false;
-  const std::string negated = negacja(m.result);
+  const std::string negated = store::negacja(m.result);
   if (!write_lines(s, {{"   ", negated}, {"in the negated relation:"}})) return false;
   const std::string no = std::to_string(m.no);
-  return relacja_przeciwna_r(
-      m.op, v1, a[0], v2, a[1], v3, a[2], [&](const OppositeBound& b) {
-        if (!write_lines(s, {{"    ", b.name_a, " ", b.op, " ", b.name_b},
-                             {"    ", b.value_a, " ", b.op, " ", b.value_b}}))
-          return false;
-        add_dialog_lines(
-            s, {"The extended relational model " + no + " is resolved.",
-                "The model states:  for  the resolved go_ahead_condition",
-                "    " + m.go_ahead,
-                "and the resolved relation: ",
-                "    " + a[0] + " " + l + " " + a[1] + " " + r + " " + a[2],
-                "the conclusion: ",
-                "    " + m.result,
-                "follows with CF = " + m.cf,
-                "For available data  the relation " + no,
-                "    " + value_text(v1) + "  " + l + "  " + value_text(v2) + "  " + r + "  " +
-                    value_text(v3),
-                "is not resolved. Therefore determine the certainty factor for the negated "
-                "conclusion",
-                "    " + negated,
-                "in the negated relation:",
-                "    " + b.name_a + " " + b.op + " " + b.name_b,
-                "    " + value_text(b.value_a) + " " + b.op + " " + value_text(b.value_b)});
-        add_heading(s, kHeading);
-        show_step_dialog(s);
-        return !go_on || go_on();
-      });
+  return show_violated_bound(
+      s, m, v1, v2, v3,
+      {"The extended relational model " + no + " is resolved.",
+       "The model states:  for  the resolved go_ahead_condition",
+       "    " + m.go_ahead,
+       "and the resolved relation: ",
+       "    " + a[0] + " " + l + " " + a[1] + " " + r + " " + a[2],
+       "the conclusion: ",
+       "    " + m.result,
+       "follows with CF = " + m.cf,
+       "For available data  the relation " + no,
+       "    " + inference::sprv(v1) + "  " + l + "  " + inference::sprv(v2) + "  " + r + "  " +
+           inference::sprv(v3),
+       "is not resolved. Therefore determine the certainty factor for the negated conclusion",
+       "    " + negated,
+       "in the negated relation:"},
+      go_on);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 
 #include "explanation/explanation_output.h"
 #include "explanation/relational_lookup.h"
-#include "explanation/relations.h"
+#include "inference/model_arithmetic.h"
+#include "inference/relations.h"
 
 namespace qorm::explanation {
 namespace {
@@ -26,27 +27,27 @@ bool explain_basic(Session& s, const facts::model_b& m, double v1, double v2) {
                        {"Determine the certainty factor for the conclusion!"}}))
     return false;
   const std::string no = std::to_string(m.no);
-  add_dialog_lines(s, {"The basic relational model " + no + " is resolved.",
-                       "The model states:  for  the resolved go_ahead_condition",
-                       "    " + m.go_ahead,
-                       "and the resolved relation:   ",
-                       "    " + m.arg1 + " " + rel + " " + m.arg2,
-                       "the conclusion ",
-                       "    " + m.result,
-                       "follows with CF =  " + m.cf,
-                       "For model " + no + " the relation:",
-                       value_text(v1) + " " + rel + " " + value_text(v2),
-                       "is resolved. Therefore the conclusion ",
-                       "    " + m.result,
-                       "follows.",
-                       "Determine the certainty factor for the conclusion!"});
-  add_heading(s, "Basic relational model explanation");
-  show_step_dialog(s);
+  show_lines(s,
+             {"The basic relational model " + no + " is resolved.",
+              "The model states:  for  the resolved go_ahead_condition",
+              "    " + m.go_ahead,
+              "and the resolved relation:   ",
+              "    " + m.arg1 + " " + rel + " " + m.arg2,
+              "the conclusion ",
+              "    " + m.result,
+              "follows with CF =  " + m.cf,
+              "For model " + no + " the relation:",
+              inference::sprv(v1) + " " + rel + " " + inference::sprv(v2),
+              "is resolved. Therefore the conclusion ",
+              "    " + m.result,
+              "follows.",
+              "Determine the certainty factor for the conclusion!"},
+             "Basic relational model explanation");
   return true;
 }
 
 bool explain_extended(Session& s, const facts::model_e& m, double v1, double v2, double v3) {
-  const auto sides = wyznacz_parametry_relacji(m.op);
+  const auto sides = inference::wyznacz_parametry_relacji(m.op);
   if (!sides) return false;
   const auto& [l, r] = *sides;
   const auto& a = m.args;
@@ -66,23 +67,23 @@ bool explain_extended(Session& s, const facts::model_e& m, double v1, double v2,
                        {"Determine the certainty factor for the conclusion!"}}))
     return false;
   const std::string no = std::to_string(m.no);
-  add_dialog_lines(s, {"The extended relational model " + no + " is resolved.",
-                       "The model states:  for  the resolved go_ahead_condition",
-                       "    " + m.go_ahead,
-                       "and the resolved relation:   ",
-                       "    " + a[0] + " " + l + " " + a[1] + " " + r + " " + a[2],
-                       "the conclusion: ",
-                       "    " + m.result,
-                       "follows with CF = " + m.cf,
-                       "For model " + no + " the relation:",
-                       "    " + value_text(v1) + "  " + l + "  " + value_text(v2) + "  " + r +
-                           "  " + value_text(v3),
-                       "is resolved. Therefore the conclusion ",
-                       "    " + m.result,
-                       "follows.",
-                       "Determine the certainty factor for the conclusion!"});
-  add_heading(s, "Extended relational model explanation");
-  show_step_dialog(s);
+  show_lines(s,
+             {"The extended relational model " + no + " is resolved.",
+              "The model states:  for  the resolved go_ahead_condition",
+              "    " + m.go_ahead,
+              "and the resolved relation:   ",
+              "    " + a[0] + " " + l + " " + a[1] + " " + r + " " + a[2],
+              "the conclusion: ",
+              "    " + m.result,
+              "follows with CF = " + m.cf,
+              "For model " + no + " the relation:",
+              "    " + inference::sprv(v1) + "  " + l + "  " + inference::sprv(v2) + "  " + r +
+                  "  " + inference::sprv(v3),
+              "is resolved. Therefore the conclusion ",
+              "    " + m.result,
+              "follows.",
+              "Determine the certainty factor for the conclusion!"},
+             "Extended relational model explanation");
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include "explanation/relational_final.h"
 
 #include "explanation/explanation_output.h"
+#include "inference/model_arithmetic.h"
 #include "store/report.h"
 
 namespace qorm::explanation {
@@ -32,7 +33,7 @@ bool state(Session& s, const FactTable<Row>& table, const Statement& st, int no,
         !store::piszcr(s))
       return false;
     add_dialog_lines(s, {st.from + std::to_string(no), st.follows,
-                         "  " + conclusion + "(" + value_text(cf) + ")"});
+                         "  " + conclusion + "(" + inference::sprv(cf) + ")"});
     set_heading(s, st.title);
     show_step_dialog(s);
     return true;

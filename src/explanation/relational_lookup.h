@@ -1,4 +1,4 @@
-// How the relational explanations find the model they explain, and the negation of a conclusion.
+// How the relational explanations find their model, and whether two names negate each other.
 #pragma once
 
 #include <optional>
@@ -33,9 +33,7 @@ std::optional<facts::model_e> extended_model(const Session& s, int no, const std
 // Accepts every model.
 inline bool any_model(const auto&) { return true; }
 
-// `name` without its leading "n", or "n" followed by `name`.
-std::string negacja(const std::string& name);
-// Whether one of the two names is "n" followed by the other.
+// Whether one of the two names is "n" followed by the other (the test form of `negacja`).
 bool negacja(const std::string& a, const std::string& b);
 
 }  // namespace qorm::explanation

@@ -18,14 +18,22 @@ TEST(MaskMatches, WildcardsAndLetterCase) {
     bool matches;
   };
   const Case cases[] = {
-      {"RU*.AUB", "RUCAR.AUB", true},   {"RU*.AUB", "rucar.aub", true},
-      {"Ru*.AUB", "RUCAR.AUB", true},   {"RU*.AUB", "RU.AUB", true},
-      {"RU*.AUB", "RUCAR.AUB~", false}, {"RU*.AUB", "MOCAR.AUB", false},
-      {"*.HLP", "battery.hlp", true},   {"*.txt", "a.txt.bak", false},
-      {"a?c", "abc", true},             {"a?c", "ac", false},
-      {"*", "", true},                  {"?", "", false},
-      {"a*b*c", "aXbYc", true},         {"a*b*c", "aXbY", false},
-      {"", "", true},                   {"", "a", false},
+      {"RU*.AUB", "RUCAR.AUB", true},
+      {"RU*.AUB", "rucar.aub", true},
+      {"Ru*.AUB", "RUCAR.AUB", true},
+      {"RU*.AUB", "RU.AUB", true},
+      {"RU*.AUB", "RUCAR.AUB~", false},
+      {"RU*.AUB", "MOCAR.AUB", false},
+      {"*.HLP", "battery.hlp", true},
+      {"*.txt", "a.txt.bak", false},
+      {"a?c", "abc", true},
+      {"a?c", "ac", false},
+      {"*", "", true},
+      {"?", "", false},
+      {"a*b*c", "aXbYc", true},
+      {"a*b*c", "aXbY", false},
+      {"", "", true},
+      {"", "a", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(mask_matches(c.mask, c.name), c.matches) << c.mask << " / " << c.name;

@@ -77,8 +77,8 @@ SplitPath split_path(const std::string& path) {
   const std::size_t cut = path.find_last_of("/\\");
   if (cut == std::string::npos) {
     // "D:RUCAR.AUB": a file in the current directory of drive D.
-    const bool drive = path.size() >= 2 && path[1] == ':' &&
-                       std::isalpha(static_cast<unsigned char>(path[0]));
+    const bool drive =
+        path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
     if (drive) return SplitPath{path.substr(0, 2), path.substr(2)};
     return SplitPath{"", path};
   }

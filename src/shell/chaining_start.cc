@@ -2,14 +2,16 @@
 // engine.
 #include <array>
 
+#include "inference/chaining_state.h"
+#include "inference/summary_labels.h"
 #include "platform/paths.h"
 #include "shell/choice_dialogs.h"
 #include "shell/clearing.h"
 #include "shell/later_checks.h"
 #include "shell/load_frame.h"
-#include "shell/pending_neighbours.h"
 #include "shell/load_options.h"
 #include "shell/load_support.h"
+#include "store/model_base.h"
 #include "store/report.h"
 
 namespace qorm::shell {
@@ -26,6 +28,15 @@ struct Direction {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
+// The answer a radio-button dialog left in `dane_int`, taken out of the table.
+std::optional<int> take_dane_int(Session& s) {
+  const Int* answer = s.shell.dane_int.first();
+  if (answer == nullptr) return std::nullopt;
+  const int value = answer->value;
+  s.shell.dane_int.clear();
+  return value;
+}
+
 // Option 10: the fact declaration mode, then forward chaining to its end.
 bool run_forward(Session& s) {
   dlg_wnioskowanie_wybor_Create(s);
@@ -35,11 +46,8 @@ bool run_forward(Session& s) {
 // Option 11: the type of hypothesis, then its choice and test to the end.
 bool run_backward(Session& s) {
   dlg_hipoteza_wybor_Create(s);
-  const Int* type = s.shell.dane_int.first();
-  if (type == nullptr) return false;
-  const int k = type->value;
-  s.shell.dane_int.clear();
-  return opcja_z_menu_testowania(s, k);
+  const std::optional<int> type = take_dane_int(s);
+  return type && opcja_z_menu_testowania(s, *type);
 }
 
 const Direction kForward{
@@ -76,11 +84,8 @@ bool chaining_refused(Session& s) {
 bool choose_level_of_detail(Session& s) {
   kasowanie_szczegolowosc(s);
   dlg_poziom_szczegolowosci_Create(s);
-  const Int* level = s.shell.dane_int.first();
-  if (level == nullptr) return false;
-  const int k = level->value;
-  s.shell.dane_int.clear();
-  return opcja_z_menu_szczegolowosci(s, k);
+  const std::optional<int> level = take_dane_int(s);
+  return level && opcja_z_menu_szczegolowosci(s, *level);
 }
 
 // Clears what the previous consultation left, the summary labels included, and asks for new
@@ -88,23 +93,23 @@ bool choose_level_of_detail(Session& s) {
 // consultation's.
 void clear_previous_consultation(Session& s) {
   kasowanie_etykiety(s);
-  generuj_etykiety(s);
+  inference::generuj_etykiety(s);
   store::kasowanie_tekst_raportu(s);
-  kasowanie_prbd(s);
-  kasowanie_wypadkowa_prbd(s);
+  inference::kasowanie_prbd(s);
+  inference::kasowanie_wypadkowa_prbd(s);
   kasowanie_lista_numerow_regul_kumulatywnych(s);
   kasowanie_lista_numerow_regul_dysjunktywnych(s);
-  kasowanie_model_stosowany(s);
+  inference::kasowanie_model_stosowany(s);
   kasowanie_regula_zastosowana(s);
-  kasowanie_zmienna_ustalona(s);
+  store::kasowanie_zmienna_ustalona(s);
   s.inference.hipoteza.clear();
 }
 
 // Names the loaded bases in a note and at the head of the report.
 void announce_bases(Session& s, const Direction& d) {
-  const std::array<std::string, 7> names{s.store.nazwa_re.first()->value, jest_baza_mo(s),
-                                         jest_baza_og(s), jest_baza_op(s), jest_baza_ra(s),
-                                         jest_baza_gr(s), jest_baza_me(s)};
+  const std::array<std::string, 7> names{s.store.nazwa_re.first()->value, inference::jest_baza_mo(s),
+                                         inference::jest_baza_og(s), inference::jest_baza_op(s), inference::jest_baza_ra(s),
+                                         inference::jest_baza_gr(s), inference::jest_baza_me(s)};
   static const std::array<const char*, 6> kHeadings{
       "\n\nAugmented Uncertain Model Base\n   ",
       "\n\nAugmented Exact Constraint Base\n   ",

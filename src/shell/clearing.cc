@@ -1,5 +1,6 @@
 // The clearing operations of the load sequences and the chaining start.
 #include "shell/clearing.h"
+#include "validation/unique_numbers.h"
 
 namespace qorm::shell {
 namespace {
@@ -32,8 +33,6 @@ void kasowanie_para_splaszczona_n1(Session& s) { s.verification.para_splaszczona
 void kasowanie_jest_nadmiar(Session& s) { s.verification.jest_nadmiar.clear(); }
 void kasowanie_nadmiar_n1(Session& s) { s.verification.reguly_nadmiarowe_n1.clear(); }
 
-void kasowanie_rozne_numery(Session& s) { s.validation.rozne_numery.clear(); }
-void kasowanie_numery_modeli(Session& s) { s.validation.numery_modeli.clear(); }
 void kasowanie_duplikat_nazwy_mo(Session& s) { s.store.duplikat_nazwy_mo.clear(); }
 void kasowanie_listy_argumentow_modeli(Session& s) {
   s.store.lista_argumentow_modelu_arytmetycznego.clear();

@@ -26,8 +26,6 @@ void kasowanie_jest_nadmiar(Session& s);
 void kasowanie_nadmiar_n1(Session& s);
 
 // Model base: duplicate numbers, inconsistency findings and their flags.
-void kasowanie_rozne_numery(Session& s);
-void kasowanie_numery_modeli(Session& s);
 void kasowanie_duplikat_nazwy_mo(Session& s);
 void kasowanie_listy_argumentow_modeli(Session& s);  // `lista_argumentow_modelu_arytmetycznego`
 void kasowanie_lista_argumentow_modelu_arytmetycznego(Session& s);

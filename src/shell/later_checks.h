@@ -1,7 +1,8 @@
-// The calls of the load sequences and the chaining start into subsystems still to come: the
+// The calls of the load sequences and the chaining start into work still to come: the
 // verification of rules and models, the joint rule/constraint diagnosis, the analysis, the
 // abstract viewer and the two chaining engines. Until each lands, its call succeeds and does
-// nothing; the work that brings it replaces the call here.
+// nothing (the abstract viewer only shows the text); the work that brings it replaces the call
+// here.
 #pragma once
 
 #include <string>
@@ -27,8 +28,8 @@ bool testuj_nadmiar_2pp(Session& s);
 bool testuj_wyniki_wszystkich_modeli_z_og(Session& s);
 bool testuj_wyniki_wszystkich_modeli_bez_ograniczen(Session& s);
 
-// The abstract viewer: whether the abstract file `path` exists, and the dialog that shows it.
-bool abstract_file_exists(const std::string& path);
+// The abstract viewer, which shows the file named by the first `opis` fact; until its dialog
+// lands, the text is shown in the step dialog under the viewer's title.
 void dlg_czytanie_opisu_Create(Session& s);
 
 // The chaining engines: forward chaining, and the choice and test of a hypothesis.

@@ -3,9 +3,11 @@
 #include "shell/clearing.h"
 #include "shell/later_checks.h"
 #include "shell/load_frame.h"
-#include "shell/pending_neighbours.h"
-#include "store/sections.h"
 #include "shell/load_options.h"
+#include "store/constraint_bases.h"
+#include "store/sections.h"
+#include "validation/constraint_checks.h"
+#include "validation/unique_numbers.h"
 
 namespace qorm::shell {
 namespace {
@@ -35,16 +37,16 @@ struct ConstraintBase {
 };
 
 void reset_exact(Session& s) {
-  kasowanie_dogranicz(s);
-  kasowanie_nazwy_og(s);
+  store::kasowanie_dogranicz(s);
+  store::kasowanie_nazwy_og(s);
   kasowanie_sprzecz_2(s);
   kasowanie_zbadany_wniosek_p(s);
   kasowanie_opcja(s);
 }
 
 void reset_uncertain(Session& s) {
-  kasowanie_dogranicz_p(s);
-  kasowanie_nazwy_op(s);
+  store::kasowanie_dogranicz_p(s);
+  store::kasowanie_nazwy_op(s);
   kasowanie_sprzecz_2p(s);
   kasowanie_zbadany_wniosek_pp(s);
 }
@@ -55,10 +57,10 @@ const ConstraintBase kExact{
     &store::Tables::nazwa_og,
     &store::Tables::nazwa_og_pelna,
     reset_exact,
-    wykrywanie_ograniczen_pojedynczych,
-    kontrola_dopytywalnosci_ograniczen,
+    validation::wykrywanie_ograniczen_pojedynczych,
+    validation::kontrola_dopytywalnosci_ograniczen,
     false,
-    testuj_numery_ograniczen_dokladnych,
+    validation::testuj_numery_ograniczen_dokladnych,
     testuj_wyniki_wszystkich_modeli_z_og,
     informuj_sprzecznosc_2,
     testuj_nadmiar_2p,
@@ -94,10 +96,10 @@ const ConstraintBase kUncertain{
     &store::Tables::nazwa_op,
     &store::Tables::nazwa_op_pelna,
     reset_uncertain,
-    wykrywanie_ograniczen_pojedynczych_p,
-    kontrola_dopytywalnosci_ograniczen_p,
+    validation::wykrywanie_ograniczen_pojedynczych_p,
+    validation::kontrola_dopytywalnosci_ograniczen_p,
     true,
-    testuj_numery_ograniczen_niepewnych,
+    validation::testuj_numery_ograniczen_niepewnych,
     nullptr,
     informuj_sprzecznosc_2p,
     testuj_nadmiar_2pp,
@@ -151,7 +153,9 @@ Outcome load_alternative(Session& s, const ConstraintBase& kind) {
   // From here on a failure ends the option.
   if (kind.same_result_check != nullptr && !kind.same_result_check(s)) return fail_option();
   kasowanie_jestem_tu(s);
-  const std::string r = s.store.nazwa_re.first()->value;
+  const facts::Str* rule_base = s.store.nazwa_re.first();
+  if (rule_base == nullptr) return fail_option();
+  const std::string r = rule_base->value;
   s.port.pane_write("Augmented Uncertain Rule Base " + r + kind.joint_line + name +
                     " are tested for joint inconsistencies.\nThe time needed depends upon the "
                     "bases complexity.\n\n");
@@ -159,10 +163,6 @@ Outcome load_alternative(Session& s, const ConstraintBase& kind) {
   if (!kind.joint_inconsistency(s)) return fail_option();
   kind.joint_redundancy(s);
   return done(path);
-}
-
-bool base_refused(const Session& s, const ConstraintBase& kind) {
-  return !s.store.nazwa_re.empty() && (s.store.*kind.name).empty();
 }
 
 Outcome silent_alternative(Session& s) {
@@ -175,19 +175,9 @@ Outcome silent_alternative(Session& s) {
 }
 
 std::optional<std::string> load(Session& s, const ConstraintBase& kind) {
-  return first_alternative({[&] { return load_alternative(s, kind); },
-                            [&] {
-                              return syntax_error_alternative(
-                                  s, base_refused(s, kind) && holds(s.shell.blad, "error"),
-                                  kind.syntax_error);
-                            },
-                            [&] {
-                              return read_error_alternative(
-                                  s, base_refused(s, kind) && holds(s.shell.jestem_tu, "YES"),
-                                  kind.read_error);
-                            },
-                            [&] { return silent_alternative(s); },
-                            [&] { return no_rule_base_alternative(s); }});
+  return further_base_alternatives(
+      s, s.store.*kind.name, [&] { return load_alternative(s, kind); }, kind.syntax_error,
+      kind.read_error, [&] { return silent_alternative(s); });
 }
 
 }  // namespace

@@ -40,6 +40,26 @@ Outcome no_rule_base_alternative(Session& s) {
   return done("");
 }
 
+std::optional<std::string> further_base_alternatives(Session& s,
+                                                     const FactTable<facts::Str>& name,
+                                                     const std::function<Outcome()>& load,
+                                                     const FallbackTexts& syntax_error,
+                                                     const FallbackTexts& read_error,
+                                                     const std::function<Outcome()>& silent) {
+  const auto unnamed = [&] { return !s.store.nazwa_re.empty() && name.empty(); };
+  return first_alternative(
+      {load,
+       [&] {
+         return syntax_error_alternative(s, unnamed() && holds(s.shell.blad, "error"),
+                                         syntax_error);
+       },
+       [&] {
+         return read_error_alternative(s, unnamed() && holds(s.shell.jestem_tu, "YES"),
+                                       read_error);
+       },
+       silent, [&] { return no_rule_base_alternative(s); }});
+}
+
 std::optional<Outcome> read_base_file(Session& s, const BaseFile& base, bool further_base,
                                       std::string& path) {
   path = s.port.file_open({base.mask, base.filters, base.title});

@@ -1,12 +1,20 @@
 // Option 2: loading a model base on top of the loaded rule base.
+#include "inference/chaining_state.h"
+#include "inference/go_ahead.h"
 #include "platform/paths.h"
 #include "shell/clearing.h"
 #include "shell/later_checks.h"
 #include "shell/load_frame.h"
-#include "shell/pending_neighbours.h"
-#include "store/sections.h"
 #include "shell/load_options.h"
+#include "store/model_base.h"
+#include "store/model_lists.h"
+#include "store/naming_checks.h"
 #include "store/report.h"
+#include "store/sections.h"
+#include "validation/model_checks.h"
+#include "validation/relational_go_ahead.h"
+#include "validation/tautological_models.h"
+#include "validation/unique_numbers.h"
 
 namespace qorm::shell {
 namespace {
@@ -18,48 +26,51 @@ const BaseFile kModelBase{store::model_base_section, "MO*.AUB", {"Model Base (MO
 // model/rule verdict are cleared too, so that nothing of an earlier model base is read as the
 // new one's.
 void reset(Session& s) {
-  kasowanie_argument_znany(s);
-  kasowanie_dmodel(s);
-  kasowanie_dmodel_liniowy(s);
-  kasowanie_dmodel_r(s);
-  kasowanie_dmodel_wielomianowy(s);
+  store::kasowanie_argument_znany(s);
+  store::kasowanie_dmodel(s);
+  store::kasowanie_dmodel_liniowy(s);
+  store::kasowanie_dmodel_r(s);
+  store::kasowanie_dmodel_wielomianowy(s);
   kasowanie_duplikat_nazwy_mo(s);
   kasowanie_listy_argumentow_modeli(s);
   kasowanie_model_arytmetyczny_sprzeczny(s);
   kasowanie_model_arytmetyczny_sprzeczny_gleboko(s);
   kasowanie_model_relacyjny_sprzeczny(s);
-  kasowanie_model_stosowany(s);
+  inference::kasowanie_model_stosowany(s);
   kasowanie_model_tautologiczny(s);
-  kasowanie_m_fakt(s);
-  kasowanie_nazwy_mo(s);
-  kasowanie_numery_modeli(s);
+  store::kasowanie_m_fakt(s);
+  store::kasowanie_nazwy_mo(s);
+  validation::kasowanie_numery_modeli(s);
   kasowanie_opcja(s);
-  kasowanie_rozne_numery(s);
-  kasowanie_modele_ekskluzywne(s);
+  validation::kasowanie_rozne_numery(s);
+  store::kasowanie_modele_ekskluzywne(s);
   kasowanie_modeli_i_regul_sprzecznych(s);
 }
 
 // The lists derived from the models and the askable arguments; each replaces an earlier one.
+// The last three fail when a list of the rule base they read is missing.
 bool derive_lists(Session& s) {
-  return wyznacz_i_pamietaj_argumenty_modeli(s) && wyznacz_i_pamietaj_wnioski_modeli(s) &&
-         wyznacz_i_pamietaj_warunki_stosowania_modeli(s) && wyznacz_i_pamietaj_wyniki_modeli(s) &&
-         redukuj_warunki_dopytywalne(s) && wyznacz_dopytywalne_zmienne(s) &&
-         wyznacz_warunki_i_argumenty_dopytywalne(s);
+  store::wyznacz_i_pamietaj_argumenty_modeli(s);
+  store::wyznacz_i_pamietaj_wnioski_modeli(s);
+  store::wyznacz_i_pamietaj_warunki_stosowania_modeli(s);
+  store::wyznacz_i_pamietaj_wyniki_modeli(s);
+  return store::redukuj_warunki_dopytywalne(s) && store::wyznacz_dopytywalne_zmienne(s) &&
+         store::wyznacz_warunki_i_argumenty_dopytywalne(s);
 }
 
 // The checks of CFs, operations and list lengths; a fault unloads the model base.
 void form_checks(Session& s) {
-  testuj_cf_modeli_arytmetycznych_rozwinietych(s);
-  testuj_cf_modeli_arytmetycznych_elementarnych_1(s);
-  testuj_cf_modeli_arytmetycznych_elementarnych_2(s);
-  testuj_cf_modeli_liniowych(s);
-  testuj_cf_modeli_relacyjnych_elementarnych(s);
-  testuj_cf_modeli_relacyjnych_rozwinietych(s);
-  testuj_cf_modeli_wielomianowych(s);
-  testuj_operacje_relacje_modeli_elementarnych(s);
-  testuj_operacje_relacje_modeli_rozwinietych(s);
-  testuj_listy_modeli_liniowych(s);
-  testuj_listy_modeli_wielomianowych(s);
+  validation::testuj_cf_modeli_arytmetycznych_rozwinietych(s);
+  validation::testuj_cf_modeli_arytmetycznych_elementarnych_1(s);
+  validation::testuj_cf_modeli_arytmetycznych_elementarnych_2(s);
+  validation::testuj_cf_modeli_liniowych(s);
+  validation::testuj_cf_modeli_relacyjnych_elementarnych(s);
+  validation::testuj_cf_modeli_relacyjnych_rozwinietych(s);
+  validation::testuj_cf_modeli_wielomianowych(s);
+  validation::testuj_operacje_relacje_modeli_elementarnych(s);
+  validation::testuj_operacje_relacje_modeli_rozwinietych(s);
+  validation::testuj_listy_modeli_liniowych(s);
+  validation::testuj_listy_modeli_wielomianowych(s);
 }
 
 Outcome load_alternative(Session& s) {
@@ -79,7 +90,7 @@ Outcome load_alternative(Session& s) {
   store::piszcr(s);
   s.port.note("Successful  loading of Model Base",
               "Augmented Uncertain Model Base\n   " + name + "\nhas been loaded!");
-  if (!testuj_numery_modeli(s) || !sprawdz_warunki_startowe_modeli(s)) return next_alternative();
+  if (!validation::testuj_numery_modeli(s) || !inference::sprawdz_warunki_startowe_modeli(s)) return next_alternative();
   s.port.pane_write(
       "The model base is tested for inconsistencies.\nThe time needed depends upon the base "
       "complexity.\n");
@@ -102,11 +113,11 @@ Outcome load_alternative(Session& s) {
                   "\nhave no  joint inconsistencies!");
   if (!derive_lists(s)) return next_alternative();
   // From here on a failure ends the option.
-  if (!wnioski_modeli_a_wnioski_regul(s)) return fail_option();
+  if (!store::wnioski_modeli_a_wnioski_regul(s)) return fail_option();
   form_checks(s);
-  if (!testowanie_dopytywalnosci_argumentow(s)) return fail_option();
-  wykrywanie_modeli_tautologicznych(s);
-  testuj_warunki_stosowania_modeli_relacyjnych(s);
+  if (!store::testowanie_dopytywalnosci_argumentow(s)) return fail_option();
+  validation::wykrywanie_modeli_tautologicznych(s);
+  validation::testuj_warunki_stosowania_modeli_relacyjnych(s);
   kasowanie_jestem_tu(s);
   return done(path);
 }

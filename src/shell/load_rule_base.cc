@@ -1,16 +1,25 @@
 // Option 1: loading a rule base, which starts a new knowledge base.
 #include <cctype>
 
+#include "inference/chaining_state.h"
+#include "inference/rule_groups.h"
 #include "platform/paths.h"
 #include "shell/clearing.h"
 #include "shell/later_checks.h"
 #include "shell/load_frame.h"
-#include "shell/pending_neighbours.h"
-#include "store/sections.h"
 #include "shell/load_options.h"
 #include "shell/load_support.h"
+#include "store/askable_conditions.h"
+#include "store/attachment_bases.h"
+#include "store/constraint_bases.h"
+#include "store/lists.h"
+#include "store/model_base.h"
 #include "store/report.h"
+#include "store/rule_base.h"
+#include "store/sections.h"
 #include "validation/cf_checks.h"
+#include "validation/single_conditions.h"
+#include "validation/unique_numbers.h"
 
 namespace qorm::shell {
 namespace {
@@ -36,21 +45,21 @@ Outcome load_alternative(Session& s) {
   s.port.set_title("qorm_AU consults Knowledge Base " + capitals(s.shell.wyroznik.first()->value));
   s.port.note("Successful  loading of Rule Base",
               "Augmented Uncertain Rule Base\n   " + name + "\nhas been loaded!");
-  if (!testuj_numery_regul(s)) return next_alternative();
+  if (!validation::testuj_numery_regul(s)) return next_alternative();
   validation::testuj_cf_regul(s);
   validation::testuj_cf_faktow(s);
   kasowanie_jestem_tu(s);
   if (!testuj_sprzecznosc_1z(s)) return next_alternative();
   wyznacz_nazwe_opisu(s);
-  const facts::Strings askable = wyznacz_warunki_dopytywalne(s);
-  pamietaj_liste_dopytywalnych(s, askable);
-  pamietaj_warunki_dopytywalne(s, askable);
+  const facts::Strings askable = store::wyznacz_warunki_dopytywalne(s);
+  store::pamietaj_liste_dopytywalnych(s, askable);
+  store::pamietaj_warunki_dopytywalne(s, askable);
   // From here on a failure ends the option: the base stays loaded for editing.
-  if (!testuj_sprzecznosc_1w(s) || !testuj_nadmiar_p(s) || !testowanie_dopytywalnosci_faktow(s))
+  if (!testuj_sprzecznosc_1w(s) || !testuj_nadmiar_p(s) || !store::testowanie_dopytywalnosci_faktow(s))
     return fail_option();
-  wykrywanie_warunkow_pojedynczych(s);
-  tworz_listy_numerow_regul_dysjunktywnych(s);
-  tworz_listy_numerow_regul_kumulatywnych(s);
+  validation::wykrywanie_warunkow_pojedynczych(s);
+  inference::tworz_listy_numerow_regul_dysjunktywnych(s);
+  inference::tworz_listy_numerow_regul_kumulatywnych(s);
   return done(path);
 }
 
@@ -81,39 +90,39 @@ Outcome silent_alternative(Session& s) {
 }  // namespace
 
 void reset_for_rule_base(Session& s) {
-  kasowanie_dregula(s);
-  kasowanie_fakt(s);
-  kasowanie_nazwy_re(s);
-  kasowanie_listy_warunkow(s);
-  kasowanie_listy_wnioskow_regul(s);
-  kasowanie_dopytywalnych_dla_wyswietlania(s);
-  kasowanie_listy_warunkow_i_argumentow_dopytywalnych(s);
-  kasowanie_dopytywalny(s);
+  store::kasowanie_dregula(s);
+  store::kasowanie_fakt(s);
+  store::kasowanie_nazwy_re(s);
+  store::kasowanie_listy_warunkow(s);
+  store::kasowanie_listy_wnioskow_regul(s);
+  store::kasowanie_dopytywalnych_dla_wyswietlania(s);
+  store::kasowanie_listy_warunkow_i_argumentow_dopytywalnych(s);
+  store::kasowanie_dopytywalny(s);
 
-  kasowanie_dmodel(s);
-  kasowanie_dmodel_r(s);
-  kasowanie_dmodel_liniowy(s);
-  kasowanie_dmodel_wielomianowy(s);
-  kasowanie_m_fakt(s);
-  kasowanie_argument_znany(s);
-  kasowanie_modele_ekskluzywne(s);
-  kasowanie_nazwy_mo(s);
-  kasowanie_argumentow_dopytywalnych(s);
-  kasowanie_listy_warunkow_stosowania(s);
-  kasowanie_listy_wnioskow_modeli(s);
-  kasowanie_listy_wynikow_modeli(s);
-  kasowanie_zmienna_ustalona(s);
+  store::kasowanie_dmodel(s);
+  store::kasowanie_dmodel_r(s);
+  store::kasowanie_dmodel_liniowy(s);
+  store::kasowanie_dmodel_wielomianowy(s);
+  store::kasowanie_m_fakt(s);
+  store::kasowanie_argument_znany(s);
+  store::kasowanie_modele_ekskluzywne(s);
+  store::kasowanie_nazwy_mo(s);
+  store::kasowanie_argumentow_dopytywalnych(s);
+  store::kasowanie_listy_warunkow_stosowania(s);
+  store::kasowanie_listy_wnioskow_modeli(s);
+  store::kasowanie_listy_wynikow_modeli(s);
+  store::kasowanie_zmienna_ustalona(s);
 
-  kasowanie_dogranicz(s);
-  kasowanie_nazwy_og(s);
-  kasowanie_dogranicz_p(s);
-  kasowanie_nazwy_op(s);
-  kasowanie_drada(s);
-  kasowanie_nazwy_ra(s);
-  kasowanie_dgrafika(s);
-  kasowanie_nazwy_gr(s);
-  kasowanie_dmelodie(s);
-  kasowanie_nazwy_me(s);
+  store::kasowanie_dogranicz(s);
+  store::kasowanie_nazwy_og(s);
+  store::kasowanie_dogranicz_p(s);
+  store::kasowanie_nazwy_op(s);
+  store::kasowanie_drada(s);
+  store::kasowanie_nazwy_ra(s);
+  store::kasowanie_dgrafika(s);
+  store::kasowanie_nazwy_gr(s);
+  store::kasowanie_dmelodie(s);
+  store::kasowanie_nazwy_me(s);
 
   store::kasowanie_tekst_raportu(s);
 
@@ -125,7 +134,7 @@ void reset_for_rule_base(Session& s) {
   kasowanie_pojedynczy_warunek(s);
   kasowanie_model_tautologiczny(s);
   kasowanie_rozszerzenie(s);
-  kasowanie_rozne_numery(s);
+  validation::kasowanie_rozne_numery(s);
   kasowanie_dysjunkt(s);
   kasowanie_duplikat_nazwy_mo(s);
   kasowanie_listy_argumentow_modeli(s);
@@ -150,10 +159,10 @@ void reset_for_rule_base(Session& s) {
   kasowanie_wnioski(s);
   kasowanie_zadeklarowane_wykluczajace_p(s);
 
-  kasowanie_listy_bez_warunku(s);
-  kasowanie_model_stosowany(s);
-  kasowanie_prbd(s);
-  kasowanie_wypadkowa_prbd(s);
+  inference::kasowanie_listy_bez_warunku(s);
+  inference::kasowanie_model_stosowany(s);
+  inference::kasowanie_prbd(s);
+  inference::kasowanie_wypadkowa_prbd(s);
 
   kasowanie_jest_nadmiar(s);
   kasowanie_nadmiar_n1(s);

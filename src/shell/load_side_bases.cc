@@ -3,9 +3,11 @@
 #include "platform/paths.h"
 #include "shell/clearing.h"
 #include "shell/load_frame.h"
-#include "shell/pending_neighbours.h"
-#include "store/sections.h"
 #include "shell/load_options.h"
+#include "store/attachment_bases.h"
+#include "store/sections.h"
+#include "validation/side_files.h"
+#include "validation/unique_numbers.h"
 
 namespace qorm::shell {
 namespace {
@@ -30,16 +32,16 @@ struct SideBase {
 };
 
 void reset_advice(Session& s) {
-  kasowanie_drada(s);
-  kasowanie_nazwy_ra(s);
+  store::kasowanie_drada(s);
+  store::kasowanie_nazwy_ra(s);
 }
 void reset_graphics(Session& s) {
-  kasowanie_dgrafika(s);
-  kasowanie_nazwy_gr(s);
+  store::kasowanie_dgrafika(s);
+  store::kasowanie_nazwy_gr(s);
 }
 void reset_sounds(Session& s) {
-  kasowanie_dmelodie(s);
-  kasowanie_nazwy_me(s);
+  store::kasowanie_dmelodie(s);
+  store::kasowanie_nazwy_me(s);
 }
 
 // The graphics and sound bases share their wording but for the kind's name.
@@ -69,8 +71,8 @@ const SideBase kAdvice{
     reset_advice,
     &store::Tables::nazwa_ra,
     &store::Tables::nazwa_ra_pelna,
-    sa_pliki_rad,
-    testuj_numery_rad,
+    validation::sa_pliki_rad,
+    validation::testuj_numery_rad,
     [](const std::string& name, const std::string&) {
       return "Advice Base " + name + "\nhas been loaded!\n\n";
     },
@@ -100,7 +102,7 @@ const SideBase kGraphics{
     reset_graphics,
     &store::Tables::nazwa_gr,
     nullptr,
-    sa_pliki_grafiki,
+    validation::sa_pliki_grafiki,
     nullptr,
     [](const std::string&, const std::string& path) {
       return "Graphics Base " + path + "\n has been loaded!";
@@ -120,7 +122,7 @@ const SideBase kSounds{
     reset_sounds,
     &store::Tables::nazwa_me,
     nullptr,
-    sa_pliki_melodii,
+    validation::sa_pliki_melodii,
     nullptr,
     [](const std::string&, const std::string& path) {
       return "Sound Base " + path + "\nhas been loaded!";
@@ -158,10 +160,6 @@ Outcome load_alternative(Session& s, const SideBase& kind) {
   return done(path);
 }
 
-bool base_refused(const Session& s, const SideBase& kind) {
-  return !s.store.nazwa_re.empty() && (s.store.*kind.name).empty();
-}
-
 Outcome silent_alternative(Session& s, const SideBase& kind) {
   if (s.store.nazwa_re.empty() || holds(s.verification.sprzecznosc_1z, "YES") ||
       (kind.duplicate_numbers_block && holds(s.validation.rozne_numery, "NO")))
@@ -170,19 +168,9 @@ Outcome silent_alternative(Session& s, const SideBase& kind) {
 }
 
 std::optional<std::string> load(Session& s, const SideBase& kind) {
-  return first_alternative({[&] { return load_alternative(s, kind); },
-                            [&] {
-                              return syntax_error_alternative(
-                                  s, base_refused(s, kind) && holds(s.shell.blad, "error"),
-                                  kind.syntax_error);
-                            },
-                            [&] {
-                              return read_error_alternative(
-                                  s, base_refused(s, kind) && holds(s.shell.jestem_tu, "YES"),
-                                  kind.read_error);
-                            },
-                            [&] { return silent_alternative(s, kind); },
-                            [&] { return no_rule_base_alternative(s); }});
+  return further_base_alternatives(
+      s, s.store.*kind.name, [&] { return load_alternative(s, kind); }, kind.syntax_error,
+      kind.read_error, [&] { return silent_alternative(s, kind); });
 }
 
 }  // namespace

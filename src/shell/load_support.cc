@@ -1,11 +1,11 @@
 // The helpers of the load sequences.
 #include "shell/load_support.h"
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/clearing.h"
-#include "store/kb_name.h"
 #include "shell/later_checks.h"
-#include "shell/pending_neighbours.h"
+#include "store/kb_name.h"
 
 namespace qorm::shell {
 bool pamietaj_wyroznik_nazwy(Session& s, const std::string& file_name) {
@@ -60,7 +60,7 @@ bool wyznacz_nazwe_opisu(Session& s) {
 
 bool czytaj_opis(Session& s) {
   s.shell.opis.walk_until([&](const facts::Str& path) {
-    if (!abstract_file_exists(path.value)) return false;
+    if (!platform::file_exists(path.value)) return false;
     dlg_czytanie_opisu_Create(s);
     return true;
   });

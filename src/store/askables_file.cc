@@ -45,8 +45,12 @@ Loaded loaded_bases(Session& s) {
 
 void collect_askables(Session& s, const Loaded& is) {
   Tables& t = s.store;
-  auto condition_free = [&](const std::string& c) { return testuj_ograniczenie_dla_bazy_regul(s, c); };
-  auto argument_free = [&](const std::string& a) { return testuj_ograniczenie_dla_bazy_modeli(s, a); };
+  auto condition_free = [&](const std::string& c) {
+    return testuj_ograniczenie_dla_bazy_regul(s, c);
+  };
+  auto argument_free = [&](const std::string& a) {
+    return testuj_ograniczenie_dla_bazy_modeli(s, a);
+  };
   auto any = [](const std::string&) { return true; };
   if (is.rules && is.models && is.constraints) {
     collect(t.lista_wszystkich_dopytywalnych_dla_wyswietlania, t.war_dopyt, condition_free);
@@ -126,14 +130,14 @@ bool testuj_ograniczenie_dla_bazy_modeli(Session& s, const std::string& argument
 
 bool kontroluj_dopyty(Session& s, const std::string& file) {
   if (!platform::file_exists(file)) return true;
-  const int answer = s.port.ask(
-      "Overwrite existing Askable Conditions and Arguments File",
-      "An Askable Conditions and Arguments File named:  " + file +
-          "already exists! . Do you wish to overwrite it with new contents?",
-      {"&YES", "&NO"});
+  const int answer =
+      s.port.ask("Overwrite existing Askable Conditions and Arguments File",
+                 "An Askable Conditions and Arguments File named:  " + file +
+                     "already exists! . Do you wish to overwrite it with new contents?",
+                 {"&YES", "&NO"});
   if (answer == 1) {
-    s.port.note("", "Existing Askable Conditions and Arguments File " + file +
-                        " has been overwritten.");
+    s.port.note(
+        "", "Existing Askable Conditions and Arguments File " + file + " has been overwritten.");
     return true;
   }
   s.port.pane_write("       No\n");
@@ -143,9 +147,10 @@ bool kontroluj_dopyty(Session& s, const std::string& file) {
 void zachowaj_1(Session& s) {
   std::string file;
   do {
-    file = s.port.file_save(ui::FileDialog{"*.txt",
-                                           {"Askable Conditions and Arguments file(*.txt)", "*.txt"},
-                                           "Load Askable Conditions and Arguments file"});
+    file =
+        s.port.file_save(ui::FileDialog{"*.txt",
+                                        {"Askable Conditions and Arguments file(*.txt)", "*.txt"},
+                                        "Load Askable Conditions and Arguments file"});
     if (file.empty()) return;
   } while (!kontroluj_dopyty(s, file));
 

@@ -34,7 +34,7 @@ void load(Session& s, const Bases& b) {
   if (b.constraints) {
     t.nazwa_og.add({"ECCAR.AUB"});
     t.constraint.add({1, {"hot", "cold"}});
-    t.constraint.add({2, {"x", "y"}});             // no askable member: not written
+    t.constraint.add({2, {"x", "y"}});               // no askable member: not written
     t.constraint.add({3, {"damp", "wet", "cold"}});  // cold is noted against 1 only
     t.constraint.add({4, {"temp", "ntemp"}});
   }
@@ -82,7 +82,7 @@ TEST(AskablesFile, LayoutForEachSetOfLoadedBases) {
   for (const Case& c : cases) {
     qorm::testing::TempDir dir;
     qorm::testing::InDirectory in(dir.path());
-    TestSession t("file askables.txt\n");
+    TestSession t("file " + (dir.path() / "askables.txt").string() + "\n");
     load(t.s, c.bases);
     zachowaj(t.s);
     EXPECT_EQ(dir.read("askables.txt"), c.file)
@@ -96,22 +96,31 @@ TEST(AskablesFile, AnExistingFileIsOverwrittenOnlyWhenTheUserAgrees) {
   qorm::testing::TempDir dir;
   qorm::testing::InDirectory in(dir.path());
   dir.write("old.txt", "keep me");
-  TestSession t("file old.txt\nno\nfile old.txt\nyes\n");
+  const std::string old = (dir.path() / "old.txt").string();
+  TestSession t("file " + old + "\nno\nfile " + old + "\nyes\n");
   load(t.s, {true, false, false});
   zachowaj(t.s);
-  const std::string old = (dir.path() / "old.txt").string();  // as the dialog returns it
   EXPECT_EQ(t.transcript(),
-            "file| save *.txt | Load Askable Conditions and Arguments file -> old.txt\n"
-            "ask| Overwrite existing Askable Conditions and Arguments File | An Askable "
-            "Conditions and Arguments File named:  " + old + "already exists! . Do you wish to "
-            "overwrite it with new contents? -> no\n"
-            "pane|        No\n"
-            "file| save *.txt | Load Askable Conditions and Arguments file -> old.txt\n"
-            "ask| Overwrite existing Askable Conditions and Arguments File | An Askable "
-            "Conditions and Arguments File named:  " + old + "already exists! . Do you wish to "
-            "overwrite it with new contents? -> yes\n"
-            "note|  | Existing Askable Conditions and Arguments File " + old + " has been "
-            "overwritten.\n");
+            "file| save *.txt | Load Askable Conditions and Arguments file -> " + old +
+                "\n"
+                "ask| Overwrite existing Askable Conditions and Arguments File | An Askable "
+                "Conditions and Arguments File named:  " +
+                old +
+                "already exists! . Do you wish to "
+                "overwrite it with new contents? -> no\n"
+                "pane|        No\n"
+                "file| save *.txt | Load Askable Conditions and Arguments file -> " +
+                old +
+                "\n"
+                "ask| Overwrite existing Askable Conditions and Arguments File | An Askable "
+                "Conditions and Arguments File named:  " +
+                old +
+                "already exists! . Do you wish to "
+                "overwrite it with new contents? -> yes\n"
+                "note|  | Existing Askable Conditions and Arguments File " +
+                old +
+                " has been "
+                "overwritten.\n");
   EXPECT_NE(dir.read("old.txt"), "keep me");
 }
 
@@ -119,7 +128,7 @@ TEST(AskablesFile, RefusedAndThenCancelledLeavesTheOldFileAndNoName) {
   qorm::testing::TempDir dir;
   qorm::testing::InDirectory in(dir.path());
   dir.write("old.txt", "keep me");
-  TestSession t("file old.txt\nno\nfile\n");
+  TestSession t("file " + (dir.path() / "old.txt").string() + "\nno\nfile\n");
   load(t.s, {true, true, true});
   zachowaj(t.s);
   EXPECT_EQ(dir.read("old.txt"), "keep me");
@@ -129,11 +138,12 @@ TEST(AskablesFile, RefusedAndThenCancelledLeavesTheOldFileAndNoName) {
 TEST(AskablesFile, ThatCannotBeWrittenIsReportedAndNamesNoFile) {
   qorm::testing::TempDir dir;
   qorm::testing::InDirectory in(dir.path());
-  TestSession t("file no/such/dir/askables.txt\n");
+  TestSession t("file " + (dir.path() / "no/such/dir/askables.txt").string() + "\n");
   load(t.s, {true, false, false});
   zachowaj(t.s);
   EXPECT_NE(t.transcript().find("note| Attention error! | The Askable Conditions and Arguments "
-                                "File " + (dir.path() / "no/such/dir/askables.txt").string() +
+                                "File " +
+                                (dir.path() / "no/such/dir/askables.txt").string() +
                                 " could not be written:"),
             std::string::npos);
   EXPECT_TRUE(t.s.store.nazwa_pliku_war_arg.empty());
@@ -142,7 +152,7 @@ TEST(AskablesFile, ThatCannotBeWrittenIsReportedAndNamesNoFile) {
 TEST(AskablesFile, CollectsAgainFromScratchEachTime) {
   qorm::testing::TempDir dir;
   qorm::testing::InDirectory in(dir.path());
-  TestSession t("file a.txt\nfile\n");
+  TestSession t("file " + (dir.path() / "a.txt").string() + "\nfile\n");
   load(t.s, {true, true, true});
   zachowaj(t.s);
   t.s.store.nazwa_og.clear();

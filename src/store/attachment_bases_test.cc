@@ -107,7 +107,8 @@ TEST(AttachmentBases, FileListsWithoutABase) {
   TestSession t;
   EXPECT_FALSE(dzialanie_w_bazie_rad(t.s, 5));
   EXPECT_EQ(t.transcript(), "");
-  for (const auto& result : {dzialanie_w_bazie_grafiki(t.s, 2), dzialanie_w_bazie_melodii(t.s, 2)}) {
+  for (const auto& result :
+       {dzialanie_w_bazie_grafiki(t.s, 2), dzialanie_w_bazie_melodii(t.s, 2)}) {
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->list.empty());
     EXPECT_EQ(result->text, "");

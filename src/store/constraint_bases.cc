@@ -26,14 +26,25 @@ struct Twin {
 };
 
 Twin exact(Session& s) {
-  return Twin{s.store.constraint, s.store.nazwa_og, s.store.nazwa_og_pelna,
-              "Inspection of Exact Constraint Base: ", 5, pisz_sprzecznosc_2, 6, pisz_nadmiar_2p};
+  return Twin{.entries = s.store.constraint,
+              .name = s.store.nazwa_og,
+              .path = s.store.nazwa_og_pelna,
+              .title = "Inspection of Exact Constraint Base: ",
+              .inconsistency_option = 5,
+              .inconsistency_report = pisz_sprzecznosc_2,
+              .redundancy_option = 6,
+              .redundancy_report = pisz_nadmiar_2p};
 }
 
 Twin uncertain(Session& s) {
-  return Twin{s.store.constraint_u,  s.store.nazwa_op,   s.store.nazwa_op_pelna,
-              " Inspection of uncertain constraint base ", 6, pisz_sprzecznosc_2p, 7,
-              pisz_nadmiar_2pp};
+  return Twin{.entries = s.store.constraint_u,
+              .name = s.store.nazwa_op,
+              .path = s.store.nazwa_op_pelna,
+              .title = " Inspection of uncertain constraint base ",
+              .inconsistency_option = 6,
+              .inconsistency_report = pisz_sprzecznosc_2p,
+              .redundancy_option = 7,
+              .redundancy_report = pisz_nadmiar_2pp};
 }
 
 std::optional<ActionResult> inspect(Session& s, const Twin& twin) {

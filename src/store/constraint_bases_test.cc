@@ -72,8 +72,10 @@ TEST(ConstraintOptions, OutsideTheirTwinsTablesFailSilently) {
   t.s.store.nazwa_re.add({"RUCAR.AUB"});
   t.s.store.nazwa_og.add({"ECCAR.AUB"});
   t.s.store.nazwa_op.add({"UCCAR.AUB"});
-  for (int option : {0, 2, 3, 4, 7}) EXPECT_FALSE(dzialanie_w_bazie_ograniczen(t.s, option)) << option;
-  for (int option : {0, 2, 3, 4, 5}) EXPECT_FALSE(dzialanie_w_bazie_ograniczen_p(t.s, option)) << option;
+  for (int option : {0, 2, 3, 4, 7})
+    EXPECT_FALSE(dzialanie_w_bazie_ograniczen(t.s, option)) << option;
+  for (int option : {0, 2, 3, 4, 5})
+    EXPECT_FALSE(dzialanie_w_bazie_ograniczen_p(t.s, option)) << option;
   EXPECT_EQ(t.transcript(), "");
 }
 

@@ -1,4 +1,5 @@
-// Storing a derived list: the tables of derived lists hold one list, that of the latest computation.
+// Storing a derived list: the tables of derived lists hold one list, that of the latest
+// computation.
 #pragma once
 
 #include <utility>

@@ -102,17 +102,17 @@ TEST(ExampleKnowledgeBase, LoadsWithoutAFaultAndItsAskablesAreAsExpected) {
   const Tables& st = t.s.store;
   EXPECT_EQ(st.rule.size(), 13u);
   EXPECT_EQ(st.model_b.size() + st.model_e.size() + st.model_lin.size() + st.model_poly.size(), 9u);
-  expect_golden("example_askables.txt",
-                listed("Askable conditions of the rule base", st.lista_warunkow_dopytywalnych) +
-                    listed("Askable conditions shown with the model base",
-                           st.lista_wszystkich_dopytywalnych_dla_wyswietlania) +
-                    listed("Askable arguments", st.lista_argumentow_dopytywalnych) +
-                    listed("Askable conditions and arguments",
-                           st.lista_warunkow_i_argumentow_dopytywalnych) +
-                    listed("Arguments of arithmetical models", st.lista_argumentow_modeli) +
-                    listed("Results of arithmetical models", st.lista_wynikow_modeli) +
-                    listed("Conclusions of relational models", st.lista_wnioskow_modeli) +
-                    listed("Go-ahead conditions", st.lista_warunkow_stosowania));
+  expect_golden(
+      "example_askables.txt",
+      listed("Askable conditions of the rule base", st.lista_warunkow_dopytywalnych) +
+          listed("Askable conditions shown with the model base",
+                 st.lista_wszystkich_dopytywalnych_dla_wyswietlania) +
+          listed("Askable arguments", st.lista_argumentow_dopytywalnych) +
+          listed("Askable conditions and arguments", st.lista_warunkow_i_argumentow_dopytywalnych) +
+          listed("Arguments of arithmetical models", st.lista_argumentow_modeli) +
+          listed("Results of arithmetical models", st.lista_wynikow_modeli) +
+          listed("Conclusions of relational models", st.lista_wnioskow_modeli) +
+          listed("Go-ahead conditions", st.lista_warunkow_stosowania));
 }
 
 TEST(ExampleKnowledgeBase, ConstraintsHoldOnlyAskableConditions) {
@@ -139,8 +139,8 @@ TEST(ExampleKnowledgeBase, FindsEverySideFile) {
   TestSession t;
   load_example(t.s);
   qorm::testing::InDirectory in(kBases);
-  for (const char* pattern : {"..\\ADVICES\\CAR\\*.HLP", "..\\GRAPHICS\\CAR\\*.BMP",
-                              "..\\SOUNDS\\CAR\\*.WAV"})
+  for (const char* pattern :
+       {"..\\ADVICES\\CAR\\*.HLP", "..\\GRAPHICS\\CAR\\*.BMP", "..\\SOUNDS\\CAR\\*.WAV"})
     EXPECT_TRUE(platform::any_file_matches(pattern)) << pattern;
   EXPECT_TRUE(platform::file_exists("..\\ABSTRACTS\\CAR.ABS"));
   for (const facts::advice& a : t.s.store.advice.rows())
@@ -170,12 +170,12 @@ TEST(ExampleKnowledgeBase, SummaryFileOfAConsultation) {
   load_example(t.s);
   t.s.inference.etykieta.add({"Saturday, 7 a.m., car parked outside"});
   const std::pair<const char*, double> established[] = {
-      {"No condition", 1.0},         {"cold_weather", 0.6},     {"ncold_weather", -0.6},
-      {"engine_cranks", -1.0},       {"nengine_cranks", 1.0},   {"silence_on_key", 1.0},
-      {"nsilence_on_key", -1.0},     {"clicking_noise", -1.0},  {"grinding_noise", -1.0},
-      {"lights_dim", 0.8},           {"nlights_dim", -0.8},     {"starter_circuit_dead", 0.72},
-      {"battery_voltage_low", 0.9},  {"battery_old", 1.0},      {"nbattery_old", -1.0},
-      {"flat_battery", 0.85},        {"nflat_battery", -0.85},  {"thick_oil", -0.3},
+      {"No condition", 1.0},        {"cold_weather", 0.6},    {"ncold_weather", -0.6},
+      {"engine_cranks", -1.0},      {"nengine_cranks", 1.0},  {"silence_on_key", 1.0},
+      {"nsilence_on_key", -1.0},    {"clicking_noise", -1.0}, {"grinding_noise", -1.0},
+      {"lights_dim", 0.8},          {"nlights_dim", -0.8},    {"starter_circuit_dead", 0.72},
+      {"battery_voltage_low", 0.9}, {"battery_old", 1.0},     {"nbattery_old", -1.0},
+      {"flat_battery", 0.85},       {"nflat_battery", -0.85}, {"thick_oil", -0.3},
   };
   for (const auto& [name, cf] : established) t.s.inference.wypadkowa_prbd.add({name, cf});
   for (const auto& [name, value] : {std::pair<const char*, double>{"tank_capacity", 50},

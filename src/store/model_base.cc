@@ -59,9 +59,9 @@ std::optional<ActionResult> joint_askables(Session& s) {
   const facts::Str* kb = s.shell.wyroznik.first();
   const facts::StrList* joint = s.store.lista_warunkow_i_argumentow_dopytywalnych.first();
   if (s.store.nazwa_mo.empty() || kb == nullptr || joint == nullptr) return std::nullopt;
-  return ActionResult{joint->items,
-                      "Joint askable conditions and arguments for  rule- and model base " +
-                          kb->value};
+  return ActionResult{
+      joint->items,
+      "Joint askable conditions and arguments for  rule- and model base " + kb->value};
 }
 
 // The model-base report, tried once for each recorded inconsistent model base.

@@ -9,19 +9,19 @@
 namespace qorm::store {
 
 // Clearing operations: each removes every fact of the table it names.
-void kasowanie_dmodel(Session& s);               // model_b
-void kasowanie_dmodel_r(Session& s);             // model_e
-void kasowanie_dmodel_liniowy(Session& s);       // model_lin
-void kasowanie_dmodel_wielomianowy(Session& s);  // model_poly
-void kasowanie_m_fakt(Session& s);               // m_fact
-void kasowanie_argument_znany(Session& s);       // argument_known
-void kasowanie_modele_ekskluzywne(Session& s);   // exclusive_models
-void kasowanie_nazwy_mo(Session& s);             // nazwa_mo (nazwa_mo_pelna stays)
-void kasowanie_argumentow_dopytywalnych(Session& s);     // lista_argumentow_dopytywalnych
-void kasowanie_listy_wynikow_modeli(Session& s);         // lista_wynikow_modeli
-void kasowanie_listy_warunkow_stosowania(Session& s);    // lista_warunkow_stosowania
-void kasowanie_listy_wnioskow_modeli(Session& s);        // lista_wnioskow_modeli
-void kasowanie_zmienna_ustalona(Session& s);             // zmienna_ustalona
+void kasowanie_dmodel(Session& s);                     // model_b
+void kasowanie_dmodel_r(Session& s);                   // model_e
+void kasowanie_dmodel_liniowy(Session& s);             // model_lin
+void kasowanie_dmodel_wielomianowy(Session& s);        // model_poly
+void kasowanie_m_fakt(Session& s);                     // m_fact
+void kasowanie_argument_znany(Session& s);             // argument_known
+void kasowanie_modele_ekskluzywne(Session& s);         // exclusive_models
+void kasowanie_nazwy_mo(Session& s);                   // nazwa_mo (nazwa_mo_pelna stays)
+void kasowanie_argumentow_dopytywalnych(Session& s);   // lista_argumentow_dopytywalnych
+void kasowanie_listy_wynikow_modeli(Session& s);       // lista_wynikow_modeli
+void kasowanie_listy_warunkow_stosowania(Session& s);  // lista_warunkow_stosowania
+void kasowanie_listy_wnioskow_modeli(Session& s);      // lista_wnioskow_modeli
+void kasowanie_zmienna_ustalona(Session& s);           // zmienna_ustalona
 
 // Unloads the model base: its four model tables, the known arguments and its name, in that
 // order. Declared facts, exclusive go-ahead groups, the full path and the derived lists stay.

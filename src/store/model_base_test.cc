@@ -20,8 +20,8 @@ void add_models(Tables& t) {
   t.model_b.add({2, "No condition", "root", "c", "sqrt", "0", 1, "1"});
   t.model_b.add({3, "g3", "odd", "d", "sqrt", "5", 1, "1"});  // unary with Arg2 not "0"
   t.model_b.add({4, "g4", "hot", "temp", ">", "30", 1, "cf4"});
-  t.model_b.add({5, "g5", "zero", "e", "-", "0", 1, "1"});    // binary with Arg2 "0"
-  t.model_b.add({6, "g6", "what", "f", "??", "g", 1, "1"});   // an operation of no kind
+  t.model_b.add({5, "g5", "zero", "e", "-", "0", 1, "1"});   // binary with Arg2 "0"
+  t.model_b.add({6, "g6", "what", "f", "??", "g", 1, "1"});  // an operation of no kind
   t.model_e.add({7, "g7", "least", "min_list", {"a", "b", "a"}, 1, "1"});
   t.model_e.add({8, "g8", "mild", "<,<", {"0", "temp", "30"}, 1, "cf8"});
   t.model_lin.add({9, "g9", "lin1", {"2", "3"}, {"x", "y"}, 1, "1"});
@@ -32,14 +32,12 @@ void add_models(Tables& t) {
 TEST(ModelViews, AnswerInTheirGroupOrder) {
   TestSession t;
   add_models(t.s.store);
-  EXPECT_EQ(all_answers(model_argumenty, t.s),
-            (Strings{"a", "e", "b", "0", "c", "a", "b", "a", "2", "3", "k", "x", "y", "z", "x",
-                     "1", "c2"}));
+  EXPECT_EQ(all_answers(model_argumenty, t.s), (Strings{"a", "e", "b", "0", "c", "a", "b", "a", "2",
+                                                        "3", "k", "x", "y", "z", "x", "1", "c2"}));
   EXPECT_EQ(all_answers(model_arytmetyczny, t.s),
             (Strings{"sum", "root", "odd", "zero", "least", "lin1", "lin2", "poly"}));
-  EXPECT_EQ(all_answers(model_wszelaki, t.s),
-            (Strings{"g1", "No condition", "g3", "g4", "g5", "g6", "g7", "g8", "g9", "g10",
-                     "g11"}));
+  EXPECT_EQ(all_answers(model_wszelaki, t.s), (Strings{"g1", "No condition", "g3", "g4", "g5", "g6",
+                                                       "g7", "g8", "g9", "g10", "g11"}));
   EXPECT_EQ(all_answers(model_relacyjny, t.s), (Strings{"hot", "mild"}));
 }
 
@@ -130,7 +128,8 @@ TEST(ModelBaseOptions, ReportsWithoutTheirFindingsAndUnknownOptionsFailSilently)
   TestSession t;
   t.s.store.nazwa_mo.add({"MOCAR.AUB"});
   t.s.store.nazwa_re.add({"RUCAR.AUB"});
-  for (int option : {0, 4, 6, 7, 8, 9, 11}) EXPECT_FALSE(dzialanie_w_bazie_modeli(t.s, option)) << option;
+  for (int option : {0, 4, 6, 7, 8, 9, 11})
+    EXPECT_FALSE(dzialanie_w_bazie_modeli(t.s, option)) << option;
   EXPECT_EQ(t.transcript(), "");
 }
 

@@ -46,59 +46,60 @@ void grey_chaining(Session& s) {
   s.port.set_menu_enabled(kBackwardChaining, false);
 }
 
-void report_same_conclusions(Session& s, const facts::Strings& clash) {
-  const std::string rules = name_of(s.store.nazwa_re);
-  const std::string models = name_of(s.store.nazwa_mo);
-  s.port.pane_write("Faulty rule base     " + rules + "\n");
-  s.port.pane_write("Faulty model base " + models + "\n");
-  s.port.pane_write("\n");
-  s.port.pane_write("Rules and relational models have identically named conclusions:\n");
-  s.port.pane_write("\n");
-  pisz_liste(s, clash);
-  s.port.pane_write("\n");
-  s.port.pane_write(" Proceed to the options:\n");
-  s.port.pane_write("\n");
-  s.port.pane_write(" 'Uncertain Rule Base' or 'Uncertain Model Base'\n");
-  s.port.pane_write(" enter the options 'Rule Base Editing' or 'Model Base Editing'\n");
-  s.port.pane_write(" load the faulty bases and remove the faults\n");
-  s.port.note("Error: same conclusions in rule- and model base",
-              "Faulty rule base\n   " + rules + "\nand model base\n   " + models +
-                  "'.\nRules and relational models have identically named conclusions.\n"
-                  "They are in the list:\n   " +
-                  list_text(clash) +
-                  "\nChaining has been suppresssed. \n"
-                  " Proceed to the options: 'Uncertain Rule Base' or 'Uncertain Model Base',\n"
-                  "enter the options 'Rule Base Editing' or 'Model Base Editing' \n"
-                  "load the faulty bases and remove the faults.");
-}
+// The texts by which the two kinds of clash differ; the rest of their reports is shared.
+struct ClashTexts {
+  const char* models_line;  // message window, before the model-base name
+  const char* explanation;  // message window, before the list
+  const char* proceed;      // message window, after the list
+  const char* bases;        // message window, the bases to edit
+  const char* note_title;
+  const char* note_models;   // note, before the model-base name
+  const char* note_list;     // note, before the list
+  const char* note_proceed;  // note, after "Chaining has been suppresssed. "
+};
 
-void report_same_names(Session& s, const facts::Strings& clash) {
+constexpr ClashTexts kSameConclusions{
+    "Faulty model base ",
+    "Rules and relational models have identically named conclusions:\n\n",
+    " Proceed to the options:\n",
+    " 'Uncertain Rule Base' or 'Uncertain Model Base'\n",
+    "Error: same conclusions in rule- and model base",
+    "\nand model base\n   ",
+    "'.\nRules and relational models have identically named conclusions.\nThey are in the list:\n  "
+    " ",
+    "\n Proceed to the options: 'Uncertain Rule Base' or 'Uncertain Model Base',"};
+
+constexpr ClashTexts kSameNames{
+    "and/or model base ",
+    "Rules and relational models have conditions/conclusions\n\nnamed like arguments/results.\n"
+    "They are the following:\n\n",
+    " Proceed to the 'Main Menu' options:\n",
+    " 'Uncertain Rule Bases' or 'Uncertain Model Base '\n",
+    "Error: same name for different string variables",
+    "\nand/or model base\n   ",
+    "'.\nRules and/or models have conditions/conclusions\nnamed like arguments/results. They are "
+    "in the list:\n   ",
+    "\nProceed to the options 'Uncertain Rule Base' or 'Uncertain Model Base',"};
+
+void report_clash(Session& s, const ClashTexts& texts, const facts::Strings& clash) {
   const std::string rules = name_of(s.store.nazwa_re);
   const std::string models = name_of(s.store.nazwa_mo);
   s.port.pane_write("Faulty rule base     " + rules + "\n");
-  s.port.pane_write("and/or model base " + models + "\n");
+  s.port.pane_write(texts.models_line + models + "\n");
   s.port.pane_write("\n");
-  s.port.pane_write("Rules and relational models have conditions/conclusions\n");
-  s.port.pane_write("\n");
-  s.port.pane_write("named like arguments/results.\n");
-  s.port.pane_write("They are the following:\n");
-  s.port.pane_write("\n");
+  s.port.pane_write(texts.explanation);
   pisz_liste(s, clash);
   s.port.pane_write("\n");
-  s.port.pane_write(" Proceed to the 'Main Menu' options:\n");
+  s.port.pane_write(texts.proceed);
   s.port.pane_write("\n");
-  s.port.pane_write(" 'Uncertain Rule Bases' or 'Uncertain Model Base '\n");
+  s.port.pane_write(texts.bases);
   s.port.pane_write(" enter the options 'Rule Base Editing' or 'Model Base Editing'\n");
   s.port.pane_write(" load the faulty bases and remove the faults\n");
-  s.port.note("Error: same name for different string variables",
-              "Faulty rule base\n   " + rules + "\nand/or model base\n   " + models +
-                  "'.\nRules and/or models have conditions/conclusions\n"
-                  "named like arguments/results. They are in the list:\n   " +
-                  list_text(clash) +
-                  "\nChaining has been suppresssed. \n"
-                  "Proceed to the options 'Uncertain Rule Base' or 'Uncertain Model Base',\n"
-                  "enter the options 'Rule Base Editing' or 'Model Base Editing' \n"
-                  "load the faulty bases and remove the faults.");
+  s.port.note(texts.note_title,
+              "Faulty rule base\n   " + rules + texts.note_models + models + texts.note_list +
+                  list_text(clash) + "\nChaining has been suppresssed. " + texts.note_proceed +
+                  "\nenter the options 'Rule Base Editing' or 'Model Base Editing' "
+                  "\nload the faulty bases and remove the faults.");
 }
 
 // Check 1: rule conclusions that relational models also conclude. True when it found a clash.
@@ -108,7 +109,7 @@ bool same_conclusions(Session& s) {
   if (!rule_conclusions || !model_conclusions) return false;
   const facts::Strings clash = iloczyn_zbiorow(*rule_conclusions, *model_conclusions);
   if (clash.empty()) return false;
-  report_same_conclusions(s, clash);
+  report_clash(s, kSameConclusions, clash);
   unload_both_bases(s);
   s.store.lista_wnioskow_regul.clear();
   s.store.lista_wnioskow_modeli.clear();
@@ -131,7 +132,7 @@ bool same_names(Session& s) {
   if (!arguments || !results) return false;
   const facts::Strings clash = iloczyn_zbiorow(suma_zbiorow(*arguments, *results), logical);
   if (clash.empty()) return false;
-  report_same_names(s, clash);
+  report_clash(s, kSameNames, clash);
   unload_both_bases(s);
   s.store.lista_argumentow_modeli.clear();
   s.store.lista_wynikow_modeli.clear();

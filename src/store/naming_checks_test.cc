@@ -115,7 +115,8 @@ TEST(NamingChecks, SameNamesForLogicalAndNumericVariables) {
        {"y"}},
       {"an argument of one model and the result of another, listed once after the arguments",
        {1, "warm", {"a", "y"}, 1, "1"},
-       {{1, "No condition", "y", "a", "+", "1", 1, "1"}, {2, "No condition", "z", "y", "+", "1", 1, "1"}},
+       {{1, "No condition", "y", "a", "+", "1", 1, "1"},
+        {2, "No condition", "z", "y", "+", "1", 1, "1"}},
        {"a", "y"}},
   };
   for (const Case& c : cases) {

@@ -9,12 +9,12 @@
 namespace qorm::store {
 
 // Clearing operations: each removes every fact of the tables it names.
-void kasowanie_fakt(Session& s);                           // fact
-void kasowanie_dregula(Session& s);                        // rule
+void kasowanie_fakt(Session& s);                            // fact
+void kasowanie_dregula(Session& s);                         // rule
 void kasowanie_dopytywalnych_dla_wyswietlania(Session& s);  // the display list
-void kasowanie_nazwy_re(Session& s);                       // nazwa_re, then nazwa_re_pelna
-void kasowanie_listy_warunkow(Session& s);                 // lista_warunkow
-void kasowanie_listy_wnioskow_regul(Session& s);           // lista_wnioskow_regul
+void kasowanie_nazwy_re(Session& s);                        // nazwa_re, then nazwa_re_pelna
+void kasowanie_listy_warunkow(Session& s);                  // lista_warunkow
+void kasowanie_listy_wnioskow_regul(Session& s);            // lista_wnioskow_regul
 void kasowanie_listy_warunkow_i_argumentow_dopytywalnych(Session& s);
 
 // The rule-base commands of the main menu: 1 the text of the rule-base file (sets the title),

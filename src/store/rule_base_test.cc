@@ -122,7 +122,8 @@ TEST(RuleBaseOptions, ReportsWithoutTheirFindingsAndUnknownOptionsFailSilently) 
   TestSession t;
   load_names(t.s, "/kb/RUCAR.AUB");
   t.s.store.rule.add({1, "a", {"b"}, 1, "1"});
-  for (int option : {0, 3, 6, 7, 8, 9, 10, -1}) EXPECT_FALSE(dzialanie_w_bazie_regul(t.s, option)) << option;
+  for (int option : {0, 3, 6, 7, 8, 9, 10, -1})
+    EXPECT_FALSE(dzialanie_w_bazie_regul(t.s, option)) << option;
   EXPECT_EQ(t.transcript(), "");
 }
 

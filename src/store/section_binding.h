@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,10 +20,10 @@ namespace qorm::store {
 template <class Row>
 struct Fields;
 
-#define QORM_FIELDS(Row, ...)                                          \
-  template <>                                                          \
-  struct Fields<Row> {                                                 \
-    static constexpr auto list = std::make_tuple(__VA_ARGS__);         \
+#define QORM_FIELDS(Row, ...)                                  \
+  template <>                                                  \
+  struct Fields<Row> {                                         \
+    static constexpr auto list = std::make_tuple(__VA_ARGS__); \
   }
 
 QORM_FIELDS(facts::Str, &facts::Str::value);
@@ -31,12 +32,12 @@ QORM_FIELDS(facts::rule, &facts::rule::no, &facts::rule::conclusion, &facts::rul
             &facts::rule::semaphore, &facts::rule::cf);
 QORM_FIELDS(facts::fact, &facts::fact::name, &facts::fact::cf);
 QORM_FIELDS(facts::disjunctive_rule, &facts::disjunctive_rule::conclusion);
-QORM_FIELDS(facts::model_b, &facts::model_b::no, &facts::model_b::go_ahead,
-            &facts::model_b::result, &facts::model_b::arg1, &facts::model_b::op,
-            &facts::model_b::arg2, &facts::model_b::semaphore, &facts::model_b::cf);
-QORM_FIELDS(facts::model_e, &facts::model_e::no, &facts::model_e::go_ahead,
-            &facts::model_e::result, &facts::model_e::op, &facts::model_e::args,
-            &facts::model_e::semaphore, &facts::model_e::cf);
+QORM_FIELDS(facts::model_b, &facts::model_b::no, &facts::model_b::go_ahead, &facts::model_b::result,
+            &facts::model_b::arg1, &facts::model_b::op, &facts::model_b::arg2,
+            &facts::model_b::semaphore, &facts::model_b::cf);
+QORM_FIELDS(facts::model_e, &facts::model_e::no, &facts::model_e::go_ahead, &facts::model_e::result,
+            &facts::model_e::op, &facts::model_e::args, &facts::model_e::semaphore,
+            &facts::model_e::cf);
 QORM_FIELDS(facts::model_lin, &facts::model_lin::no, &facts::model_lin::go_ahead,
             &facts::model_lin::result, &facts::model_lin::coefficients,
             &facts::model_lin::variables, &facts::model_lin::semaphore, &facts::model_lin::cf);
@@ -52,18 +53,15 @@ QORM_FIELDS(facts::attachment, &facts::attachment::no, &facts::attachment::file)
 
 #undef QORM_FIELDS
 
+// The argument type of a field type.
 template <class T>
-constexpr ArgType arg_type_of();
-template <>
-constexpr ArgType arg_type_of<std::string>() { return ArgType::String; }
-template <>
-constexpr ArgType arg_type_of<int>() { return ArgType::Integer; }
-template <>
-constexpr ArgType arg_type_of<double>() { return ArgType::Real; }
-template <>
-constexpr ArgType arg_type_of<facts::Strings>() { return ArgType::StringList; }
-template <>
-constexpr ArgType arg_type_of<facts::Ints>() { return ArgType::IntegerList; }
+constexpr ArgType arg_type_of() {
+  if constexpr (std::is_same_v<T, std::string>) return ArgType::String;
+  if constexpr (std::is_same_v<T, int>) return ArgType::Integer;
+  if constexpr (std::is_same_v<T, double>) return ArgType::Real;
+  if constexpr (std::is_same_v<T, facts::Strings>) return ArgType::StringList;
+  if constexpr (std::is_same_v<T, facts::Ints>) return ArgType::IntegerList;
+}
 
 // One table of a section: its declaration, how a read fact enters it and how its facts are
 // handed out for saving.
@@ -91,8 +89,7 @@ Row row_from(std::vector<Value>&& args) {
   std::apply(
       [&](auto... member) {
         std::size_t i = 0;
-        ((row.*member =
-              std::get<std::remove_cvref_t<decltype(row.*member)>>(std::move(args[i++]))),
+        ((row.*member = std::get<std::remove_cvref_t<decltype(row.*member)>>(std::move(args[i++]))),
          ...);
       },
       Fields<Row>::list);
@@ -122,8 +119,7 @@ Binding bind(std::string name, FactTable<Row>& table) {
 // because nothing ever reads them.
 template <class Row>
 Binding accept_only(std::string name) {
-  return Binding{TableDecl{std::move(name), detail::arg_types<Row>()},
-                 [](std::vector<Value>&&) {},
+  return Binding{TableDecl{std::move(name), detail::arg_types<Row>()}, [](std::vector<Value>&&) {},
                  [](const std::function<void(std::vector<Value>&&)>&) {}};
 }
 

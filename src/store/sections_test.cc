@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace qorm::store {
 namespace {
 
@@ -42,24 +41,25 @@ TEST(RuleBaseSection, LoadsEveryTableAndKeepsNoRemarkOrSetAsideLine) {
 
 TEST(ModelBaseSection, LoadsEveryTableAndKeepsNoRemarkOrSetAsideLine) {
   Tables t;
-  ASSERT_EQ(load(model_base_section(t),
-                 "model_b(1,\"No condition\",\"r\",\"a\",\"+\",\"2\",1,\"1\")\n"
-                 "model_e(2,\"g\",\"hot\",\"<,<\",[\"0\",\"t\",\"9\"],0,\"cf\")\n"
-                 "model_lin(3,\"No condition\",\"y\",[\"2\",\"k\"],[\"x\",\"z\"],1,\"1\")\n"
-                 "model_poly(4,\"No condition\",\"p\",\"x\",[\"1\",\"3\"],[0,2],1,\"1\")\n"
-                 "m_fact(\"g\",\"1\")\n"
-                 "argument_known(\"a\",2.5)\n"
-                 "exclusive_models([\"g\",\"ng\"])\n"
-                 "arg_dopyt(\"a\")\nnazwa_pliku_war_arg(\"f.txt\")\nnazwa_mo_pelna(\"/x/MOCAR.AUB\")\n"
-                 "rem_model_b(\"r\")\nrem_model_e(\"r\")\nrem_model_lin(\"r\")\nrem_model_poly(\"r\")\n"
-                 "rem_exclusive_models([\"r\"])\n"
-                 "_argument_known(\"a\",1)\n_exclusive_models([])\n"
-                 "_model_b(9,\"\",\"\",\"\",\"\",\"\",0,\"\")\n"
-                 "_model_lin(9,\"\",\"\",[],[],0,\"\")\n"
-                 "_model_e(9,\"\",\"\",\"\",[],0,\"\")\n"
-                 "_model_poly(9,\"\",\"\",\"\",[],[],0,\"\")\n"
-                 "_m_fact(\"x\",\"1\")\n"),
-            0);
+  ASSERT_EQ(
+      load(model_base_section(t),
+           "model_b(1,\"No condition\",\"r\",\"a\",\"+\",\"2\",1,\"1\")\n"
+           "model_e(2,\"g\",\"hot\",\"<,<\",[\"0\",\"t\",\"9\"],0,\"cf\")\n"
+           "model_lin(3,\"No condition\",\"y\",[\"2\",\"k\"],[\"x\",\"z\"],1,\"1\")\n"
+           "model_poly(4,\"No condition\",\"p\",\"x\",[\"1\",\"3\"],[0,2],1,\"1\")\n"
+           "m_fact(\"g\",\"1\")\n"
+           "argument_known(\"a\",2.5)\n"
+           "exclusive_models([\"g\",\"ng\"])\n"
+           "arg_dopyt(\"a\")\nnazwa_pliku_war_arg(\"f.txt\")\nnazwa_mo_pelna(\"/x/MOCAR.AUB\")\n"
+           "rem_model_b(\"r\")\nrem_model_e(\"r\")\nrem_model_lin(\"r\")\nrem_model_poly(\"r\")\n"
+           "rem_exclusive_models([\"r\"])\n"
+           "_argument_known(\"a\",1)\n_exclusive_models([])\n"
+           "_model_b(9,\"\",\"\",\"\",\"\",\"\",0,\"\")\n"
+           "_model_lin(9,\"\",\"\",[],[],0,\"\")\n"
+           "_model_e(9,\"\",\"\",\"\",[],0,\"\")\n"
+           "_model_poly(9,\"\",\"\",\"\",[],[],0,\"\")\n"
+           "_m_fact(\"x\",\"1\")\n"),
+      0);
   EXPECT_EQ(t.model_b.size(), 1u);
   EXPECT_EQ(t.model_e.first()->args, (Strings{"0", "t", "9"}));
   EXPECT_EQ(t.model_lin.first()->variables, (Strings{"x", "z"}));
@@ -80,9 +80,10 @@ TEST(ConstraintAndSideBaseSections, LoadTheirTables) {
             0);
   EXPECT_EQ(t.constraint.size(), 1u);
   EXPECT_EQ(t.nazwa_og.size(), 1u);
-  EXPECT_EQ(load(uncertain_constraint_base_section(t),
-                 "constraint_u(1,[\"a\",\"b\"])\nrem_constraint_u(3,[\"r\"])\n_constraint_u(2,[])\n"),
-            0);
+  EXPECT_EQ(
+      load(uncertain_constraint_base_section(t),
+           "constraint_u(1,[\"a\",\"b\"])\nrem_constraint_u(3,[\"r\"])\n_constraint_u(2,[])\n"),
+      0);
   EXPECT_EQ(t.constraint_u.size(), 1u);
   EXPECT_EQ(load(advice_base_section(t), "advice(1,\"battery.hlp\")\n"), 0);
   EXPECT_EQ(load(graphics_base_section(t), "graphics(1,\"a\")\nngraphics(1,\"b\")\n"), 0);

@@ -34,7 +34,8 @@ void consultation(Session& s) {
 TEST(Summary, ListsLabelsFactsAndArgumentValues) {
   qorm::testing::TempDir dir;
   qorm::testing::InDirectory in(dir.path());
-  TestSession t("yes\nfile summary.txt\n");
+  const std::string path = (dir.path() / "summary.txt").string();
+  TestSession t("yes\nfile " + path + "\n");
   consultation(t.s);
   t.s.inference.etykieta.add({"Ford, cold morning"});
   t.s.inference.etykieta.add({"second label"});
@@ -51,12 +52,16 @@ TEST(Summary, ListsLabelsFactsAndArgumentValues) {
             "Chaining summary: argument values\r\n"
             "    x = 2.5\r\n"
             "     2  = 3\r\n");
-  const std::string path = (dir.path() / "summary.txt").string();  // as the dialog returns it
   EXPECT_EQ(t.transcript(),
             "ask| Chaining summary | Save the chaining summary? -> yes\n"
-            "file| save *.txt | Declare name of new summary file -> summary.txt\n"
-            "pane|  Summary " + path + " has been saved.\n"
-            "note| Summary |  Summary " + path + " has been saved.\n");
+            "file| save *.txt | Declare name of new summary file -> " +
+                path +
+                "\n"
+                "pane|  Summary " +
+                path +
+                " has been saved.\n"
+                "note| Summary |  Summary " +
+                path + " has been saved.\n");
   EXPECT_TRUE(t.s.store.nazwa_podsumowania.empty());
   EXPECT_EQ(t.report(), "");
 }
@@ -93,7 +98,7 @@ TEST(Summary, ThatCannotBeWrittenIsReportedAndNothingIsLeft) {
   qorm::testing::TempDir dir;
   qorm::testing::InDirectory in(dir.path());
   std::filesystem::create_directories(dir.path() / "taken.txt" / "inside");
-  TestSession t("file taken.txt\n");
+  TestSession t("file " + (dir.path() / "taken.txt").string() + "\n");
   consultation(t.s);
   EXPECT_FALSE(podsumowanie_1(t.s));
   const std::string seen = t.transcript();

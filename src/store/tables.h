@@ -16,8 +16,8 @@ struct Tables {
   FactTable<facts::rule> rule;
   FactTable<facts::disjunctive_rule> disjunctive_rule;
   // Rule base: loaded-base names and the lists derived from the rules.
-  FactTable<facts::Str> nazwa_re;         // file name without directory
-  FactTable<facts::Str> nazwa_re_pelna;   // full path
+  FactTable<facts::Str> nazwa_re;                  // file name without directory
+  FactTable<facts::Str> nazwa_re_pelna;            // full path
   FactTable<facts::StrList> lista_warunkow;        // conditions, "n" stripped, no repeats
   FactTable<facts::StrList> lista_wnioskow_regul;  // conclusions, no repeats
 
@@ -37,12 +37,12 @@ struct Tables {
   FactTable<facts::Str> nazwa_pliku_war_arg;  // the askables file just written
   FactTable<facts::Str> nazwa_mo_pelna;       // full path; no clearing removes it
   // Model base: name and the lists derived from the models.
-  FactTable<facts::Str> nazwa_mo;  // file name without directory
-  FactTable<facts::StrList> lista_argumentow_modeli;    // arguments of arithmetical models
-  FactTable<facts::StrList> lista_wynikow_modeli;       // results of arithmetical models
-  FactTable<facts::StrList> lista_warunkow_stosowania;  // go-ahead conditions of all models
-  FactTable<facts::StrList> lista_wnioskow_modeli;      // conclusions of relational models
-  FactTable<facts::StrList> lista_argumentow_dopytywalnych;             // sorted
+  FactTable<facts::Str> nazwa_mo;                            // file name without directory
+  FactTable<facts::StrList> lista_argumentow_modeli;         // arguments of arithmetical models
+  FactTable<facts::StrList> lista_wynikow_modeli;            // results of arithmetical models
+  FactTable<facts::StrList> lista_warunkow_stosowania;       // go-ahead conditions of all models
+  FactTable<facts::StrList> lista_wnioskow_modeli;           // conclusions of relational models
+  FactTable<facts::StrList> lista_argumentow_dopytywalnych;  // sorted
   FactTable<facts::StrList> lista_warunkow_i_argumentow_dopytywalnych;  // sorted
   FactTable<facts::lista_argumentow_modelu_arytmetycznego> lista_argumentow_modelu_arytmetycznego;
   FactTable<facts::Str> duplikat_nazwy_mo;  // an inconsistent model base's name

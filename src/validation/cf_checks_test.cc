@@ -1,11 +1,14 @@
+// Tests of the CF checks of rules and declared facts: the CF texts that pass, and each report.
 #include "validation/cf_checks.h"
 
 #include <gtest/gtest.h>
 
-#include "validation/test_session.h"
+#include "testing/test_session.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 TEST(CfInRange, AcceptsRealsFromMinusOneToOne) {
   for (const char* cf : {"1", "-1", "0", "1.0", "-1.000", "+0.5", ".5", "5E-1", "  0.5", "0.5  "})

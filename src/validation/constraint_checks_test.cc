@@ -1,11 +1,14 @@
+// Tests of the constraint-base checks: short constraints, conditions that are not askable.
 #include "validation/constraint_checks.h"
 
 #include <gtest/gtest.h>
 
-#include "validation/test_session.h"
+#include "testing/test_session.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 // A rule base with the askable conditions a, b and c, and an exact constraint base being loaded.
 void load(Session& s) {

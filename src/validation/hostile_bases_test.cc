@@ -4,17 +4,19 @@
 
 #include <climits>
 
+#include "testing/test_session.h"
 #include "validation/cf_checks.h"
 #include "validation/constraint_checks.h"
-#include "validation/model_checks.h"
+#include "validation/model_checks_for_test.h"
 #include "validation/relational_go_ahead.h"
 #include "validation/single_conditions.h"
 #include "validation/tautological_models.h"
-#include "validation/test_session.h"
 #include "validation/unique_numbers.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 // Every check that needs no side files, in the order of the rule-base and model-base loads,
 // then those of the two constraint bases and the advice base.

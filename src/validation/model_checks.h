@@ -23,9 +23,6 @@ void testuj_operacje_relacje_modeli_rozwinietych(Session& s);
 void testuj_listy_modeli_liniowych(Session& s);
 void testuj_listy_modeli_wielomianowych(Session& s);
 
-// All eleven, in their order.
-void check_models(Session& s);
-
 // The test of one model; each succeeds, after reporting and unloading on a fault.
 // The CF of an arithmetic model must read as 1 (a NAN is not 1).
 bool testuj_cf_arytmetyczne(Session& s, int number, const std::string& cf);

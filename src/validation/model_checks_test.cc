@@ -1,17 +1,22 @@
+// Tests of the model-base checks: each report, which models each test selects, the CF texts.
 #include "validation/model_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "validation/test_session.h"
+#include "testing/test_session.h"
+#include "validation/model_checks_for_test.h"
 
 namespace qorm::validation {
 namespace {
 
+using testing::TestSession;
+
 using Fill = std::function<void(store::Tables&)>;
 
-facts::model_b basic(int no, const std::string& op, const std::string& arg2, const std::string& cf) {
+facts::model_b basic(int no, const std::string& op, const std::string& arg2,
+                     const std::string& cf) {
   return {no, "No condition", "r" + std::to_string(no), "x", op, arg2, 1, cf};
 }
 facts::model_e extended(int no, const std::string& op, const std::string& cf) {
@@ -61,7 +66,9 @@ TEST(ModelChecks, EachFaultIsReportedWithItsTextsAndUnloadsTheModelBase) {
        "Arithmetical model 4 has faulty CF.Its CF should be instantiated to 1.Enter 'Uncertain "
        "Model Base',choose option 'Model Base editing', load faulty model base and remove error."},
       {"linear CF",
-       [](store::Tables& st) { st.model_lin.add({5, "No condition", "r", {"1"}, {"x"}, 1, "X"}); },
+       [](store::Tables& st) {
+         st.model_lin.add({5, "No condition", "r", {"1"}, {"x"}, 1, "X"});
+       },
        "pane| Linear model 5 has faulty CF.\n"
        "pane| Its CF should be instantiated to 1.\n"
        "pane| Enter 'Uncertain Model Base',\n"
@@ -73,7 +80,9 @@ TEST(ModelChecks, EachFaultIsReportedWithItsTextsAndUnloadsTheModelBase) {
        "Linear model 5 has faulty CF.Its CF should be instantiated to 1.Enter 'Uncertain Model "
        "Base',choose option 'Model Base editing', load faulty model base and remove error."},
       {"polynomial CF",
-       [](store::Tables& st) { st.model_poly.add({6, "No condition", "r", "x", {"1"}, {2}, 1, ""}); },
+       [](store::Tables& st) {
+         st.model_poly.add({6, "No condition", "r", "x", {"1"}, {2}, 1, ""});
+       },
        "pane| Polynomial model 6 has faulty CF.\n"
        "pane| Its CF should be instantiated to 1.\n"
        "pane| Enter 'Uncertain Model Base',\n"
@@ -151,70 +160,85 @@ TEST(ModelChecks, EachFaultIsReportedWithItsTextsAndUnloadsTheModelBase) {
   }
 }
 
-// Which models each CF test selects, and which CF texts pass: the first line reported, or ""
-// when the model base passes.
+// Which models each CF test selects, and which CF texts pass: a basic ('b') or extended ('e')
+// model and the start of the first line reported, or "" when the model base passes.
 TEST(ModelChecks, SelectionAndCfTexts) {
   const struct {
-    Fill fill;
-    const char* first_line;
+    char table;
+    const char* op;
+    const char* arg2;
+    const char* cf;
+    const char* reported;
   } cases[] = {
       // Arithmetic CF texts.
-      {[](store::Tables& st) { st.model_b.add(basic(1, "+", "y", "1")); }, ""},
-      {[](store::Tables& st) { st.model_b.add(basic(1, "+", "y", "1.0")); }, ""},
-      {[](store::Tables& st) { st.model_b.add(basic(1, "+", "y", "+1")); }, ""},
-      {[](store::Tables& st) { st.model_b.add(basic(1, "+", "y", "1E0")); }, ""},
-      {[](store::Tables& st) { st.model_b.add(basic(1, "+", "y", " 1 ")); }, ""},
-      {[](store::Tables& st) { st.model_b.add(basic(1, "+", "y", "1.001")); }, "Arithmetical model 1"},
-      {[](store::Tables& st) { st.model_b.add(basic(1, "+", "y", "-1")); }, "Arithmetical model 1"},
-      {[](store::Tables& st) { st.model_b.add(basic(1, "+", "y", "0")); }, "Arithmetical model 1"},
-      {[](store::Tables& st) { st.model_b.add(basic(1, "+", "y", "1,0")); }, "Arithmetical model 1"},
-      {[](store::Tables& st) { st.model_b.add(basic(1, "+", "y", "NAN")); }, "Arithmetical model 1"},
+      {'b', "+", "y", "1", ""},
+      {'b', "+", "y", "1.0", ""},
+      {'b', "+", "y", "+1", ""},
+      {'b', "+", "y", "1E0", ""},
+      {'b', "+", "y", " 1 ", ""},
+      {'b', "+", "y", "1.001", "Arithmetical model 1"},
+      {'b', "+", "y", "-1", "Arithmetical model 1"},
+      {'b', "+", "y", "0", "Arithmetical model 1"},
+      {'b', "+", "y", "1,0", "Arithmetical model 1"},
+      {'b', "+", "y", "NAN", "Arithmetical model 1"},
       // Relational CF texts.
-      {[](store::Tables& st) { st.model_b.add(basic(2, "<>", "y", "CF1")); }, ""},
-      {[](store::Tables& st) { st.model_b.add(basic(2, "<>", "y", "")); }, ""},
-      {[](store::Tables& st) { st.model_b.add(basic(2, "<>", "y", "   ")); }, ""},
-      {[](store::Tables& st) { st.model_b.add(basic(2, "<>", "y", "1")); }, "Relational model 2"},
-      {[](store::Tables& st) { st.model_b.add(basic(2, "<>", "y", "1E3")); }, "Relational model 2"},
-      {[](store::Tables& st) { st.model_b.add(basic(2, "<>", "y", ".5")); }, "Relational model 2"},
-      {[](store::Tables& st) { st.model_b.add(basic(2, "<>", "y", "inf")); }, "Relational model 2"},
-      {[](store::Tables& st) { st.model_b.add(basic(2, "<>", "y", "NaN")); }, "Relational model 2"},
-      {[](store::Tables& st) { st.model_b.add(basic(2, "<>", "y", "0,5")); }, "Relational model 2"},
-      {[](store::Tables& st) { st.model_b.add(basic(2, "<>", "y", "a,b")); }, "Relational model 2"},
+      {'b', "<>", "y", "CF1", ""},
+      {'b', "<>", "y", "", ""},
+      {'b', "<>", "y", "   ", ""},
+      {'b', "<>", "y", "1", "Relational model 1"},
+      {'b', "<>", "y", "1E3", "Relational model 1"},
+      {'b', "<>", "y", ".5", "Relational model 1"},
+      {'b', "<>", "y", "inf", "Relational model 1"},
+      {'b', "<>", "y", "NaN", "Relational model 1"},
+      {'b', "<>", "y", "0,5", "Relational model 1"},
+      {'b', "<>", "y", "a,b", "Relational model 1"},
       // Unary operations are tested only with the second argument "0".
-      {[](store::Tables& st) { st.model_b.add(basic(3, "sqrt", "0", "0.8")); }, "Arithmetical model 3"},
-      {[](store::Tables& st) { st.model_b.add(basic(3, "sqrt", "1", "0.8")); }, ""},
-      {[](store::Tables& st) { st.model_b.add(basic(3, "round_to_N", "0", "0.5")); }, "Arithmetical model 3"},
-      {[](store::Tables& st) { st.model_b.add(basic(3, "round_to_N", "2", "0.5")); }, ""},
-      {[](store::Tables& st) { st.model_b.add(basic(3, "=", "0.0", "X")); }, ""},
-      {[](store::Tables& st) { st.model_b.add(basic(3, "A^N", "3", "2")); }, "Arithmetical model 3"},
+      {'b', "sqrt", "0", "0.8", "Arithmetical model 1"},
+      {'b', "sqrt", "1", "0.8", ""},
+      {'b', "round_to_N", "0", "0.5", "Arithmetical model 1"},
+      {'b', "round_to_N", "2", "0.5", ""},
+      {'b', "=", "0.0", "X", ""},
+      {'b', "A^N", "3", "2", "Arithmetical model 1"},
       // An unknown operation gets no CF test; the operation test reports it.
-      {[](store::Tables& st) { st.model_b.add(basic(3, "pow", "0", "0.3")); }, "Faulty operation/relation pow"},
-      {[](store::Tables& st) { st.model_b.add(basic(3, "MAX", "y", "1")); }, "Faulty operation/relation MAX"},
+      {'b', "pow", "0", "0.3", "Faulty operation/relation pow"},
+      {'b', "MAX", "y", "1", "Faulty operation/relation MAX"},
       // Extended models.
-      {[](store::Tables& st) { st.model_e.add(extended(4, "max_list", "1")); }, ""},
-      {[](store::Tables& st) { st.model_e.add(extended(4, "min_list", "X")); }, "Arithmetical model 4"},
-      {[](store::Tables& st) { st.model_e.add(extended(4, "<=,<=", "CF")); }, ""},
-      {[](store::Tables& st) { st.model_e.add(extended(4, "<,<", "1")); }, "Relational model 4"},
-      {[](store::Tables& st) { st.model_e.add(extended(4, ">", "CF")); }, "Faulty operation/relation >"},
-      // Lists: two empty lists are as long as each other.
-      {[](store::Tables& st) { st.model_lin.add({5, "No condition", "r", {}, {}, 1, "1"}); }, ""},
-      {[](store::Tables& st) { st.model_poly.add({5, "No condition", "r", "x", {}, {}, 1, "1"}); }, ""},
+      {'e', "max_list", "", "1", ""},
+      {'e', "min_list", "", "X", "Arithmetical model 1"},
+      {'e', "<=,<=", "", "CF", ""},
+      {'e', "<,<", "", "1", "Relational model 1"},
+      {'e', ">", "", "CF", "Faulty operation/relation >"},
   };
   for (const auto& c : cases) {
     TestSession t;
-    const std::string seen = check(t, c.fill);
-    const std::string first = seen.empty() ? "" : seen.substr(6, seen.find('\n') - 6);
-    EXPECT_EQ(first.substr(0, std::string(c.first_line).size()), c.first_line) << seen;
-    EXPECT_EQ(seen.empty(), std::string(c.first_line).empty()) << seen;
+    const std::string seen = check(t, [&](store::Tables& st) {
+      if (c.table == 'b')
+        st.model_b.add(basic(1, c.op, c.arg2, c.cf));
+      else
+        st.model_e.add(extended(1, c.op, c.cf));
+    });
+    const std::string expected = *c.reported ? std::string("pane| ") + c.reported : "";
+    EXPECT_EQ(seen.substr(0, expected.size()), expected) << c.op << " " << c.cf;
+    EXPECT_EQ(seen.empty(), expected.empty()) << seen;
   }
+}
+
+TEST(ModelChecks, TwoEmptyListsAreOfEqualLength) {
+  TestSession t;
+  EXPECT_EQ(check(t,
+                  [](store::Tables& st) {
+                    st.model_lin.add({5, "No condition", "r", {}, {}, 1, "1"});
+                    st.model_poly.add({6, "No condition", "p", "x", {}, {}, 1, "1"});
+                  }),
+            "");
 }
 
 TEST(ModelChecks, OnlyTheFirstFaultInCheckOrderIsReported) {
   TestSession t;
   const std::string seen = check(t, [](store::Tables& st) {
-    st.model_b.add(basic(1, "pow", "y", "1"));      // operation fault: check 8
-    st.model_b.add(basic(2, "A^N", "0", "0.5"));    // CF fault found by check 2 and check 3
-    st.model_e.add(extended(3, "*", "2"));          // CF fault: check 1
+    st.model_b.add(basic(1, "pow", "y", "1"));    // operation fault: check 8
+    st.model_b.add(basic(2, "A^N", "0", "0.5"));  // CF fault found by check 2 and check 3
+    st.model_e.add(extended(3, "*", "2"));        // CF fault: check 1
     st.model_lin.add({4, "No condition", "r", {"1"}, {}, 1, "1"});
   });
   EXPECT_EQ(seen.substr(0, seen.find('\n')), "pane| Arithmetical model 3 has faulty CF.");
@@ -223,7 +247,8 @@ TEST(ModelChecks, OnlyTheFirstFaultInCheckOrderIsReported) {
 
   // "A^N" with the second argument "0" is selected by two CF checks but reported once.
   TestSession u;
-  const std::string once = check(u, [](store::Tables& st) { st.model_b.add(basic(2, "A^N", "0", "0.5")); });
+  const std::string once =
+      check(u, [](store::Tables& st) { st.model_b.add(basic(2, "A^N", "0", "0.5")); });
   EXPECT_EQ(std::count(once.begin(), once.end(), '\n'), 6) << once;
 }
 

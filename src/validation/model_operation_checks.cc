@@ -1,5 +1,5 @@
 // The tests of model operation and relation names and of the list lengths of linear and
-// polynomial models, and the order in which the model-base load runs all eleven model checks.
+// polynomial models.
 #include "validation/model_checks.h"
 
 #include "store/model_base.h"
@@ -101,20 +101,6 @@ void testuj_listy_modeli_liniowych(Session& s) {
 
 void testuj_listy_modeli_wielomianowych(Session& s) {
   s.store.model_poly.walk([&](const facts::model_poly& m) { test_polynomial_lists(s, m); });
-}
-
-void check_models(Session& s) {
-  testuj_cf_modeli_arytmetycznych_rozwinietych(s);
-  testuj_cf_modeli_arytmetycznych_elementarnych_1(s);
-  testuj_cf_modeli_arytmetycznych_elementarnych_2(s);
-  testuj_cf_modeli_liniowych(s);
-  testuj_cf_modeli_relacyjnych_elementarnych(s);
-  testuj_cf_modeli_relacyjnych_rozwinietych(s);
-  testuj_cf_modeli_wielomianowych(s);
-  testuj_operacje_relacje_modeli_elementarnych(s);
-  testuj_operacje_relacje_modeli_rozwinietych(s);
-  testuj_listy_modeli_liniowych(s);
-  testuj_listy_modeli_wielomianowych(s);
 }
 
 }  // namespace qorm::validation

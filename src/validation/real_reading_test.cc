@@ -1,3 +1,4 @@
+// Tests of reading a real from a text: the texts that read, their values, and those that do not.
 #include "validation/real_reading.h"
 
 #include <gtest/gtest.h>

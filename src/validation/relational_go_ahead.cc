@@ -15,9 +15,8 @@ namespace {
 // conditions: groups in the order of their pending list, rules in table order.
 using FirstRuleWith = std::unordered_map<std::string, int>;
 
-FirstRuleWith rules_of_groups(Session& s,
-                              inference::PendingLists& groups,
-                              std::size_t minimum_rules) {
+template <class Groups>
+FirstRuleWith rules_of_groups(Session& s, Groups& groups, std::size_t minimum_rules) {
   std::unordered_map<std::string, std::vector<const facts::rule*>> by_conclusion;
   s.store.rule.walk([&](const facts::rule& r) { by_conclusion[r.conclusion].push_back(&r); });
   FirstRuleWith first;

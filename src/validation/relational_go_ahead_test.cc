@@ -1,13 +1,16 @@
+// Tests of the go-ahead check of relational models that conclude rule conditions.
 #include "validation/relational_go_ahead.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "validation/test_session.h"
+#include "testing/test_session.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 // Rules 1 and 2 conclude k from conditions that include c; rule 3 alone concludes the
 // disjunctive d from c; rule 4 alone concludes the cumulative e from f. The pending lists are

@@ -1,3 +1,4 @@
+// Tests of the side-file checks in a temporary knowledge-base directory.
 #include "validation/side_files.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +7,12 @@
 #include <functional>
 
 #include "testing/temp_dir.h"
-#include "validation/test_session.h"
+#include "testing/test_session.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 // A knowledge base "car" in <temp>/BASES, the current directory while the test runs, with the
 // side-file directories beside it.
@@ -63,13 +66,10 @@ TEST_F(SideFilesTest, AMissingSubdirectoryRefusesTheBaseWithItsMessage) {
        "note| Attention error! | No directory with Sound Files for Knowledge Base "
        "car.\\nTherefore the Sound Base can not be loaded.\n"},
   };
-  std::string all;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_FALSE(c.check(t_.s));
-    const std::string seen = t_.transcript();
-    EXPECT_EQ(seen.substr(all.size()), c.transcript);
-    all = seen;
+    EXPECT_EQ(t_.transcript(), c.transcript);
   }
   EXPECT_EQ(t_.report(), "");
   const store::Tables& st = t_.s.store;

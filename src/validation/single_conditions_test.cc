@@ -1,11 +1,14 @@
+// Tests of the single-condition advice and the numeric rule-CF check, with the user's answers.
 #include "validation/single_conditions.h"
 
 #include <gtest/gtest.h>
 
-#include "validation/test_session.h"
+#include "testing/test_session.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 void load(Session& s) {
   s.store.nazwa_re.add({"RUcar.AUB"});

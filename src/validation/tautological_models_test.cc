@@ -1,11 +1,14 @@
+// Tests of the tautological-model advice: which models count, and the listing on request.
 #include "validation/tautological_models.h"
 
 #include <gtest/gtest.h>
 
-#include "validation/test_session.h"
+#include "testing/test_session.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 facts::model_b basic(int no, const std::string& arg1, const std::string& op,
                      const std::string& arg2) {

@@ -90,5 +90,7 @@ void numery_modeli_liniowych(Session& s) { collect_model_numbers(s, s.store.mode
 void numery_modeli_wielomianowych(Session& s) { collect_model_numbers(s, s.store.model_poly); }
 
 void kasowanie_testowania_numerow(Session& s) { s.validation.testowanie.clear(); }
+void kasowanie_rozne_numery(Session& s) { s.validation.rozne_numery.clear(); }
+void kasowanie_numery_modeli(Session& s) { s.validation.numery_modeli.clear(); }
 
 }  // namespace qorm::validation

@@ -33,7 +33,11 @@ void numery_modeli_rozwinietych(Session& s);
 void numery_modeli_liniowych(Session& s);
 void numery_modeli_wielomianowych(Session& s);
 
-// Removes every `testowanie` fact.
+// The clearing operations of the tables of these tests. The rule-base load clears
+// `rozne_numery`; the model-base load clears `rozne_numery` and `numery_modeli`; both before
+// their file dialog.
 void kasowanie_testowania_numerow(Session& s);
+void kasowanie_rozne_numery(Session& s);
+void kasowanie_numery_modeli(Session& s);
 
 }  // namespace qorm::validation

@@ -7,8 +7,8 @@ namespace qorm::validation {
 namespace {
 
 void rule_base(Session& s, const std::string& f, const std::string& n) {
-  s.port.pane_write("Rule Base " + f + " has \n" + "at least two rules having number " + n +
-                    ".\n" + "This may disturb the chaining process.\n" +
+  s.port.pane_write("Rule Base " + f + " has \n" + "at least two rules having number " + n + ".\n" +
+                    "This may disturb the chaining process.\n" +
                     "Therefore no chaining is allowed with rules \n" +
                     "having non-unique numbers.\n" + "\n" +
                     "Proceed to option 'Rule Base Activities/Rule Base Editing'\n" +
@@ -30,10 +30,10 @@ void model_base(Session& s, const std::string& f, const std::string& n) {
                     "Proceed to option 'Model Base Activities/Model Base Editing'\n" +
                     "and correct the model numbering.\n" + "\n");
   s.port.note("Faulty Model Base",
-              "Augmented Uncertain Model Base\n   " + f + "\nhas at least two models having number " +
-                  n + ".\nThis may disturb the chaining process." + "\n" +
-                  "Therefore no chaining is allowed with models " +
-                  "\nhaving non-unique numbers." +
+              "Augmented Uncertain Model Base\n   " + f +
+                  "\nhas at least two models having number " + n +
+                  ".\nThis may disturb the chaining process." + "\n" +
+                  "Therefore no chaining is allowed with models " + "\nhaving non-unique numbers." +
                   "\nProceed to option\n   'Uncertain Model Base\n   Model Base Editing'" +
                   "\nand correct the model numbering.");
 }
@@ -47,12 +47,12 @@ void constraint_base(Session& s, const std::string& first_line, const std::strin
                     "having non-unique numbers.\n" + "\n" +
                     "Proceed to option 'Constraintl Base Activities/Constraintl Base Editing'\n" +
                     "and correct the constraint numbering.\n" + "\n");
-  s.port.note("Faulty Constraint Base",
-              note_head + "\nhas at least two constraints having number " + n +
-                  ".\nThis may disturb the chaining process." +
-                  "\nTherefore no chaining is allowed with constraints " +
-                  "\nhaving non-unique numbers." + option +
-                  "\nand correct the constraint numbering.");
+  s.port.note("Faulty Constraint Base", note_head +
+                                            "\nhas at least two constraints having number " + n +
+                                            ".\nThis may disturb the chaining process." +
+                                            "\nTherefore no chaining is allowed with constraints " +
+                                            "\nhaving non-unique numbers." + option +
+                                            "\nand correct the constraint numbering.");
 }
 
 void advice_base(Session& s, const std::string& f, const std::string& n) {
@@ -62,14 +62,13 @@ void advice_base(Session& s, const std::string& f, const std::string& n) {
                     "having non-unique numbers.\n" + "\n" +
                     "Proceed to option 'Advice Base Activities/Advice Base Editing'\n" +
                     "and correct the advice numbering.\n" + "\n");
-  s.port.note("Faulty Advice Base",
-              "Augmented Uncertain Advice Base\n   " + f +
-                  "\nhas at least two advices having number\n " + n +
-                  ".\nThis may disturb the explaining process." +
-                  "\nTherefore no chaining is allowed with advices " +
-                  "\nhaving non-unique numbers." +
-                  "\nProceed to option\n   'Uncertain Advice Base\n   Advice Base Editing'" +
-                  "\nand correct the advice numbering.");
+  s.port.note(
+      "Faulty Advice Base",
+      "Augmented Uncertain Advice Base\n   " + f + "\nhas at least two advices having number\n " +
+          n + ".\nThis may disturb the explaining process." +
+          "\nTherefore no chaining is allowed with advices " + "\nhaving non-unique numbers." +
+          "\nProceed to option\n   'Uncertain Advice Base\n   Advice Base Editing'" +
+          "\nand correct the advice numbering.");
 }
 
 const std::string* first_name(const FactTable<facts::Str>& names) {
@@ -89,10 +88,9 @@ bool write_duplicate_report(Session& s, const std::string& kind, int number) {
     if ((f = first_name(st.nazwa_mo))) model_base(s, *f, n);
   } else if (kind == kConstraintBaseKind) {
     if ((f = first_name(st.nazwa_og)))
-      constraint_base(s, "Constraint base " + *f + " has ",
-                      "Augmented Exact Constraint Base\n   " + *f,
-                      "\nProceed to option\n   'Exact Constraint Base\n   Constraint Base Editing'",
-                      n);
+      constraint_base(
+          s, "Constraint base " + *f + " has ", "Augmented Exact Constraint Base\n   " + *f,
+          "\nProceed to option\n   'Exact Constraint Base\n   Constraint Base Editing'", n);
   } else if (kind == kUncertainConstraintBaseKind) {
     if ((f = first_name(st.nazwa_op)))
       constraint_base(

@@ -1,13 +1,16 @@
+// Tests of the unique-number checks of every numbered base kind.
 #include "validation/unique_numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "validation/test_session.h"
+#include "testing/test_session.h"
 
 namespace qorm::validation {
 namespace {
+
+using testing::TestSession;
 
 bool numbers_repeat(const Session& s) {
   return s.validation.rozne_numery.contains([](const facts::Str& f) { return f.value == "NO"; });
@@ -162,7 +165,7 @@ TEST(UniqueNumbers, WithoutTheBaseNameTheSearchStillFailsButWritesNothing) {
   EXPECT_EQ(t.s.validation.testowanie.first()->value, kRuleBaseKind);
 }
 
-TEST(UniqueNumbers, EveryFailingTestAddsAFlagAndLeavesTheBaseLoaded) {
+TEST(UniqueNumbers, EveryFailingTestAddsAFlagUntilTheLoadClearsThem) {
   TestSession t;
   t.s.store.nazwa_op.add({"UCcar.AUB"});
   for (int no : {1, 1}) t.s.store.constraint_u.add({no, {"a", "b"}});
@@ -170,6 +173,8 @@ TEST(UniqueNumbers, EveryFailingTestAddsAFlagAndLeavesTheBaseLoaded) {
   EXPECT_FALSE(testuj_numery_ograniczen_niepewnych(t.s));
   EXPECT_EQ(t.s.validation.rozne_numery.size(), 2u);
   EXPECT_EQ(t.s.store.constraint_u.size(), 2u);  // the base stays loaded
+  kasowanie_rozne_numery(t.s);
+  EXPECT_FALSE(numbers_repeat(t.s));
 }
 
 TEST(UniqueNumbers, ModelNumbersAreGatheredPerTableAndKeptAfterTheTest) {

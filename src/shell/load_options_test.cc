@@ -1,0 +1,190 @@
+#include "shell/load_options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "shell/main_menu_option.h"
+#include "shell/scripted_session_for_test.h"
+#include "store/report.h"
+#include "testing/temp_dir.h"
+
+namespace qorm::shell {
+namespace {
+
+// A directory of base files that is the current directory during the test, as the open dialog
+// starts there.
+class LoadOptions : public ::testing::Test {
+ protected:
+  LoadOptions() : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir_.path());
+  }
+  ~LoadOptions() override { std::filesystem::current_path(before_); }
+
+  testing::TempDir dir_;
+  std::filesystem::path before_;
+};
+
+bool holds(const FactTable<facts::Str>& table, const std::string& value) {
+  return table.contains([&](const facts::Str& f) { return f.value == value; });
+}
+
+TEST_F(LoadOptions, AnyOtherOptionFailsWithoutEffect) {
+  for (int option : {0, 6, 9, 12, 18}) {
+    ScriptedSession t;
+    EXPECT_FALSE(opcja_z_menu_glownego(t.s, option)) << option;
+    EXPECT_EQ(t.transcript(), "");
+  }
+}
+
+TEST_F(LoadOptions, AnEmptyRuleBaseLoadsWithoutRules) {
+  dir_.write("RUcars.AUB", "");
+  ScriptedSession t("file RUcars.AUB\n");
+  const std::optional<std::string> file = load_rule_base(t.s);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(*file, (dir_.path() / "RUcars.AUB").string());
+  EXPECT_EQ(t.s.store.nazwa_re.first()->value, "RUcars.AUB");
+  EXPECT_EQ(t.s.store.nazwa_re_pelna.first()->value, *file);
+  EXPECT_EQ(t.s.shell.opis.first()->value, "..\\ABSTRACTS\\cars.ABS");
+  EXPECT_TRUE(t.s.shell.jestem_tu.empty());
+}
+
+TEST_F(LoadOptions, ARuleBaseNamedOnlyByItsPrefixIsLoadedWithoutAKnowledgeBaseName) {
+  dir_.write("RU", "rule(1,\"a\",[\"b\"],1,\"0.5\")\n");
+  ScriptedSession t("file RU\n");
+  EXPECT_EQ(load_rule_base(t.s), "");
+  EXPECT_EQ(t.s.store.nazwa_re.first()->value, "RU");
+  EXPECT_TRUE(t.s.shell.wyroznik.empty());
+  EXPECT_TRUE(holds(t.s.shell.jestem_tu, "YES"));
+  EXPECT_NE(t.transcript().find("title| qorm\n"), std::string::npos);
+}
+
+TEST_F(LoadOptions, DuplicateRuleNumbersLeaveTheBaseLoadedAndRefuseChaining) {
+  dir_.write("RUcars.AUB", "rule(1,\"a\",[\"b\"],1,\"0.5\")\nrule(1,\"c\",[\"d\"],1,\"0.5\")\n");
+  ScriptedSession t("file RUcars.AUB\n");
+  EXPECT_FALSE(load_rule_base(t.s));
+  EXPECT_EQ(t.s.store.rule.size(), 2u);
+  EXPECT_FALSE(t.s.store.nazwa_re.empty());
+  EXPECT_TRUE(holds(t.s.validation.rozne_numery, "NO"));
+  const std::string before = t.transcript();
+  EXPECT_FALSE(start_backward_chaining(t.s));
+  EXPECT_EQ(t.transcript(), before);  // refused without a word
+}
+
+TEST_F(LoadOptions, ReloadingACorrectedFileAfterASyntaxErrorSucceeds) {
+  dir_.write("RUcars.AUB", "rule(1,\"a\",[\"b\"] 1,\"0.5\")\n");
+  ScriptedSession t("file RUcars.AUB\nfile RUcars.AUB\n");
+  EXPECT_FALSE(load_rule_base(t.s));
+  EXPECT_TRUE(holds(t.s.shell.blad, "error"));
+  EXPECT_TRUE(t.s.shell.jestem_tu.empty());
+  dir_.write("RUcars.AUB", "rule(1,\"a\",[\"b\"],1,\"0.5\")\n");
+  EXPECT_TRUE(load_rule_base(t.s));
+  EXPECT_TRUE(t.s.shell.blad.empty());
+}
+
+TEST_F(LoadOptions, AFileThatCannotBeReadIsNotTakenForOneWithEmptyLines) {
+  std::filesystem::create_directory(dir_.path() / "RUcars.AUB");
+  ScriptedSession t("file RUcars.AUB\n");
+  EXPECT_FALSE(load_rule_base(t.s));
+  const std::string seen = t.transcript();
+  EXPECT_NE(seen.find("cannot be opened"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("empty lines"), std::string::npos) << seen;
+  EXPECT_TRUE(t.s.shell.jestem_tu.empty());
+}
+
+// A rule base "cars" loaded from the test directory.
+void load_cars(testing::TempDir& dir, ScriptedSession& t) {
+  dir.write("RUcars.AUB", "rule(1,\"a\",[\"b\"],1,\"0.5\")\n");
+  ASSERT_TRUE(load_rule_base(t.s));
+}
+
+TEST_F(LoadOptions, ALoadMarkLeftBehindEndsACancelledLoadAsAReadingError) {
+  ScriptedSession t("file RUcars.AUB\nfile\nfile\n");
+  load_cars(dir_, t);
+  EXPECT_EQ(load_advice_base(t.s), "");  // cancelled: nothing to report
+  t.s.shell.jestem_tu.add(facts::Str{"YES"});
+  EXPECT_FALSE(load_advice_base(t.s));
+  EXPECT_NE(t.transcript().find("Advice Base has empty lines!"), std::string::npos);
+  EXPECT_TRUE(t.s.shell.jestem_tu.empty());
+}
+
+TEST_F(LoadOptions, AFurtherBaseOfAnotherKnowledgeBaseIsNotRead) {
+  dir_.write("ECother.AUB", "constraint(1,[\"b\",\"nb\"])\n");
+  ScriptedSession t("file RUcars.AUB\nfile ECother.AUB\n");
+  load_cars(dir_, t);
+  EXPECT_EQ(load_constraint_base(t.s), "");
+  EXPECT_TRUE(t.s.store.constraint.empty());
+  EXPECT_TRUE(t.s.store.nazwa_og.empty());
+}
+
+TEST_F(LoadOptions, ASecondModelBaseLeavesNothingOfTheFirst) {
+  dir_.write("MOcars.AUB", "model_b(1,\"No condition\",\"watts\",\"volts\",\"*\",\"amps\",1,\"1\")\n");
+  ScriptedSession t("file RUcars.AUB\nfile MOcars.AUB\n");
+  load_cars(dir_, t);
+  t.s.store.exclusive_models.add(facts::exclusive_models{{"x", "y"}});
+  t.s.verification.sprzecznosc_mr.add(facts::Str{"YES"});
+  EXPECT_TRUE(load_model_base(t.s));
+  EXPECT_TRUE(t.s.store.exclusive_models.empty());
+  EXPECT_FALSE(holds(t.s.verification.sprzecznosc_mr, "YES"));
+}
+
+TEST_F(LoadOptions, BinaryFilesOfEveryKindAreRefusedAndTheShellStaysUsable) {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  bytes += std::string(100000, 'x') + "(\n\n";
+  const struct {
+    const char* file;
+    std::optional<std::string> (*load)(Session&);
+  } kinds[] = {{"MOcars.AUB", load_model_base},  {"ECcars.AUB", load_constraint_base},
+               {"UCcars.AUB", load_uncertain_constraint_base},
+               {"ADcars.AUB", load_advice_base}, {"GRcars.AUB", load_graphics_base},
+               {"SOcars.AUB", load_sound_base}};
+  std::string answers = "file RUcars.AUB\n";
+  for (const auto& k : kinds) {
+    dir_.write(k.file, bytes);
+    answers += std::string("file ") + k.file + "\n";
+  }
+  ScriptedSession t(answers + "file RUbinary.AUB\nfile RUcars.AUB\n");
+  load_cars(dir_, t);
+  for (const auto& k : kinds) EXPECT_FALSE(k.load(t.s)) << k.file;
+  dir_.write("RUbinary.AUB", bytes);
+  EXPECT_FALSE(load_rule_base(t.s));
+  EXPECT_TRUE(load_rule_base(t.s));
+  EXPECT_EQ(t.s.store.rule.size(), 1u);
+}
+
+TEST_F(LoadOptions, ChainingWithoutARuleBaseAsksForOneWhateverElseIsRecorded) {
+  ScriptedSession t;
+  t.s.validation.rozne_numery.add(facts::Str{"NO"});
+  EXPECT_EQ(start_forward_chaining(t.s), "");
+  EXPECT_EQ(t.transcript(), "note| Attention! | Load Rule Base first!\n");
+}
+
+TEST_F(LoadOptions, ChainingStartsFromAClearedConsultation) {
+  ScriptedSession t("cancel\nno\n");
+  t.s.store.nazwa_re.add(facts::Str{"RUcars.AUB"});
+  t.s.inference.hipoteza.add(facts::Str{"stale"});
+  t.s.inference.wypadkowa_prbd.add(facts::wypadkowa_prbd{"old", 0.5});
+  t.s.inference.etykieta.add(facts::Str{"old label"});
+  store::kasowanie_tekst_raportu(t.s);
+  store::pisz(t.s, "old report");
+  EXPECT_EQ(start_backward_chaining(t.s), "");
+  EXPECT_TRUE(t.s.inference.hipoteza.empty());
+  EXPECT_TRUE(t.s.inference.etykieta.empty());
+  ASSERT_EQ(t.s.inference.wypadkowa_prbd.size(), 1u);
+  EXPECT_EQ(t.s.inference.wypadkowa_prbd.first()->name, "No condition");
+  EXPECT_EQ(t.s.inference.wypadkowa_prbd.first()->cf, 1.0);
+  EXPECT_EQ(t.s.shell.szczegolowosc.first()->value, "ma\xB3" "a");
+  EXPECT_EQ(store::report_lines(t.s),
+            (std::vector<std::string>{"Augmented Uncertain Backward Chaining for Rule Base RUcars.AUB",
+                                      "                           Model Base ",
+                                      "             Exact Constraint Base ",
+                                      "        Uncertain  Constraint Base ",
+                                      "                          Advice Base ",
+                                      "                        Graphics Base ",
+                                      "                           Sound Base ",
+                                      ""}));
+}
+
+}  // namespace
+}  // namespace qorm::shell

@@ -1,0 +1,106 @@
+#include "shell/load_support.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/scripted_session_for_test.h"
+
+namespace qorm::shell {
+namespace {
+
+TEST(PamietajWyroznikNazwy, RecordsTheNameAtTheEndAndTheExtensionInFront) {
+  ScriptedSession t;
+  t.s.verification.rozszerzenie.add(facts::Str{"old"});
+  ASSERT_TRUE(pamietaj_wyroznik_nazwy(t.s, "/kb/BASES/RUcars.AUB"));
+  EXPECT_EQ(t.s.shell.wyroznik.first()->value, "cars");
+  EXPECT_EQ(t.s.verification.rozszerzenie.first()->value, ".AUB");
+  for (const std::string name : {"/kb/R", "/kb/RU  "}) {
+    ScriptedSession u;
+    EXPECT_FALSE(pamietaj_wyroznik_nazwy(u.s, name)) << name;
+    EXPECT_TRUE(u.s.shell.wyroznik.empty());
+    EXPECT_TRUE(u.s.verification.rozszerzenie.empty());
+  }
+}
+
+// A rule base RUcars.AUB loaded as the knowledge base "cars".
+void load_cars(Session& s) {
+  s.store.nazwa_re.add(facts::Str{"RUcars.AUB"});
+  s.shell.wyroznik.add(facts::Str{"cars"});
+}
+
+TEST(Korespondencja, PassesOnlyTheKnowledgeBaseNameExactly) {
+  ScriptedSession t;
+  load_cars(t.s);
+  EXPECT_TRUE(korespondencja(t.s, "/kb/BASES/MOcars.AUB"));
+  EXPECT_TRUE(korespondencja(t.s, "ECcars-2.AUB"));
+  EXPECT_EQ(t.transcript(), "");
+  EXPECT_FALSE(korespondencja(t.s, "/kb/BASES/MOCars.AUB"));
+  EXPECT_EQ(t.transcript(),
+            "pane| \n"
+            "pane|  The chosen base \npane| \n"
+            "pane|       MOCars.AUB\npane| \n"
+            "pane|  is not compatible with the already loaded rule base  \npane| \n"
+            "pane|       RUcars.AUB\npane| \n"
+            "pane|  and therefore can not be loaded.\npane| \n"
+            "note| Attention error! | The chosen base\\n   MOCars.AUB\\nis not compatible with "
+            "the already loaded \\nelementary uncertain rule base\\n    RUcars.AUB\\nand "
+            "therefore can not be loaded.\n");
+}
+
+TEST(Korespondencja, WithoutAKnowledgeBaseNameEveryFurtherBaseIsRefused) {
+  ScriptedSession t;
+  t.s.store.nazwa_re.add(facts::Str{"RUcars.AUB"});
+  EXPECT_FALSE(korespondencja(t.s, "MOcars.AUB"));
+  EXPECT_FALSE(korespondencja(t.s, "M"));
+  ScriptedSession no_rule_base;
+  EXPECT_TRUE(korespondencja(no_rule_base.s, "MOother.AUB"));
+}
+
+TEST(ObslugaBleduKonsultacji, ReportsOnlySyntaxErrorsWithAUsableColumn) {
+  const struct {
+    int number, position;
+  } silent[] = {{1400, 5}, {1410, 5}, {1030, 0}, {1407, 0}, {1403, 30000}, {1403, -1}};
+  for (const auto& c : silent) {
+    ScriptedSession t;
+    EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", {c.number, "bad", c.position}));
+    EXPECT_EQ(t.transcript(), "") << c.number << " " << c.position;
+    EXPECT_TRUE(t.s.shell.blad.empty());
+  }
+}
+
+TEST(ObslugaBleduKonsultacji, PutsTheCaretUnderTheColumnAndRecordsTheError) {
+  ScriptedSession t;
+  EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", {1407, "rul(1)", 1}));
+  EXPECT_EQ(t.s.shell.blad.first()->value, "error");
+  const std::string seen = t.transcript();
+  EXPECT_NE(seen.find("pane| \npane| \npane| Syntax error in file /kb/RUx.AUB\npane| rul(1)\n"
+                      "pane| ^\n"),
+            std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("note| Exception handling | Syntax error in file RUx.AUB\\n\\nrul(1)\\n\\n"),
+            std::string::npos)
+      << seen;
+}
+
+TEST(WyznaczNazweOpisu, RecordsTheAbstractPathInFront) {
+  ScriptedSession t;
+  EXPECT_FALSE(wyznacz_nazwe_opisu(t.s));
+  t.s.shell.opis.add(facts::Str{"older"});
+  t.s.shell.wyroznik.add(facts::Str{"cars"});
+  ASSERT_TRUE(wyznacz_nazwe_opisu(t.s));
+  EXPECT_EQ(t.s.shell.opis.first()->value, "..\\ABSTRACTS\\cars.ABS");
+}
+
+TEST(OpcjaZMenuSzczegolowosci, KeepsOnlyTheLatestLevel) {
+  ScriptedSession t;
+  ASSERT_TRUE(opcja_z_menu_szczegolowosci(t.s, 2));
+  ASSERT_TRUE(opcja_z_menu_szczegolowosci(t.s, 1));
+  ASSERT_EQ(t.s.shell.szczegolowosc.size(), 1u);
+  EXPECT_EQ(t.s.shell.szczegolowosc.first()->value, "ma\xB3" "a");
+  ASSERT_TRUE(opcja_z_menu_szczegolowosci(t.s, 3));
+  EXPECT_EQ(t.s.shell.szczegolowosc.first()->value, "ma\xB3" "a");
+  EXPECT_FALSE(opcja_z_menu_szczegolowosci(t.s, 0));
+  EXPECT_FALSE(opcja_z_menu_szczegolowosci(t.s, 4));
+}
+
+}  // namespace
+}  // namespace qorm::shell
