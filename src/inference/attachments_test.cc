@@ -1,11 +1,11 @@
 #include "inference/attachments.h"
 
-#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "inference/test_session.h"
+#include "testing/in_directory.h"
 #include "testing/temp_dir.h"
 
 namespace qorm::inference {
@@ -15,14 +15,11 @@ namespace {
 // beside it: pictures a.bmp and b (written without extension in the base), sound s.wav.
 class Attachments : public ::testing::Test {
  protected:
-  Attachments() : saved_(std::filesystem::current_path()) {
-    dir_.write("BASES/RUkb.AUB", "");
+  Attachments() : bases_(dir_.write("BASES/RUkb.AUB", "").parent_path()) {
     dir_.write("GRAPHICS/kb/a.bmp", "BM");
     dir_.write("GRAPHICS/kb/b", "BM");
     dir_.write("SOUNDS/kb/s.wav", "RIFF");
-    std::filesystem::current_path(dir_.path() / "BASES");
   }
-  ~Attachments() override { std::filesystem::current_path(saved_); }
 
   // A session with the rules and attachments of `k`, answering `answers`.
   std::unique_ptr<TestSession> session(const std::string& answers) {
@@ -37,7 +34,7 @@ class Attachments : public ::testing::Test {
 
  private:
   testing::TempDir dir_;
-  std::filesystem::path saved_;
+  testing::InDirectory bases_;
 };
 
 constexpr const char* kSee = "ask| Choose: | Do you wish to  see the graphics? -> ";

@@ -2,7 +2,7 @@
 #include "inference/declared_fact_listings.h"
 
 #include "explanation/explanation_output.h"
-#include "inference/declared_facts.h"
+#include "inference/exclusion_clash.h"
 #include "store/report.h"
 
 namespace qorm::inference {

@@ -1,5 +1,4 @@
-// Exclusive conditions among the declared facts: their completion when a consultation starts,
-// and the test that two members of one exact constraint are not both declared true.
+// The completion of the exclusive partners of the declared facts when a consultation starts.
 #pragma once
 
 #include <string>
@@ -18,11 +17,5 @@ bool uzupelnienie_wykluczajacych(Session& s, const std::string& x, double v);
 // The search for a member declared false in the exact constraint `members`: when another member
 // stands at 1, the members still without a CF become false. Fails when none stands at 1.
 bool szukaj_w_liscie(Session& s, const std::string& x, const facts::Strings& members);
-
-// Fails after reporting it when the declared fact (n, t), t reading 1, shares an exact
-// constraint with another fact declared with the very same text; this sets
-// `blad_wykluczajacych`. Otherwise fails only while that flag is set. The second works on m_facts.
-bool testuj_wykluczajace(Session& s, const std::string& n, const std::string& t);
-bool testuj_m_wykluczajace(Session& s, const std::string& n, const std::string& t);
 
 }  // namespace qorm::inference

@@ -9,10 +9,10 @@
 namespace qorm::inference {
 namespace {
 
-using Pending = IndexedFactTable<facts::lista_numerow_regul, ByConclusion>;
+
 
 // One pass over the rules, so that a large rule base is grouped in linear time.
-void build(Session& s, Pending& table, bool disjunctive) {
+void build(Session& s, PendingLists& table, bool disjunctive) {
   std::unordered_set<std::string> declared;
   s.store.disjunctive_rule.walk([&](const facts::disjunctive_rule& d) { declared.insert(d.conclusion); });
   std::unordered_set<std::string> listed;
@@ -29,7 +29,7 @@ void build(Session& s, Pending& table, bool disjunctive) {
   for (const std::string& k : order) table.add({k, std::move(numbers[k])});
 }
 
-bool reduce(Pending& table, const std::string& k, int rule_no) {
+bool reduce(PendingLists& table, const std::string& k, int rule_no) {
   const facts::lista_numerow_regul* entry = table.first_with(k);
   if (entry == nullptr) return false;
   facts::lista_numerow_regul reduced = *entry;

@@ -9,7 +9,7 @@ namespace {
 
 using Lists = std::vector<std::pair<std::string, facts::Ints>>;
 
-Lists lists(IndexedFactTable<facts::lista_numerow_regul, ByConclusion>& table) {
+Lists lists(PendingLists& table) {
   Lists out;
   table.walk([&](const facts::lista_numerow_regul& p) { out.push_back({p.conclusion, p.rule_numbers}); });
   return out;
@@ -22,7 +22,7 @@ class RuleGroups : public ::testing::Test {
       t.s.store.rule.add({no, k, {"x"}, 1, "0.5"});
     t.s.store.disjunctive_rule.add({"D"});
   }
-  IndexedFactTable<facts::lista_numerow_regul, ByConclusion>& cumulative() { return t.s.inference.lista_numerow_regul_kumulatywnych; }
+  PendingLists& cumulative() { return t.s.inference.lista_numerow_regul_kumulatywnych; }
   TestSession t;
 };
 

@@ -90,6 +90,9 @@ struct ByModel {
   int operator()(const facts::model_stosowany& m) const { return m.model_no; }
 };
 
+// A table of pending lists, cumulative or disjunctive.
+using PendingLists = IndexedFactTable<facts::lista_numerow_regul, ByConclusion>;
+
 struct Tables {
   // The resultant CFs and the contributions they are combined from.
   IndexedFactTable<facts::wypadkowa_prbd, ByName> wypadkowa_prbd;
@@ -97,8 +100,8 @@ struct Tables {
   IndexedFactTable<facts::dysjunkt, ByConclusion> dysjunkt;
 
   // Pending rules per conclusion, and the marks of what has fired or been applied.
-  IndexedFactTable<facts::lista_numerow_regul_kumulatywnych, ByConclusion> lista_numerow_regul_kumulatywnych;
-  IndexedFactTable<facts::lista_numerow_regul_dysjunktywnych, ByConclusion> lista_numerow_regul_dysjunktywnych;
+  PendingLists lista_numerow_regul_kumulatywnych;
+  PendingLists lista_numerow_regul_dysjunktywnych;
   IndexedFactTable<facts::regula_zastosowana, ByRule> regula_zastosowana;
   IndexedFactTable<facts::model_stosowany, ByModel> model_stosowany;
 
