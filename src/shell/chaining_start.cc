@@ -2,6 +2,8 @@
 // engine.
 #include <array>
 
+#include "backward/backward_chaining.h"
+#include "forward/forward_chaining.h"
 #include "inference/chaining_state.h"
 #include "inference/summary_labels.h"
 #include "platform/paths.h"
@@ -40,14 +42,14 @@ std::optional<int> take_dane_int(Session& s) {
 // Option 10: the fact declaration mode, then forward chaining to its end.
 bool run_forward(Session& s) {
   dlg_wnioskowanie_wybor_Create(s);
-  return wnioskowanie(s);
+  return forward::wnioskowanie(s);
 }
 
 // Option 11: the type of hypothesis, then its choice and test to the end.
 bool run_backward(Session& s) {
-  dlg_hipoteza_wybor_Create(s);
+  backward::dlg_hipoteza_wybor_Create(s);
   const std::optional<int> type = take_dane_int(s);
-  return type && opcja_z_menu_testowania(s, *type);
+  return type && backward::opcja_z_menu_testowania(s, *type);
 }
 
 const Direction kForward{

@@ -42,11 +42,4 @@ void dlg_czytanie_opisu_Create(Session& s) {
   s.port.message_dialog("Abstract inspection", lines, false);
 }
 
-bool wnioskowanie(Session&) { return true; }
-void dlg_hipoteza_wybor_Create(Session& s) {
-  s.shell.dane_int.clear();
-  s.shell.dane_int.add(Int{1});
-}
-bool opcja_z_menu_testowania(Session&, int) { return true; }
-
 }  // namespace qorm::shell

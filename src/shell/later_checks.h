@@ -1,8 +1,7 @@
 // The calls of the load sequences and the chaining start into work still to come: the
-// verification of rules and models, the joint rule/constraint diagnosis, the analysis, the
-// abstract viewer and the two chaining engines. Until each lands, its call succeeds and does
-// nothing (the abstract viewer only shows the text); the work that brings it replaces the call
-// here.
+// verification of rules and models, the joint rule/constraint diagnosis, the analysis and the
+// abstract viewer. Until each lands, its call succeeds and does nothing (the abstract viewer
+// only shows the text); the work that brings it replaces the call here.
 #pragma once
 
 #include <string>
@@ -31,10 +30,5 @@ bool testuj_wyniki_wszystkich_modeli_bez_ograniczen(Session& s);
 // The abstract viewer, which shows the file named by the first `opis` fact; until its dialog
 // lands, the text is shown in the step dialog under the viewer's title.
 void dlg_czytanie_opisu_Create(Session& s);
-
-// The chaining engines: forward chaining, and the choice and test of a hypothesis.
-bool wnioskowanie(Session& s);
-void dlg_hipoteza_wybor_Create(Session& s);
-bool opcja_z_menu_testowania(Session& s, int hypothesis_type);
 
 }  // namespace qorm::shell
