@@ -1,0 +1,16 @@
+// The viewers of advice texts: the choice of an advice file of the loaded advice base, and the
+// reading of one advice text.
+#pragma once
+
+#include "session/session.h"
+
+namespace qorm::windows {
+
+// Dialog 10025: shows the first `dane_rada` text under "Expert advice:" and, when it closes,
+// removes every `dane_rada` fact.
+void dlg_czytanie_rady_Create(Session& s);
+
+// Dialog 10045: the user picks an advice file of the loaded advice base and reads it in 10025.
+void dlg_obejrzenie_pliku_tekstowego_rady_Create(Session& s);
+
+}  // namespace qorm::windows
