@@ -3,6 +3,7 @@
 #include <array>
 
 #include "backward/backward_chaining.h"
+#include "backward/goal_evaluation.h"
 #include "forward/forward_chaining.h"
 #include "inference/chaining_state.h"
 #include "inference/summary_labels.h"
@@ -137,6 +138,8 @@ Outcome start_alternative(Session& s, const Direction& d) {
   clear_previous_consultation(s);
   announce_bases(s, d);
   s.inference.wypadkowa_prbd.add(facts::wypadkowa_prbd{"No condition", 1.0});
+  // Go-ahead conditions of models are evaluated backwards in either direction.
+  s.hooks.ocena_hipotezy_cd = backward::ocena_hipotezy_cd;
   if (!d.engine(s)) return next_alternative();
   return done("");
 }

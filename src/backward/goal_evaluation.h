@@ -1,0 +1,19 @@
+// Backward evaluation of goals: the set-up of working memory for a hypothesis, and the depth-first
+// evaluation of one goal over declared facts, questions, rules, models and constraints.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "session/session.h"
+
+namespace qorm::backward {
+
+// Sets up working memory for the hypothesis, then evaluates it: its CF, or nothing when it
+// cannot be evaluated. The set-up's effects stay either way.
+std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis);
+
+// The CF of one goal, evaluated depth first, or nothing when it cannot be evaluated.
+std::optional<double> ocena_hipotezy_cd(Session& s, const std::string& goal);
+
+}  // namespace qorm::backward
