@@ -93,7 +93,7 @@ bool fire_cumulative(Session& s, std::size_t position) {
   aktualizacja_prbd(s, r.no, r.conclusion, contribution);
   if (!reduce(s, r, false)) return false;
   inference::przedstawienie_faktow(s);
-  if (!inference::wyjasnienie_regula(s, r.no, r.conclusion, r.conditions, contribution)) return false;
+  if (!inference::wyjasnienie_regula(s, r, r.conclusion, r.conditions, contribution)) return false;
   return commit(s, kCumulative, position);
 }
 
@@ -119,7 +119,7 @@ bool fire_disjunctive(Session& s, std::size_t position) {
   s.inference.dysjunkt.add({r.conclusion, *c, contribution});
   if (!reduce(s, r, true)) return false;
   inference::przedstawienie_faktow(s);
-  if (!inference::wyjasnienie_regula(s, r.no, r.conclusion, r.conditions, contribution)) return false;
+  if (!inference::wyjasnienie_regula(s, r, r.conclusion, r.conditions, contribution)) return false;
   return commit(s, kDisjunctive, position);
 }
 
@@ -141,7 +141,7 @@ bool skip_disjunctive(Session& s, std::size_t position) {
   }
   if (!reduce(s, r, true)) return false;
   inference::przedstawienie_faktow(s);
-  if (!inference::wyjasnienie_regula_dysjunktywna_pomijana(s, r.no, *c)) return false;
+  if (!inference::wyjasnienie_regula_dysjunktywna_pomijana(s, r, *c)) return false;
   return commit(s, kSkipped, position);
 }
 
