@@ -68,6 +68,9 @@ void retire(Session& s, std::size_t position) {
   for (auto& set : s.forward.candidates) set.erase(position);
 }
 
+// A group is classified once, when it completes: its rules are out of the rule cases from then
+// on, so its contributions and disjunctive records no longer change. A disjunctive group
+// without a usable contribution never gets a resultant and joins no queue.
 void group_complete(Session& s, const std::string& conclusion, bool disjunctive) {
   Tables& t = s.forward;
   if (!disjunctive) {
