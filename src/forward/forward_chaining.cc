@@ -1,8 +1,86 @@
-// Forward chaining from the declared facts to the end of the consultation.
+// The forward consultation as the chaining start hands it over: from the declared facts and
+// argument values, through the recognise-act cycle, to the summary, the advice and the report.
 #include "forward/forward_chaining.h"
 
-namespace qorm::forward {
+#include "explanation/listings.h"
+#include "forward/agenda.h"
+#include "forward/arithmetic_cases.h"
+#include "forward/ending.h"
+#include "forward/group_cases.h"
+#include "forward/relational_cases.h"
+#include "forward/rule_cases.h"
+#include "inference/chaining_state.h"
+#include "inference/declared_fact_listings.h"
+#include "inference/declared_facts.h"
+#include "inference/number_form.h"
+#include "inference/rule_groups.h"
+#include "store/lists.h"
 
-bool wnioskowanie(Session&) { return true; }
+namespace qorm::forward {
+namespace {
+
+// A declared name is recorded with its negation unless it, or the negation, already has a
+// resultant: whatever is recorded first for a name wins.
+template <class Declared>
+void record_declared(Session& s, FactTable<Declared>& table) {
+  table.walk([&](const Declared& d) {
+    const std::optional<double> v = inference::read_number(d.cf);
+    if (!v || inference::resultant(s, d.name)) return;
+    inference::append(s, d.name, *v);
+    const std::string negation = store::negacja(d.name);
+    if (!inference::resultant(s, negation)) inference::append(s, negation, 0.0 - *v);
+  });
+}
+
+// The constraints of each declared name that still stands at its declared value are completed.
+template <class Declared>
+void complete_declared(Session& s, FactTable<Declared>& table) {
+  table.walk([&](const Declared& d) {
+    const std::optional<double> v = inference::read_number(d.cf);
+    const std::optional<double> recorded = inference::resultant(s, d.name);
+    if (v && recorded && *recorded == *v) inference::uzupelnienie_wykluczajacych(s, d.name, *v);
+  });
+}
+
+// The cases of a pass in their order; the first that commits ends the pass.
+bool pass(Session& s) {
+  return regula_kumulatywna(s) || regula_dysjunktywna(s) || regula_dysjunktywna_pomijana(s) ||
+         grupa_kumulatywna(s) || grupa_kumulatywna_znoszaca(s) || grupa_dysjunktywna(s) ||
+         grupa_dysjunktywna_mieszana(s) || model_podstawowy(s) || model_rozwiniety(s) ||
+         model_liniowy(s) || model_wielomianowy(s) || relacja_podstawowa_spelniona(s) ||
+         relacja_podstawowa_niespelniona(s) || relacja_przedzialowa_spelniona(s) ||
+         relacja_przedzialowa_niespelniona(s);
+}
+
+}  // namespace
+
+bool wnioskowanie(Session& s) {
+  if (s.inference.lista_numerow_regul_kumulatywnych.empty())
+    inference::tworz_listy_numerow_regul_kumulatywnych(s);
+  if (s.inference.lista_numerow_regul_dysjunktywnych.empty())
+    inference::tworz_listy_numerow_regul_dysjunktywnych(s);
+  if (inference::jest_fakt(s)) inference::przedstawienie_faktow_pierwotnych(s);
+  if (inference::jest_m_fakt(s)) inference::przedstawienie_m_faktow_pierwotnych(s);
+  if (inference::jest_argument_znany(s)) explanation::przedstawienie_zmiennych_pierwotnych(s);
+  return wnioskowanie_cd_0(s);
+}
+
+bool wnioskowanie_cd_0(Session& s) {
+  record_declared(s, s.store.fact);
+  complete_declared(s, s.store.fact);
+  s.store.argument_known.walk([&](const facts::argument_known& a) {
+    s.inference.zmienna_ustalona.add({a.name, a.value});
+  });
+  record_declared(s, s.store.m_fact);
+  complete_declared(s, s.store.m_fact);
+  build_agenda(s);
+  return wnioskowanie_cd(s);
+}
+
+bool wnioskowanie_cd(Session& s) {
+  do wake(s);
+  while (pass(s));
+  return koniec_wnioskowania(s);
+}
 
 }  // namespace qorm::forward

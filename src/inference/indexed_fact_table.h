@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <type_traits>
 #include <unordered_map>
@@ -30,13 +31,13 @@ class IndexedFactTable {
   IndexedFactTable& operator=(const IndexedFactTable&) = delete;
 
   void add(Row row) {
-    slots_.push_back(Slot{std::move(row), true});
+    slots_.push_back(Slot{std::move(row), true, ++appended_});
     index_[key(slots_.back())].push_back(std::prev(slots_.end()));
     ++live_;
   }
 
   void add_front(Row row) {
-    slots_.push_front(Slot{std::move(row), true});
+    slots_.push_front(Slot{std::move(row), true, 0});
     auto& of_key = index_[key(slots_.front())];
     of_key.insert(of_key.begin(), slots_.begin());
     ++live_;
@@ -120,6 +121,20 @@ class IndexedFactTable {
     return out;
   }
 
+  // How many rows have ever been added at the end. A reader that keeps this count visits with
+  // walk_appended_since the rows added at the end after it last looked, so that it follows a
+  // growing table without walking it again.
+  std::uint64_t appended() const { return appended_; }
+
+  // Visits, in table order, the live rows added at the end after appended() returned `mark`.
+  template <class Visit>
+  void walk_appended_since(std::uint64_t mark, Visit&& visit) const {
+    auto it = slots_.end();
+    while (it != slots_.begin() && std::prev(it)->seq > mark) --it;
+    for (; it != slots_.end(); ++it)
+      if (it->live) visit(it->row);
+  }
+
   std::size_t size() const { return live_; }
   bool empty() const { return live_ == 0; }
 
@@ -176,6 +191,7 @@ class IndexedFactTable {
   struct Slot {
     Row row;
     bool live;
+    std::uint64_t seq;  // 1, 2, ... in the order of adding at the end; 0 when added at the front
   };
   using SlotIt = typename std::list<Slot>::iterator;
 
@@ -204,6 +220,7 @@ class IndexedFactTable {
   std::unordered_map<Key, std::vector<SlotIt>> index_;
   std::vector<SlotIt> dead_;
   std::size_t live_ = 0;
+  std::uint64_t appended_ = 0;
   int walking_ = 0;
 };
 

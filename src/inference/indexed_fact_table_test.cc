@@ -82,5 +82,25 @@ TEST(IndexedFactTable, ManyKeysRemovedOneByOne) {
   EXPECT_EQ(t.first()->v, 1);
 }
 
+TEST(IndexedFactTable, RowsAppendedSinceAMark) {
+  Table t;
+  t.add({"a", 1});
+  const std::uint64_t mark = t.appended();
+  std::vector<int> seen;
+  const auto collect = [&](const Row& r) { seen.push_back(r.v); };
+  t.walk_appended_since(mark, collect);
+  EXPECT_TRUE(seen.empty());
+  t.add({"b", 2});
+  t.add_front({"c", 0});
+  t.add({"a", 3});
+  t.remove_first_with("b", [](const Row&) { return true; });
+  t.walk_appended_since(mark, collect);
+  // Rows added at the front do not count, removed ones are not visited.
+  EXPECT_EQ(seen, (std::vector<int>{3}));
+  seen.clear();
+  t.walk_appended_since(0, collect);
+  EXPECT_EQ(seen, (std::vector<int>{1, 3}));
+}
+
 }  // namespace
 }  // namespace qorm

@@ -89,6 +89,13 @@ bool negacja(const std::string& a, const std::string& b) {
   return is_n_followed_by(a, b) || is_n_followed_by(b, a);
 }
 
+facts::Strings neguj_liste(const facts::Strings& list) {
+  facts::Strings negated;
+  negated.reserve(list.size());
+  for (auto it = list.rbegin(); it != list.rend(); ++it) negated.push_back(negacja(*it));
+  return negated;
+}
+
 void kasowanie_dopytywalny(Session& s) {
   s.store.dopytywalny.clear();
   s.store.lista_warunkow_dopytywalnych.clear();

@@ -112,6 +112,9 @@ bool tworz_string1(FactTable<facts::Str>& tekst, const facts::Strings& items);
 std::string negacja(const std::string& name);
 bool negacja(const std::string& a, const std::string& b);
 
+// The negation of every name of the list, in reverse order.
+facts::Strings neguj_liste(const facts::Strings& list);
+
 // The askable conditions of the rule base: clearing both tables, storing the sorted list in front
 // of any existing one, and storing one `dopytywalny` fact per condition in the order given.
 void kasowanie_dopytywalny(Session& s);

@@ -28,6 +28,10 @@ TEST(Lists, Negation) {
                {"x", "x", false},   {"nx", "nnnx", false}, {"Nx", "x", false},
                {"nx", "ny", false}, {"", "", false}};
   for (const auto& p : pairs) EXPECT_EQ(negacja(p.a, p.b), p.negations) << p.a << " " << p.b;
+
+  // Negated lists come in reverse order.
+  EXPECT_EQ(neguj_liste({"a", "nb", "nnc"}), (S{"nc", "b", "na"}));
+  EXPECT_EQ(neguj_liste({}), S{});
 }
 
 TEST(Lists, SortByUnsignedBytes) {

@@ -25,6 +25,23 @@ std::string relative_paths(std::string text, const std::filesystem::path& dir) {
   return text;
 }
 
+// The "print NAME" line: the lines of a file the run has written (a summary, a report), each as
+// "print| LINE" without its carriage return; the file is then removed, so that a run leaves
+// nothing behind.
+void print_file(const std::string& name, std::ostream& out) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) {
+    out << "print| (no file " << name << ")\n";
+    return;
+  }
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out << "print| " << line << '\n';
+  }
+  in.close();
+  std::filesystem::remove(name);
+}
+
 int run(const std::filesystem::path& script_path) {
   std::ifstream in(script_path, std::ios::binary);
   if (!in) {
@@ -55,6 +72,12 @@ int run(const std::filesystem::path& script_path) {
         port.flush_pane();
         qorm::script::print_dane(session, out);
         qorm::script::take_answer(session, line.rest);
+        continue;
+      }
+      if (line.verb == "print") {
+        script.pop();
+        port.flush_pane();
+        print_file(line.rest, out);
         continue;
       }
       if (line.verb != "menu") {
@@ -91,7 +114,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: qorm_au_script SCRIPT\n"
                  "Runs the shell on the answers of SCRIPT and prints the transcript. Besides\n"
                  "\"menu ID\" and the answer lines, a script may hold:\n"
-              << qorm::script::kDialogUsage;
+              << qorm::script::kDialogUsage
+              << "  print NAME                             the file NAME the run wrote, then removed\n";
     return 2;
   }
   return run(argv[1]);

@@ -1,0 +1,112 @@
+// Cases 8 to 11 of the cycle: applying a basic, extended, linear or polynomial arithmetic model.
+#include "forward/arithmetic_cases.h"
+
+#include <optional>
+
+#include "explanation/arithmetic_models.h"
+#include "explanation/listings.h"
+#include "inference/go_ahead.h"
+#include "inference/model_application.h"
+#include "inference/model_arithmetic.h"
+#include "inference/number_form.h"
+#include "inference/relations.h"
+
+namespace qorm::forward {
+namespace {
+
+bool applied(Session& s, int no) { return s.inference.model_stosowany.first_with(no) != nullptr; }
+bool fixed(Session& s, const std::string& name) {
+  return s.inference.zmienna_ustalona.first_with(name) != nullptr;
+}
+bool relational(const std::string& op) {
+  return inference::is_extended_relation(op) || inference::is_basic_relation(op);
+}
+
+// The explanation is written for the display semaphores 1 and 0 (which writes nothing or
+// little); a model with any other semaphore is applied without one.
+template <class Model, class Explain>
+bool explain(Session& s, const Model& m, double value, Explain explanation) {
+  explanation::przedstawienie_zmiennych(s);
+  if (m.semaphore != 0 && m.semaphore != 1) return true;
+  return explanation(s, m.no, m.result, value);
+}
+
+template <class Model>
+void record(Session& s, const Model& m, double value) {
+  s.inference.zmienna_ustalona.add({m.result, value});
+  s.inference.model_stosowany.add({m.no});
+}
+
+// Applies the first model of `table` for which `attempt` succeeds.
+template <class Model, class Attempt>
+bool first_applied(FactTable<Model>& table, Attempt attempt) {
+  return table.walk_until([&](const Model& row) {
+    const Model m = row;
+    return attempt(m);
+  });
+}
+
+}  // namespace
+
+bool model_podstawowy(Session& s) {
+  return first_applied(s.store.model_b, [&](const facts::model_b& m) {
+    if (!inference::reads_one(m.cf) || relational(m.op)) return false;
+    if (!inference::sprawdz(s, m.go_ahead) || applied(s, m.no) || fixed(s, m.result)) return false;
+    const std::optional<double> a = inference::oblicz(s, m.arg1);
+    if (!a) return false;
+    const std::optional<double> b = inference::oblicz(s, m.arg2);
+    if (!b) return false;
+    const std::optional<double> value = inference::wykonaj(s, *a, *b, m.op);
+    if (!value || !explain(s, m, *value, explanation::wyjasnienie_model_matematyczny)) return false;
+    record(s, m, *value);
+    return true;
+  });
+}
+
+bool model_rozwiniety(Session& s) {
+  return first_applied(s.store.model_e, [&](const facts::model_e& m) {
+    if (!inference::reads_one(m.cf) || relational(m.op)) return false;
+    if (!inference::sprawdz(s, m.go_ahead) || applied(s, m.no) || fixed(s, m.result)) return false;
+    const std::optional<inference::Reals> values = inference::wyznacz_liste(s, m.args);
+    if (!values) return false;
+    const std::optional<double> value = inference::wykonaj_r(*values, m.op);
+    if (!value || !explain(s, m, *value, explanation::wyjasnienie_model_matematyczny_2)) return false;
+    record(s, m, *value);
+    return true;
+  });
+}
+
+bool model_liniowy(Session& s) {
+  return first_applied(s.store.model_lin, [&](const facts::model_lin& m) {
+    if (!inference::reads_one(m.cf)) return false;
+    if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;
+    const std::optional<inference::Reals> coefficients = inference::wyznacz_liste(s, m.coefficients);
+    if (!coefficients) return false;
+    const std::optional<inference::Reals> variables = inference::wyznacz_liste(s, m.variables);
+    if (!variables) return false;
+    const std::optional<double> value = inference::wykonaj_liniowy(0.0, *coefficients, *variables);
+    if (!value || !explain(s, m, *value, explanation::wyjasnienie_model_matematyczny_liniowy))
+      return false;
+    record(s, m, *value);
+    return true;
+  });
+}
+
+bool model_wielomianowy(Session& s) {
+  return first_applied(s.store.model_poly, [&](const facts::model_poly& m) {
+    if (!inference::reads_one(m.cf)) return false;
+    if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;
+    const std::optional<inference::Reals> coefficients = inference::wyznacz_liste(s, m.coefficients);
+    if (!coefficients) return false;
+    const std::optional<double> x = inference::oblicz(s, m.variable);
+    if (!x) return false;
+    const std::optional<double> value = inference::wykonaj_wielomianowy(
+        0.0, *x, inference::odwracanie_r(*coefficients), m.powers);
+    if (!value || !explain(s, m, *value, explanation::wyjasnienie_model_matematyczny_wielomianowy))
+      return false;
+    record(s, m, *value);
+    return true;
+  });
+}
+
+}  // namespace qorm::forward

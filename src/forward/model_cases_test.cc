@@ -1,0 +1,134 @@
+// The arithmetic and relational models in forward chaining.
+#include <gtest/gtest.h>
+
+#include "forward/test_session.h"
+
+namespace qorm::forward {
+namespace {
+
+std::string fixed_values(Session& s) {
+  std::string out;
+  s.inference.zmienna_ustalona.walk([&](const facts::zmienna_ustalona& z) {
+    out += (out.empty() ? "" : " ") + z.name + "=" + store::real_text(z.value);
+  });
+  return out;
+}
+
+TEST(ArithmeticModels, ABasicModelAsksItsArgumentAndFixesItsResult) {
+  TestSession t("arg 2\nno");
+  t.s.store.model_b.add({1, "No condition", "y", "a", "+", "3", 0, "1"});
+  EXPECT_TRUE(t.run());
+  EXPECT_EQ(fixed_values(t.s), "a=2 3=3 y=5");
+  EXPECT_TRUE(t.s.inference.model_stosowany.first_with(1));
+}
+
+TEST(ArithmeticModels, OnlyTheFirstOfTwoModelsOfOneResult) {
+  TestSession t("cf 0.8\nno");
+  t.s.store.lista_warunkow_i_argumentow_dopytywalnych.add({{"g"}});
+  t.s.store.model_b.add({1, "No condition", "y", "2", "*", "3", 0, "1"});
+  t.s.store.model_b.add({2, "g", "y", "1", "+", "1", 0, "1"});
+  EXPECT_TRUE(t.run());
+  // The second one's go-ahead condition is asked all the same.
+  EXPECT_EQ(fixed_values(t.s), "2=2 3=3 y=6");
+  EXPECT_EQ(t.resultant("g"), "0.8");
+}
+
+TEST(ArithmeticModels, EachKindComputesItsValue) {
+  const struct {
+    std::string answers;
+    void (*add)(Session&);
+    std::string fixed;
+  } cases[] = {
+      {"arg 1\narg 7\narg 4\nno",
+       [](Session& s) { s.store.model_e.add({1, "No condition", "m", "max_list", {"a", "b", "c"}, 0, "1"}); },
+       "a=1 b=7 c=4 m=7"},
+      {"arg 5\narg 3\narg 2\nno",
+       [](Session& s) { s.store.model_lin.add({1, "No condition", "v", {"2", "k"}, {"x", "y"}, 0, "1.0"}); },
+       "2=2 k=5 x=3 y=2 v=16"},
+      {"no",
+       [](Session& s) {
+         s.store.argument_known.add({"x", 3});
+         s.store.model_poly.add({1, "No condition", "p", "x", {"1", "0", "2"}, {0, 1, 2}, 0, "1 "});
+       },
+       "x=3 1=1 0=0 2=2 p=19"},
+      // A CF other than 1, and a relation, are never applied by the arithmetic cases: only the
+      // relational case evaluates the interval's arguments, and y gets no value.
+      {"no",
+       [](Session& s) {
+         s.store.model_b.add({1, "No condition", "y", "1", "+", "1", 0, "0.9"});
+         s.store.model_e.add({2, "No condition", "y", "<,<", {"1", "2", "3"}, 0, "1"});
+       },
+       "1=1 2=2 3=3"},
+  };
+  for (const auto& c : cases) {
+    TestSession t(c.answers);
+    c.add(t.s);
+    EXPECT_TRUE(t.run());
+    EXPECT_EQ(fixed_values(t.s), c.fixed);
+    EXPECT_FALSE(t.answers_left());
+  }
+}
+
+TEST(ArithmeticModels, ANegativeGoAheadConditionNeverApplies) {
+  TestSession t("no");
+  t.s.store.m_fact.add({"g", "0"});
+  t.s.store.model_b.add({1, "g", "y", "1", "+", "1", 0, "1"});
+  EXPECT_TRUE(t.run());
+  EXPECT_EQ(fixed_values(t.s), "");
+}
+
+TEST(RelationalModels, TheRelationDecidesWhichConclusionTheUserDeclares) {
+  const struct {
+    std::string t_value, declared, store;
+  } cases[] = {
+      {"35", "0.8", "No condition=1 hot=0.8 nhot=-0.8"},
+      {"25", "0.6", "No condition=1 nhot=0.6 hot=-0.6"},
+  };
+  for (const auto& c : cases) {
+    TestSession t("arg " + c.t_value + "\ncf " + c.declared + "\nno");
+    t.s.store.model_b.add({7, "No condition", "hot", "t", ">", "30", 1, "cf_hot"});
+    EXPECT_TRUE(t.run());
+    EXPECT_EQ(t.store(), c.store);
+    EXPECT_TRUE(t.s.inference.model_stosowany.first_with(7));
+    const std::string seen = t.transcript();
+    EXPECT_NE(seen.find(c.t_value == "35" ? "dialog| Declare CF value | hot -> cf 0.8"
+                                          : "dialog| Declare CF value | nhot -> cf 0.6"),
+              std::string::npos)
+        << seen;
+  }
+}
+
+TEST(RelationalModels, IntervalRelationsAndTheirBounds) {
+  const struct {
+    std::string relation, x, holds;
+  } cases[] = {{"<=,<", "0", "0.5"}, {"<=,<", "10", "-0.5"}, {"<,<=", "0", "-0.5"}, {"<,<=", "10", "0.5"}};
+  for (const auto& c : cases) {
+    TestSession t("arg " + c.x + "\ncf 0.5\nno");
+    t.s.store.model_e.add({3, "No condition", "in", c.relation, {"0", "x", "10"}, 0, "cf_in"});
+    EXPECT_TRUE(t.run());
+    EXPECT_EQ(t.resultant("in"), c.holds) << c.relation << " " << c.x;
+  }
+}
+
+TEST(RelationalModels, ARuleWaitsForTheModelOfItsCondition) {
+  TestSession t("arg 35\ncf 0.8\nno");
+  t.askable({"hot"});
+  t.s.store.model_b.add({7, "No condition", "hot", "t", ">", "30", 0, "cf_hot"});
+  t.rule(1, "fan_on", {"hot"}, "0.5");
+  EXPECT_TRUE(t.run());
+  EXPECT_EQ(t.resultant("fan_on"), "0.4");
+}
+
+TEST(RelationalModels, AConclusionWithACfIsNeverApplied) {
+  TestSession t("no");
+  t.s.store.fact.add({"hot", "0.2"});
+  t.s.store.model_b.add({7, "No condition", "hot", "t", ">", "30", 0, "cf_hot"});
+  t.s.store.model_e.add({8, "No condition", "hot", "<,<", {"1", "t", "3"}, 0, "cf_hot"});
+  EXPECT_TRUE(t.run());
+  EXPECT_EQ(t.resultant("hot"), "0.2");
+  EXPECT_TRUE(t.s.inference.model_stosowany.empty());
+  EXPECT_EQ(t.transcript().find("Declare"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qorm::forward

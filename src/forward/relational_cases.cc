@@ -1,0 +1,122 @@
+// Cases 12 to 15 of the cycle: applying a relational model, whose relation gives its conclusion,
+// or the negation of it, the CF the user declares.
+#include "forward/relational_cases.h"
+
+#include <optional>
+
+#include "explanation/relation_not_resolved.h"
+#include "explanation/relation_resolved.h"
+#include "explanation/relational_final.h"
+#include "inference/attachments.h"
+#include "inference/chaining_state.h"
+#include "inference/fact_listings.h"
+#include "inference/go_ahead.h"
+#include "inference/model_application.h"
+#include "inference/relations.h"
+#include "inference/rule_cf.h"
+#include "store/lists.h"
+
+namespace qorm::forward {
+namespace {
+
+// The values of the arguments of a model that may be applied now: its go-ahead condition holds
+// (asked first if need be), its conclusion has no resultant and it has not been applied.
+template <class Model>
+bool may_apply(Session& s, const Model& m) {
+  return inference::sprawdz(s, m.go_ahead) && !inference::resultant(s, m.result) &&
+         s.inference.model_stosowany.first_with(m.no) == nullptr;
+}
+
+std::optional<inference::Reals> values_of(Session& s, const facts::Strings& names) {
+  inference::Reals values;
+  for (const std::string& name : names) {
+    const std::optional<double> v = inference::oblicz(s, name);
+    if (!v) return std::nullopt;
+    values.push_back(*v);
+  }
+  return values;
+}
+
+// The final explanation; a model whose display semaphore is neither 1 nor 0 has none.
+template <class Model, class Explain>
+bool explain_final(Session& s, const Model& m, double cf, Explain explanation) {
+  if (m.semaphore != 0 && m.semaphore != 1) return true;
+  return explanation(s, m.no, m.result, cf);
+}
+
+// The relation holds: the user declares the conclusion's CF, recorded with its negation's.
+template <class Model, class Explain>
+bool conclude(Session& s, const Model& m, Explain final_explanation) {
+  const double cf = inference::wyznacz_cf(s, m.result, m.cf);
+  inference::przedstawienie_faktow(s);
+  if (!explain_final(s, m, cf, final_explanation)) return false;
+  inference::append(s, m.result, cf);
+  inference::append(s, store::negacja(m.result), 0.0 - cf);
+  s.inference.model_stosowany.add({m.no});
+  inference::wyswietl_grafike(s, m.result, cf);
+  inference::przesluchaj_melodie(s, m.result, cf);
+  return true;
+}
+
+// The relation does not hold: the user declares the CF of the negated conclusion.
+template <class Model, class Explain>
+bool conclude_negation(Session& s, const Model& m, Explain final_explanation) {
+  const std::string negation = store::negacja(m.result);
+  const double ncf = inference::wyznacz_cf_negatywne(s, negation);
+  const double cf = 0.0 - ncf;
+  inference::przedstawienie_faktow(s);
+  if (!explain_final(s, m, cf, final_explanation)) return false;
+  inference::append(s, negation, ncf);
+  inference::append(s, m.result, cf);
+  s.inference.model_stosowany.add({m.no});
+  inference::wyswietl_grafike(s, negation, ncf);
+  inference::przesluchaj_melodie(s, negation, ncf);
+  return true;
+}
+
+// Basic models: the first whose relation holds (`holds`) or fails (!`holds`) is applied.
+bool basic(Session& s, bool holds) {
+  return s.store.model_b.walk_until([&](const facts::model_b& row) {
+    const facts::model_b m = row;
+    if (!inference::is_basic_relation(m.op) || !may_apply(s, m)) return false;
+    const std::optional<inference::Reals> v = values_of(s, {m.arg1, m.arg2});
+    if (!v || inference::relacja(m.op, (*v)[0], (*v)[1]) != holds) return false;
+    if (holds) {
+      if (!explanation::wyjasnienie_wstepne_model_relacyjny(s, m.no, m.result, (*v)[0], m.op, (*v)[1]))
+        return false;
+      return conclude(s, m, explanation::wyjasnienie_model_relacyjny);
+    }
+    if (!explanation::wyjasnienie_negatywne_model_relacyjny(s, m.no, m.result, (*v)[0], m.op, (*v)[1]))
+      return false;
+    return conclude_negation(s, m, explanation::wyjasnienie_model_relacyjny);
+  });
+}
+
+// Extended models of three arguments: lower bound, tested value, upper bound.
+bool interval(Session& s, bool holds) {
+  return s.store.model_e.walk_until([&](const facts::model_e& row) {
+    const facts::model_e m = row;
+    if (m.args.size() != 3 || !inference::is_extended_relation(m.op) || !may_apply(s, m))
+      return false;
+    const std::optional<inference::Reals> v = values_of(s, m.args);
+    if (!v || inference::relacja_r(m.op, (*v)[0], (*v)[1], (*v)[2]) != holds) return false;
+    if (holds) {
+      if (!explanation::wyjasnienie_wstepne_model_relacyjny_r(s, m.no, m.result, m.op, (*v)[0],
+                                                              (*v)[1], (*v)[2]))
+        return false;
+      return conclude(s, m, explanation::wyjasnienie_model_relacyjny_r);
+    }
+    return explanation::wyjasnienie_negatywne_model_relacyjny_r(
+        s, m.no, m.result, m.op, (*v)[0], (*v)[1], (*v)[2],
+        [&] { return conclude_negation(s, m, explanation::wyjasnienie_model_relacyjny_r); });
+  });
+}
+
+}  // namespace
+
+bool relacja_podstawowa_spelniona(Session& s) { return basic(s, true); }
+bool relacja_podstawowa_niespelniona(Session& s) { return basic(s, false); }
+bool relacja_przedzialowa_spelniona(Session& s) { return interval(s, true); }
+bool relacja_przedzialowa_niespelniona(Session& s) { return interval(s, false); }
+
+}  // namespace qorm::forward

@@ -1,0 +1,169 @@
+// Cases 1 to 3 of the cycle: firing a cumulative rule, firing a disjunctive rule, skipping a
+// disjunctive rule whose conditions and CF are both not above 0.
+#include "forward/rule_cases.h"
+
+#include <vector>
+
+#include "forward/agenda.h"
+#include "forward/conditions.h"
+#include "inference/combination.h"
+#include "inference/fact_listings.h"
+#include "inference/number_form.h"
+#include "inference/rule_cf.h"
+#include "inference/rule_explanation.h"
+#include "inference/rule_groups.h"
+
+namespace qorm::forward {
+namespace {
+
+bool marked(Session& s, int no) { return s.inference.regula_zastosowana.first_with(no) != nullptr; }
+
+// The pending list of the conclusion exists and is empty: its group is complete.
+bool group_done(const inference::PendingLists& lists, const std::string& conclusion) {
+  const facts::lista_numerow_regul* entry = lists.first_with(conclusion);
+  return entry != nullptr && entry->rule_numbers.empty();
+}
+
+// The guards every rule case shares; a rule that fails them leaves the candidates of `c`, or of
+// every case once its group is complete.
+bool still_pending(Session& s, RuleCase c, std::size_t position,
+                   const inference::PendingLists& lists) {
+  const facts::rule& r = s.forward.rules[position];
+  if (group_done(lists, r.conclusion)) {
+    retire(s, position);
+    return false;
+  }
+  if (marked(s, r.no)) {
+    s.forward.candidates[c].erase(position);
+    return false;
+  }
+  return true;
+}
+
+// The CF of the rule's conditions; without one, the rule waits for the condition that has none
+// and cannot be asked, or stays a candidate when a question was refused.
+std::optional<double> conditions_cf(Session& s, RuleCase c, std::size_t position) {
+  const ConditionsCf cf = ocena_warunkow(s, s.forward.rules[position].conditions);
+  if (!cf.cf && !cf.waits_for.empty()) wait_for(s, c, position, cf.waits_for);
+  return cf.cf;
+}
+
+// Until one of its conditions gets a new resultant, the rule cannot get past its sign test.
+void wait_for_conditions(Session& s, RuleCase c, std::size_t position) {
+  for (const std::string& h : s.forward.rules[position].conditions) wait_for(s, c, position, h);
+}
+
+// The re-arming step: the marks of the rules that use the conclusion go, unless this very
+// contribution is already recorded; the rules that lose their mark are candidates again.
+void skasuj_i_przywroc(Session& s, int no, const std::string& k, double x) {
+  std::vector<int> were_marked;
+  for (const facts::rule_condition& r : s.inference.rules_by_condition.rows_with(k))
+    if (marked(s, r.rule_no)) were_marked.push_back(r.rule_no);
+  inference::skasuj_zastosowane_reguly(s, no, k, x);
+  for (int user : were_marked)
+    if (!marked(s, user)) rearm(s, user);
+}
+
+// Removes the rule from its pending list; when that completes the group, queues the group.
+bool reduce(Session& s, const facts::rule& r, bool disjunctive) {
+  inference::PendingLists& lists = disjunctive ? s.inference.lista_numerow_regul_dysjunktywnych
+                                               : s.inference.lista_numerow_regul_kumulatywnych;
+  const bool reduced = disjunctive ? inference::redukuj_liste_regul_dysjunktywnych(s, r.conclusion, r.no)
+                                   : inference::redukuj_liste_regul_kumulatywnych(s, r.conclusion, r.no);
+  if (!reduced) return false;
+  if (group_done(lists, r.conclusion)) group_complete(s, r.conclusion, disjunctive);
+  return true;
+}
+
+bool commit(Session& s, RuleCase c, std::size_t position) {
+  s.inference.regula_zastosowana.add({s.forward.rules[position].no});
+  s.forward.candidates[c].erase(position);
+  return true;
+}
+
+bool fire_cumulative(Session& s, std::size_t position) {
+  if (!still_pending(s, kCumulative, position, s.inference.lista_numerow_regul_kumulatywnych))
+    return false;
+  const facts::rule& r = s.forward.rules[position];
+  const std::optional<double> c = conditions_cf(s, kCumulative, position);
+  if (!c) return false;
+  const double x = *c * inference::wyznacz_cf(s, r.conclusion, r.cf);
+  skasuj_i_przywroc(s, r.no, r.conclusion, x);
+  const double contribution = inference::zaokraglenie(x);
+  aktualizacja_prbd(s, r.no, r.conclusion, contribution);
+  if (!reduce(s, r, false)) return false;
+  inference::przedstawienie_faktow(s);
+  if (!inference::wyjasnienie_regula(s, r, r.conclusion, r.conditions, contribution)) return false;
+  return commit(s, kCumulative, position);
+}
+
+// The rule CF is its text when that is a number in [-1, 1]: then no question can change it.
+bool fixed_cf(const std::string& text) {
+  const std::optional<double> cf = inference::read_number(text);
+  return cf && *cf >= -1.0 && *cf <= 1.0;
+}
+
+bool fire_disjunctive(Session& s, std::size_t position) {
+  if (!still_pending(s, kDisjunctive, position, s.inference.lista_numerow_regul_dysjunktywnych))
+    return false;
+  const facts::rule& r = s.forward.rules[position];
+  const std::optional<double> c = conditions_cf(s, kDisjunctive, position);
+  if (!c) return false;
+  const double rule_cf = inference::wyznacz_cf(s, r.conclusion, r.cf);
+  if (inference::oba_cf_ujemne(*c, rule_cf)) {
+    if (fixed_cf(r.cf)) wait_for_conditions(s, kDisjunctive, position);
+    return false;
+  }
+  const double contribution = inference::zaokraglenie(*c * rule_cf);
+  aktualizacja_prbd(s, r.no, r.conclusion, contribution);
+  s.inference.dysjunkt.add({r.conclusion, *c, contribution});
+  if (!reduce(s, r, true)) return false;
+  inference::przedstawienie_faktow(s);
+  if (!inference::wyjasnienie_regula(s, r, r.conclusion, r.conditions, contribution)) return false;
+  return commit(s, kDisjunctive, position);
+}
+
+bool skip_disjunctive(Session& s, std::size_t position) {
+  if (!still_pending(s, kSkipped, position, s.inference.lista_numerow_regul_dysjunktywnych))
+    return false;
+  const facts::rule& r = s.forward.rules[position];
+  const std::optional<double> c = conditions_cf(s, kSkipped, position);
+  if (!c) return false;
+  const std::optional<double> rule_cf = inference::read_number(r.cf);
+  if (!rule_cf || !(*rule_cf <= 0.0)) {
+    // Conditions known, and a rule CF that is no number or above 0: never skipped.
+    s.forward.candidates[kSkipped].erase(position);
+    return false;
+  }
+  if (!(*c <= 0.0)) {
+    wait_for_conditions(s, kSkipped, position);
+    return false;
+  }
+  if (!reduce(s, r, true)) return false;
+  inference::przedstawienie_faktow(s);
+  if (!inference::wyjasnienie_regula_dysjunktywna_pomijana(s, r, *c)) return false;
+  return commit(s, kSkipped, position);
+}
+
+// Tries the candidates of case `c` in rule-table order until one commits. After each attempt
+// the rules it woke up are candidates again; those behind the current one are still tried in
+// this pass, as in a walk over the whole rule table.
+bool run(Session& s, RuleCase c, bool (*attempt)(Session&, std::size_t)) {
+  std::set<std::size_t>& candidates = s.forward.candidates[c];
+  for (auto it = candidates.begin(); it != candidates.end();) {
+    const std::size_t position = *it;
+    const bool committed = attempt(s, position);
+    wake(s);
+    if (committed) return true;
+    it = candidates.upper_bound(position);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool regula_kumulatywna(Session& s) { return run(s, kCumulative, fire_cumulative); }
+bool regula_dysjunktywna(Session& s) { return run(s, kDisjunctive, fire_disjunctive); }
+bool regula_dysjunktywna_pomijana(Session& s) { return run(s, kSkipped, skip_disjunctive); }
+
+}  // namespace qorm::forward

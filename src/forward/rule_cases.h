@@ -1,0 +1,14 @@
+// Cases 1 to 3 of the cycle: firing a cumulative rule, firing a disjunctive rule, skipping a
+// disjunctive rule whose conditions and CF are both not above 0.
+#pragma once
+
+#include "session/session.h"
+
+namespace qorm::forward {
+
+// Each tries its candidates in rule-table order and is true once one of them has committed.
+bool regula_kumulatywna(Session& s);
+bool regula_dysjunktywna(Session& s);
+bool regula_dysjunktywna_pomijana(Session& s);
+
+}  // namespace qorm::forward
