@@ -25,6 +25,22 @@ std::string relative_paths(std::string text, const std::filesystem::path& dir) {
   return text;
 }
 
+// A file the run has written (a summary, a report), one "text| NAME | LINE" a line, carriage
+// returns shown as \r; "text| NAME" alone when there is no such file. The file is removed, so
+// that a run leaves nothing behind in the tree.
+void show_file(const std::string& name, std::ostream& out) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) {
+    out << "text| " << name << '\n';
+    return;
+  }
+  std::string line;
+  while (std::getline(in, line))
+    out << "text| " << name << " | " << qorm::ui::ScriptedPort::escape(line) << '\n';
+  in.close();
+  std::filesystem::remove(name);
+}
+
 int run(const std::filesystem::path& script_path) {
   std::ifstream in(script_path, std::ios::binary);
   if (!in) {
@@ -55,6 +71,12 @@ int run(const std::filesystem::path& script_path) {
         port.flush_pane();
         qorm::script::print_dane(session, out);
         qorm::script::take_answer(session, line.rest);
+        continue;
+      }
+      if (line.verb == "show") {
+        script.pop();
+        port.flush_pane();
+        show_file(line.rest, out);
         continue;
       }
       if (line.verb != "menu") {
@@ -91,6 +113,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: qorm_au_script SCRIPT\n"
                  "Runs the shell on the answers of SCRIPT and prints the transcript. Besides\n"
                  "\"menu ID\" and the answer lines, a script may hold:\n"
+                 "  show FILE                              prints a file the run wrote, one\n"
+                 "                                         \"text| FILE | LINE\" a line, and\n"
+                 "                                         removes it\n"
               << qorm::script::kDialogUsage;
     return 2;
   }
