@@ -77,5 +77,18 @@ TEST_F(Advice, AnAcceptedAdviceIsReadWholeAndEndsTheOffer) {
   EXPECT_TRUE(t.s.shell.dane_rada.empty());  // the viewer took it
 }
 
+// An advice "file" that exists but cannot be read (here a directory) is passed over like a
+// missing one.
+TEST_F(Advice, AnUnreadableAdviceCountsAsMissing) {
+  dir_.write("ADVICES/kb/folder.hlp/inside", "");
+  t.s.store.advice.add({1, "folder.hlp"});
+  t.s.store.advice.add({3, "there.hlp"});
+  answer("yes\nyes\n");
+  udziel_rady_wstecz(t.s, "h");
+  const std::string seen = t.transcript();
+  EXPECT_EQ(seen.find("NO"), std::string::npos) << seen;
+  EXPECT_TRUE(t.script.done());
+}
+
 }  // namespace
 }  // namespace qorm::backward

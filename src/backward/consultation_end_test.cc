@@ -145,9 +145,12 @@ TEST(ConsultationEnd, AttachmentsFollowTheSignOfTheCf) {
   testing::InDirectory bases(dir.write("BASES/RUkb.AUB", "").parent_path());
   const struct {
     double cf;
+    const char* text;
     const char* picture;
     const char* sound;
-  } cases[] = {{-0.3, "np.bmp", "ns.wav"}, {0.0, "p.bmp", "s.wav"}};
+  } cases[] = {{-0.3, "h(-0.3)", "np.bmp", "ns.wav"},
+               {0.0, "h(0)", "p.bmp", "s.wav"},
+               {-0.0, "h(0)", "p.bmp", "s.wav"}};  // a negative zero is written 0 too
   for (const auto& c : cases) {
     Ending t("no\nyes\nyes\nno\nno\n");
     t.s.store.advice.add({1, "h.hlp"});
@@ -165,6 +168,8 @@ TEST(ConsultationEnd, AttachmentsFollowTheSignOfTheCf) {
                         "sound| ..\\SOUNDS\\kb\\" + c.sound + "\n"),
               std::string::npos)
         << seen;
+    EXPECT_NE(t.report().find(std::string("\n    ") + c.text + "\n"), std::string::npos);
+    EXPECT_NE(seen.find(std::string("\\n   ") + c.text + " -> ok\n"), std::string::npos);
     EXPECT_TRUE(t.script.done());
   }
 }
