@@ -25,18 +25,19 @@ std::string relative_paths(std::string text, const std::filesystem::path& dir) {
   return text;
 }
 
-// A file the run has written (a summary, a report), one "text| NAME | LINE" a line, carriage
-// returns shown as \r; "text| NAME" alone when there is no such file. The file is removed, so
-// that a run leaves nothing behind in the tree.
-void show_file(const std::string& name, std::ostream& out) {
+// The "print NAME" line: the lines of a file the run has written (a summary, a report), each as
+// "print| LINE" without its carriage return; the file is then removed, so that a run leaves
+// nothing behind.
+void print_file(const std::string& name, std::ostream& out) {
   std::ifstream in(name, std::ios::binary);
   if (!in) {
-    out << "text| " << name << '\n';
+    out << "print| (no file " << name << ")\n";
     return;
   }
-  std::string line;
-  while (std::getline(in, line))
-    out << "text| " << name << " | " << qorm::ui::ScriptedPort::escape(line) << '\n';
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out << "print| " << line << '\n';
+  }
   in.close();
   std::filesystem::remove(name);
 }
@@ -73,10 +74,10 @@ int run(const std::filesystem::path& script_path) {
         qorm::script::take_answer(session, line.rest);
         continue;
       }
-      if (line.verb == "show") {
+      if (line.verb == "print") {
         script.pop();
         port.flush_pane();
-        show_file(line.rest, out);
+        print_file(line.rest, out);
         continue;
       }
       if (line.verb != "menu") {
@@ -113,10 +114,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: qorm_au_script SCRIPT\n"
                  "Runs the shell on the answers of SCRIPT and prints the transcript. Besides\n"
                  "\"menu ID\" and the answer lines, a script may hold:\n"
-                 "  show FILE                              prints a file the run wrote, one\n"
-                 "                                         \"text| FILE | LINE\" a line, and\n"
-                 "                                         removes it\n"
-              << qorm::script::kDialogUsage;
+              << qorm::script::kDialogUsage
+              << "  print NAME                             the file NAME the run wrote, then removed\n";
     return 2;
   }
   return run(argv[1]);
