@@ -60,8 +60,7 @@ TEST_F(Advice, RefusedModelAdviceEndsWithTwoLineEnds) {
   udziel_rady_wstecz(t.s, "m");
   t.s.port.pane_write("next");
   EXPECT_EQ(t.transcript(), std::string("pane| Do you wish to be advised?  \n") + kAsk + "no\n" +
-                                "pane|     NO\n" + "pane| \n" +
-                                "pane| next\n");
+                                "pane|     NO\n" + "pane| \n" + "pane| next\n");
 }
 
 TEST_F(Advice, AnAcceptedAdviceIsReadWholeAndEndsTheOffer) {

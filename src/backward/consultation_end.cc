@@ -57,21 +57,24 @@ void list_determined(Session& s) {
 // The closing lines in the report and the note "End of backward chaining".
 void close_report(Session& s, const BackwardResult& r) {
   const bool inferred = r.narrow && r.model_base;
-  const std::string closing = inferred ? "This is all that may be inferred from the Knowledge Base "
-                                       : "This is all that has been derived from the Knowledge Base ";
+  const std::string closing = inferred
+                                  ? "This is all that may be inferred from the Knowledge Base "
+                                  : "This is all that has been derived from the Knowledge Base ";
   report_line(s, closing + r.knowledge_base);
   report_line(s, "from declared facts and argument values");
   report_line(s, "while backward chaining for hypothesis:");
   report_line(s, r.hypothesis);
-  s.port.note("End of backward chaining",
-              inferred ? "This is all that may be inferred from the Knowledge Base\n   " +
-                             r.knowledge_base +
-                             ",\nfrom declared facts and declared argument values \nwhile backward "
-                             "chaining for hypothesis\n    " + r.hypothesis
-                       : "This is all that has been derived from the Knowledge Base\n    " +
-                             r.knowledge_base +
-                             "\nfrom declared facts and argument values\nwhile backward chaining "
-                             "for hypothesis\n    " + r.hypothesis);
+  s.port.note(
+      "End of backward chaining",
+      inferred
+          ? "This is all that may be inferred from the Knowledge Base\n   " + r.knowledge_base +
+                ",\nfrom declared facts and declared argument values \nwhile backward "
+                "chaining for hypothesis\n    " +
+                r.hypothesis
+          : "This is all that has been derived from the Knowledge Base\n    " + r.knowledge_base +
+                "\nfrom declared facts and argument values\nwhile backward chaining "
+                "for hypothesis\n    " +
+                r.hypothesis);
   report_line(s, "End of backward chaining");
 }
 

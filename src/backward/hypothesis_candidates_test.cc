@@ -44,8 +44,7 @@ TEST(HypothesisCandidates, ByTypeAndModelBase) {
   };
   for (const auto& c : cases) {
     Kb kb(c.model_base);
-    EXPECT_EQ(candidate_hypotheses(kb.s, c.narrow), c.expected)
-        << c.narrow << " " << c.model_base;
+    EXPECT_EQ(candidate_hypotheses(kb.s, c.narrow), c.expected) << c.narrow << " " << c.model_base;
   }
 }
 
