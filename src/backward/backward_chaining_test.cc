@@ -105,5 +105,31 @@ TEST(BackwardChaining, ThePickedHypothesisIsAnnounced) {
   }
 }
 
+// A whole consultation: c is askable, so a is evaluated as the main hypothesis through rule 1,
+// and the end of the consultation takes the hypothesis off the record.
+TEST(BackwardChaining, AConsultationRunsToItsEnd) {
+  Kb t("pick 1\ncf 1\nno\nno\n");
+  t.s.store.rule.clear();
+  t.s.store.rule.add({1, "a", {"c"}, 1, "0.8"});
+  t.s.store.lista_wnioskow_regul.clear();
+  t.s.store.lista_wnioskow_regul.add({{"a"}});
+  t.s.store.lista_warunkow.clear();
+  t.s.store.lista_warunkow.add({{"c"}});
+  t.s.store.lista_warunkow_dopytywalnych.add({{"c"}});
+  t.s.inference.wypadkowa_prbd.add({"No condition", 1.0});
+  EXPECT_TRUE(opcja_z_menu_testowania(t.s, 1));
+  const std::string seen = t.transcript();
+  EXPECT_NE(seen.find("note| Main hypothesis | The main hypothesis \\n    a\\nis verified.\n"),
+            std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("dialog| Result of backward chaining | For the verified narrow-sense "
+                      "hypothesis: \\n    a\\nfollows from the knowledge base \\n    KB\\n"),
+            std::string::npos)
+      << seen;
+  EXPECT_TRUE(t.script.done());
+  EXPECT_NE(t.report().find("    a(0.8)\n\n"), std::string::npos) << t.report();
+  EXPECT_TRUE(t.s.inference.hipoteza.empty());
+}
+
 }  // namespace
 }  // namespace qorm::backward
