@@ -66,6 +66,21 @@ TEST(BackwardChaining, AHypothesisNotPickedEndsTheCommandAfterOneDialog) {
   EXPECT_TRUE(t.s.shell.dane_int.empty());
 }
 
+// Every conclusion is also a condition: the pick dialog opens empty, and closing it ends the
+// command with nothing written.
+TEST(BackwardChaining, AnEmptyCandidateListOpensAnEmptyPickDialog) {
+  Kb t("cancel\n");
+  t.s.store.rule.add({3, "c", {"a"}, 1, "0.8"});
+  t.s.store.lista_wnioskow_regul.clear();
+  t.s.store.lista_wnioskow_regul.add({{"a", "b", "c"}});
+  t.s.store.lista_warunkow.clear();
+  t.s.store.lista_warunkow.add({{"b", "c", "a"}});
+  EXPECT_FALSE(opcja_z_menu_testowania(t.s, 1));
+  EXPECT_EQ(t.transcript(),
+            "dialog| Narrow-sense hypotheses | Choose a narrow-sense hypothesis! -> cancel\n");
+  EXPECT_EQ(t.report(), "");
+}
+
 TEST(BackwardChaining, EndAnsweredYesInThePickDialogEndsTheProgram) {
   Kb t("end yes\n");
   EXPECT_THROW(opcja_z_menu_testowania(t.s, 2), ui::EndProgram);
