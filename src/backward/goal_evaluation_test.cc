@@ -130,5 +130,18 @@ TEST(GoalCycles, ACycleThroughAModelArgumentFailsAtTheRepeatedGoal) {
   EXPECT_TRUE(t.s.backward.goals_under_evaluation.empty());
 }
 
+TEST(GoalCycles, AChainOfGoalsTooDeepForTheStackFailsAtItsLimit) {
+  // c0 needs c1, c1 needs c2, ... down to the askable c<depth>.
+  for (const int depth : {900, 1'100}) {
+    std::string rules;
+    for (int i = 0; i < depth; ++i)
+      rules += "rule(" + std::to_string(i + 1) + ",\"c" + std::to_string(i) + "\",[\"c" + std::to_string(i + 1) +
+               "\"],0,\"1\")\n";
+    TestConsultation t(rules, "cf 1\n");
+    EXPECT_EQ(t.consult("c0"), depth < 1'000 ? std::optional<double>(1.0) : std::nullopt) << depth;
+    EXPECT_TRUE(t.s.backward.goals_under_evaluation.empty());
+  }
+}
+
 }  // namespace
 }  // namespace qorm::backward
