@@ -65,6 +65,17 @@ TEST(GoalEvaluation, ADeclaredFactAnswersBeforeTheRulesOfItsName) {
   EXPECT_EQ(t.pending("X"), "[1,2]");
 }
 
+TEST(GoalEvaluation, RulesComeBeforeModelsAndAnIncompleteGroupLeavesTheGoalToThem) {
+  const char* const kModel = "model_b(1,\"No condition\",\"X\",\"t\",\">\",\"30\",0,\"cf_x\")\n";
+  TestConsultation complete("rule(1,\"X\",[\"A\"],0,\"0.5\")\n", "cf 1\n", kModel);
+  EXPECT_EQ(complete.consult("X"), 0.5);
+  EXPECT_TRUE(complete.s.inference.model_stosowany.empty());
+
+  TestConsultation incomplete("rule(1,\"X\",[\"No condition\"],0,\"0.5\")\n", "arg 35\ncf 0.9\n", kModel);
+  EXPECT_EQ(incomplete.consult("X"), 0.9);
+  EXPECT_EQ(incomplete.pending("X"), "[1]");
+}
+
 TEST(GoalEvaluation, AGoalNothingConcludesCannotBeEvaluated) {
   TestConsultation t(kTwoRules);
   EXPECT_EQ(t.consult("Z"), std::nullopt);
