@@ -27,7 +27,7 @@ void fire(Session& s, const std::string& goal, const std::string& x, const facts
   usun_cf_warunkow(s, r.conditions);
   inference::skasuj_zastosowane_reguly(s, r.no, x, p);
   const double y = inference::zaokraglenie(p);
-  sprawdz_obecnosc(s, r.no, x, r.conditions);
+  if (!sprawdz_obecnosc(s, r.no, x, r.conditions)) return;
   // A rule no longer pending fired in an earlier call, for X or for its negation.
   if (!inference::redukuj_liste_regul_kumulatywnych(s, x, r.no)) return;
   // The negation is taken of the rounded value, so that X and nX get exact opposites.

@@ -44,7 +44,7 @@ void fire(Session& s, const std::string& goal, const std::string& x, const facts
   // A rule no longer pending was fired or skipped in an earlier call, for X or for nX.
   if (!inference::redukuj_liste_regul_dysjunktywnych(s, x, r.no)) return;
   const double y = inference::zaokraglenie(p);
-  sprawdz_obecnosc(s, r.no, x, r.conditions);
+  if (!sprawdz_obecnosc(s, r.no, x, r.conditions)) return;
   const std::string nx = store::negacja(x);
   const bool positive = goal == x;
   if (positive)

@@ -18,6 +18,10 @@ namespace {
 
 using Clause = Outcome (*)(Session&, const std::string&);
 
+// Each nested goal takes about a kilobyte of the call stack; a chain of goals deeper than this
+// fails at this depth instead of overflowing the stack.
+constexpr std::size_t kMaxNestedGoals = 1'000;
+
 // Models are looked at only for a name that some model computes or concludes.
 Outcome models(Session& s, const std::string& goal) {
   if (s.backward.model_results.first_with(goal) == nullptr &&
@@ -61,7 +65,9 @@ class UnderEvaluation {
 std::optional<double> evaluate(Session& s, const std::string& goal) {
   if (const std::optional<double> cf = inference::resultant(s, goal)) return cf;
   // Evaluating the goal again from the start would never end.
-  if (s.backward.goals_under_evaluation.first_with(goal) != nullptr) return std::nullopt;
+  if (s.backward.goals_under_evaluation.first_with(goal) != nullptr ||
+      s.backward.goals_under_evaluation.size() >= kMaxNestedGoals)
+    return std::nullopt;
   const UnderEvaluation guard(s, goal);
   for (const Clause clause : kClauses) {
     const Outcome o = clause(s, goal);

@@ -65,6 +65,17 @@ TEST(GoalEvaluation, ADeclaredFactAnswersBeforeTheRulesOfItsName) {
   EXPECT_EQ(t.pending("X"), "[1,2]");
 }
 
+TEST(GoalEvaluation, RulesComeBeforeModelsAndAnIncompleteGroupLeavesTheGoalToThem) {
+  const char* const kModel = "model_b(1,\"No condition\",\"X\",\"t\",\">\",\"30\",0,\"cf_x\")\n";
+  TestConsultation complete("rule(1,\"X\",[\"A\"],0,\"0.5\")\n", "cf 1\n", kModel);
+  EXPECT_EQ(complete.consult("X"), 0.5);
+  EXPECT_TRUE(complete.s.inference.model_stosowany.empty());
+
+  TestConsultation incomplete("rule(1,\"X\",[\"No condition\"],0,\"0.5\")\n", "arg 35\ncf 0.9\n", kModel);
+  EXPECT_EQ(incomplete.consult("X"), 0.9);
+  EXPECT_EQ(incomplete.pending("X"), "[1]");
+}
+
 TEST(GoalEvaluation, AGoalNothingConcludesCannotBeEvaluated) {
   TestConsultation t(kTwoRules);
   EXPECT_EQ(t.consult("Z"), std::nullopt);
@@ -128,6 +139,19 @@ TEST(GoalCycles, ACycleThroughAModelArgumentFailsAtTheRepeatedGoal) {
   EXPECT_EQ(t.consult("X"), -0.45);
   EXPECT_EQ(t.s.inference.zmienna_ustalona.first_with("t")->value, 6.0);
   EXPECT_TRUE(t.s.backward.goals_under_evaluation.empty());
+}
+
+TEST(GoalCycles, AChainOfGoalsTooDeepForTheStackFailsAtItsLimit) {
+  // c0 needs c1, c1 needs c2, ... down to the askable c<depth>.
+  for (const int depth : {900, 1'100}) {
+    std::string rules;
+    for (int i = 0; i < depth; ++i)
+      rules += "rule(" + std::to_string(i + 1) + ",\"c" + std::to_string(i) + "\",[\"c" + std::to_string(i + 1) +
+               "\"],0,\"1\")\n";
+    TestConsultation t(rules, "cf 1\n");
+    EXPECT_EQ(t.consult("c0"), depth < 1'000 ? std::optional<double>(1.0) : std::nullopt) << depth;
+    EXPECT_TRUE(t.s.backward.goals_under_evaluation.empty());
+  }
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ Outcome wypadkowa_grupy_kumulatywnej(Session& s, const std::string& goal) {
                           !is_negated(goal) && !contradiction
                               ? "Overall certainty factor for cumulative rules (for a single rule)"
                               : "Overall certainty factor for cumulative rules  (for a single rule)");
-  inference::pamietaj_wniosek_wypadkowy(s, goal, cf);
+  if (!inference::pamietaj_wniosek_wypadkowy(s, goal, cf)) return next_clause();
   return answer(cf);
 }
 
@@ -82,8 +82,10 @@ Outcome wypadkowa_grupy_dysjunktywnej(Session& s, const std::string& goal) {
   const std::optional<double> cf = inference::wypadkowa_dysjunktywna(s, goal);
   if (!cf) return next_clause();
   report_disjunctive(s, goal, *cf, kOfGroup, one_sign);
-  inference::pamietaj_wniosek_wypadkowy(s, goal, *cf);
-  if (one_sign) inference::pamietaj_wniosek_wypadkowy(s, store::negacja(goal), 0.0 - *cf);
+  // The second record, of the negation, moves both rows to the end of the table.
+  if (!inference::pamietaj_wniosek_wypadkowy(s, goal, *cf) ||
+      (one_sign && !inference::pamietaj_wniosek_wypadkowy(s, store::negacja(goal), 0.0 - *cf)))
+    return next_clause();
   return answer(*cf);
 }
 
@@ -96,8 +98,9 @@ Outcome wypadkowa_grupy_dysjunktywnej_negacji(Session& s, const std::string& goa
   const std::optional<double> cf = inference::wypadkowa_dysjunktywna_negacji(s, goal);
   if (!cf) return next_clause();
   report_disjunctive(s, goal, *cf, kOfNegation, one_sign);
-  inference::pamietaj_wniosek_wypadkowy(s, goal, *cf);
-  inference::pamietaj_wniosek_wypadkowy(s, k, 0.0 - *cf);
+  if (!inference::pamietaj_wniosek_wypadkowy(s, goal, *cf) ||
+      !inference::pamietaj_wniosek_wypadkowy(s, k, 0.0 - *cf))
+    return next_clause();
   return answer(*cf);
 }
 

@@ -95,6 +95,24 @@ TEST(DisjunctiveResultant, TakesTheBestContributionOfTheRulesThatCount) {
   }
 }
 
+// At the high level of detail: the resultant of one sign is recorded twice, with its listings
+// each time; of mixed signs once.
+TEST(DisjunctiveResultant, OneSignIsRecordedTwiceMixedSignsOnce) {
+  for (const auto& [answers, listings] : {std::pair{"cf 0.9\ncf 0.3\n", 2}, std::pair{"cf 0.8\ncf -0.5\n", 1}}) {
+    TestConsultation t("rule(1,\"X\",[\"A\"],0,\"-0.5\")\nrule(2,\"X\",[\"B\"],0,\"0.6\")\n"
+                       "disjunctive_rule(\"X\")\n",
+                       answers);
+    t.s.shell.szczegolowosc.add({"du\xBF" "a"});
+    t.consult("X");
+    const std::string seen = t.transcript();
+    std::size_t at = seen.find("dialog| Overall certainty factor for disjunctive rules");
+    ASSERT_NE(at, std::string::npos);
+    int shown = 0;
+    while ((at = seen.find("dialog| Following facts have been determined:", at + 1)) != std::string::npos) ++shown;
+    EXPECT_EQ(shown, listings) << answers;
+  }
+}
+
 TEST(DisjunctiveResultant, TheReportLinesTellTheGroupFromItsNegation) {
   struct Case {
     const char* goal;

@@ -84,6 +84,13 @@ TEST(RelationalModelGoals, ASingularModelWhoseGoAheadConditionFailsEndsTheConsul
   EXPECT_THAT(seen, HasSubstr("menu| grey 10170\nmenu| grey 10171\n"));
 }
 
+TEST(RelationalModelGoals, ANegatedGoalBlocksNoModelOfItsPositiveForm) {
+  TestConsultation t(kRules, "cf 0\n", "model_b(7,\"g\",\"hot\",\"t\",\">\",\"30\",0,\"cf_hot\")\n");
+  EXPECT_EQ(t.consult("nhot"), std::nullopt);
+  EXPECT_EQ(t.s.store.model_b.size(), 1u);
+  EXPECT_EQ(t.transcript().find("menu| grey"), std::string::npos);
+}
+
 TEST(RelationalModelGoals, TwoModelsWithDifferentGoAheadConditionsThatFailBlockNothing) {
   TestConsultation t(kRules + std::string("rule(2,\"H\",[\"k\"],0,\"1\")\n"), "cf 0\ncf -1\n",
                      "model_b(7,\"g\",\"hot\",\"t\",\">\",\"30\",0,\"cf_hot\")\n"

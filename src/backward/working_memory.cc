@@ -41,6 +41,8 @@ void complete(Session& s, FactTable<Fact>& declared) {
 
 std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis) {
   s.inference.dysjunkt.clear();
+  // What earlier consultations left of their condition tests takes no part in this one.
+  s.backward.cf_warunkow.clear();
   if (s.inference.lista_numerow_regul_kumulatywnych.empty()) inference::tworz_listy_numerow_regul_kumulatywnych(s);
   if (s.inference.lista_numerow_regul_dysjunktywnych.empty()) inference::tworz_listy_numerow_regul_dysjunktywnych(s);
   // A clash of declared facts is recorded by the listing; the consultation goes on.

@@ -61,8 +61,7 @@ void pokazanie_listy_warunkow(Session& s, const std::vector<std::string>& condit
 }
 
 void jest_ustalone(Session& s, const std::string& condition, const std::string& line) {
-  const facts::wypadkowa_prbd* resultant = s.inference.wypadkowa_prbd.first(
-      [&](const facts::wypadkowa_prbd& r) { return r.name == condition; });
+  const facts::wypadkowa_prbd* resultant = s.inference.wypadkowa_prbd.first_with(condition);
   if (resultant == nullptr) return;
   const double cf = resultant->cf;
   if (write(s, {"    ", condition, "(", cf, ")"}))

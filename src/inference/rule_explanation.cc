@@ -1,6 +1,8 @@
 // Explanations of applied and skipped rules, and the listings of exclusive conditions.
 #include "inference/rule_explanation.h"
 
+#include <optional>
+
 #include "explanation/explanation_output.h"
 #include "explanation/listings.h"
 #include "store/report.h"
@@ -11,16 +13,21 @@ namespace {
 using explanation::add_dialog_lines;
 using explanation::write_line;
 
-const facts::rule* find_rule(Session& s, int rule_no, int semaphore) {
-  return s.store.rule.first(
-      [&](const facts::rule& r) { return r.no == rule_no && r.semaphore == semaphore; });
+// The rules are looked up in their index by number, built when the consultation started.
+std::optional<facts::rule> find_rule(Session& s, int rule_no, int semaphore) {
+  std::optional<facts::rule> found;
+  s.inference.rules_by_number.contains_with(rule_no, [&](const facts::rule& r) {
+    if (r.semaphore == semaphore) found = r;
+    return found.has_value();
+  });
+  return found;
 }
 
 }  // namespace
 
 bool wyjasnienie_regula(Session& s, int rule_no, const std::string& k,
                         const facts::Strings& conditions, double cf) {
-  if (const facts::rule* shown = find_rule(s, rule_no, 1)) {
+  if (const std::optional<facts::rule> shown = find_rule(s, rule_no, 1)) {
     const std::string conclusion = shown->conclusion;
     const std::string rule_cf = shown->cf;
     const std::string number = std::to_string(rule_no);
@@ -42,13 +49,12 @@ bool wyjasnienie_regula(Session& s, int rule_no, const std::string& k,
     explanation::show_step_dialog(s);
     return true;
   }
-  return s.store.rule.contains([&](const facts::rule& r) {
-    return r.no == rule_no && r.conclusion == k && r.semaphore == 0;
-  });
+  return s.inference.rules_by_number.contains_with(
+      rule_no, [&](const facts::rule& r) { return r.conclusion == k && r.semaphore == 0; });
 }
 
 bool wyjasnienie_regula_dysjunktywna_pomijana(Session& s, int rule_no, double condition_cf) {
-  if (const facts::rule* shown = find_rule(s, rule_no, 1)) {
+  if (const std::optional<facts::rule> shown = find_rule(s, rule_no, 1)) {
     const std::string rule_cf = shown->cf;
     const std::string condition = store::real_text(condition_cf);
     const std::string number = std::to_string(rule_no);
@@ -63,7 +69,7 @@ bool wyjasnienie_regula_dysjunktywna_pomijana(Session& s, int rule_no, double co
                                   rule_cf + "\nthe rule will not be accounted for in subsequent chaining.");
     return true;
   }
-  return find_rule(s, rule_no, 0) != nullptr;
+  return find_rule(s, rule_no, 0).has_value();
 }
 
 void pokazanie_listy_warunkow_wyklu(Session& s, const facts::Strings& conditions) {
