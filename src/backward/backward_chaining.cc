@@ -8,6 +8,7 @@
 #include "backward/goal_evaluation.h"
 #include "backward/hypothesis_candidates.h"
 #include "platform/upper_case.h"
+#include "shell/load_frame.h"
 #include "shell/pick_dialogs.h"
 #include "store/lists.h"
 #include "store/report.h"
@@ -66,9 +67,7 @@ void announce(Session& s, const Variant& v, const std::string& hypothesis) {
 bool opcja_z_menu_testowania(Session& s, int hypothesis_type) {
   if (hypothesis_type == 3) return true;
   if (hypothesis_type != 1 && hypothesis_type != 2) return false;
-  if (s.inference.blad_wykluczajacych.contains(
-          [](const facts::Str& flag) { return flag.value == "YES"; }))
-    return false;
+  if (shell::holds(s.inference.blad_wykluczajacych, "YES")) return false;
   const bool narrow = hypothesis_type == 1;
   const bool model_base = !s.store.nazwa_mo.empty();
   const Variant v = variant(narrow, model_base);
