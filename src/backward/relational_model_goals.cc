@@ -7,6 +7,7 @@
 
 #include "backward/blocking.h"
 #include "backward/goal.h"
+#include "backward/goal_index.h"
 #include "backward/verification_message.h"
 #include "explanation/negated_goal_not_resolved.h"
 #include "explanation/negated_goal_resolved.h"
@@ -137,15 +138,6 @@ bool conclude(Session& s, const Model& m, const Names& n, bool relation_holds, d
 }
 
 template <class Model>
-std::vector<Model> models_of(FactTable<Model>& table, const std::string& conclusion) {
-  std::vector<Model> out;
-  table.walk([&](const Model& m) {
-    if (m.result == conclusion) out.push_back(m);
-  });
-  return out;
-}
-
-template <class Model>
 std::optional<double> apply(Session& s, const Model& m, const Names& n, bool want_holds) {
   if (!inference::sprawdz(s, m.go_ahead) || !applicable(m) || inference::resultant(s, n.goal) ||
       s.inference.model_stosowany.first_with(m.no) != nullptr)
@@ -162,12 +154,12 @@ std::optional<double> apply(Session& s, const Model& m, const Names& n, bool wan
 // A relation that holds is tried over every model of the kind before one that does not; then
 // the singular model of the goal itself whose go-ahead condition fails blocks the consultation.
 template <class Model>
-Outcome of_kind(Session& s, FactTable<Model>& table, const std::string& goal) {
+Outcome of_kind(Session& s, const std::string& goal) {
   const Names n = names_of(goal);
   for (const bool want_holds : {true, false})
-    for (const Model& m : models_of(table, n.x))
+    for (const Model& m : models_of<Model>(s, n.x))
       if (const std::optional<double> cf = apply(s, m, n, want_holds)) return answer(*cf);
-  for (const Model& m : models_of(table, goal))
+  for (const Model& m : models_of<Model>(s, goal))
     if (relational(m) && !inference::sprawdz(s, m.go_ahead) &&
         !inference::inne_warunki_stosowania_modelu(s, goal) && inference::usun_model(s, m))
       blokowanie(s, m.no);
@@ -177,9 +169,9 @@ Outcome of_kind(Session& s, FactTable<Model>& table, const std::string& goal) {
 }  // namespace
 
 Outcome modele_relacyjne(Session& s, const std::string& goal) {
-  const Outcome basic = of_kind(s, s.store.model_b, goal);
+  const Outcome basic = of_kind<facts::model_b>(s, goal);
   if (basic.ends != Outcome::Ends::Next) return basic;
-  return of_kind(s, s.store.model_e, goal);
+  return of_kind<facts::model_e>(s, goal);
 }
 
 }  // namespace qorm::backward
