@@ -42,7 +42,8 @@ bool explain(Session& s, const facts::model_poly& m, double value) {
 // evaluated, and may be asked, even for a goal whose value is fixed already.
 template <class Model>
 bool compute(Session& s, const Model& m, const std::string& goal) {
-  if (!inference::reads_one(m.cf) || !computes(m) || !inference::sprawdz(s, m.go_ahead)) return false;
+  if (!inference::reads_one(m.cf) || !computes(m) || !inference::sprawdz(s, m.go_ahead))
+    return false;
   if (s.inference.zmienna_ustalona.first_with(goal) != nullptr ||
       s.inference.model_stosowany.first_with(m.no) != nullptr)
     return false;

@@ -47,7 +47,8 @@ class UnderEvaluation {
     s_.backward.goals_under_evaluation.add({goal_});
   }
   ~UnderEvaluation() {
-    s_.backward.goals_under_evaluation.remove_first_with(goal_, [](const facts::Str&) { return true; });
+    s_.backward.goals_under_evaluation.remove_first_with(goal_,
+                                                         [](const facts::Str&) { return true; });
   }
   UnderEvaluation(const UnderEvaluation&) = delete;
   UnderEvaluation& operator=(const UnderEvaluation&) = delete;

@@ -27,7 +27,8 @@ void index_models(Session& s) {
 
 // Models are only ever removed during a consultation, so a count that differs tells of one.
 template <class Model>
-std::vector<Model> fresh_rows(Session& s, IndexedFactTable<Model, ByResult>& index, const std::string& name) {
+std::vector<Model> fresh_rows(Session& s, IndexedFactTable<Model, ByResult>& index,
+                              const std::string& name) {
   if (model_count(s) != s.backward.indexed_models) index_models(s);
   return index.rows_with(name);
 }
@@ -39,7 +40,8 @@ void index_bases(Session& s) {
   b.rules_by_conclusion.clear();
   s.store.rule.walk([&](const facts::rule& r) { b.rules_by_conclusion.add(r); });
   b.disjunctive_rules.clear();
-  s.store.disjunctive_rule.walk([&](const facts::disjunctive_rule& d) { b.disjunctive_rules.add(d); });
+  s.store.disjunctive_rule.walk(
+      [&](const facts::disjunctive_rule& d) { b.disjunctive_rules.add(d); });
   b.askable.clear();
   if (const std::optional<facts::Strings> askable = inference::ogolna_lista_dopytywalnych(s))
     for (const std::string& name : *askable) b.askable.add({name});

@@ -59,9 +59,13 @@ std::optional<inference::Reals> values(Session& s, const facts::Strings& args) {
 std::optional<inference::Reals> values(Session& s, const facts::model_b& m) {
   return values(s, facts::Strings{m.arg1, m.arg2});
 }
-std::optional<inference::Reals> values(Session& s, const facts::model_e& m) { return values(s, m.args); }
+std::optional<inference::Reals> values(Session& s, const facts::model_e& m) {
+  return values(s, m.args);
+}
 
-bool holds(const facts::model_b& m, const inference::Reals& v) { return inference::relacja(m.op, v[0], v[1]); }
+bool holds(const facts::model_b& m, const inference::Reals& v) {
+  return inference::relacja(m.op, v[0], v[1]);
+}
 bool holds(const facts::model_e& m, const inference::Reals& v) {
   return inference::relacja_r(m.op, v[0], v[1], v[2]);
 }
@@ -70,29 +74,34 @@ bool holds(const facts::model_e& m, const inference::Reals& v) {
 // application; a violated bound of an extended relation may run the rest once per bound.
 bool explain_then(Session& s, const facts::model_b& m, const Names& n, const inference::Reals& v,
                   bool relation_holds, const GoOn& go_on) {
-  const double v1 = v[0], v2 = v[1];
+  namespace x = explanation;
+  const std::string& g = n.goal;
   bool explained = false;
-  if (n.positive)
-    explained = relation_holds ? explanation::wyjasnienie_wstepne_model_relacyjny(s, m.no, n.goal, v1, m.op, v2)
-                               : explanation::wyjasnienie_negatywne_model_relacyjny(s, m.no, n.goal, v1, m.op, v2);
+  if (n.positive && relation_holds)
+    explained = x::wyjasnienie_wstepne_model_relacyjny(s, m.no, g, v[0], m.op, v[1]);
+  else if (n.positive)
+    explained = x::wyjasnienie_negatywne_model_relacyjny(s, m.no, g, v[0], m.op, v[1]);
+  else if (relation_holds)
+    explained = x::wyjasnienie_negatywne_model_relacyjny_zanegowany(s, m.no, g, v[0], m.op, v[1]);
   else
-    explained = relation_holds
-                    ? explanation::wyjasnienie_negatywne_model_relacyjny_zanegowany(s, m.no, n.goal, v1, m.op, v2)
-                    : explanation::wyjasnienie_wstepne_model_relacyjny_zanegowany(s, m.no, n.goal, v1, m.op, v2);
+    explained = x::wyjasnienie_wstepne_model_relacyjny_zanegowany(s, m.no, g, v[0], m.op, v[1]);
   return explained && go_on();
 }
 
 bool explain_then(Session& s, const facts::model_e& m, const Names& n, const inference::Reals& v,
                   bool relation_holds, const GoOn& go_on) {
-  const double v1 = v[0], v2 = v[1], v3 = v[2];
+  namespace x = explanation;
+  const std::string& g = n.goal;
+  if (n.positive && relation_holds)
+    return x::wyjasnienie_wstepne_model_relacyjny_r(s, m.no, g, m.op, v[0], v[1], v[2]) && go_on();
   if (n.positive)
-    return relation_holds
-               ? explanation::wyjasnienie_wstepne_model_relacyjny_r(s, m.no, n.goal, m.op, v1, v2, v3) && go_on()
-               : explanation::wyjasnienie_negatywne_model_relacyjny_r(s, m.no, n.goal, m.op, v1, v2, v3, go_on);
-  return relation_holds
-             ? explanation::wyjasnienie_negatywne_model_relacyjny_r_zanegowany(s, m.no, n.goal, m.op, v1, v2, v3) &&
-                   go_on()
-             : explanation::wyjasnienie_wstepne_model_relacyjny_r_zanegowany(s, m.no, n.goal, m.op, v1, v2, v3, go_on);
+    return x::wyjasnienie_negatywne_model_relacyjny_r(s, m.no, g, m.op, v[0], v[1], v[2], go_on);
+  if (relation_holds)
+    return x::wyjasnienie_negatywne_model_relacyjny_r_zanegowany(s, m.no, g, m.op, v[0], v[1],
+                                                                 v[2]) &&
+           go_on();
+  return x::wyjasnienie_wstepne_model_relacyjny_r_zanegowany(s, m.no, g, m.op, v[0], v[1], v[2],
+                                                             go_on);
 }
 
 bool final_explanation(Session& s, const facts::model_b& m, const std::string& x, double cf) {
@@ -146,7 +155,8 @@ std::optional<double> apply(Session& s, const Model& m, const Names& n, bool wan
   if (!v || holds(m, *v) != want_holds) return std::nullopt;
   komunikat(s, n.goal);
   double goal_cf = 0;
-  if (!explain_then(s, m, n, *v, want_holds, [&] { return conclude(s, m, n, want_holds, goal_cf); }))
+  if (!explain_then(s, m, n, *v, want_holds,
+                    [&] { return conclude(s, m, n, want_holds, goal_cf); }))
     return std::nullopt;
   return goal_cf;
 }
