@@ -35,7 +35,9 @@ std::string answers(int askables) {
 // scripted for every askable condition.
 struct Consultation {
   Consultation(const LayeredShape& shape, const std::string& rules)
-      : script(ui::Script::parse(answers(shape.rules / shape.askables_per_rule))), port(script, out), s(port) {
+      : script(ui::Script::parse(answers(shape.rules / shape.askables_per_rule))),
+        port(script, out),
+        s(port) {
     port.pane_open();
     store::kasowanie_tekst_raportu(s);
     store::LoadError error;
@@ -97,7 +99,8 @@ void BM_BackwardAllHypotheses(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(c->consult(layered_conclusion(shape.layers - 1, 0)));
     for (int k = 1; k < top; ++k)
-      benchmark::DoNotOptimize(backward::ocena_hipotezy_cd(c->s, layered_conclusion(shape.layers - 1, k)));
+      benchmark::DoNotOptimize(
+          backward::ocena_hipotezy_cd(c->s, layered_conclusion(shape.layers - 1, k)));
     state.PauseTiming();
     contributions = c->s.inference.prbd.size();
     c.reset();

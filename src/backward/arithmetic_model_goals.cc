@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "backward/goal_index.h"
 #include "explanation/arithmetic_models.h"
 #include "explanation/listings.h"
 #include "inference/go_ahead.h"
@@ -37,20 +38,12 @@ bool explain(Session& s, const facts::model_poly& m, double value) {
   return explanation::wyjasnienie_model_matematyczny_wielomianowy(s, m.no, m.result, value);
 }
 
-template <class Model>
-std::vector<Model> models_of(FactTable<Model>& table, const std::string& goal) {
-  std::vector<Model> out;
-  table.walk([&](const Model& m) {
-    if (m.result == goal) out.push_back(m);
-  });
-  return out;
-}
-
 // The go-ahead condition is judged before the value and the mark are looked at, so it is
 // evaluated, and may be asked, even for a goal whose value is fixed already.
 template <class Model>
 bool compute(Session& s, const Model& m, const std::string& goal) {
-  if (!inference::reads_one(m.cf) || !computes(m) || !inference::sprawdz(s, m.go_ahead)) return false;
+  if (!inference::reads_one(m.cf) || !computes(m) || !inference::sprawdz(s, m.go_ahead))
+    return false;
   if (s.inference.zmienna_ustalona.first_with(goal) != nullptr ||
       s.inference.model_stosowany.first_with(m.no) != nullptr)
     return false;
@@ -70,10 +63,10 @@ bool block(Session& s, const Model& m, const std::string& goal) {
 }
 
 template <class Model>
-Outcome of_kind(Session& s, FactTable<Model>& table, const std::string& goal) {
-  for (const Model& m : models_of(table, goal))
+Outcome of_kind(Session& s, const std::string& goal) {
+  for (const Model& m : models_of<Model>(s, goal))
     if (compute(s, m, goal)) return answer(1.0);
-  for (const Model& m : models_of(table, goal))
+  for (const Model& m : models_of<Model>(s, goal))
     if (block(s, m, goal)) {
       inference::blokowanie_modelu_arytmetycznego(s, m.no, goal);
       return failure();
@@ -84,10 +77,10 @@ Outcome of_kind(Session& s, FactTable<Model>& table, const std::string& goal) {
 }  // namespace
 
 Outcome modele_arytmetyczne(Session& s, const std::string& goal) {
-  Outcome o = of_kind(s, s.store.model_b, goal);
-  if (o.ends == Outcome::Ends::Next) o = of_kind(s, s.store.model_e, goal);
-  if (o.ends == Outcome::Ends::Next) o = of_kind(s, s.store.model_lin, goal);
-  if (o.ends == Outcome::Ends::Next) o = of_kind(s, s.store.model_poly, goal);
+  Outcome o = of_kind<facts::model_b>(s, goal);
+  if (o.ends == Outcome::Ends::Next) o = of_kind<facts::model_e>(s, goal);
+  if (o.ends == Outcome::Ends::Next) o = of_kind<facts::model_lin>(s, goal);
+  if (o.ends == Outcome::Ends::Next) o = of_kind<facts::model_poly>(s, goal);
   return o;
 }
 

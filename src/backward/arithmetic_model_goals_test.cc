@@ -29,11 +29,12 @@ TEST(ArithmeticModelGoals, TheFirstApplicableModelComputesTheGoalOnce) {
 }
 
 TEST(ArithmeticModelGoals, OnlyAModelOfCfOneThatComputesIsApplied) {
-  TestConsultation t(kRules, "",
-                     "model_b(1,\"No condition\",\"v\",\"2\",\"+\",\"3\",0,\"0.9\")\n"
-                     "model_b(2,\"No condition\",\"v\",\"2\",\"<>\",\"3\",0,\"cf\")\n"
-                     "model_lin(3,\"No condition\",\"v\",[\"1\",\"2\",\"3\"],[\"4\",\"5\"],0,\"1\")\n"
-                     "model_poly(4,\"No condition\",\"v\",\"2\",[\"0\",\"1\",\"3\"],[-1,0,2],0,\"1\")\n");
+  TestConsultation t(
+      kRules, "",
+      "model_b(1,\"No condition\",\"v\",\"2\",\"+\",\"3\",0,\"0.9\")\n"
+      "model_b(2,\"No condition\",\"v\",\"2\",\"<>\",\"3\",0,\"cf\")\n"
+      "model_lin(3,\"No condition\",\"v\",[\"1\",\"2\",\"3\"],[\"4\",\"5\"],0,\"1\")\n"
+      "model_poly(4,\"No condition\",\"v\",\"2\",[\"0\",\"1\",\"3\"],[-1,0,2],0,\"1\")\n");
   t.s.inference.hipoteza.add({"v"});
   EXPECT_EQ(ocena_hipotezy_cd(t.s, "v"), 1.0);
   EXPECT_EQ(t.s.inference.zmienna_ustalona.first_with("v")->value, 13.0);
@@ -59,7 +60,8 @@ TEST(ArithmeticModelGoals, ASingularModelWhoseGoAheadConditionFailsIsRemovedAndT
   EXPECT_TRUE(t.s.store.model_lin.empty());
   EXPECT_EQ(t.s.store.model_poly.size(), 1u);
   const std::string seen = t.transcript();
-  EXPECT_THAT(seen, HasSubstr("note| Attention - error! | The model base has a singular  model\\n   1\\n"));
+  EXPECT_THAT(
+      seen, HasSubstr("note| Attention - error! | The model base has a singular  model\\n   1\\n"));
   EXPECT_THAT(seen, HasSubstr("menu| grey 10171"));
 }
 

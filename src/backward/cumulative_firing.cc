@@ -1,8 +1,8 @@
 // Firing of the cumulative rules of a goal's positive form, one contribution per rule.
 #include "backward/cumulative_firing.h"
 
-#include "backward/rule_conditions.h"
 #include "backward/goal.h"
+#include "backward/rule_conditions.h"
 #include "backward/verification_message.h"
 #include "inference/combination.h"
 #include "inference/fact_listings.h"
@@ -14,7 +14,8 @@ namespace qorm::backward {
 namespace {
 
 bool pending_list_empty(Session& s, const std::string& x) {
-  const facts::lista_numerow_regul* entry = s.inference.lista_numerow_regul_kumulatywnych.first_with(x);
+  const facts::lista_numerow_regul* entry =
+      s.inference.lista_numerow_regul_kumulatywnych.first_with(x);
   return entry != nullptr && entry->rule_numbers.empty();
 }
 

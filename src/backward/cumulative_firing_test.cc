@@ -22,7 +22,9 @@ TEST(CumulativeFiring, ANegatedGoalRecordsTheNegatedContributionsUnderItsOwnName
   const std::string seen = t.transcript();
   EXPECT_THAT(seen, HasSubstr("pane| The main hypothesis nX is verified."));
   EXPECT_THAT(seen, HasSubstr("pane|     nX(-0.72)"));
-  EXPECT_THAT(seen, HasSubstr("dialog| Overall certainty factor for cumulative rules  (for a single rule) |"));
+  EXPECT_THAT(
+      seen,
+      HasSubstr("dialog| Overall certainty factor for cumulative rules  (for a single rule) |"));
 }
 
 TEST(CumulativeFiring, TheRoundedContributionIsNegatedForTheNegatedGoal) {
@@ -40,9 +42,10 @@ TEST(CumulativeFiring, TheRoundedContributionIsNegatedForTheNegatedGoal) {
 }
 
 TEST(CumulativeFiring, ARuleWithoutConditionsNeverFiresAndKeepsItsGroupIncomplete) {
-  TestConsultation t("rule(1,\"X\",[\"No condition\"],1,\"0.8\")\nrule(2,\"X\",[\"A\"],0,\"0.5\")\n"
-                     "rule(3,\"Y\",[\"No condition\",\"A\"],0,\"0.5\")\n",
-                     "cf 0.6\n");
+  TestConsultation t(
+      "rule(1,\"X\",[\"No condition\"],1,\"0.8\")\nrule(2,\"X\",[\"A\"],0,\"0.5\")\n"
+      "rule(3,\"Y\",[\"No condition\",\"A\"],0,\"0.5\")\n",
+      "cf 0.6\n");
   EXPECT_EQ(t.consult("X"), std::nullopt);
   EXPECT_EQ(t.contributions(), "2:X=0.3");
   EXPECT_EQ(t.pending("X"), "[1]");
@@ -58,7 +61,9 @@ TEST(CumulativeFiring, ARuleCfThatIsNoNumberIsDeclaredWhenTheRuleFires) {
 
 TEST(CumulativeFiring, ExplanationsFollowTheDisplaySemaphoreAndTheLevelOfDetail) {
   TestConsultation t(kTwoRules, "cf 0.9\ncf 0.6\ncf -0.4\n");
-  t.s.shell.szczegolowosc.add({"du\xBF" "a"});
+  t.s.shell.szczegolowosc.add(
+      {"du\xBF"
+       "a"});
   t.consult("X");
   const std::string seen = t.transcript();
   // Rule 1 shows its explanation, rule 2 (semaphore 0) only its note; at the high level of

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "backward/rule_conditions.h"
 #include "backward/goal.h"
+#include "backward/rule_conditions.h"
 #include "backward/verification_message.h"
 #include "inference/combination.h"
 #include "inference/fact_listings.h"
@@ -27,7 +27,8 @@ void for_each_tested_rule(Session& s, const std::string& goal, const Act& act) {
   const std::size_t declarations = s.backward.disjunctive_rules.rows_with(x).size();
   for (const facts::rule& r : s.backward.rules_by_conclusion.rows_with(x)) {
     for (std::size_t d = 0; d < declarations; ++d) {
-      const facts::lista_numerow_regul* pending = s.inference.lista_numerow_regul_dysjunktywnych.first_with(x);
+      const facts::lista_numerow_regul* pending =
+          s.inference.lista_numerow_regul_dysjunktywnych.first_with(x);
       if (pending != nullptr && pending->rule_numbers.empty()) continue;
       const std::optional<double> c = testowanie_listy_warunkow(s, r.conditions, r.conditions);
       if (c) act(s, goal, x, r, *c);
@@ -35,7 +36,8 @@ void for_each_tested_rule(Session& s, const std::string& goal, const Act& act) {
   }
 }
 
-void fire(Session& s, const std::string& goal, const std::string& x, const facts::rule& r, double c) {
+void fire(Session& s, const std::string& goal, const std::string& x, const facts::rule& r,
+          double c) {
   const double rule_cf = inference::wyznacz_cf(s, x, r.cf);
   if (inference::oba_cf_ujemne(c, rule_cf)) return;
   const double p = c * rule_cf;

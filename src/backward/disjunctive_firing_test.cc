@@ -42,14 +42,16 @@ TEST(DisjunctiveFiring, ARuleWhoseConditionAndRuleCfAreBothNotPositiveIsSkipped)
   EXPECT_EQ(disjuncts(t), "");
   EXPECT_EQ(t.pending("X"), "[]");
   const std::string seen = t.transcript();
-  EXPECT_THAT(seen, HasSubstr("note| Attention! | Disjunctive rule 1 is tested. \\nBecause its list of "
-                              "conditions has a negative CF equal   -0.4"));
+  EXPECT_THAT(seen,
+              HasSubstr("note| Attention! | Disjunctive rule 1 is tested. \\nBecause its list of "
+                        "conditions has a negative CF equal   -0.4"));
   EXPECT_EQ(seen.find("Disjunctive rule 2"), std::string::npos);
 }
 
 TEST(DisjunctiveFiring, ARuleWithoutConditionsFiresWithConditionCfOne) {
-  TestConsultation t("rule(1,\"X\",[\"No condition\"],0,\"0.6\")\ndisjunctive_rule(\"X\")\n"
-                     "disjunctive_rule(\"X\")\n");
+  TestConsultation t(
+      "rule(1,\"X\",[\"No condition\"],0,\"0.6\")\ndisjunctive_rule(\"X\")\n"
+      "disjunctive_rule(\"X\")\n");
   EXPECT_EQ(t.consult("X"), 0.6);
   EXPECT_EQ(disjuncts(t), "X:1/0.6");
 }

@@ -7,7 +7,6 @@
 #include "backward/clause.h"
 #include "backward/cumulative_firing.h"
 #include "backward/disjunctive_firing.h"
-#include "backward/goal.h"
 #include "backward/goal_index.h"
 #include "backward/group_resultants.h"
 #include "backward/relational_model_goals.h"
@@ -22,11 +21,7 @@ using Clause = Outcome (*)(Session&, const std::string&);
 // fails at this depth instead of overflowing the stack.
 constexpr std::size_t kMaxNestedGoals = 1'000;
 
-// Models are looked at only for a name that some model computes or concludes.
 Outcome models(Session& s, const std::string& goal) {
-  if (s.backward.model_results.first_with(goal) == nullptr &&
-      s.backward.model_results.first_with(positive_form(goal)) == nullptr)
-    return next_clause();
   const Outcome arithmetic = modele_arytmetyczne(s, goal);
   if (arithmetic.ends != Outcome::Ends::Next) return arithmetic;
   return modele_relacyjne(s, goal);
@@ -52,7 +47,8 @@ class UnderEvaluation {
     s_.backward.goals_under_evaluation.add({goal_});
   }
   ~UnderEvaluation() {
-    s_.backward.goals_under_evaluation.remove_first_with(goal_, [](const facts::Str&) { return true; });
+    s_.backward.goals_under_evaluation.remove_first_with(goal_,
+                                                         [](const facts::Str&) { return true; });
   }
   UnderEvaluation(const UnderEvaluation&) = delete;
   UnderEvaluation& operator=(const UnderEvaluation&) = delete;

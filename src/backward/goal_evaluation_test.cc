@@ -34,7 +34,10 @@ TEST(GoalEvaluation, AnAskableGoalIsAskedOnceForItselfAndItsNegation) {
   EXPECT_EQ(ocena_hipotezy_cd(t.s, "nA"), 0.3);
   EXPECT_EQ(t.store(), "No condition=1 nA=0.3 A=-0.3");
   const std::string seen = t.transcript();
-  EXPECT_THAT(seen, HasSubstr("note| Declaring CF value for condition  | Declare CF value for the condition\\nnA\n"));
+  EXPECT_THAT(
+      seen,
+      HasSubstr(
+          "note| Declaring CF value for condition  | Declare CF value for the condition\\nnA\n"));
   EXPECT_THAT(seen, HasSubstr("dialog| Declare CF value | nA -> cf 0.3\n"));
 }
 
@@ -71,7 +74,8 @@ TEST(GoalEvaluation, RulesComeBeforeModelsAndAnIncompleteGroupLeavesTheGoalToThe
   EXPECT_EQ(complete.consult("X"), 0.5);
   EXPECT_TRUE(complete.s.inference.model_stosowany.empty());
 
-  TestConsultation incomplete("rule(1,\"X\",[\"No condition\"],0,\"0.5\")\n", "arg 35\ncf 0.9\n", kModel);
+  TestConsultation incomplete("rule(1,\"X\",[\"No condition\"],0,\"0.5\")\n", "arg 35\ncf 0.9\n",
+                              kModel);
   EXPECT_EQ(incomplete.consult("X"), 0.9);
   EXPECT_EQ(incomplete.pending("X"), "[1]");
 }
@@ -83,8 +87,9 @@ TEST(GoalEvaluation, AGoalNothingConcludesCannotBeEvaluated) {
 }
 
 TEST(GoalEvaluation, AConditionThatCannotBeEvaluatedLeavesTheRulePending) {
-  TestConsultation t("rule(1,\"X\",[\"A\",\"Q\"],1,\"0.8\")\nrule(2,\"Q\",[\"No condition\"],1,\"1\")\n",
-                     "cf 0.9\n");
+  TestConsultation t(
+      "rule(1,\"X\",[\"A\",\"Q\"],1,\"0.8\")\nrule(2,\"Q\",[\"No condition\"],1,\"1\")\n",
+      "cf 0.9\n");
   EXPECT_EQ(t.consult("X"), std::nullopt);
   EXPECT_EQ(t.store(), "No condition=1 A=0.9 nA=-0.9");
   EXPECT_EQ(t.pending("X"), "[1]");
@@ -95,10 +100,14 @@ TEST(GoalEvaluation, TheVerificationMessageTellsTheMainFromAnAuxiliaryHypothesis
   TestConsultation t("rule(1,\"X\",[\"Y\"],0,\"1\")\nrule(2,\"Y\",[\"A\"],0,\"1\")\n", "cf 1\n");
   EXPECT_EQ(t.consult("X"), 1.0);
   const std::string seen = t.transcript();
-  EXPECT_THAT(seen, HasSubstr("pane| The auxiliary hypothesis Y is verified.\n"
-                              "note| Auxiliary hypothesis | The auxiliary hypothesis \\n     Y\\nis verified.\n"));
-  EXPECT_THAT(seen, HasSubstr("pane| The main hypothesis X is verified.\n"
-                              "note| Main hypothesis | The main hypothesis \\n    X\\nis verified.\n"));
+  EXPECT_THAT(
+      seen,
+      HasSubstr(
+          "pane| The auxiliary hypothesis Y is verified.\n"
+          "note| Auxiliary hypothesis | The auxiliary hypothesis \\n     Y\\nis verified.\n"));
+  EXPECT_THAT(seen,
+              HasSubstr("pane| The main hypothesis X is verified.\n"
+                        "note| Main hypothesis | The main hypothesis \\n    X\\nis verified.\n"));
 }
 
 // A goal needed again while it is being evaluated fails at that point; the evaluation goes on
@@ -121,7 +130,8 @@ TEST(GoalCycles, ACycleThroughRulesFailsAtTheRepeatedGoal) {
 
 TEST(GoalCycles, ACycleThroughAGoAheadConditionFailsAtTheRepeatedGoal) {
   // X needs the relational conclusion hot, whose models' go-ahead conditions are X and A.
-  TestConsultation t("rule(1,\"X\",[\"hot\"],0,\"0.9\")\nrule(2,\"W\",[\"A\"],0,\"1\")\n", "cf -1\n",
+  TestConsultation t("rule(1,\"X\",[\"hot\"],0,\"0.9\")\nrule(2,\"W\",[\"A\"],0,\"1\")\n",
+                     "cf -1\n",
                      "model_b(1,\"X\",\"hot\",\"t\",\">\",\"30\",0,\"cf_hot\")\n"
                      "model_b(2,\"A\",\"hot\",\"t\",\">\",\"40\",0,\"cf_hot\")\n");
   EXPECT_EQ(t.consult("X"), std::nullopt);
@@ -146,8 +156,8 @@ TEST(GoalCycles, AChainOfGoalsTooDeepForTheStackFailsAtItsLimit) {
   for (const int depth : {900, 1'100}) {
     std::string rules;
     for (int i = 0; i < depth; ++i)
-      rules += "rule(" + std::to_string(i + 1) + ",\"c" + std::to_string(i) + "\",[\"c" + std::to_string(i + 1) +
-               "\"],0,\"1\")\n";
+      rules += "rule(" + std::to_string(i + 1) + ",\"c" + std::to_string(i) + "\",[\"c" +
+               std::to_string(i + 1) + "\"],0,\"1\")\n";
     TestConsultation t(rules, "cf 1\n");
     EXPECT_EQ(t.consult("c0"), depth < 1'000 ? std::optional<double>(1.0) : std::nullopt) << depth;
     EXPECT_TRUE(t.s.backward.goals_under_evaluation.empty());

@@ -32,8 +32,8 @@ struct DisjunctiveTexts {
 constexpr DisjunctiveTexts kOfGroup{"From all disjunctive rules for ", "follows:  "};
 constexpr DisjunctiveTexts kOfNegation{"From all disjunctive rules for hypothesis ", "follows: "};
 
-void report_disjunctive(Session& s, const std::string& goal, double cf, const DisjunctiveTexts& texts,
-                        bool one_sign) {
+void report_disjunctive(Session& s, const std::string& goal, double cf,
+                        const DisjunctiveTexts& texts, bool one_sign) {
   write_line(s, {texts.report_first});
   write_line(s, {"    ", goal});
   write_line(s, {texts.report_third});
@@ -64,12 +64,13 @@ Outcome wypadkowa_grupy_kumulatywnej(Session& s, const std::string& goal) {
   store::piszcr(s);
   s.shell.tytul.clear();
   s.shell.dane_str.clear();
-  explanation::show_lines(s,
-                          {"From all cumulative rules (from a single rule) for hypothesis  ", "    " + goal,
-                           "follows: ", cf_line(goal, cf)},
-                          !is_negated(goal) && !contradiction
-                              ? "Overall certainty factor for cumulative rules (for a single rule)"
-                              : "Overall certainty factor for cumulative rules  (for a single rule)");
+  explanation::show_lines(
+      s,
+      {"From all cumulative rules (from a single rule) for hypothesis  ", "    " + goal,
+       "follows: ", cf_line(goal, cf)},
+      !is_negated(goal) && !contradiction
+          ? "Overall certainty factor for cumulative rules (for a single rule)"
+          : "Overall certainty factor for cumulative rules  (for a single rule)");
   if (!inference::pamietaj_wniosek_wypadkowy(s, goal, cf)) return next_clause();
   return answer(cf);
 }

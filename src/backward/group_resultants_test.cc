@@ -22,13 +22,11 @@ struct CumulativeCase {
 TEST(CumulativeResultant, CombinesTheGoalsOwnContributions) {
   const char* kOne = "Overall certainty factor for cumulative rules (for a single rule)";
   const char* kTwo = "Overall certainty factor for cumulative rules  (for a single rule)";
-  for (const CumulativeCase& c : {CumulativeCase{"X", {0.8, -0.3}, "0.71", kOne},
-                                  CumulativeCase{"X", {1.0, -1.0}, "0", kTwo},
-                                  CumulativeCase{"X", {1.0, -0.5}, "1", kOne},
-                                  CumulativeCase{"X", {0.5, -0.5}, "0", kOne},
-                                  CumulativeCase{"X", {-0.6}, "-0.6", kOne},
-                                  CumulativeCase{"X", {0.0, 0.0}, "0", kOne},
-                                  CumulativeCase{"nX", {-0.6, 0.2}, "-0.5", kTwo}}) {
+  for (const CumulativeCase& c :
+       {CumulativeCase{"X", {0.8, -0.3}, "0.71", kOne}, CumulativeCase{"X", {1.0, -1.0}, "0", kTwo},
+        CumulativeCase{"X", {1.0, -0.5}, "1", kOne}, CumulativeCase{"X", {0.5, -0.5}, "0", kOne},
+        CumulativeCase{"X", {-0.6}, "-0.6", kOne}, CumulativeCase{"X", {0.0, 0.0}, "0", kOne},
+        CumulativeCase{"nX", {-0.6, 0.2}, "-0.5", kTwo}}) {
     TestConsultation t("rule(1,\"X\",[\"A\"],0,\"1\")\n");
     t.s.inference.hipoteza.add({"X"});
     t.s.inference.lista_numerow_regul_kumulatywnych.add({"X", {}});
@@ -37,9 +35,11 @@ TEST(CumulativeResultant, CombinesTheGoalsOwnContributions) {
     const Outcome o = wypadkowa_grupy_kumulatywnej(t.s, c.goal);
     ASSERT_EQ(o.ends, Outcome::Ends::Answer) << c.goal << " " << c.cf;
     EXPECT_EQ(store::real_text(o.cf), c.cf);
-    EXPECT_THAT(t.transcript(), HasSubstr(std::string("dialog| ") + c.heading + " | From all cumulative rules "
-                                          "(from a single rule) for hypothesis  \\n    " + c.goal +
-                                          "\\nfollows: \\n    " + c.goal + "(" + c.cf + ") -> ok"));
+    EXPECT_THAT(t.transcript(),
+                HasSubstr(std::string("dialog| ") + c.heading +
+                          " | From all cumulative rules "
+                          "(from a single rule) for hypothesis  \\n    " +
+                          c.goal + "\\nfollows: \\n    " + c.goal + "(" + c.cf + ") -> ok"));
     EXPECT_EQ(t.report_lines()[1], std::string("    ") + c.goal);
     // A second evaluation finds the resultant recorded.
     EXPECT_EQ(wypadkowa_grupy_kumulatywnej(t.s, c.goal).ends, Outcome::Ends::Next);
@@ -47,11 +47,13 @@ TEST(CumulativeResultant, CombinesTheGoalsOwnContributions) {
 }
 
 TEST(CumulativeResultant, AppliesOnlyToACompleteCumulativeGroup) {
-  TestConsultation t("rule(1,\"X\",[\"A\"],0,\"1\")\nrule(2,\"D\",[\"A\"],0,\"1\")\ndisjunctive_rule(\"D\")\n");
+  TestConsultation t(
+      "rule(1,\"X\",[\"A\"],0,\"1\")\nrule(2,\"D\",[\"A\"],0,\"1\")\ndisjunctive_rule(\"D\")\n");
   t.s.inference.lista_numerow_regul_kumulatywnych.add({"X", {1}});
   t.s.inference.lista_numerow_regul_kumulatywnych.add({"D", {}});
   index_bases(t.s);
-  for (const char* goal : {"X", "nX", "D", "Z"}) EXPECT_EQ(wypadkowa_grupy_kumulatywnej(t.s, goal).ends, Outcome::Ends::Next);
+  for (const char* goal : {"X", "nX", "D", "Z"})
+    EXPECT_EQ(wypadkowa_grupy_kumulatywnej(t.s, goal).ends, Outcome::Ends::Next);
   EXPECT_EQ(t.report_lines(), std::vector<std::string>{});
 }
 
@@ -89,8 +91,9 @@ TEST(DisjunctiveResultant, TakesTheBestContributionOfTheRulesThatCount) {
     ASSERT_TRUE(cf.has_value()) << label;
     EXPECT_EQ(*cf, std::string(c.goal) == "X" ? c.x : 0.0 - c.x) << label;
     EXPECT_EQ(t.s.inference.wypadkowa_prbd.first_with("X")->cf, c.x) << label;
-    EXPECT_THAT(t.transcript(), HasSubstr(std::string("dialog| Overall certainty factor for disjunctive rules | ") +
-                                          c.dialog_first + "\\n    " + c.goal + "\\nfollows:  \\n"))
+    EXPECT_THAT(t.transcript(),
+                HasSubstr(std::string("dialog| Overall certainty factor for disjunctive rules | ") +
+                          c.dialog_first + "\\n    " + c.goal + "\\nfollows:  \\n"))
         << label;
   }
 }
@@ -98,17 +101,23 @@ TEST(DisjunctiveResultant, TakesTheBestContributionOfTheRulesThatCount) {
 // At the high level of detail: the resultant of one sign is recorded twice, with its listings
 // each time; of mixed signs once.
 TEST(DisjunctiveResultant, OneSignIsRecordedTwiceMixedSignsOnce) {
-  for (const auto& [answers, listings] : {std::pair{"cf 0.9\ncf 0.3\n", 2}, std::pair{"cf 0.8\ncf -0.5\n", 1}}) {
-    TestConsultation t("rule(1,\"X\",[\"A\"],0,\"-0.5\")\nrule(2,\"X\",[\"B\"],0,\"0.6\")\n"
-                       "disjunctive_rule(\"X\")\n",
-                       answers);
-    t.s.shell.szczegolowosc.add({"du\xBF" "a"});
+  for (const auto& [answers, listings] :
+       {std::pair{"cf 0.9\ncf 0.3\n", 2}, std::pair{"cf 0.8\ncf -0.5\n", 1}}) {
+    TestConsultation t(
+        "rule(1,\"X\",[\"A\"],0,\"-0.5\")\nrule(2,\"X\",[\"B\"],0,\"0.6\")\n"
+        "disjunctive_rule(\"X\")\n",
+        answers);
+    t.s.shell.szczegolowosc.add(
+        {"du\xBF"
+         "a"});
     t.consult("X");
     const std::string seen = t.transcript();
     std::size_t at = seen.find("dialog| Overall certainty factor for disjunctive rules");
     ASSERT_NE(at, std::string::npos);
     int shown = 0;
-    while ((at = seen.find("dialog| Following facts have been determined:", at + 1)) != std::string::npos) ++shown;
+    while ((at = seen.find("dialog| Following facts have been determined:", at + 1)) !=
+           std::string::npos)
+      ++shown;
     EXPECT_EQ(shown, listings) << answers;
   }
 }
@@ -118,10 +127,14 @@ TEST(DisjunctiveResultant, TheReportLinesTellTheGroupFromItsNegation) {
     const char* goal;
     std::vector<std::string> lines;
   };
-  for (const Case& c : {Case{"fever", {"From all disjunctive rules for ", "    fever", "follows:  ", "    fever(0.45)", ""}},
-                        Case{"nfever", {"From all disjunctive rules for hypothesis ", "    nfever", "follows: ",
-                                        "    nfever(-0.45)", ""}}}) {
-    TestConsultation t("rule(1,\"fever\",[\"A\"],0,\"0.5\")\ndisjunctive_rule(\"fever\")\n", "cf 0.9\n");
+  for (const Case& c :
+       {Case{"fever",
+             {"From all disjunctive rules for ", "    fever", "follows:  ", "    fever(0.45)", ""}},
+        Case{"nfever",
+             {"From all disjunctive rules for hypothesis ", "    nfever",
+              "follows: ", "    nfever(-0.45)", ""}}}) {
+    TestConsultation t("rule(1,\"fever\",[\"A\"],0,\"0.5\")\ndisjunctive_rule(\"fever\")\n",
+                       "cf 0.9\n");
     t.consult(c.goal);
     // After the question and the verification line.
     const std::vector<std::string> lines = t.report_lines();

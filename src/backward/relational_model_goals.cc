@@ -7,6 +7,7 @@
 
 #include "backward/blocking.h"
 #include "backward/goal.h"
+#include "backward/goal_index.h"
 #include "backward/verification_message.h"
 #include "explanation/negated_goal_not_resolved.h"
 #include "explanation/negated_goal_resolved.h"
@@ -58,9 +59,13 @@ std::optional<inference::Reals> values(Session& s, const facts::Strings& args) {
 std::optional<inference::Reals> values(Session& s, const facts::model_b& m) {
   return values(s, facts::Strings{m.arg1, m.arg2});
 }
-std::optional<inference::Reals> values(Session& s, const facts::model_e& m) { return values(s, m.args); }
+std::optional<inference::Reals> values(Session& s, const facts::model_e& m) {
+  return values(s, m.args);
+}
 
-bool holds(const facts::model_b& m, const inference::Reals& v) { return inference::relacja(m.op, v[0], v[1]); }
+bool holds(const facts::model_b& m, const inference::Reals& v) {
+  return inference::relacja(m.op, v[0], v[1]);
+}
 bool holds(const facts::model_e& m, const inference::Reals& v) {
   return inference::relacja_r(m.op, v[0], v[1], v[2]);
 }
@@ -69,29 +74,34 @@ bool holds(const facts::model_e& m, const inference::Reals& v) {
 // application; a violated bound of an extended relation may run the rest once per bound.
 bool explain_then(Session& s, const facts::model_b& m, const Names& n, const inference::Reals& v,
                   bool relation_holds, const GoOn& go_on) {
-  const double v1 = v[0], v2 = v[1];
+  namespace x = explanation;
+  const std::string& g = n.goal;
   bool explained = false;
-  if (n.positive)
-    explained = relation_holds ? explanation::wyjasnienie_wstepne_model_relacyjny(s, m.no, n.goal, v1, m.op, v2)
-                               : explanation::wyjasnienie_negatywne_model_relacyjny(s, m.no, n.goal, v1, m.op, v2);
+  if (n.positive && relation_holds)
+    explained = x::wyjasnienie_wstepne_model_relacyjny(s, m.no, g, v[0], m.op, v[1]);
+  else if (n.positive)
+    explained = x::wyjasnienie_negatywne_model_relacyjny(s, m.no, g, v[0], m.op, v[1]);
+  else if (relation_holds)
+    explained = x::wyjasnienie_negatywne_model_relacyjny_zanegowany(s, m.no, g, v[0], m.op, v[1]);
   else
-    explained = relation_holds
-                    ? explanation::wyjasnienie_negatywne_model_relacyjny_zanegowany(s, m.no, n.goal, v1, m.op, v2)
-                    : explanation::wyjasnienie_wstepne_model_relacyjny_zanegowany(s, m.no, n.goal, v1, m.op, v2);
+    explained = x::wyjasnienie_wstepne_model_relacyjny_zanegowany(s, m.no, g, v[0], m.op, v[1]);
   return explained && go_on();
 }
 
 bool explain_then(Session& s, const facts::model_e& m, const Names& n, const inference::Reals& v,
                   bool relation_holds, const GoOn& go_on) {
-  const double v1 = v[0], v2 = v[1], v3 = v[2];
+  namespace x = explanation;
+  const std::string& g = n.goal;
+  if (n.positive && relation_holds)
+    return x::wyjasnienie_wstepne_model_relacyjny_r(s, m.no, g, m.op, v[0], v[1], v[2]) && go_on();
   if (n.positive)
-    return relation_holds
-               ? explanation::wyjasnienie_wstepne_model_relacyjny_r(s, m.no, n.goal, m.op, v1, v2, v3) && go_on()
-               : explanation::wyjasnienie_negatywne_model_relacyjny_r(s, m.no, n.goal, m.op, v1, v2, v3, go_on);
-  return relation_holds
-             ? explanation::wyjasnienie_negatywne_model_relacyjny_r_zanegowany(s, m.no, n.goal, m.op, v1, v2, v3) &&
-                   go_on()
-             : explanation::wyjasnienie_wstepne_model_relacyjny_r_zanegowany(s, m.no, n.goal, m.op, v1, v2, v3, go_on);
+    return x::wyjasnienie_negatywne_model_relacyjny_r(s, m.no, g, m.op, v[0], v[1], v[2], go_on);
+  if (relation_holds)
+    return x::wyjasnienie_negatywne_model_relacyjny_r_zanegowany(s, m.no, g, m.op, v[0], v[1],
+                                                                 v[2]) &&
+           go_on();
+  return x::wyjasnienie_wstepne_model_relacyjny_r_zanegowany(s, m.no, g, m.op, v[0], v[1], v[2],
+                                                             go_on);
 }
 
 bool final_explanation(Session& s, const facts::model_b& m, const std::string& x, double cf) {
@@ -137,15 +147,6 @@ bool conclude(Session& s, const Model& m, const Names& n, bool relation_holds, d
 }
 
 template <class Model>
-std::vector<Model> models_of(FactTable<Model>& table, const std::string& conclusion) {
-  std::vector<Model> out;
-  table.walk([&](const Model& m) {
-    if (m.result == conclusion) out.push_back(m);
-  });
-  return out;
-}
-
-template <class Model>
 std::optional<double> apply(Session& s, const Model& m, const Names& n, bool want_holds) {
   if (!inference::sprawdz(s, m.go_ahead) || !applicable(m) || inference::resultant(s, n.goal) ||
       s.inference.model_stosowany.first_with(m.no) != nullptr)
@@ -154,7 +155,8 @@ std::optional<double> apply(Session& s, const Model& m, const Names& n, bool wan
   if (!v || holds(m, *v) != want_holds) return std::nullopt;
   komunikat(s, n.goal);
   double goal_cf = 0;
-  if (!explain_then(s, m, n, *v, want_holds, [&] { return conclude(s, m, n, want_holds, goal_cf); }))
+  if (!explain_then(s, m, n, *v, want_holds,
+                    [&] { return conclude(s, m, n, want_holds, goal_cf); }))
     return std::nullopt;
   return goal_cf;
 }
@@ -162,12 +164,12 @@ std::optional<double> apply(Session& s, const Model& m, const Names& n, bool wan
 // A relation that holds is tried over every model of the kind before one that does not; then
 // the singular model of the goal itself whose go-ahead condition fails blocks the consultation.
 template <class Model>
-Outcome of_kind(Session& s, FactTable<Model>& table, const std::string& goal) {
+Outcome of_kind(Session& s, const std::string& goal) {
   const Names n = names_of(goal);
   for (const bool want_holds : {true, false})
-    for (const Model& m : models_of(table, n.x))
+    for (const Model& m : models_of<Model>(s, n.x))
       if (const std::optional<double> cf = apply(s, m, n, want_holds)) return answer(*cf);
-  for (const Model& m : models_of(table, goal))
+  for (const Model& m : models_of<Model>(s, goal))
     if (relational(m) && !inference::sprawdz(s, m.go_ahead) &&
         !inference::inne_warunki_stosowania_modelu(s, goal) && inference::usun_model(s, m))
       blokowanie(s, m.no);
@@ -177,9 +179,9 @@ Outcome of_kind(Session& s, FactTable<Model>& table, const std::string& goal) {
 }  // namespace
 
 Outcome modele_relacyjne(Session& s, const std::string& goal) {
-  const Outcome basic = of_kind(s, s.store.model_b, goal);
+  const Outcome basic = of_kind<facts::model_b>(s, goal);
   if (basic.ends != Outcome::Ends::Next) return basic;
-  return of_kind(s, s.store.model_e, goal);
+  return of_kind<facts::model_e>(s, goal);
 }
 
 }  // namespace qorm::backward

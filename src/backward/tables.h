@@ -1,6 +1,7 @@
 // The fact tables of the backward subsystem, held by the session.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "inference/indexed_fact_table.h"
@@ -19,6 +20,13 @@ struct cf_warunkow {
 }  // namespace qorm::facts
 
 namespace qorm::backward {
+
+struct ByResult {
+  template <class Model>
+  const std::string& operator()(const Model& m) const {
+    return m.result;
+  }
+};
 
 struct ByValue {
   const std::string& operator()(const facts::Str& r) const { return r.value; }
@@ -44,8 +52,13 @@ struct Tables {
   IndexedFactTable<facts::rule, inference::ByConclusion> rules_by_conclusion;
   IndexedFactTable<facts::disjunctive_rule, inference::ByConclusion> disjunctive_rules;
   IndexedFactTable<facts::Str, ByValue> askable;
-  // The result or conclusion of every model; a model removed since stays listed.
-  IndexedFactTable<facts::Str, ByValue> model_results;
+  // The models by result or conclusion, and how many models the model base held when they were
+  // indexed: blocking removes models during a consultation.
+  IndexedFactTable<facts::model_b, ByResult> models_b;
+  IndexedFactTable<facts::model_e, ByResult> models_e;
+  IndexedFactTable<facts::model_lin, ByResult> models_lin;
+  IndexedFactTable<facts::model_poly, ByResult> models_poly;
+  std::size_t indexed_models = 0;
 };
 
 }  // namespace qorm::backward

@@ -62,7 +62,8 @@ struct TestConsultation : inference::TestSession {
   }
 
   std::string pending(const std::string& conclusion) {
-    const facts::lista_numerow_regul* p = s.inference.lista_numerow_regul_kumulatywnych.first_with(conclusion);
+    const facts::lista_numerow_regul* p =
+        s.inference.lista_numerow_regul_kumulatywnych.first_with(conclusion);
     if (p == nullptr) p = s.inference.lista_numerow_regul_dysjunktywnych.first_with(conclusion);
     if (p == nullptr) return "none";
     std::string out = "[";

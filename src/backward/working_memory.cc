@@ -33,7 +33,8 @@ template <class Fact>
 void complete(Session& s, FactTable<Fact>& declared) {
   declared.walk([&](const Fact& f) {
     const std::optional<double> v = inference::read_number(f.cf);
-    if (v && inference::has_entry(s, f.name, *v)) inference::uzupelnienie_wykluczajacych(s, f.name, *v);
+    if (v && inference::has_entry(s, f.name, *v))
+      inference::uzupelnienie_wykluczajacych(s, f.name, *v);
   });
 }
 
@@ -43,8 +44,10 @@ std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis) 
   s.inference.dysjunkt.clear();
   // What earlier consultations left of their condition tests takes no part in this one.
   s.backward.cf_warunkow.clear();
-  if (s.inference.lista_numerow_regul_kumulatywnych.empty()) inference::tworz_listy_numerow_regul_kumulatywnych(s);
-  if (s.inference.lista_numerow_regul_dysjunktywnych.empty()) inference::tworz_listy_numerow_regul_dysjunktywnych(s);
+  if (s.inference.lista_numerow_regul_kumulatywnych.empty())
+    inference::tworz_listy_numerow_regul_kumulatywnych(s);
+  if (s.inference.lista_numerow_regul_dysjunktywnych.empty())
+    inference::tworz_listy_numerow_regul_dysjunktywnych(s);
   // A clash of declared facts is recorded by the listing; the consultation goes on.
   if (inference::jest_fakt(s)) inference::przedstawienie_faktow_pierwotnych(s);
   if (inference::jest_m_fakt(s)) inference::przedstawienie_m_faktow_pierwotnych(s);
@@ -58,8 +61,9 @@ std::optional<double> ocena_hipotezy_cd_0(Session& s, const std::string& hypothe
   complete(s, s.store.fact);
   seed(s, s.store.m_fact);
   complete(s, s.store.m_fact);
-  s.store.argument_known.walk(
-      [&](const facts::argument_known& a) { s.inference.zmienna_ustalona.add({a.name, a.value}); });
+  s.store.argument_known.walk([&](const facts::argument_known& a) {
+    s.inference.zmienna_ustalona.add({a.name, a.value});
+  });
   return ocena_hipotezy_cd(s, hypothesis);
 }
 

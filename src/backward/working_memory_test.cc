@@ -26,12 +26,14 @@ TEST(WorkingMemory, TheFirstRecordOfANameCountsAndOnlyItGetsItsCompletion) {
   TestConsultation t(std::string(kRule) +
                          "fact(\"X\",\"0.6\")\nfact(\"nX\",\"0.3\")\nfact(\"Y\",\"0.2\")\n"
                          "fact(\"Y\",\"0.9\")\nfact(\"V\",\"high\")\n",
-                     "", "m_fact(\"X\",\"0.1\")\nm_fact(\"M\",\"-0.4\")\n"
-                         "argument_known(\"a\",2.5)\nargument_known(\"a\",3)\n");
+                     "",
+                     "m_fact(\"X\",\"0.1\")\nm_fact(\"M\",\"-0.4\")\n"
+                     "argument_known(\"a\",2.5)\nargument_known(\"a\",3)\n");
   EXPECT_EQ(t.consult("H"), 0.6);
   // Outside every constraint a completion records the negation once more; the first row counts.
   EXPECT_EQ(t.store(),
-            "No condition=1 X=0.6 nX=-0.6 Y=0.2 nY=-0.2 nX=-0.6 nY=-0.2 M=-0.4 nM=0.4 nM=0.4 H=0.6 nH=-0.6");
+            "No condition=1 X=0.6 nX=-0.6 Y=0.2 nY=-0.2 nX=-0.6 nY=-0.2 M=-0.4 nM=0.4 nM=0.4 H=0.6 "
+            "nH=-0.6");
   const auto fixed = t.s.inference.zmienna_ustalona.rows_with("a");
   ASSERT_EQ(fixed.size(), 2u);
   EXPECT_EQ(fixed[0].value, 2.5);
@@ -39,7 +41,8 @@ TEST(WorkingMemory, TheFirstRecordOfANameCountsAndOnlyItGetsItsCompletion) {
   const std::string seen = t.transcript();
   EXPECT_THAT(seen, HasSubstr("The rule base contains following facts:"));
   EXPECT_THAT(seen, HasSubstr("The model base contains following m_facts:"));
-  EXPECT_THAT(seen, HasSubstr("The model base contains values of the following askable arguments:"));
+  EXPECT_THAT(seen,
+              HasSubstr("The model base contains values of the following askable arguments:"));
 }
 
 TEST(WorkingMemory, ADeclaredFactCompletesItsExactConstraint) {
