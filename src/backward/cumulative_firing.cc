@@ -36,7 +36,7 @@ void fire(Session& s, const std::string& goal, const std::string& x, const facts
   s.inference.prbd.add_front({r.no, goal, contribution});
   inference::przedstawienie_faktow(s);
   komunikat(s, goal);
-  inference::wyjasnienie_regula(s, r.no, goal, r.conditions, contribution);
+  inference::wyjasnienie_regula(s, r, goal, r.conditions, contribution);
 }
 
 }  // namespace

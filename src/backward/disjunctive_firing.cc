@@ -60,7 +60,7 @@ void fire(Session& s, const std::string& goal, const std::string& x, const facts
     s.inference.dysjunkt.add({nx, 0.0 - c, 0.0 - y});
   inference::przedstawienie_faktow(s);
   komunikat(s, goal);
-  inference::wyjasnienie_regula(s, r.no, goal, r.conditions, positive ? y : 0.0 - y);
+  inference::wyjasnienie_regula(s, r, goal, r.conditions, positive ? y : 0.0 - y);
   s.inference.regula_zastosowana.add({r.no});
 }
 
@@ -70,7 +70,7 @@ void skip(Session& s, const std::string&, const std::string& x, const facts::rul
   if (!inference::redukuj_liste_regul_dysjunktywnych(s, x, r.no)) return;
   inference::przedstawienie_faktow(s);
   s.inference.regula_zastosowana.add({r.no});
-  inference::wyjasnienie_regula_dysjunktywna_pomijana(s, r.no, c);
+  inference::wyjasnienie_regula_dysjunktywna_pomijana(s, r, c);
 }
 
 }  // namespace

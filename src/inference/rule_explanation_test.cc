@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "inference/chaining_state.h"
-#include "inference/rule_groups.h"
 #include "inference/test_session.h"
 
 namespace qorm::inference {
@@ -12,7 +11,6 @@ namespace {
 TEST(WyjasnienieRegula, TheWorkedExample) {
   TestSession t;
   t.s.store.rule.add({7, "fever", {"cough", "pain"}, 1, "0.8"});
-  tworz_listy_numerow_regul_kumulatywnych(t.s);
   append(t.s, "cough", 0.9);
   append(t.s, "pain", 0.6);
   t.s.shell.dane_str.add({"stale line"});
@@ -30,7 +28,6 @@ TEST(WyjasnienieRegula, TheWorkedExample) {
 TEST(WyjasnienieRegula, ConditionsWithoutResultantAndOtherValues) {
   TestSession t;
   t.s.store.rule.add({3, "fever", {"x"}, 1, "-0.5"});
-  tworz_listy_numerow_regul_kumulatywnych(t.s);
   EXPECT_TRUE(wyjasnienie_regula(t.s, 3, "nfever", {"x"}, 1.0));
   EXPECT_EQ(t.report_lines(), (std::vector<std::string>{"Rule  3 is resolved. The rule states:", "If", "",
                                                   "then with CF = -0.5", "    fever", "It follows:",
@@ -41,7 +38,6 @@ TEST(WyjasnienieRegula, TheDisplaySemaphoreDecides) {
   TestSession t;
   t.s.store.rule.add({1, "fever", {}, 0, "0.5"});
   t.s.store.rule.add({2, "fever", {}, 2, "0.5"});
-  tworz_listy_numerow_regul_kumulatywnych(t.s);
   EXPECT_TRUE(wyjasnienie_regula(t.s, 1, "fever", {}, 0.5));
   EXPECT_FALSE(wyjasnienie_regula(t.s, 1, "nfever", {}, -0.5));
   EXPECT_FALSE(wyjasnienie_regula(t.s, 2, "fever", {}, 0.5));
@@ -55,7 +51,6 @@ TEST(WyjasnienieRegula, TheDisplaySemaphoreDecides) {
 TEST(WyjasnienieRegulaDysjunktywnaPomijana, ReportsTheSkippedRule) {
   TestSession t;
   t.s.store.rule.add({4, "d", {"a"}, 1, "-0.3"});
-  tworz_listy_numerow_regul_kumulatywnych(t.s);
   EXPECT_TRUE(wyjasnienie_regula_dysjunktywna_pomijana(t.s, 4, 0.0));
   EXPECT_EQ(t.transcript(),
             "pane| Disjunctive rule 4 is tested. \n"

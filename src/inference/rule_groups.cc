@@ -46,10 +46,8 @@ bool reduce(PendingLists& table, const std::string& k, int rule_no) {
 void tworz_listy_numerow_regul_kumulatywnych(Session& s) {
   build(s, s.inference.lista_numerow_regul_kumulatywnych, false);
   s.inference.rules_by_condition.clear();
-  s.inference.rules_by_number.clear();
   s.store.rule.walk([&](const facts::rule& r) {
     for (const std::string& c : r.conditions) s.inference.rules_by_condition.add({c, r.no});
-    s.inference.rules_by_number.add(r);
   });
 }
 

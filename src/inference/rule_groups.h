@@ -8,8 +8,7 @@
 namespace qorm::inference {
 
 // Add, in rule-table order, one pending list per conclusion that has none yet: every rule of a
-// conclusion not declared disjunctive (respectively declared so), in rule-table order. The
-// cumulative one also rebuilds the indexes of the rules by condition and by number.
+// conclusion not declared disjunctive (respectively declared so), in rule-table order.
 void tworz_listy_numerow_regul_kumulatywnych(Session& s);
 void tworz_listy_numerow_regul_dysjunktywnych(Session& s);
 

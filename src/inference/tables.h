@@ -86,9 +86,6 @@ struct ByRule {
 struct ByCondition {
   const std::string& operator()(const facts::rule_condition& r) const { return r.condition; }
 };
-struct ByNumber {
-  int operator()(const facts::rule& r) const { return r.no; }
-};
 struct ByModel {
   int operator()(const facts::model_stosowany& m) const { return m.model_no; }
 };
@@ -111,8 +108,6 @@ struct Tables {
   // The rules by each of their conditions, rebuilt with the cumulative pending lists, so that
   // re-arming the rules of a condition does not scan the rule base.
   IndexedFactTable<facts::rule_condition, ByCondition> rules_by_condition;
-  // The rules by number, rebuilt with them, so that explaining a rule does not scan the rule base.
-  IndexedFactTable<facts::rule, ByNumber> rules_by_number;
 
   // Values of arguments fixed in this consultation.
   IndexedFactTable<facts::zmienna_ustalona, ByName> zmienna_ustalona;
