@@ -1,6 +1,7 @@
 // The generator of synthetic rule bases.
 #include "kb_generator.h"
 
+#include <algorithm>
 #include <random>
 
 namespace qorm::bench {
@@ -51,6 +52,47 @@ std::string generate_rule_base(const RuleBaseShape& shape) {
   for (int k = 0; k < conclusions / 50; ++k)
     text += "disjunctive_rule(\"" + conclusion(draw.below(conclusions)) + "\")\r\n";
   return text;
+}
+
+int layered_conclusions(const LayeredShape& shape, int layer) {
+  const int per_layer = shape.rules / shape.layers + (layer < shape.rules % shape.layers ? 1 : 0);
+  return std::max(1, per_layer / shape.rules_per_conclusion);
+}
+
+std::string layered_conclusion(int layer, int k) {
+  return "layer" + std::to_string(layer) + "_" + std::to_string(k);
+}
+
+std::string generate_layered_rule_base(const LayeredShape& shape) {
+  Draw draw(shape.seed);
+  const int askables = std::max(1, shape.rules / shape.askables_per_rule);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(shape.rules) * 110);
+  std::string disjunctive;
+  int no = 0;
+  for (int layer = 0; layer < shape.layers; ++layer) {
+    const int conclusions = layered_conclusions(shape, layer);
+    const int rules = shape.rules / shape.layers + (layer < shape.rules % shape.layers ? 1 : 0);
+    for (int i = 0; i < rules; ++i) {
+      const int k = i % conclusions;
+      text += "rule(" + std::to_string(++no) + ",\"" + layered_conclusion(layer, k) + "\",[";
+      const int n = 1 + draw.below(shape.max_conditions);
+      for (int c = 0; c < n; ++c) {
+        if (c > 0) text += ',';
+        text += '"';
+        if (draw.one_in(8)) text += 'n';
+        text += layer > 0 && !draw.one_in(4)
+                    ? layered_conclusion(layer - 1, draw.below(layered_conclusions(shape, layer - 1)))
+                    : askable(draw.below(askables));
+        text += '"';
+      }
+      text += "]," + std::to_string(draw.below(2)) + ",\"0." + std::to_string(10 + draw.below(90)) +
+              "\")\r\n";
+      if (i < conclusions && draw.one_in(10))
+        disjunctive += "disjunctive_rule(\"" + layered_conclusion(layer, k) + "\")\r\n";
+    }
+  }
+  return text + disjunctive;
 }
 
 }  // namespace qorm::bench

@@ -1,13 +1,93 @@
-// The backward consultation from the type of hypothesis to its end.
+// The backward consultation command, from the pick of a hypothesis to the end of consultation.
 #include "backward/backward_chaining.h"
 
-namespace qorm::backward {
+#include <optional>
+#include <string>
 
-void dlg_hipoteza_wybor_Create(Session& s) {
-  s.shell.dane_int.clear();
-  s.shell.dane_int.add(shell::Int{1});
+#include "backward/consultation_end.h"
+#include "backward/goal_evaluation.h"
+#include "backward/hypothesis_candidates.h"
+#include "platform/upper_case.h"
+#include "shell/load_frame.h"
+#include "shell/pick_dialogs.h"
+#include "store/lists.h"
+#include "store/report.h"
+
+namespace qorm::backward {
+namespace {
+
+// The texts of the pick and the announcement, by type of hypothesis and model base.
+struct Variant {
+  const char* prompt;
+  const char* title;
+  const char* report_heading;
+  const char* note_heading;
+  const char* note_ending;
+};
+
+Variant variant(bool narrow, bool model_base) {
+  if (narrow)
+    return {"Choose a narrow-sense hypothesis!",
+            model_base ? "Narrow-sense hypothesis" : "Narrow-sense hypotheses",
+            "The narrow-sense hypothesis:   ", "The narrow-sense hypothesis:  ", "\nis verified."};
+  return {"Choose a wide-sense hypothesis!", "Wide-sense hypotheses",
+          "The wide-sense hypothesis:   ", "The wide-sense hypothesis:  ",
+          model_base ? "\nis verified." : "\nisverified."};
 }
 
-bool opcja_z_menu_testowania(Session&, int) { return true; }
+// The user's pick among `candidates` in "Pick a fact"; nothing when the dialog closed without one.
+std::optional<std::string> pick_hypothesis(Session& s, const Variant& v,
+                                           const facts::Strings& candidates) {
+  s.shell.dane_str.clear();
+  s.shell.dane_lista_str.clear();
+  s.shell.tytul.clear();
+  s.shell.dane_int.clear();
+  s.shell.dane_str.add({v.prompt});
+  s.shell.dane_lista_str.add({candidates});
+  s.shell.tytul.add({v.title});
+  shell::dlg_wybierz_fakt_Create(s);
+  const shell::Int* picked = s.shell.dane_int.first();
+  if (picked == nullptr) return std::nullopt;
+  return store::string_z_pozycji(candidates, picked->value);
+}
+
+void announce(Session& s, const Variant& v, const std::string& hypothesis) {
+  store::pisz(s, v.report_heading);
+  store::piszcr(s);
+  store::pisz(s, "  ");
+  store::pisz(s, hypothesis);
+  store::piszcr(s);
+  store::pisz(s, "is verified.");
+  store::piszcr(s);
+  s.port.note("Attention!", std::string(v.note_heading) + "\n     " + hypothesis + v.note_ending);
+}
+
+}  // namespace
+
+bool opcja_z_menu_testowania(Session& s, int hypothesis_type) {
+  if (hypothesis_type == 3) return true;
+  if (hypothesis_type != 1 && hypothesis_type != 2) return false;
+  if (shell::holds(s.inference.blad_wykluczajacych, "YES")) return false;
+  const bool narrow = hypothesis_type == 1;
+  const bool model_base = !s.store.nazwa_mo.empty();
+  const Variant v = variant(narrow, model_base);
+  const facts::Str* name = s.shell.wyroznik.first();
+  if (name == nullptr) return false;
+  const std::string knowledge_base = platform::ansi_upper(name->value);
+  const std::optional<facts::Strings> candidates = candidate_hypotheses(s, narrow);
+  if (!candidates) return false;
+
+  const std::optional<std::string> hypothesis = pick_hypothesis(s, v, *candidates);
+  if (!hypothesis) return false;
+  announce(s, v, *hypothesis);
+  s.inference.hipoteza.add({*hypothesis});
+  const std::optional<double> cf = ocena_hipotezy(s, *hypothesis);
+  if (!cf) {
+    // A hypothesis that could not be evaluated is no longer under test.
+    forget_hypothesis(s, *hypothesis);
+    return false;
+  }
+  return end_of_backward_chaining(s, {*hypothesis, *cf, knowledge_base, narrow, model_base});
+}
 
 }  // namespace qorm::backward

@@ -2,14 +2,16 @@
 // the choice and test of a hypothesis to the end of the consultation.
 #pragma once
 
+#include "backward/hypothesis_type_dialog.h"
 #include "session/session.h"
 
 namespace qorm::backward {
 
-// The dialog "Type of hypothesis"; the chosen type is left in `dane_int`.
-void dlg_hipoteza_wybor_Create(Session& s);
-
-// The choice of a hypothesis of the given type and its test, to the summary and the report.
+// One backward consultation for the hypothesis type the user chose (1 narrow-sense, 2 wide-sense,
+// 3 none): the pick of a hypothesis, its announcement, its evaluation and the end of the
+// consultation. Succeeds at once for 3, else as the saving of the report at the end does; fails
+// silently for another type, while chaining is refused, when no rule base is loaded, when no
+// hypothesis is picked and when the hypothesis cannot be evaluated.
 bool opcja_z_menu_testowania(Session& s, int hypothesis_type);
 
 }  // namespace qorm::backward

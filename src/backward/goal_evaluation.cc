@@ -1,12 +1,88 @@
-// Backward evaluation of goals.
+// Backward evaluation of one goal: its alternatives tried in order, the first answer kept.
 #include "backward/goal_evaluation.h"
 
-namespace qorm::backward {
+#include "backward/arithmetic_model_goals.h"
+#include "backward/askable_goals.h"
+#include "backward/blocking.h"
+#include "backward/clause.h"
+#include "backward/cumulative_firing.h"
+#include "backward/disjunctive_firing.h"
+#include "backward/goal_index.h"
+#include "backward/group_resultants.h"
+#include "backward/relational_model_goals.h"
+#include "inference/chaining_state.h"
 
-std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis) {
-  return ocena_hipotezy_cd(s, hypothesis);
+namespace qorm::backward {
+namespace {
+
+using Clause = Outcome (*)(Session&, const std::string&);
+
+// Each nested goal takes about a kilobyte of the call stack; a chain of goals deeper than this
+// fails at this depth instead of overflowing the stack.
+constexpr std::size_t kMaxNestedGoals = 1'000;
+
+Outcome models(Session& s, const std::string& goal) {
+  const Outcome arithmetic = modele_arytmetyczne(s, goal);
+  if (arithmetic.ends != Outcome::Ends::Next) return arithmetic;
+  return modele_relacyjne(s, goal);
 }
 
-std::optional<double> ocena_hipotezy_cd(Session&, const std::string&) { return std::nullopt; }
+// After a recorded resultant, in this order: the user's answer; the firing and skipping of
+// the rules, which never answer; the resultants of complete groups; the models.
+constexpr Clause kClauses[] = {
+    askable_goal,
+    odpal_reguly_kumulatywne,
+    odpal_reguly_dysjunktywne,
+    pomin_reguly_dysjunktywne,
+    wypadkowa_grupy_kumulatywnej,
+    wypadkowa_grupy_dysjunktywnej,
+    wypadkowa_grupy_dysjunktywnej_negacji,
+    models,
+};
+
+// Keeps the goal on the stack of goals under evaluation while it is evaluated.
+class UnderEvaluation {
+ public:
+  UnderEvaluation(Session& s, const std::string& goal) : s_(s), goal_(goal) {
+    s_.backward.goals_under_evaluation.add({goal_});
+  }
+  ~UnderEvaluation() {
+    s_.backward.goals_under_evaluation.remove_first_with(goal_,
+                                                         [](const facts::Str&) { return true; });
+  }
+  UnderEvaluation(const UnderEvaluation&) = delete;
+  UnderEvaluation& operator=(const UnderEvaluation&) = delete;
+
+ private:
+  Session& s_;
+  std::string goal_;
+};
+
+std::optional<double> evaluate(Session& s, const std::string& goal) {
+  if (const std::optional<double> cf = inference::resultant(s, goal)) return cf;
+  // Evaluating the goal again from the start would never end.
+  if (s.backward.goals_under_evaluation.first_with(goal) != nullptr ||
+      s.backward.goals_under_evaluation.size() >= kMaxNestedGoals)
+    return std::nullopt;
+  const UnderEvaluation guard(s, goal);
+  for (const Clause clause : kClauses) {
+    const Outcome o = clause(s, goal);
+    if (o.ends == Outcome::Ends::Answer) return o.cf;
+    if (o.ends == Outcome::Ends::Failure) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> ocena_hipotezy_cd(Session& s, const std::string& goal) {
+  if (!s.backward.goals_under_evaluation.empty()) return evaluate(s, goal);
+  if (!s.backward.indexed) index_bases(s);
+  try {
+    return evaluate(s, goal);
+  } catch (const ConsultationBlocked&) {
+    return std::nullopt;
+  }
+}
 
 }  // namespace qorm::backward

@@ -13,7 +13,10 @@ namespace qorm::backward {
 // cannot be evaluated. The set-up's effects stay either way.
 std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis);
 
-// The CF of one goal, evaluated depth first, or nothing when it cannot be evaluated.
+// The CF of one goal, evaluated depth first, or nothing when it cannot be evaluated. A goal
+// needed again while it is being evaluated (through its rules, models or go-ahead conditions)
+// cannot be evaluated at that point, and neither can a goal nested 1,000 goals deep. A blocked
+// relational model ends the outermost evaluation without a CF.
 std::optional<double> ocena_hipotezy_cd(Session& s, const std::string& goal);
 
 }  // namespace qorm::backward

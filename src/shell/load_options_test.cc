@@ -161,14 +161,15 @@ TEST_F(LoadOptions, ChainingWithoutARuleBaseAsksForOneWhateverElseIsRecorded) {
 }
 
 TEST_F(LoadOptions, ChainingStartsFromAClearedConsultation) {
-  ScriptedSession t("cancel\nno\n");
+  // The consultation itself fails: with no knowledge-base name there is no hypothesis to pick.
+  ScriptedSession t("cancel\nno\nradio 1\n");
   t.s.store.nazwa_re.add(facts::Str{"RUcars.AUB"});
   t.s.inference.hipoteza.add(facts::Str{"stale"});
   t.s.inference.wypadkowa_prbd.add(facts::wypadkowa_prbd{"old", 0.5});
   t.s.inference.etykieta.add(facts::Str{"old label"});
   store::kasowanie_tekst_raportu(t.s);
   store::pisz(t.s, "old report");
-  EXPECT_EQ(start_backward_chaining(t.s), "");
+  EXPECT_EQ(start_backward_chaining(t.s), std::nullopt);
   EXPECT_TRUE(t.s.inference.hipoteza.empty());
   EXPECT_TRUE(t.s.inference.etykieta.empty());
   ASSERT_EQ(t.s.inference.wypadkowa_prbd.size(), 1u);

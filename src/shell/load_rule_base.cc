@@ -1,9 +1,8 @@
 // Option 1: loading a rule base, which starts a new knowledge base.
-#include <cctype>
-
 #include "inference/chaining_state.h"
 #include "inference/rule_groups.h"
 #include "platform/paths.h"
+#include "platform/upper_case.h"
 #include "shell/clearing.h"
 #include "shell/later_checks.h"
 #include "shell/load_frame.h"
@@ -27,11 +26,6 @@ namespace {
 const BaseFile kRuleBase{store::rule_base_section, "Ru*.AUB", {"Rule Base (RU*.AUB)", "RU*.AUB"},
                          "Load Rule Base "};
 
-std::string capitals(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 Outcome load_alternative(Session& s) {
   reset_for_rule_base(s);
   std::string path;
@@ -42,7 +36,8 @@ Outcome load_alternative(Session& s) {
   s.store.nazwa_re.add_front(facts::Str{name});
   if (!pamietaj_wyroznik_nazwy(s, path)) return next_alternative();
   s.port.pane_write("Rule base  " + name + "\nhas been loaded!\n\n");
-  s.port.set_title("qorm_AU consults Knowledge Base " + capitals(s.shell.wyroznik.first()->value));
+  s.port.set_title("qorm_AU consults Knowledge Base " +
+                   platform::ansi_upper(s.shell.wyroznik.first()->value));
   s.port.note("Successful  loading of Rule Base",
               "Augmented Uncertain Rule Base\n   " + name + "\nhas been loaded!");
   if (!validation::testuj_numery_regul(s)) return next_alternative();

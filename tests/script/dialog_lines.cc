@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "backward/hypothesis_type_dialog.h"
 #include "shell/choice_dialogs.h"
 #include "shell/flattening_dialog.h"
 #include "shell/help.h"
@@ -71,6 +72,7 @@ const char* const kDialogUsage =
     "  dialog chaining HEADING | LINE | ...   the step dialog \"Chaining\"\n"
     "  dialog detail                          \"Level of detail\"\n"
     "  dialog mode                            \"Fact declaration mode\"\n"
+    "  dialog hypothesis                      \"Type of hypothesis\"\n"
     "  dialog pick TITLE | PROMPT | ENTRY ... \"Pick a fact\"\n"
     "  dialog picks TITLE | PROMPT | ENTRY ...\"Pick facts\"\n"
     "  dialog cf CONDITION                    \"Declare CF value\"\n"
@@ -98,6 +100,10 @@ bool open_dialog(Session& s, const std::string& rest, int line_number) {
   }
   if (name == "mode") {
     shell::dlg_wnioskowanie_wybor_Create(s);
+    return true;
+  }
+  if (name == "hypothesis") {
+    backward::dlg_hipoteza_wybor_Create(s);
     return true;
   }
   if (name == "pick") {
@@ -149,7 +155,7 @@ void print_dane(const Session& s, std::ostream& out) {
 
 void take_answer(Session& s, const std::string& rest) {
   const std::string name = rest.substr(0, rest.find(' '));
-  if (name == "detail" || name == "pick") s.shell.dane_int.clear();
+  if (name == "detail" || name == "hypothesis" || name == "pick") s.shell.dane_int.clear();
   if (name == "picks") s.shell.dane_lista_int.clear();
   if (name == "cf") {
     s.shell.dane_cf_nazwa.clear();

@@ -1,0 +1,115 @@
+// Benchmarks of backward evaluation on layered rule bases: every goal is evaluated once, so the
+// time grows with the rules a hypothesis reaches, not with their square.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "backward/goal_evaluation.h"
+#include "kb_generator.h"
+#include "session/session.h"
+#include "store/askable_conditions.h"
+#include "store/fact_file.h"
+#include "store/lists.h"
+#include "store/report.h"
+#include "store/sections.h"
+#include "ui/scripted/scripted_port.h"
+
+namespace qorm::bench {
+namespace {
+
+LayeredShape shape_of(const benchmark::State& state) {
+  return {.rules = static_cast<int>(state.range(0)), .layers = 6};
+}
+
+std::string answers(int askables) {
+  std::string text;
+  for (int i = 0; i < askables; ++i) text += "cf 0." + std::to_string(1 + i % 9) + "\n";
+  return text;
+}
+
+// A session at the start of a backward consultation over the rule base, with an answer
+// scripted for every askable condition.
+struct Consultation {
+  Consultation(const LayeredShape& shape, const std::string& rules)
+      : script(ui::Script::parse(answers(shape.rules / shape.askables_per_rule))),
+        port(script, out),
+        s(port) {
+    port.pane_open();
+    store::kasowanie_tekst_raportu(s);
+    store::LoadError error;
+    if (!store::load_section_text(store::rule_base_section(s.store), rules, error))
+      throw std::runtime_error("generated rule base does not load");
+    const facts::Strings askable = store::wyznacz_warunki_dopytywalne(s);
+    store::pamietaj_liste_dopytywalnych(s, askable);
+    store::pamietaj_warunki_dopytywalne(s, askable);
+    s.inference.wypadkowa_prbd.add({"No condition", 1.0});
+    s.hooks.ocena_hipotezy_cd = backward::ocena_hipotezy_cd;
+  }
+
+  std::optional<double> consult(const std::string& hypothesis) {
+    s.inference.hipoteza.add({hypothesis});
+    return backward::ocena_hipotezy(s, hypothesis);
+  }
+
+  std::ostringstream out;
+  ui::Script script;
+  ui::ScriptedPort port;
+  Session s;
+};
+
+void report_memory(benchmark::State& state, std::size_t contributions) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["max_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["contributions"] = static_cast<double>(contributions);
+}
+
+// One hypothesis of the top layer, from the set-up of working memory to its CF.
+void BM_BackwardOneHypothesis(benchmark::State& state) {
+  const LayeredShape shape = shape_of(state);
+  const std::string rules = generate_layered_rule_base(shape);
+  std::size_t contributions = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto c = std::make_unique<Consultation>(shape, rules);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(c->consult(layered_conclusion(shape.layers - 1, 0)));
+    state.PauseTiming();
+    contributions = c->s.inference.prbd.size();
+    c.reset();
+    state.ResumeTiming();
+  }
+  report_memory(state, contributions);
+}
+BENCHMARK(BM_BackwardOneHypothesis)->Arg(1'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
+
+// Every conclusion of the top layer in one consultation: what one needs, the next finds recorded.
+void BM_BackwardAllHypotheses(benchmark::State& state) {
+  const LayeredShape shape = shape_of(state);
+  const std::string rules = generate_layered_rule_base(shape);
+  const int top = layered_conclusions(shape, shape.layers - 1);
+  std::size_t contributions = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto c = std::make_unique<Consultation>(shape, rules);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(c->consult(layered_conclusion(shape.layers - 1, 0)));
+    for (int k = 1; k < top; ++k)
+      benchmark::DoNotOptimize(
+          backward::ocena_hipotezy_cd(c->s, layered_conclusion(shape.layers - 1, k)));
+    state.PauseTiming();
+    contributions = c->s.inference.prbd.size();
+    c.reset();
+    state.ResumeTiming();
+  }
+  state.counters["hypotheses"] = top;
+  report_memory(state, contributions);
+}
+BENCHMARK(BM_BackwardAllHypotheses)->Arg(1'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qorm::bench

@@ -1,0 +1,42 @@
+// The condition test of a rule: each condition evaluated as a goal, left to right.
+#include "backward/rule_conditions.h"
+
+#include "backward/goal_evaluation.h"
+#include "inference/combination.h"
+
+namespace qorm::backward {
+
+std::string ByConditions::operator()(const facts::cf_warunkow& r) const {
+  std::string key;
+  for (const std::string& c : r.conditions) key += std::to_string(c.size()) + ":" + c;
+  return key;
+}
+
+std::optional<double> testowanie_listy_warunkow(Session& s, const facts::Strings& conditions,
+                                                const facts::Strings& remaining) {
+  inference::Reals cfs;
+  for (const std::string& condition : remaining) {
+    const std::optional<double> cf = ocena_hipotezy_cd(s, condition);
+    if (!cf) return std::nullopt;
+    s.backward.cf_warunkow.add({conditions, *cf});
+    cfs.push_back(*cf);
+  }
+  return inference::minimum(cfs);
+}
+
+void usun_cf_warunkow(Session& s, const facts::Strings& conditions) {
+  s.backward.cf_warunkow.remove_all_with(ByConditions{}({conditions, 0}),
+                                         [](const facts::cf_warunkow&) { return true; });
+}
+
+std::optional<std::string> sprawdz_obecnosc(Session& s, int rule_no, const std::string& conclusion,
+                                            const facts::Strings& conditions) {
+  std::optional<std::string> cf;
+  s.backward.rules_by_conclusion.contains_with(conclusion, [&](const facts::rule& r) {
+    if (r.no == rule_no && r.conditions == conditions) cf = r.cf;
+    return cf.has_value();
+  });
+  return cf;
+}
+
+}  // namespace qorm::backward

@@ -1,0 +1,70 @@
+// The set-up of working memory for a backward consultation: pending lists, the listings of the
+// declared data, and the CF store seeded with it.
+#include "backward/working_memory.h"
+
+#include "backward/goal_evaluation.h"
+#include "backward/goal_index.h"
+#include "explanation/listings.h"
+#include "inference/chaining_state.h"
+#include "inference/declared_fact_listings.h"
+#include "inference/declared_facts.h"
+#include "inference/number_form.h"
+#include "inference/rule_groups.h"
+#include "store/lists.h"
+
+namespace qorm::backward {
+namespace {
+
+// A declared fact whose CF text is no number takes no part in the seeding.
+template <class Fact>
+void seed(Session& s, FactTable<Fact>& declared) {
+  declared.walk([&](const Fact& f) {
+    const std::optional<double> v = inference::read_number(f.cf);
+    // A name recorded already, by an earlier fact or a completion, keeps its CF and negation.
+    if (!v || inference::resultant(s, f.name)) return;
+    inference::append(s, f.name, *v);
+    const std::string negation = store::negacja(f.name);
+    if (!inference::resultant(s, negation)) inference::append(s, negation, 0.0 - *v);
+  });
+}
+
+// Only a fact that stands at its own declared CF completes its constraints.
+template <class Fact>
+void complete(Session& s, FactTable<Fact>& declared) {
+  declared.walk([&](const Fact& f) {
+    const std::optional<double> v = inference::read_number(f.cf);
+    if (v && inference::has_entry(s, f.name, *v))
+      inference::uzupelnienie_wykluczajacych(s, f.name, *v);
+  });
+}
+
+}  // namespace
+
+std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis) {
+  s.inference.dysjunkt.clear();
+  // What earlier consultations left of their condition tests takes no part in this one.
+  s.backward.cf_warunkow.clear();
+  if (s.inference.lista_numerow_regul_kumulatywnych.empty())
+    inference::tworz_listy_numerow_regul_kumulatywnych(s);
+  if (s.inference.lista_numerow_regul_dysjunktywnych.empty())
+    inference::tworz_listy_numerow_regul_dysjunktywnych(s);
+  // A clash of declared facts is recorded by the listing; the consultation goes on.
+  if (inference::jest_fakt(s)) inference::przedstawienie_faktow_pierwotnych(s);
+  if (inference::jest_m_fakt(s)) inference::przedstawienie_m_faktow_pierwotnych(s);
+  if (inference::jest_argument_znany(s)) explanation::przedstawienie_zmiennych_pierwotnych(s);
+  index_bases(s);
+  return ocena_hipotezy_cd_0(s, hypothesis);
+}
+
+std::optional<double> ocena_hipotezy_cd_0(Session& s, const std::string& hypothesis) {
+  seed(s, s.store.fact);
+  complete(s, s.store.fact);
+  seed(s, s.store.m_fact);
+  complete(s, s.store.m_fact);
+  s.store.argument_known.walk([&](const facts::argument_known& a) {
+    s.inference.zmienna_ustalona.add({a.name, a.value});
+  });
+  return ocena_hipotezy_cd(s, hypothesis);
+}
+
+}  // namespace qorm::backward
