@@ -7,7 +7,9 @@
 #include "shell/end_question.h"
 #include "shell/help.h"
 #include "shell/main_menu.h"
+#include "store/attachment_bases.h"
 #include "ui/errors.h"
+#include "windows/advice_viewers.h"
 
 namespace qorm::shell {
 namespace {
@@ -29,6 +31,15 @@ bool message_window_creating(Session& s) {
 // "Path-to-Bases Set-up": the path to the bases is the directory of the last base loaded.
 bool path_to_bases_setup(Session& s) {
   s.port.note("Attention", "The path to bases is set-up as a result of loading the Rule Base");
+  return true;
+}
+
+// "Advice Text  File inspection": the choice of an advice file, while an advice base that names
+// files is loaded.
+bool advice_text_file_inspection(Session& s) {
+  const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_rad(s, 5);
+  if (!base || base->text.empty()) return false;
+  windows::dlg_obejrzenie_pliku_tekstowego_rady_Create(s);
   return true;
 }
 
@@ -68,6 +79,8 @@ bool TaskWindow::run_guarded(const std::function<bool()>& step) {
 bool TaskWindow::dispatch(int id) {
   if (is_base_command(id)) return run_base_command(s_, id);
   switch (id) {
+    case 10121:
+      return advice_text_file_inspection(s_);
     case 10173:
       return message_window_creating(s_);
     case 10174:

@@ -32,7 +32,7 @@ const fs::path kHere = fs::path(__FILE__).parent_path();
 const fs::path kBases = kHere / "../../examples/BASES";
 const fs::path kGolden = kHere / "testdata";
 
-void load_base(Session& s, Section section, const std::string& file) {
+void load_base(Section section, const std::string& file) {
   LoadError error;
   ASSERT_TRUE(load_section(section, (kBases / file).string(), error))
       << file << ": error " << error.number << " at " << error.position << " in " << error.line;
@@ -41,7 +41,7 @@ void load_base(Session& s, Section section, const std::string& file) {
 // The store's share of loading every base of the example, in the order a user loads them.
 void load_example(Session& s) {
   Tables& t = s.store;
-  load_base(s, rule_base_section(t), "RUCAR.AUB");
+  load_base(rule_base_section(t), "RUCAR.AUB");
   t.nazwa_re_pelna.add({(kBases / "RUCAR.AUB").string()});
   t.nazwa_re.add_front({"RUCAR.AUB"});
   s.shell.wyroznik.add({"CAR"});
@@ -50,7 +50,7 @@ void load_example(Session& s) {
   pamietaj_warunki_dopytywalne(s, askable);
   ASSERT_TRUE(testowanie_dopytywalnosci_faktow(s));
 
-  load_base(s, model_base_section(t), "MOCAR.AUB");
+  load_base(model_base_section(t), "MOCAR.AUB");
   t.nazwa_mo.add_front({"MOCAR.AUB"});
   wyznacz_i_pamietaj_argumenty_modeli(s);
   wyznacz_i_pamietaj_wnioski_modeli(s);
@@ -62,15 +62,15 @@ void load_example(Session& s) {
   ASSERT_TRUE(wnioski_modeli_a_wnioski_regul(s));
   ASSERT_TRUE(testowanie_dopytywalnosci_argumentow(s));
 
-  load_base(s, constraint_base_section(t), "ECCAR.AUB");
+  load_base(constraint_base_section(t), "ECCAR.AUB");
   t.nazwa_og.add_front({"ECCAR.AUB"});
-  load_base(s, uncertain_constraint_base_section(t), "UCCAR.AUB");
+  load_base(uncertain_constraint_base_section(t), "UCCAR.AUB");
   t.nazwa_op.add_front({"UCCAR.AUB"});
-  load_base(s, advice_base_section(t), "ADCAR.AUB");
+  load_base(advice_base_section(t), "ADCAR.AUB");
   t.nazwa_ra.add_front({"ADCAR.AUB"});
-  load_base(s, graphics_base_section(t), "GRCAR.AUB");
+  load_base(graphics_base_section(t), "GRCAR.AUB");
   t.nazwa_gr.add_front({(kBases / "GRCAR.AUB").string()});
-  load_base(s, sound_base_section(t), "SOCAR.AUB");
+  load_base(sound_base_section(t), "SOCAR.AUB");
   t.nazwa_me.add_front({(kBases / "SOCAR.AUB").string()});
 }
 

@@ -2,16 +2,9 @@
 // where each control goes for a given client area.
 #pragma once
 
-namespace qorm::ui {
+#include "ui/rect.h"
 
-// A rectangle by its edges, in pixels of the dialog's client area.
-struct Rect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  bool operator==(const Rect&) const = default;
-};
+namespace qorm::ui {
 
 struct ListDialogLayout {
   Rect heading;  // the read-only field above the list (10027)
@@ -20,9 +13,7 @@ struct ListDialogLayout {
   Rect end;      // "End" (2)
 };
 
-// The controls for a client area of `width` by `height` pixels. Every product is rounded to the
-// nearest integer, halves away from zero; a right or bottom edge given as left (top) plus a
-// product is the rounded real sum.
+// The controls for a client area of `width` by `height` pixels, placed as `place` does.
 ListDialogLayout list_dialog_layout(int width, int height);
 
 }  // namespace qorm::ui

@@ -1,6 +1,7 @@
 // Port: every way the core talks to the user, as one abstract interface with two backends.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,25 @@ struct MenuItem {
   bool usable = true;
 };
 
+// The dialog that lists the advice files of the advice base (10045): the base's file name in a
+// read-only field after `label`, and the files in a drop-down list under `prompt`, in the order
+// given, none selected. Its only button is "&OK".
+struct AdviceFileDialog {
+  std::string title;
+  std::string label;
+  std::string base;
+  std::string prompt;
+  std::vector<std::string> files;
+};
+
+// The dialog that shows one advice text (10025): `heading` in a one-line read-only field above
+// `text`, in a multi-line read-only field; "&Continue" closes it.
+struct AdviceTextDialog {
+  std::string title;
+  std::string heading;
+  std::string text;
+};
+
 template <class T>
 struct Answer {
   Closed closed = Closed::Cancel;
@@ -128,6 +148,12 @@ class Port {
   virtual Answer<std::vector<int>> pick_many(const ListDialog& dialog) = 0;   // 0-based, ascending
   virtual Answer<std::string> entry_dialog(const EntryDialog& dialog) = 0;    // the text typed
   virtual void about_dialog(const AboutDialog& dialog) = 0;
+  // "&OK" calls `ok` with the selected entry ("" when none is selected) while the dialog is
+  // still open; the dialog closes when `ok` returns true and stays open for another choice when
+  // it returns false. Closing the dialog by its frame calls nothing.
+  virtual void advice_file_dialog(const AdviceFileDialog& dialog,
+                                  const std::function<bool(const std::string&)>& ok) = 0;
+  virtual void advice_text_dialog(const AdviceTextDialog& dialog) = 0;
 
   // Windows inside the task window; they return at once.
   virtual void open_window(const Window& window) = 0;

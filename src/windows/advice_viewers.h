@@ -10,7 +10,10 @@ namespace qorm::windows {
 // removes every `dane_rada` fact.
 void dlg_czytanie_rady_Create(Session& s);
 
-// Dialog 10045: the user picks an advice file of the loaded advice base and reads it in 10025.
+// Dialog 10045: the user picks an advice file of the loaded advice base (each file once, in the
+// order of a sorted list) and reads it in 10025, after which this dialog closes too. A file that
+// cannot be read is explained in a note, and the dialog stays open for another choice. Without
+// a loaded advice base that names files the list and the base name are empty.
 void dlg_obejrzenie_pliku_tekstowego_rady_Create(Session& s);
 
 }  // namespace qorm::windows

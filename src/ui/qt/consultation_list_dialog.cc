@@ -5,16 +5,10 @@
 
 #include "ui/list_dialog_layout.h"
 #include "ui/qt/dialog_units.h"
+#include "ui/qt/layout_rect.h"
 #include "ui/qt/text.h"
 
 namespace qorm::ui::qt {
-namespace {
-
-QRect qrect(const Rect& r) {
-  return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
-
-}  // namespace
 
 ConsultationListDialog::ConsultationListDialog(QWidget* parent, const std::string& title,
                                                const std::string& heading,

@@ -13,4 +13,9 @@ QSize dialog_units(const QWidget& widget, int width, int height) {
   return {width * average / 4, height * metrics.height() / 8};
 }
 
+QRect dialog_rect(const QWidget& widget, int x, int y, int width, int height) {
+  const QSize origin = dialog_units(widget, x, y);
+  return QRect(QPoint(origin.width(), origin.height()), dialog_units(widget, width, height));
+}
+
 }  // namespace qorm::ui::qt

@@ -14,6 +14,8 @@
 #include "platform/program_path.h"
 #include "platform/sound.h"
 #include "ui/qt/about_box.h"
+#include "ui/qt/advice_file_box.h"
+#include "ui/qt/advice_text_box.h"
 #include "ui/qt/choice_list_dialog.h"
 #include "ui/qt/consultation_list_dialog.h"
 #include "ui/qt/file_dialogs.h"
@@ -152,6 +154,17 @@ Answer<std::string> QtPort::entry_dialog(const EntryDialog& dialog) {
 
 void QtPort::about_dialog(const AboutDialog& dialog) {
   AboutBox shown(&window_, dialog);
+  shown.exec();
+}
+
+void QtPort::advice_file_dialog(const AdviceFileDialog& dialog,
+                                const std::function<bool(const std::string&)>& ok) {
+  AdviceFileBox shown(&window_, dialog, ok);
+  shown.run();
+}
+
+void QtPort::advice_text_dialog(const AdviceTextDialog& dialog) {
+  AdviceTextBox shown(&window_, dialog);
   shown.exec();
 }
 

@@ -36,6 +36,9 @@ class QtPort : public Port {
   Answer<std::vector<int>> pick_many(const ListDialog& dialog) override;
   Answer<std::string> entry_dialog(const EntryDialog& dialog) override;
   void about_dialog(const AboutDialog& dialog) override;
+  void advice_file_dialog(const AdviceFileDialog& dialog,
+                          const std::function<bool(const std::string&)>& ok) override;
+  void advice_text_dialog(const AdviceTextDialog& dialog) override;
   void open_window(const Window& window) override;
   bool open_document(const std::string& file) override;
   bool play_sound(const std::string& file) override;

@@ -261,6 +261,33 @@ void ScriptedPort::about_dialog(const AboutDialog& dialog) {
   record("dialog| " + dialog.title + " | " + join(lines), "ok");
 }
 
+void ScriptedPort::advice_file_dialog(const AdviceFileDialog& dialog,
+                                      const std::function<bool(const std::string&)>& ok) {
+  const std::string event = "dialog| " + dialog.title + " | " +
+                            content(dialog.label + " " + dialog.base + "\n" + dialog.prompt,
+                                    dialog.files);
+  for (;;) {
+    const ScriptLine& line = next_answer(event);
+    if (line.verb == "cancel") {
+      record(event, line.text);
+      return;
+    }
+    std::string selected;
+    int n = 0;
+    if (line.verb == "pick" && parse_int(line.rest, n) && n >= 1 &&
+        n <= static_cast<int>(dialog.files.size()))
+      selected = dialog.files[n - 1];
+    else if (!(line.verb == "button" && line.rest == "1"))
+      mismatch(line, event);
+    record(event, line.text);
+    if (ok(selected)) return;
+  }
+}
+
+void ScriptedPort::advice_text_dialog(const AdviceTextDialog& dialog) {
+  record("dialog| " + dialog.title + " | " + content(dialog.heading, {dialog.text}), "ok");
+}
+
 void ScriptedPort::open_window(const Window& window) {
   record("window| " + window.kind + " | " + window.title + " | " + join(window.lines), "");
 }

@@ -42,6 +42,13 @@ class ScriptedPort : public Port {
   Answer<std::vector<int>> pick_many(const ListDialog& dialog) override;
   Answer<std::string> entry_dialog(const EntryDialog& dialog) override;
   void about_dialog(const AboutDialog& dialog) override;
+  // Each answer is one press of "&OK": `pick N` with the N-th entry selected, `button 1` with
+  // none; `cancel` closes the dialog by its frame. While `ok` keeps the dialog open, the dialog
+  // is recorded and answered again.
+  void advice_file_dialog(const AdviceFileDialog& dialog,
+                          const std::function<bool(const std::string&)>& ok) override;
+  // Acknowledged by itself, as the step dialog is: it uses no script line.
+  void advice_text_dialog(const AdviceTextDialog& dialog) override;
   void open_window(const Window& window) override;
   bool open_document(const std::string& file) override;
   // Plays nothing: records the file and reports success.
