@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -66,6 +67,7 @@ void report_memory(benchmark::State& state, std::size_t contributions) {
   getrusage(RUSAGE_SELF, &usage);
   state.counters["max_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   state.counters["contributions"] = static_cast<double>(contributions);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(contributions));
 }
 
 // One hypothesis of the top layer, from the set-up of working memory to its CF.

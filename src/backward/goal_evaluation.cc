@@ -17,8 +17,8 @@ namespace {
 
 using Clause = Outcome (*)(Session&, const std::string&);
 
-// Each nested goal takes about a kilobyte of the call stack; a chain of goals deeper than this
-// fails at this depth instead of overflowing the stack.
+// Each nested goal takes about a kilobyte of the call stack, several in a sanitizer build; a
+// chain of goals deeper than this fails at this depth instead of overflowing the stack.
 constexpr std::size_t kMaxNestedGoals = 1'000;
 
 Outcome models(Session& s, const std::string& goal) {
