@@ -15,19 +15,6 @@
 namespace qorm::backward {
 namespace {
 
-// A declared fact whose CF text is no number takes no part in the seeding.
-template <class Fact>
-void seed(Session& s, FactTable<Fact>& declared) {
-  declared.walk([&](const Fact& f) {
-    const std::optional<double> v = inference::read_number(f.cf);
-    // A name recorded already, by an earlier fact or a completion, keeps its CF and negation.
-    if (!v || inference::resultant(s, f.name)) return;
-    inference::append(s, f.name, *v);
-    const std::string negation = store::negacja(f.name);
-    if (!inference::resultant(s, negation)) inference::append(s, negation, 0.0 - *v);
-  });
-}
-
 // Only a fact that stands at its own declared CF completes its constraints.
 template <class Fact>
 void complete(Session& s, FactTable<Fact>& declared) {
@@ -57,9 +44,9 @@ std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis) 
 }
 
 std::optional<double> ocena_hipotezy_cd_0(Session& s, const std::string& hypothesis) {
-  seed(s, s.store.fact);
+  inference::record_declared(s, s.store.fact);
   complete(s, s.store.fact);
-  seed(s, s.store.m_fact);
+  inference::record_declared(s, s.store.m_fact);
   complete(s, s.store.m_fact);
   s.store.argument_known.walk([&](const facts::argument_known& a) {
     s.inference.zmienna_ustalona.add({a.name, a.value});

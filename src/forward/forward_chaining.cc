@@ -19,19 +19,6 @@
 namespace qorm::forward {
 namespace {
 
-// A declared name is recorded with its negation unless it, or the negation, already has a
-// resultant: whatever is recorded first for a name wins.
-template <class Declared>
-void record_declared(Session& s, FactTable<Declared>& table) {
-  table.walk([&](const Declared& d) {
-    const std::optional<double> v = inference::read_number(d.cf);
-    if (!v || inference::resultant(s, d.name)) return;
-    inference::append(s, d.name, *v);
-    const std::string negation = store::negacja(d.name);
-    if (!inference::resultant(s, negation)) inference::append(s, negation, 0.0 - *v);
-  });
-}
-
 // The constraints of each declared name that still stands at its declared value are completed.
 template <class Declared>
 void complete_declared(Session& s, FactTable<Declared>& table) {
@@ -66,12 +53,12 @@ bool wnioskowanie(Session& s) {
 }
 
 bool wnioskowanie_cd_0(Session& s) {
-  record_declared(s, s.store.fact);
+  inference::record_declared(s, s.store.fact);
   complete_declared(s, s.store.fact);
   s.store.argument_known.walk([&](const facts::argument_known& a) {
     s.inference.zmienna_ustalona.add({a.name, a.value});
   });
-  record_declared(s, s.store.m_fact);
+  inference::record_declared(s, s.store.m_fact);
   complete_declared(s, s.store.m_fact);
   build_agenda(s);
   return wnioskowanie_cd(s);

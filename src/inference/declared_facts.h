@@ -3,8 +3,11 @@
 
 #include <string>
 
+#include "inference/chaining_state.h"
+#include "inference/number_form.h"
 #include "session/session.h"
 #include "store/bases.h"
+#include "store/lists.h"
 
 namespace qorm::inference {
 
@@ -13,6 +16,21 @@ namespace qorm::inference {
 // constraint that have none; outside every constraint only the negation of x. Fails for a v
 // outside [-1, 1] and when a false member of a larger exact constraint finds no true one.
 bool uzupelnienie_wykluczajacych(Session& s, const std::string& x, double v);
+
+// Records the declared facts (or m_facts) of `declared` in the CF store at the start of a
+// consultation, each with its negation at the opposite CF. A fact whose CF text is no number
+// takes no part; a name recorded already, by an earlier fact or a completion, keeps its CF and
+// so does a negation recorded already.
+template <class Fact>
+void record_declared(Session& s, FactTable<Fact>& declared) {
+  declared.walk([&](const Fact& f) {
+    const std::optional<double> v = read_number(f.cf);
+    if (!v || resultant(s, f.name)) return;
+    append(s, f.name, *v);
+    const std::string negation = store::negacja(f.name);
+    if (!resultant(s, negation)) append(s, negation, 0.0 - *v);
+  });
+}
 
 // The search for a member declared false in the exact constraint `members`: when another member
 // stands at 1, the members still without a CF become false. Fails when none stands at 1.
