@@ -13,12 +13,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop.h"
 #include "modals.h"
-#include "session/session.h"
-#include "shell/task_window.h"
 #include "testing/temp_dir.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_port.h"
 
 namespace qorm::gui_test {
 
@@ -98,23 +95,16 @@ void BackwardConsultationTest::a_consultation_runs_from_the_menu_to_the_saved_re
   std::filesystem::copy(QORM_EXAMPLES, dir.path(), std::filesystem::copy_options::recursive);
   User user{dir.path() / "BASES" / "RUCAR.AUB", dir.path() / "BASES" / "immobiliser.RPT", {}};
 
-  ui::qt::MainWindow window;
-  ui::qt::QtPort port(window);
-  Session s(port);
-  shell::TaskWindow task(s);
-  window.set_events(&task);
-  task.start();
-  window.show();
-  task.close_intro();
+  Desktop d;
   {
     Modals m(std::vector<Modals::Step>(2, [&](QWidget* w) { user.answer(w); }));
-    window.action(10067)->trigger();
+    d.window.action(10067)->trigger();
     QVERIFY(m.done());
   }
   user.seen.clear();
-  QVERIFY(window.action(10171)->isEnabled());
+  QVERIFY(d.window.action(10171)->isEnabled());
   Modals m(std::vector<Modals::Step>(23, [&](QWidget* w) { user.answer(w); }));
-  window.action(10171)->trigger();
+  d.window.action(10171)->trigger();
   QVERIFY(m.done());
 
   // Every modal in its order, step dialogs by their heading.
@@ -156,8 +146,8 @@ void BackwardConsultationTest::a_consultation_runs_from_the_menu_to_the_saved_re
       report.c_str());
   QVERIFY2(report.find("\\n    immobiliser_active(0.9)\\n") != std::string::npos, report.c_str());
   QVERIFY2(report.find("End of backward chaining\\n") != std::string::npos, report.c_str());
-  QVERIFY(window.pane()->toPlainText().contains(QStringLiteral("End of backward chaining")));
-  QVERIFY(s.inference.hipoteza.empty());
+  QVERIFY(d.window.pane()->toPlainText().contains(QStringLiteral("End of backward chaining")));
+  QVERIFY(d.s.inference.hipoteza.empty());
   std::filesystem::current_path(before);
 }
 

@@ -14,11 +14,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop.h"
 #include "modals.h"
-#include "session/session.h"
-#include "shell/task_window.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_port.h"
 
 namespace qorm::gui_test {
 
@@ -74,26 +71,19 @@ void ForwardConsultationTest::the_menu_runs_a_forward_consultation_to_the_saved_
   QVERIFY(temp.isValid());
   const QString report = temp.filePath(QStringLiteral("forward.rpt"));
 
-  ui::qt::MainWindow window;
-  ui::qt::QtPort port(window);
-  Session s(port);
-  shell::TaskWindow task(s);
-  window.set_events(&task);
-  task.start();
-  window.show();
-  task.close_intro();
+  Desktop d;
 
   User user({QString::fromStdString(
                  (std::filesystem::path(QORM_EXAMPLES) / "BASES" / "RUCAR.AUB").string()),
              report});
   // More steps than the consultation opens modals; each step answers one.
   Modals m(std::vector<Modals::Step>(400, [&](QWidget* w) { user.answer(w); }));
-  window.action(10067)->trigger();
-  QVERIFY(window.action(10170)->isEnabled());
-  window.action(10170)->trigger();
+  d.window.action(10067)->trigger();
+  QVERIFY(d.window.action(10170)->isEnabled());
+  d.window.action(10170)->trigger();
 
   QVERIFY(user.cf_answers() > 0);
-  QVERIFY(window.pane()->toPlainText().contains(QStringLiteral("End of forward chaining")));
+  QVERIFY(d.window.pane()->toPlainText().contains(QStringLiteral("End of forward chaining")));
   std::ifstream saved(report.toStdString(), std::ios::binary);
   QVERIFY(saved.good());
   std::stringstream text;

@@ -8,11 +8,8 @@
 
 #include <filesystem>
 
+#include "desktop.h"
 #include "modals.h"
-#include "session/session.h"
-#include "shell/task_window.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_port.h"
 
 namespace qorm::gui_test {
 
@@ -25,14 +22,7 @@ class LoadRuleBaseTest : public QObject {
 
 void LoadRuleBaseTest::the_menu_loads_the_bundled_rule_base() {
   const std::filesystem::path before = std::filesystem::current_path();
-  ui::qt::MainWindow window;
-  ui::qt::QtPort port(window);
-  Session s(port);
-  shell::TaskWindow task(s);
-  window.set_events(&task);
-  task.start();
-  window.show();
-  task.close_intro();
+  Desktop d;
 
   const QString rule_base =
       QString::fromStdString((std::filesystem::path(QORM_EXAMPLES) / "BASES" / "RUCAR.AUB").string());
@@ -47,19 +37,19 @@ void LoadRuleBaseTest::the_menu_loads_the_bundled_rule_base() {
               note = w->windowTitle();
               qobject_cast<QDialog*>(w)->accept();
             }});
-  QVERIFY(window.action(10067)->isEnabled());
-  QVERIFY(!window.action(10080)->isEnabled());
-  window.action(10067)->trigger();
+  QVERIFY(d.window.action(10067)->isEnabled());
+  QVERIFY(!d.window.action(10080)->isEnabled());
+  d.window.action(10067)->trigger();
 
   QVERIFY(m.done());
   QCOMPARE(note, QStringLiteral("Successful  loading of Rule Base"));
-  QCOMPARE(window.windowTitle(), QStringLiteral("qorm_AU consults Knowledge Base CAR"));
-  QVERIFY(window.pane()->toPlainText().contains(QStringLiteral("Rule base  RUCAR.AUB")));
+  QCOMPARE(d.window.windowTitle(), QStringLiteral("qorm_AU consults Knowledge Base CAR"));
+  QVERIFY(d.window.pane()->toPlainText().contains(QStringLiteral("Rule base  RUCAR.AUB")));
   for (int id : {10068, 10070, 10071, 10072, 10151, 10152, 10080, 10096, 10106, 10116, 10128,
                  10139, 10170, 10171, 10166})
-    QVERIFY2(window.action(id)->isEnabled(), qPrintable(QString::number(id)));
-  QCOMPARE(QString::fromStdString(s.store.nazwa_re.first()->value), QStringLiteral("RUCAR.AUB"));
-  QCOMPARE(s.store.rule.size(), std::size_t{13});
+    QVERIFY2(d.window.action(id)->isEnabled(), qPrintable(QString::number(id)));
+  QCOMPARE(QString::fromStdString(d.s.store.nazwa_re.first()->value), QStringLiteral("RUCAR.AUB"));
+  QCOMPARE(d.s.store.rule.size(), std::size_t{13});
   std::filesystem::current_path(before);
 }
 

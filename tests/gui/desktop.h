@@ -1,0 +1,26 @@
+// Desktop: the real task window with the shell in it, started and with its intro window closed,
+// as a user finds the program after the first click.
+#pragma once
+
+#include "session/session.h"
+#include "shell/task_window.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_port.h"
+
+namespace qorm::gui_test {
+
+struct Desktop {
+  Desktop() : port(window), s(port), task(s) {
+    window.set_events(&task);
+    task.start();
+    window.show();
+    task.close_intro();
+  }
+
+  ui::qt::MainWindow window;
+  ui::qt::QtPort port;
+  Session s;
+  shell::TaskWindow task;
+};
+
+}  // namespace qorm::gui_test
