@@ -51,16 +51,6 @@ struct TestConsultation : inference::TestSession {
     return ocena_hipotezy(s, hypothesis);
   }
 
-  // The contributions as "rule:conclusion=cf ...", in table order.
-  std::string contributions() {
-    std::string out;
-    s.inference.prbd.walk([&](const facts::prbd& p) {
-      out += (out.empty() ? "" : " ") + std::to_string(p.rule_no) + ":" + p.conclusion + "=" +
-             store::real_text(p.contribution);
-    });
-    return out;
-  }
-
   std::string pending(const std::string& conclusion) {
     const facts::lista_numerow_regul* p =
         s.inference.lista_numerow_regul_kumulatywnych.first_with(conclusion);

@@ -27,15 +27,6 @@ struct TestSession : inference::TestSession {
     return wnioskowanie(s);
   }
 
-  // The contributions as "rule:conclusion=x ...", in table order.
-  std::string contributions() {
-    std::string out;
-    s.inference.prbd.walk([&](const facts::prbd& p) {
-      out += (out.empty() ? "" : " ") + std::to_string(p.rule_no) + ":" + p.conclusion + "=" +
-             store::real_text(p.contribution);
-    });
-    return out;
-  }
   std::string resultant(const std::string& name) {
     const std::optional<double> cf = inference::resultant(s, name);
     return cf ? store::real_text(*cf) : "none";

@@ -22,6 +22,15 @@ struct TestSession : testing::TestSession {
     });
     return out;
   }
+  // The contributions as "rule:conclusion=cf ...", in table order.
+  std::string contributions() {
+    std::string out;
+    s.inference.prbd.walk([&](const facts::prbd& p) {
+      out += (out.empty() ? "" : " ") + std::to_string(p.rule_no) + ":" + p.conclusion + "=" +
+             store::real_text(p.contribution);
+    });
+    return out;
+  }
   bool answers_left() const { return !script.done(); }
 };
 
