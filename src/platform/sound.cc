@@ -21,16 +21,21 @@ struct AudioSubsystem {
 };
 
 struct Wave {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec shape{};  // sample format, channels and rate
   Uint8* bytes = nullptr;
   Uint32 length = 0;
   ~Wave() { SDL_FreeWAV(bytes); }
 };
 
-Uint32 duration_ms(const SDL_AudioSpec& spec, Uint32 length) {
-  const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (frame == 0 || spec.freq <= 0) return 0;
-  return static_cast<Uint32>(Uint64{length} / frame * 1000 / static_cast<Uint64>(spec.freq));
+// The bytes of one sample on every channel.
+Uint32 frame_bytes(const SDL_AudioSpec& shape) {
+  return SDL_AUDIO_BITSIZE(shape.format) / 8 * shape.channels;
+}
+
+Uint32 duration_ms(const SDL_AudioSpec& shape, Uint32 length) {
+  const Uint32 frame = frame_bytes(shape);
+  if (frame == 0 || shape.freq <= 0) return 0;
+  return static_cast<Uint32>(Uint64{length} / frame * 1000 / static_cast<Uint64>(shape.freq));
 }
 
 }  // namespace
@@ -39,18 +44,17 @@ bool play_wave(const std::string& path) {
   AudioSubsystem audio;
   if (!audio.ok) return false;
   Wave wave;
-  if (SDL_LoadWAV(host_path(path).c_str(), &wave.spec, &wave.bytes, &wave.length) == nullptr)
+  if (SDL_LoadWAV(host_path(path).c_str(), &wave.shape, &wave.bytes, &wave.length) == nullptr)
     return false;
-  wave.spec.samples = kDeviceSamples;
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wave.spec, nullptr, 0);
+  wave.shape.samples = kDeviceSamples;
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wave.shape, nullptr, 0);
   if (device == 0) return false;
   bool played = SDL_QueueAudio(device, wave.bytes, wave.length) == 0;
   if (played) {
     SDL_PauseAudioDevice(device, 0);
-    const Uint64 deadline = SDL_GetTicks64() + duration_ms(wave.spec, wave.length) + kOverrunMs;
+    const Uint64 deadline = SDL_GetTicks64() + duration_ms(wave.shape, wave.length) + kOverrunMs;
     while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks64() < deadline) SDL_Delay(10);
-    const Uint32 frame = SDL_AUDIO_BITSIZE(wave.spec.format) / 8 * wave.spec.channels;
-    SDL_Delay(duration_ms(wave.spec, Uint32{kDeviceSamples} * frame));
+    SDL_Delay(duration_ms(wave.shape, Uint32{kDeviceSamples} * frame_bytes(wave.shape)));
   }
   SDL_CloseAudioDevice(device);
   return played;
