@@ -1,7 +1,6 @@
 // Benchmarks of backward evaluation on layered rule bases: every goal is evaluated once, so the
 // time grows with the rules a hypothesis reaches, not with their square.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "backward/goal_evaluation.h"
 #include "kb_generator.h"
+#include "peak_memory.h"
 #include "session/session.h"
 #include "store/askable_conditions.h"
 #include "store/fact_file.h"
@@ -63,15 +63,14 @@ struct Consultation {
 };
 
 void report_memory(benchmark::State& state, std::size_t contributions) {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["max_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_rss_MiB"] = peak_rss_mib();
   state.counters["contributions"] = static_cast<double>(contributions);
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(contributions));
 }
 
-// One hypothesis of the top layer, from the set-up of working memory to its CF.
-void BM_BackwardOneHypothesis(benchmark::State& state) {
+// The first `count` conclusions of the top layer in one consultation, from the set-up of working
+// memory to their CFs: what one needs, the next finds recorded.
+void consult_top_layer(benchmark::State& state, int count) {
   const LayeredShape shape = shape_of(state);
   const std::string rules = generate_layered_rule_base(shape);
   std::size_t contributions = 0;
@@ -80,27 +79,7 @@ void BM_BackwardOneHypothesis(benchmark::State& state) {
     auto c = std::make_unique<Consultation>(shape, rules);
     state.ResumeTiming();
     benchmark::DoNotOptimize(c->consult(layered_conclusion(shape.layers - 1, 0)));
-    state.PauseTiming();
-    contributions = c->s.inference.prbd.size();
-    c.reset();
-    state.ResumeTiming();
-  }
-  report_memory(state, contributions);
-}
-BENCHMARK(BM_BackwardOneHypothesis)->Arg(1'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
-
-// Every conclusion of the top layer in one consultation: what one needs, the next finds recorded.
-void BM_BackwardAllHypotheses(benchmark::State& state) {
-  const LayeredShape shape = shape_of(state);
-  const std::string rules = generate_layered_rule_base(shape);
-  const int top = layered_conclusions(shape, shape.layers - 1);
-  std::size_t contributions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto c = std::make_unique<Consultation>(shape, rules);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(c->consult(layered_conclusion(shape.layers - 1, 0)));
-    for (int k = 1; k < top; ++k)
+    for (int k = 1; k < count; ++k)
       benchmark::DoNotOptimize(
           backward::ocena_hipotezy_cd(c->s, layered_conclusion(shape.layers - 1, k)));
     state.PauseTiming();
@@ -108,8 +87,18 @@ void BM_BackwardAllHypotheses(benchmark::State& state) {
     c.reset();
     state.ResumeTiming();
   }
-  state.counters["hypotheses"] = top;
   report_memory(state, contributions);
+}
+
+void BM_BackwardOneHypothesis(benchmark::State& state) { consult_top_layer(state, 1); }
+BENCHMARK(BM_BackwardOneHypothesis)->Arg(1'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
+
+// Every conclusion of the top layer.
+void BM_BackwardAllHypotheses(benchmark::State& state) {
+  const LayeredShape shape = shape_of(state);
+  const int top = layered_conclusions(shape, shape.layers - 1);
+  consult_top_layer(state, top);
+  state.counters["hypotheses"] = top;
 }
 BENCHMARK(BM_BackwardAllHypotheses)->Arg(1'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
 

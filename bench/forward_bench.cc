@@ -2,13 +2,13 @@
 // consultation, every askable condition answered from the script. The time per rule should stay
 // about the same as the rule base grows, and so should the peak memory per rule.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
 
 #include "forward_kb.h"
+#include "peak_memory.h"
 #include "session/session.h"
 #include "shell/task_window.h"
 #include "ui/scripted/scripted_port.h"
@@ -66,10 +66,8 @@ void BM_ForwardConsultation(benchmark::State& state) {
     const Run run = run_script(script);
     if (!run.answered_all || run.unused_lines != 0) state.SkipWithError("the script does not fit");
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   state.counters["rules"] = rules;
-  state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_rss_MiB"] = peak_rss_mib();
   state.counters["per_rule"] = benchmark::Counter(static_cast<double>(rules),
                                                   benchmark::Counter::kIsIterationInvariantRate |
                                                       benchmark::Counter::kInvert);
