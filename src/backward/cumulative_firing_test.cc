@@ -10,10 +10,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-const char* const kTwoRules =
-    "rule(1,\"X\",[\"A\"],1,\"0.8\")\n"
-    "rule(2,\"X\",[\"B\",\"C\"],0,\"0.5\")\n";
-
 TEST(CumulativeFiring, ANegatedGoalRecordsTheNegatedContributionsUnderItsOwnName) {
   TestConsultation t(kTwoRules, "cf 0.9\ncf 0.6\ncf -0.4\n");
   EXPECT_EQ(t.consult("nX"), -0.65);

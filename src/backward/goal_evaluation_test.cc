@@ -11,11 +11,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// Rule 1: X if A (0.8); rule 2: X if B and C (0.5).
-const char* const kTwoRules =
-    "rule(1,\"X\",[\"A\"],1,\"0.8\")\n"
-    "rule(2,\"X\",[\"B\",\"C\"],0,\"0.5\")\n";
-
 TEST(GoalEvaluation, ARecordedGoalIsAnsweredSilently) {
   TestConsultation t(kTwoRules);
   t.transcript();

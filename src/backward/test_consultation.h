@@ -15,6 +15,11 @@
 
 namespace qorm::backward {
 
+// Rule 1: X if A (0.8), shown; rule 2: X if B and C (0.5), silent.
+inline const char* const kTwoRules =
+    "rule(1,\"X\",[\"A\"],1,\"0.8\")\n"
+    "rule(2,\"X\",[\"B\",\"C\"],0,\"0.5\")\n";
+
 struct TestConsultation : inference::TestSession {
   // `rules` and `models` are the texts of a rule base and a model base; `answers` the script.
   explicit TestConsultation(const std::string& rules, const std::string& answers = "",
