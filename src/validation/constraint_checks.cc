@@ -20,16 +20,25 @@ struct ConstraintBase {
                                   const std::string& x);
 };
 
-void exact_size_report(Session& s, const std::string& f, const std::string& n,
-                       const std::string& l) {
-  s.port.pane_write("The Constraint Base " + f + "\n" + "contains the constraint " + n +
+// The message-window report of a constraint with fewer than two conditions; the two bases
+// differ in it only in the base they name and the editing option they send the user to.
+void write_size_pane(Session& s, const std::string& base, const std::string& option,
+                     const std::string& f, const std::string& n, const std::string& l) {
+  s.port.pane_write("The " + base + " " + f + "\n" + "contains the constraint " + n +
                     " with a list:\n\n" + "    " + l + "\n\n" +
                     "with less than 2 askable conditions.\n\n" +
                     "This contradicts the essence of constraint bases.\n\n" +
-                    "Enter 'Constraint Base'\n" + "choose the option 'Constraint Base Editing',\n" +
+                    "Enter '" + base + "'\n" + "choose the option '" + option + "',\n" +
                     "load the faulty base and either remove the faulty constraint\n" +
                     "or add other askable conditions, mutually exclusive with the \n" +
                     "condition in question.");
+}
+
+// The notes, and the askability reports below, differ in wording and layout beyond the names,
+// so each base keeps its own text there.
+void exact_size_report(Session& s, const std::string& f, const std::string& n,
+                       const std::string& l) {
+  write_size_pane(s, "Constraint Base", "Constraint Base Editing", f, n, l);
   s.port.note("Attention error!",
               "The Exact Constraint Base\n   " + f + "\ncontains the constraint " + n +
                   ".\nwith less than 2 askable conditions:\n\n" + l +
@@ -41,15 +50,7 @@ void exact_size_report(Session& s, const std::string& f, const std::string& n,
 
 void uncertain_size_report(Session& s, const std::string& f, const std::string& n,
                            const std::string& l) {
-  s.port.pane_write("The Uncertain Constraint Base " + f + "\n" + "contains the constraint " + n +
-                    " with a list:\n\n" + "    " + l + "\n\n" +
-                    "with less than 2 askable conditions.\n\n" +
-                    "This contradicts the essence of constraint bases.\n\n" +
-                    "Enter 'Uncertain Constraint Base'\n" +
-                    "choose the option 'Uncertain Constraint Base editing',\n" +
-                    "load the faulty base and either remove the faulty constraint\n" +
-                    "or add other askable conditions, mutually exclusive with the \n" +
-                    "condition in question.");
+  write_size_pane(s, "Uncertain Constraint Base", "Uncertain Constraint Base editing", f, n, l);
   s.port.note("Attention error!",
               "The Uncertain Constraint Base\n   " + f + "\ncontains the constraint " + n +
                   ".\nwith less than 2 askable conditions:\n\n" + l +

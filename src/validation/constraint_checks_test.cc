@@ -11,13 +11,18 @@ namespace {
 using testing::TestSession;
 
 // A rule base with the askable conditions a, b and c, and an exact constraint base being loaded.
-void load(Session& s) {
-  s.store.nazwa_re.add({"RUcar.AUB"});
-  s.store.lista_warunkow_dopytywalnych.add({{"a", "b", "c"}});
-  s.store.nazwa_og.add({"ECcar.AUB"});
-  s.store.nazwa_og_pelna.add({"/kb/BASES/ECcar.AUB"});
-  s.shell.jestem_tu.add({"YES"});
-}
+class LoadedConstraintChecks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t_.s.store.nazwa_re.add({"RUcar.AUB"});
+    t_.s.store.lista_warunkow_dopytywalnych.add({{"a", "b", "c"}});
+    t_.s.store.nazwa_og.add({"ECcar.AUB"});
+    t_.s.store.nazwa_og_pelna.add({"/kb/BASES/ECcar.AUB"});
+    t_.s.shell.jestem_tu.add({"YES"});
+  }
+
+  TestSession t_;
+};
 
 bool check_exact(Session& s) {
   wykrywanie_ograniczen_pojedynczych(s);
@@ -29,16 +34,14 @@ bool check_uncertain(Session& s) {
   return kontrola_dopytywalnosci_ograniczen_p(s);
 }
 
-TEST(ConstraintChecks, ShortExactConstraintIsReportedAndUnloadsTheBase) {
-  TestSession t;
-  load(t.s);
-  t.s.store.constraint.add({1, {"a", "b"}});
-  t.s.store.constraint.add({4, {"zz"}});  // not askable either: the size check reports it
-  t.s.store.constraint.add({5, {}});
+TEST_F(LoadedConstraintChecks, ShortExactConstraintIsReportedAndUnloadsTheBase) {
+  t_.s.store.constraint.add({1, {"a", "b"}});
+  t_.s.store.constraint.add({4, {"zz"}});  // not askable either: the size check reports it
+  t_.s.store.constraint.add({5, {}});
 
-  EXPECT_FALSE(check_exact(t.s));
+  EXPECT_FALSE(check_exact(t_.s));
 
-  EXPECT_EQ(t.transcript(),
+  EXPECT_EQ(t_.transcript(),
             "pane| The Constraint Base ECcar.AUB\n"
             "pane| contains the constraint 4 with a list:\n"
             "pane| \n"
@@ -58,23 +61,21 @@ TEST(ConstraintChecks, ShortExactConstraintIsReportedAndUnloadsTheBase) {
             "Constraint Base', choose the option 'Constraint Base Editing',\\nload the faulty "
             "base and either remove the faulty constraint or \\nor add other askable "
             "conditions, mutually exclusive with the \\ncondition in question.\n");
-  EXPECT_EQ(t.report(), "");
-  EXPECT_TRUE(t.s.store.constraint.empty());
-  EXPECT_TRUE(t.s.store.nazwa_og.empty());
-  EXPECT_EQ(t.s.store.nazwa_og_pelna.size(), 1u);
-  EXPECT_TRUE(t.s.shell.jestem_tu.empty());
+  EXPECT_EQ(t_.report(), "");
+  EXPECT_TRUE(t_.s.store.constraint.empty());
+  EXPECT_TRUE(t_.s.store.nazwa_og.empty());
+  EXPECT_EQ(t_.s.store.nazwa_og_pelna.size(), 1u);
+  EXPECT_TRUE(t_.s.shell.jestem_tu.empty());
 }
 
-TEST(ConstraintChecks, EmptyUncertainConstraintIsReportedAndLeavesTheExactBaseAlone) {
-  TestSession t;
-  load(t.s);
-  t.s.store.constraint.add({1, {"a"}});
-  t.s.store.nazwa_op.add({"UCcar.AUB"});
-  t.s.store.constraint_u.add({7, {}});
+TEST_F(LoadedConstraintChecks, EmptyUncertainConstraintIsReportedAndLeavesTheExactBaseAlone) {
+  t_.s.store.constraint.add({1, {"a"}});
+  t_.s.store.nazwa_op.add({"UCcar.AUB"});
+  t_.s.store.constraint_u.add({7, {}});
 
-  EXPECT_FALSE(check_uncertain(t.s));
+  EXPECT_FALSE(check_uncertain(t_.s));
 
-  EXPECT_EQ(t.transcript(),
+  EXPECT_EQ(t_.transcript(),
             "pane| The Uncertain Constraint Base UCcar.AUB\n"
             "pane| contains the constraint 7 with a list:\n"
             "pane| \n"
@@ -94,21 +95,19 @@ TEST(ConstraintChecks, EmptyUncertainConstraintIsReportedAndLeavesTheExactBaseAl
             "Constraint Base', choose the option 'Uncertain Constraint Base editing',\\nload the "
             "faulty base and either remove the faulty constraint or \\nadd other askable "
             "conditions, mutually exclusive with the \\ncondition in question.\n");
-  EXPECT_TRUE(t.s.store.constraint_u.empty());
-  EXPECT_TRUE(t.s.store.nazwa_op.empty());
-  EXPECT_EQ(t.s.store.constraint.size(), 1u);
-  EXPECT_EQ(t.s.store.nazwa_og.size(), 1u);
+  EXPECT_TRUE(t_.s.store.constraint_u.empty());
+  EXPECT_TRUE(t_.s.store.nazwa_op.empty());
+  EXPECT_EQ(t_.s.store.constraint.size(), 1u);
+  EXPECT_EQ(t_.s.store.nazwa_og.size(), 1u);
 }
 
-TEST(ConstraintChecks, ExactConditionThatIsNotAskableIsReported) {
-  TestSession t;
-  load(t.s);
-  t.s.store.constraint.add({1, {"a", "nb"}});
-  t.s.store.constraint.add({2, {"c", "x", "y"}});  // x and y are not askable: x is named
+TEST_F(LoadedConstraintChecks, ExactConditionThatIsNotAskableIsReported) {
+  t_.s.store.constraint.add({1, {"a", "nb"}});
+  t_.s.store.constraint.add({2, {"c", "x", "y"}});  // x and y are not askable: x is named
 
-  EXPECT_FALSE(check_exact(t.s));
+  EXPECT_FALSE(check_exact(t_.s));
 
-  EXPECT_EQ(t.transcript(),
+  EXPECT_EQ(t_.transcript(),
             "pane| \n"
             "pane| An Exact Constraint Base may contain only lists of askable \n"
             "pane| mutually exclusive conditions.\n"
@@ -134,20 +133,18 @@ TEST(ConstraintChecks, ExactConditionThatIsNotAskableIsReported) {
             "non-askable condition,\\nor\\n2. Enter 'Uncertain Rule Base Activities', choose the "
             "option 'Rule Base Editing'\\nload the Rule Base and introduce there the non-askable "
             "condition as askable condition.\n");
-  EXPECT_TRUE(t.s.store.constraint.empty());
-  EXPECT_TRUE(t.s.store.nazwa_og.empty());
-  EXPECT_TRUE(t.s.shell.jestem_tu.empty());
+  EXPECT_TRUE(t_.s.store.constraint.empty());
+  EXPECT_TRUE(t_.s.store.nazwa_og.empty());
+  EXPECT_TRUE(t_.s.shell.jestem_tu.empty());
 }
 
-TEST(ConstraintChecks, UncertainConditionThatIsNotAskableIsReported) {
-  TestSession t;
-  load(t.s);
-  t.s.store.nazwa_op.add({"UCcar.AUB"});
-  t.s.store.constraint_u.add({3, {"a", "B"}});
+TEST_F(LoadedConstraintChecks, UncertainConditionThatIsNotAskableIsReported) {
+  t_.s.store.nazwa_op.add({"UCcar.AUB"});
+  t_.s.store.constraint_u.add({3, {"a", "B"}});
 
-  EXPECT_FALSE(check_uncertain(t.s));
+  EXPECT_FALSE(check_uncertain(t_.s));
 
-  EXPECT_EQ(t.transcript(),
+  EXPECT_EQ(t_.transcript(),
             "pane| \n"
             "pane| An Uncertain Constraint Base may contain only lists of askable \n"
             "pane| mutually exclusive conditions.\n"
@@ -173,8 +170,8 @@ TEST(ConstraintChecks, UncertainConditionThatIsNotAskableIsReported) {
             "condition,\\nor\\n2. Enter 'Uncertain Rule Base', choose the option 'Rule Base "
             "Editing'\\nload the Rule Base and introduce there the non-askable condition as "
             "askable condition.\n");
-  EXPECT_TRUE(t.s.store.constraint_u.empty());
-  EXPECT_TRUE(t.s.store.nazwa_op.empty());
+  EXPECT_TRUE(t_.s.store.constraint_u.empty());
+  EXPECT_TRUE(t_.s.store.nazwa_op.empty());
 }
 
 // Which conditions count as askable: the condition named in the report, or nullptr when the

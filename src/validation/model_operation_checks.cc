@@ -8,68 +8,73 @@
 namespace qorm::validation {
 namespace {
 
-void write_faulty_operation(Session& s, const std::string& operation, const std::string& n) {
-  s.port.pane_write("Faulty operation/relation " + operation + " for model " + n + ".\n" +
-                    "Enter 'Uncertain Model Base',\n" + "choose option 'Model Base Editing', \n" +
-                    "load faulty model base and remove error.\n");
+// Reports a faulty model in the message window and a note, and unloads the model base. True:
+// a check succeeds after reporting its fault.
+bool reject(Session& s, const std::string& pane, const std::string& title,
+            const std::string& note) {
+  s.port.pane_write(pane);
+  s.port.note(title, note);
+  store::unload_model_base(s);
+  return true;
 }
 
+std::string faulty_operation_pane(const std::string& operation, const std::string& n) {
+  return "Faulty operation/relation " + operation + " for model " + n + ".\n" +
+         "Enter 'Uncertain Model Base',\n" + "choose option 'Model Base Editing', \n" +
+         "load faulty model base and remove error.\n";
+}
+
+// The linear and the polynomial report differ beyond the model's kind (the base named, the
+// note's title and its spacing), so each keeps its own text.
 bool test_linear_lists(Session& s, const facts::model_lin& m) {
   if (m.coefficients.size() == m.variables.size()) return true;
   const std::string n = std::to_string(m.no);
-  s.port.pane_write("The linear model " + n + " has list of coefficients and list of variables\n" +
+  return reject(s,
+                "The linear model " + n + " has list of coefficients and list of variables\n" +
                     "of different length.\n" + "Enter 'Uncertain Model Base',\n" +
                     "choose option 'Model Base Editing', \n" +
-                    "load faulty model base and remove error.\n");
-  s.port.note("Lists of different length",
-              "The linear model " + n + "\nhas list of coefficients and list of variables" +
-                  "\nof different length. Enter 'Model Base'," +
-                  "\nchoose option 'Model Base Editing'," +
-                  "\nload faulty model base and remove error.");
-  store::unload_model_base(s);
-  return true;
+                    "load faulty model base and remove error.\n",
+                "Lists of different length",
+                "The linear model " + n + "\nhas list of coefficients and list of variables" +
+                    "\nof different length. Enter 'Model Base'," +
+                    "\nchoose option 'Model Base Editing'," +
+                    "\nload faulty model base and remove error.");
 }
 
 bool test_polynomial_lists(Session& s, const facts::model_poly& m) {
   if (m.coefficients.size() == m.powers.size()) return true;
   const std::string n = std::to_string(m.no);
-  s.port.pane_write("The polynomial model " + n + " has list of coefficients and list of powers\n" +
+  return reject(s,
+                "The polynomial model " + n + " has list of coefficients and list of powers\n" +
                     "of different length.\n" + "Enter 'Model Base',\n" +
                     "choose option 'Model Base Editing', \n" +
-                    "load faulty model base and remove error.\n");
-  s.port.note("Attention error!",
-              "The polynomial model " + n + "\nhas list of coefficients and list of powers" +
-                  "\nof different length. Enter 'Model Base'," +
-                  "\nchoose option 'Model Base Editing', " +
-                  "\nload faulty model base and remove error.");
-  store::unload_model_base(s);
-  return true;
+                    "load faulty model base and remove error.\n",
+                "Attention error!",
+                "The polynomial model " + n + "\nhas list of coefficients and list of powers" +
+                    "\nof different length. Enter 'Model Base'," +
+                    "\nchoose option 'Model Base Editing', " +
+                    "\nload faulty model base and remove error.");
 }
 
 }  // namespace
 
+// The two operation notes differ in their line breaks and spacing.
 bool testuj_operacje_relacje_elementarne(Session& s, int number, const std::string& operation) {
   if (in_list(operation, kBasicOperations)) return true;
   const std::string n = std::to_string(number);
-  write_faulty_operation(s, operation, n);
-  s.port.note("Faulty operation/relation",
-              "Faulty operation/relation " + operation + "\nfor model " + n +
-                  ".\n\nEnter 'Uncertain Model Base', choose option" +
-                  "\n'Model Base Editing', load faulty model base" + "\nand remove error.");
-  store::unload_model_base(s);
-  return true;
+  return reject(s, faulty_operation_pane(operation, n), "Faulty operation/relation",
+                "Faulty operation/relation " + operation + "\nfor model " + n +
+                    ".\n\nEnter 'Uncertain Model Base', choose option" +
+                    "\n'Model Base Editing', load faulty model base" + "\nand remove error.");
 }
 
 bool testuj_operacje_relacje_rozwiniete(Session& s, int number, const std::string& operation) {
   if (in_list(operation, kExtendedOperations)) return true;
   const std::string n = std::to_string(number);
-  write_faulty_operation(s, operation, n);
-  s.port.note("Faulty operation/relation",
-              "Faulty operation/relation " + operation + "\nfor model " + n +
-                  ".\nEnter 'Uncertain Model Base', choose option" +
-                  "\n'Model Base Editing',load faulty model base" + "\nand remove error.");
-  store::unload_model_base(s);
-  return true;
+  return reject(s, faulty_operation_pane(operation, n), "Faulty operation/relation",
+                "Faulty operation/relation " + operation + "\nfor model " + n +
+                    ".\nEnter 'Uncertain Model Base', choose option" +
+                    "\n'Model Base Editing',load faulty model base" + "\nand remove error.");
 }
 
 bool testuj_modele_liniowe(Session& s, int number) {

@@ -6,6 +6,8 @@
 namespace qorm::validation {
 namespace {
 
+// The rule, model and advice reports differ in wording and spacing throughout, so each keeps
+// its own text.
 void rule_base(Session& s, const std::string& f, const std::string& n) {
   s.port.pane_write("Rule Base " + f + " has \n" + "at least two rules having number " + n + ".\n" +
                     "This may disturb the chaining process.\n" +
