@@ -7,8 +7,6 @@
 namespace qorm::explanation {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 facts::model_b basic(const std::string& op, const std::string& arg2, int semaphore = 1,
                      const std::string& cf = "1") {
   return {3, "No condition", "y", "x", op, arg2, semaphore, cf};
@@ -27,14 +25,12 @@ TEST(BasicArithmeticExplanation, UnaryModelInWindowReportAndDialog) {
                         "It follows that: ",
                         "    y = 2",
                         ""};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Basic arithmetical model explanation",
                          {"The basic arithmetical model 3 is resolved.",
                           "The model states: if the go_ahead condition", "    No condition",
                           "is resolved, then with CF = 1", "    y = sqrt  x", "It follows that: ",
                           "    y = 2"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
   EXPECT_TRUE(t.s.shell.dane_str.empty());
   EXPECT_TRUE(t.s.shell.tytul.empty());
 }
@@ -90,14 +86,12 @@ TEST(ExtendedArithmeticExplanation, OneLinePerArgument) {
                         "It follows that: ",
                         "    sum = 6",
                         ""};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Extended arithmetical model explanation",
                          {"The extended arithmetical model 4 is resolved.",
                           "The model states: if the go_ahead condition ", "    warm",
                           "is resolved, then with CF = 1 ", "    sum = ", "       a  +",
                           "       b  +", "       c", "It follows:", "    sum = 6"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
 }
 
 TEST(ExtendedArithmeticExplanation, ListOperationsAndSingleArguments) {
@@ -155,14 +149,12 @@ TEST(LinearArithmeticExplanation, PairsJoinedByPlus) {
                         "It follows that: ",
                         "    z = -1",
                         ""};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Linear model explanation",
                          {"The linear model 5 is resolved.",
                           "The model states: if the go_ahead condition ", "    No condition",
                           "is resolved, then with CF = 1", "    z = ", "      2 * x1 + ",
                           "      -3 * x2", "It follows: ", "    z = -1"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
 }
 
 TEST(PolynomialArithmeticExplanation, TermsWithTheirPowers) {
@@ -181,14 +173,12 @@ TEST(PolynomialArithmeticExplanation, TermsWithTheirPowers) {
                         "It follows that: ",
                         "    p = 17",
                         ""};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Polynomial model explanation",
                          {"The polynomial model  6 is resolved.",
                           "The model states: if the go_ahead_condition", "    cold",
                           "is resolved, then with CF = 1 ", "    p = ", "      1 * x^0 + ",
                           "      2 * x^1 + ", "      3 * x^2", "It follows: ", "    p = 17"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
 }
 
 TEST(LinearAndPolynomialExplanation, ListsOfDifferentLengthFailAfterTheGoodPairs) {

@@ -7,8 +7,6 @@
 namespace qorm::explanation {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 const char* const kHigh = "du\xBF" "a";
 const char* const kLow = "ma\xB3" "a";
 
@@ -21,11 +19,9 @@ TEST(ArgumentValues, HighDetailListsValuesButNotLiterals) {
   przedstawienie_zmiennych(t.s);
   const Lines window = {"Following values of arguments have been determined:", "    x=3",
                         "    4=5", ""};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Following values of arguments have been determined:",
                          {"    x=3", "    4=5"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
 }
 
 TEST(ArgumentValues, NothingToShowOpensNoDialog) {
@@ -61,9 +57,7 @@ TEST(DeclaredArgumentValues, ListedWhateverTheirNamesAlwaysWithTheDialog) {
   przedstawienie_zmiennych_pierwotnych(t.s);
   const char* heading = "The model base contains values of the following askable arguments:";
   const Lines window = {heading, "    3=3", "    t=-0.25", ""};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
-  EXPECT_EQ(t.dialogs(), (std::vector<Dialog>{{heading, {"    3=3", "    t=-0.25"}}}));
+  t.expect_written_and_shown(window, {heading, {"    3=3", "    t=-0.25"}});
 
   TestSession none;
   none.s.shell.tytul.add({"stale heading"});

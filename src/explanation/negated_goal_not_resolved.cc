@@ -11,6 +11,8 @@
 namespace qorm::explanation {
 namespace {
 
+// Kept apart from relation_not_resolved.cc: its lines differ there in spacing and indents.
+
 bool explain_basic(Session& s, const facts::model_b& m, const std::string& goal, double v1,
                    double v2) {
   const std::string& rel = m.op;

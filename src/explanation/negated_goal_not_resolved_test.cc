@@ -7,10 +7,6 @@
 namespace qorm::explanation {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-const char* const kHeading = "Determine the certainty factor for the negated conclusion";
-
 TEST(NegatedGoalRelationNotResolved, BasicModel) {
   TestSession t;
   t.s.store.model_b.add({3, "warm", "hot", "a", ">", "b", 0, "cf_hot"});
@@ -31,9 +27,7 @@ TEST(NegatedGoalRelationNotResolved, BasicModel) {
       "in the negated relation:",
       "    a <= b",
       "    1.5 <= 2"};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
-  const Dialog dialog = {kHeading,
+  const Dialog dialog = {kNegatedConclusionHeading,
                          {"The basic relational model 3 is resolved.",
                           "The model states:  for  the resolved go_ahead_condition",
                           "    warm",
@@ -50,7 +44,7 @@ TEST(NegatedGoalRelationNotResolved, BasicModel) {
                           "in the negated relation:",
                           "    a <= b",
                           "    1.5 <= 2"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
 }
 
 TEST(NegatedGoalRelationNotResolved, BasicOppositeRelations) {
@@ -107,10 +101,8 @@ TEST(NegatedGoalRelationNotResolved, ExtendedModel) {
       "in the negated relation:",
       "    x >= y",
       "    5 >= 3"};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {
-      kHeading,
+      kNegatedConclusionHeading,
       {"The extended relational model 7 is resolved.",
        "The model states:  for  the resolved go_ahead_condition",
        "    No condition",
@@ -126,7 +118,7 @@ TEST(NegatedGoalRelationNotResolved, ExtendedModel) {
        "in the negated relation:",
        "    x >= y",
        "    5 >= 3"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
 }
 
 TEST(NegatedGoalRelationNotResolved, ExtendedBoundsAndTheNextStep) {

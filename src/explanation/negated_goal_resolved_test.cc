@@ -7,8 +7,6 @@
 namespace qorm::explanation {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 TEST(NegatedGoalRelationResolved, BasicModel) {
   TestSession t;
   t.s.store.model_b.add({3, "No condition", "hot", "a", ">", "b", 0, "cf_hot"});
@@ -27,8 +25,6 @@ TEST(NegatedGoalRelationResolved, BasicModel) {
                         "is  resolved. Therefore follows:",
                         "   hot",
                         "Determine the certainty factor for the conclusion!"};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Basic relational model explanation",
                          {"The basic relational model 3 is resolved.",
                           "The model states:  for  the resolved go_ahead_condition",
@@ -42,7 +38,7 @@ TEST(NegatedGoalRelationResolved, BasicModel) {
                           "is resolved. Therefore follows:",
                           "    hot",
                           "Determine the certainty factor for the conclusion"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
   EXPECT_TRUE(t.waiting_lines().empty());
 }
 
@@ -64,8 +60,6 @@ TEST(NegatedGoalRelationResolved, ExtendedModel) {
                         "is  resolved. Therefore follows:",
                         "     mild",
                         "Determine the certainty factor for the conclusion!"};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Extended relational model explanation",
                          {"The extended relational model 7 is resolved.",
                           "The model states:  for  the resolved go_ahead_condition",
@@ -79,7 +73,7 @@ TEST(NegatedGoalRelationResolved, ExtendedModel) {
                           "is resolved. Therefore follows:",
                           "    mild",
                           "Determine the certainty factor for the conclusion"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
 }
 
 TEST(NegatedGoalRelationResolved, ModelWhoseConclusionIsTheGoalsNegation) {

@@ -11,6 +11,8 @@
 namespace qorm::explanation {
 namespace {
 
+// Kept apart from its look-alikes: their lines differ in spacing, indents and order.
+
 bool explain_basic(Session& s, const facts::model_b& m, double v1, double v2) {
   const std::string& rel = m.op;
   if (!write_lines(

@@ -7,10 +7,6 @@
 namespace qorm::explanation {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-const char* const kHeading = "Determine the certainty factor for the negated conclusion";
-
 TEST(RelationNotResolved, BasicModel) {
   TestSession t;
   t.s.store.model_b.add({7, "No condition", "hot", "a", ">", "b", 0, "cf_hot"});
@@ -31,9 +27,7 @@ TEST(RelationNotResolved, BasicModel) {
       "in the negated relation:",
       "    a <= b",
       "    2 <= 5"};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
-  const Dialog dialog = {kHeading,
+  const Dialog dialog = {kNegatedConclusionHeading,
                          {"The basic relational model 7 is resolved.",
                           "The model states:  for  the resolved go_ahead_condition",
                           "    No condition",
@@ -49,7 +43,7 @@ TEST(RelationNotResolved, BasicModel) {
                           "in the negated relation:",
                           "    a <= b",
                           "    2 <= 5"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
 }
 
 TEST(RelationNotResolved, OppositeRelationsAndNegatedConclusions) {
@@ -103,10 +97,8 @@ TEST(RelationNotResolved, ExtendedModel) {
       "in the negated relation:",
       "    lo >= t",
       "    5 >= 3"};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {
-      kHeading,
+      kNegatedConclusionHeading,
       {"The extended relational model 9 is resolved.",
        "The model states:  for  the resolved go_ahead_condition",
        "    dry",
@@ -122,7 +114,7 @@ TEST(RelationNotResolved, ExtendedModel) {
        "in the negated relation:",
        "    lo >= t",
        "    5 >= 3"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
 }
 
 // The last two report lines and the last dialog line name the violated bound.

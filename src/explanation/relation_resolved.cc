@@ -9,6 +9,8 @@
 namespace qorm::explanation {
 namespace {
 
+// Kept apart from relation_not_resolved.cc: its lines differ there in spacing and order.
+
 bool explain_basic(Session& s, const facts::model_b& m, double v1, double v2) {
   const std::string& rel = m.op;
   if (!write_lines(s, {{"The basic relational model ", m.no, " is resolved. "},

@@ -7,8 +7,6 @@
 namespace qorm::explanation {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 TEST(RelationResolved, BasicModel) {
   TestSession t;
   t.s.store.model_b.add({8, "dry", "frost", "t", ">=", "limit", 0, "cf_frost"});
@@ -27,8 +25,6 @@ TEST(RelationResolved, BasicModel) {
                         "     frost",
                         "follows.",
                         "Determine the certainty factor for the conclusion!"};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Basic relational model explanation",
                          {"The basic relational model 8 is resolved.",
                           "The model states:  for  the resolved go_ahead_condition",
@@ -44,7 +40,7 @@ TEST(RelationResolved, BasicModel) {
                           "    frost",
                           "follows.",
                           "Determine the certainty factor for the conclusion!"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
   EXPECT_TRUE(t.waiting_lines().empty());
 }
 
@@ -66,8 +62,6 @@ TEST(RelationResolved, ExtendedModel) {
                         "     mild",
                         "follows.",
                         "Determine the certainty factor for the conclusion!"};
-  EXPECT_EQ(t.pane(), window);
-  EXPECT_EQ(t.report_lines(), window);
   const Dialog dialog = {"Extended relational model explanation",
                          {"The extended relational model 9 is resolved.",
                           "The model states:  for  the resolved go_ahead_condition",
@@ -83,7 +77,7 @@ TEST(RelationResolved, ExtendedModel) {
                           "    mild",
                           "follows.",
                           "Determine the certainty factor for the conclusion!"}};
-  EXPECT_EQ(t.dialogs(), std::vector<Dialog>{dialog});
+  t.expect_written_and_shown(window, dialog);
 }
 
 TEST(RelationResolved, ReturningFormTakesTheFirstModelWithThreeArguments) {

@@ -8,8 +8,6 @@
 namespace qorm::explanation {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 TEST(RelationalFinalExplanation, StatesTheConclusionWithItsCf) {
   struct Case {
     bool extended;
@@ -36,9 +34,7 @@ TEST(RelationalFinalExplanation, StatesTheConclusionWithItsCf) {
                                : wyjasnienie_model_relacyjny(t.s, 12, "rain", c.cf);
     ASSERT_TRUE(ok);
     const Lines window = {"It follows:  ", "    " + c.dialog.lines[2].substr(2), ""};
-    EXPECT_EQ(t.pane(), window);
-    EXPECT_EQ(t.report_lines(), window);
-    EXPECT_EQ(t.dialogs(), std::vector<Dialog>{c.dialog});
+    t.expect_written_and_shown(window, c.dialog);
   }
 }
 

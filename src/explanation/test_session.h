@@ -2,14 +2,23 @@
 // pane lines, report lines and step dialogs.
 #pragma once
 
+#include <source_location>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "store/report.h"
 #include "testing/test_session.h"
 
 namespace qorm::explanation {
+
+using Lines = std::vector<std::string>;
+
+// The heading of every dialog that asks for the CF of a negated conclusion.
+inline const char* const kNegatedConclusionHeading =
+    "Determine the certainty factor for the negated conclusion";
 
 // A step dialog as the transcript shows it.
 struct Dialog {
@@ -62,6 +71,16 @@ class TestSession : public testing::TestSession {
 
   // The report text, line by line.
   std::vector<std::string> report_lines() { return store::report_lines(s); }
+
+  // Expects `window` both in the message window and in the report, and `dialog` as the only step
+  // dialog shown; a failure names the calling line.
+  void expect_written_and_shown(const Lines& window, const Dialog& dialog,
+                                std::source_location at = std::source_location::current()) {
+    ::testing::ScopedTrace trace(at.file_name(), static_cast<int>(at.line()), "");
+    EXPECT_EQ(pane(), window);
+    EXPECT_EQ(report_lines(), window);
+    EXPECT_EQ(dialogs(), std::vector<Dialog>{dialog});
+  }
 
   // The step-dialog lines waiting for the next dialog.
   std::vector<std::string> waiting_lines() {
