@@ -15,7 +15,7 @@ namespace {
 
 bool pending_list_empty(Session& s, const std::string& x) {
   const facts::lista_numerow_regul* entry =
-      s.inference.lista_numerow_regul_kumulatywnych.first_with(x);
+      s.store.lista_numerow_regul_kumulatywnych.first_with(x);
   return entry != nullptr && entry->rule_numbers.empty();
 }
 

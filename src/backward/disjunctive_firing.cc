@@ -28,7 +28,7 @@ void for_each_tested_rule(Session& s, const std::string& goal, const Act& act) {
   for (const facts::rule& r : s.backward.rules_by_conclusion.rows_with(x)) {
     for (std::size_t d = 0; d < declarations; ++d) {
       const facts::lista_numerow_regul* pending =
-          s.inference.lista_numerow_regul_dysjunktywnych.first_with(x);
+          s.store.lista_numerow_regul_dysjunktywnych.first_with(x);
       if (pending != nullptr && pending->rule_numbers.empty()) continue;
       const std::optional<double> c = testowanie_listy_warunkow(s, r.conditions, r.conditions);
       if (c) act(s, goal, x, r, *c);

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "inference/indexed_fact_table.h"
+#include "store/indexed_fact_table.h"
 #include "inference/tables.h"
 #include "store/bases.h"
 #include "store/fact_table.h"
@@ -49,8 +49,8 @@ struct Tables {
   // Indexes of the loaded bases, built when a goal is first evaluated after the set-up of
   // working memory, so that evaluating a goal costs what its own rules and models cost.
   bool indexed = false;
-  IndexedFactTable<facts::rule, inference::ByConclusion> rules_by_conclusion;
-  IndexedFactTable<facts::disjunctive_rule, inference::ByConclusion> disjunctive_rules;
+  IndexedFactTable<facts::rule, store::ByConclusion> rules_by_conclusion;
+  IndexedFactTable<facts::disjunctive_rule, store::ByConclusion> disjunctive_rules;
   IndexedFactTable<facts::Str, ByValue> askable;
   // The models by result or conclusion, and how many models the model base held when they were
   // indexed: blocking removes models during a consultation.

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "explanation/explanation_output.h"
+#include "inference/explanation_output.h"
 #include "explanation/formulas.h"
 #include "inference/model_arithmetic.h"
 #include "inference/number_form.h"
@@ -71,7 +71,7 @@ const Frame kPolynomial = {
 // that `formula` writes and adds, then the value, and the step dialog.
 bool explain(Session& s, const Frame& f, int no, const std::string& go_ahead,
              const std::string& result, double value, const std::function<bool()>& formula) {
-  s.shell.dane_str.clear();
+  s.dialogs.dane_str.clear();
   if (!write_line(s, {f.head, no, " is resolved."}) || !write_line(s, {f.states}) ||
       !write_line(s, {"    ", go_ahead}) || !write_line(s, {f.cf_line}) ||
       !write_line(s, {"    ", result, " = "}))
@@ -91,7 +91,7 @@ bool explain(Session& s, const Frame& f, int no, const std::string& go_ahead,
 // The explanation of a basic model, in the one-argument form ("y = sqrt  x") or the
 // two-argument form ("y = x * z").
 bool explain_basic(Session& s, const facts::model_b& m, double value, bool unary) {
-  s.shell.dane_str.clear();
+  s.dialogs.dane_str.clear();
   if (!write_line(s, {"The basic arithmetical model ", m.no, " is resolved."}) ||
       !write_line(s, {unary ? "The model states: if the go_ahead condition "
                             : "The model states: if the go_ahead condition"}) ||

@@ -1,7 +1,7 @@
 // The final explanations of basic and extended relational models.
 #include "explanation/relational_final.h"
 
-#include "explanation/explanation_output.h"
+#include "inference/explanation_output.h"
 #include "inference/model_arithmetic.h"
 #include "store/report.h"
 

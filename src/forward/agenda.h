@@ -5,7 +5,7 @@
 #include <string>
 
 #include "forward/tables.h"
-#include "session/session.h"
+#include "forward/session.h"
 
 namespace qorm::forward {
 

@@ -2,7 +2,7 @@
 // argument values, through the recognise-act cycle, to the summary, the advice and the report.
 #include "forward/forward_chaining.h"
 
-#include "explanation/listings.h"
+#include "inference/listings.h"
 #include "forward/agenda.h"
 #include "forward/arithmetic_cases.h"
 #include "forward/ending.h"
@@ -13,7 +13,7 @@
 #include "inference/declared_fact_listings.h"
 #include "inference/declared_facts.h"
 #include "inference/number_form.h"
-#include "inference/rule_groups.h"
+#include "store/rule_groups.h"
 #include "store/lists.h"
 
 namespace qorm::forward {
@@ -42,13 +42,13 @@ bool pass(Session& s) {
 }  // namespace
 
 bool wnioskowanie(Session& s) {
-  if (s.inference.lista_numerow_regul_kumulatywnych.empty())
-    inference::tworz_listy_numerow_regul_kumulatywnych(s);
-  if (s.inference.lista_numerow_regul_dysjunktywnych.empty())
-    inference::tworz_listy_numerow_regul_dysjunktywnych(s);
+  if (s.store.lista_numerow_regul_kumulatywnych.empty())
+    store::tworz_listy_numerow_regul_kumulatywnych(s);
+  if (s.store.lista_numerow_regul_dysjunktywnych.empty())
+    store::tworz_listy_numerow_regul_dysjunktywnych(s);
   if (inference::jest_fakt(s)) inference::przedstawienie_faktow_pierwotnych(s);
   if (inference::jest_m_fakt(s)) inference::przedstawienie_m_faktow_pierwotnych(s);
-  if (inference::jest_argument_znany(s)) explanation::przedstawienie_zmiennych_pierwotnych(s);
+  if (inference::jest_argument_znany(s)) inference::przedstawienie_zmiennych_pierwotnych(s);
   return wnioskowanie_cd_0(s);
 }
 

@@ -5,7 +5,7 @@
 
 #include "inference/chaining_state.h"
 #include "inference/number_form.h"
-#include "session/session.h"
+#include "inference/session.h"
 #include "store/bases.h"
 #include "store/lists.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "explanation/explanation_output.h"
+#include "inference/explanation_output.h"
 #include "inference/number_form.h"
 
 namespace qorm::inference {
@@ -84,7 +84,7 @@ void report_clash(Session& s, const ClashTexts& texts, const std::string& n, con
                                        texts.remove};
   for (const std::string& line : lines) {
     if (to_report)
-      explanation::write_line(s, {line});
+      inference::write_line(s, {line});
     else
       s.port.pane_write(line + "\n");
   }

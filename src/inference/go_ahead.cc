@@ -70,7 +70,7 @@ bool sprawdz(Session& s, const std::string& g) {
   }
   if (const std::optional<double> cf = resultant(s, g)) return *cf > 0.0;
   if (s.inference.hipoteza.empty() || !s.hooks.ocena_hipotezy_cd) return false;
-  const std::optional<double> cf = s.hooks.ocena_hipotezy_cd(s, g);
+  const std::optional<double> cf = s.hooks.ocena_hipotezy_cd(g);
   return cf && *cf > 0.0;
 }
 

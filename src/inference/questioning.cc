@@ -1,7 +1,7 @@
 // Questioning the user for the CF of an askable condition.
 #include "inference/questioning.h"
 
-#include "explanation/explanation_output.h"
+#include "inference/explanation_output.h"
 #include "inference/cf_dialog.h"
 #include "inference/cf_store.h"
 #include "inference/chaining_state.h"
@@ -12,7 +12,7 @@
 namespace qorm::inference {
 namespace {
 
-using explanation::write_line;
+using inference::write_line;
 
 // The three forms of the question, chosen before the dialog opens.
 enum class Form { Exact, Uncertain, Free };

@@ -39,10 +39,10 @@ constexpr int kBackwardChaining = 10171;
 
 bool run_load(Session& s, const LoadCommand& command) {
   if (command.id == 10067) {
-    s.shell.dane_str.clear();
-    s.shell.dane_lista_str.clear();
-    s.shell.dane_int.clear();
-    s.shell.dane_lista_int.clear();
+    s.dialogs.dane_str.clear();
+    s.dialogs.dane_lista_str.clear();
+    s.dialogs.dane_int.clear();
+    s.dialogs.dane_lista_int.clear();
   }
   const std::optional<std::string> file = opcja_z_menu_glownego(s, command.option);
   if (!file || file->empty()) return false;

@@ -1,7 +1,7 @@
 // The main-menu commands that load a base or start a consultation, and the items a load enables.
 #pragma once
 
-#include "session/session.h"
+#include "shell/session.h"
 
 namespace qorm::shell {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "session/session.h"
+#include "shell/session.h"
 #include "ui/scripted/scripted_port.h"
 
 namespace qorm::shell {

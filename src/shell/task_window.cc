@@ -4,12 +4,12 @@
 #include <string>
 
 #include "shell/base_commands.h"
-#include "shell/end_question.h"
+#include "dialogs/end_question.h"
 #include "shell/help.h"
 #include "shell/main_menu.h"
 #include "store/attachment_bases.h"
 #include "ui/errors.h"
-#include "windows/advice_viewers.h"
+#include "dialogs/advice_viewers.h"
 
 namespace qorm::shell {
 namespace {
@@ -39,7 +39,7 @@ bool path_to_bases_setup(Session& s) {
 bool advice_text_file_inspection(Session& s) {
   const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_rad(s, 5);
   if (!base || base->text.empty()) return false;
-  windows::dlg_obejrzenie_pliku_tekstowego_rady_Create(s);
+  dialogs::dlg_obejrzenie_pliku_tekstowego_rady_Create(s);
   return true;
 }
 

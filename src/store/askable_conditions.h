@@ -1,7 +1,7 @@
 // The askable conditions of the rule base, the test of declared facts, and the list writer.
 #pragma once
 
-#include "session/session.h"
+#include "store/session.h"
 #include "store/bases.h"
 
 namespace qorm::store {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "session/session.h"
+#include "store/session.h"
 #include "store/action_result.h"
 
 namespace qorm::store {

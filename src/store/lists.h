@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "session/session.h"
+#include "store/session.h"
 #include "store/bases.h"
 
 namespace qorm::store {

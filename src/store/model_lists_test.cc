@@ -10,7 +10,7 @@ namespace qorm::store {
 namespace {
 
 using facts::Strings;
-using qorm::testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 // A loaded rule base whose askable conditions are cold, damp and hot; it concludes dead.
 void rule_base(Tables& t) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "session/session.h"
+#include "store/session.h"
 #include "store/fact_file.h"
 
 namespace qorm::store {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "dialog_lines.h"
-#include "session/session.h"
+#include "shell/session.h"
 #include "shell/task_window.h"
 #include "store/report.h"
 #include "ui/scripted/scripted_port.h"

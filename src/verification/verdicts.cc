@@ -1,0 +1,12 @@
+// The verdicts of the verification, as stand-ins that find nothing.
+#include "verification/verdicts.h"
+
+namespace qorm::verification {
+
+bool testuj_sprzecznosc_1z(Session&) { return true; }
+bool testuj_sprzecznosc_1w(Session&) { return true; }
+bool testuj_nadmiar_p(Session&) { return true; }
+bool informuj_sprzecznosc_mz(Session&) { return true; }
+bool informuj_sprzecznosc_mr(Session&) { return true; }
+
+}  // namespace qorm::verification
