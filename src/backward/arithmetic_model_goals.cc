@@ -9,7 +9,7 @@
 #include "inference/go_ahead.h"
 #include "explanation/model_application.h"
 #include "inference/model_blocking.h"
-#include "inference/number_form.h"
+#include "store/real_reading.h"
 #include "inference/relations.h"
 
 namespace qorm::backward {
@@ -42,7 +42,7 @@ bool explain(Session& s, const facts::model_poly& m, double value) {
 // evaluated, and may be asked, even for a goal whose value is fixed already.
 template <class Model>
 bool compute(Session& s, const Model& m, const std::string& goal) {
-  if (!inference::reads_one(m.cf) || !computes(m) || !inference::sprawdz(s, m.go_ahead))
+  if (!store::reads_as(m.cf, 1) || !computes(m) || !inference::sprawdz(s, m.go_ahead))
     return false;
   if (s.inference.zmienna_ustalona.first_with(goal) != nullptr ||
       s.inference.model_stosowany.first_with(m.no) != nullptr)

@@ -51,7 +51,7 @@ void report_disjunctive(Session& s, const std::string& goal, double cf,
 Outcome wypadkowa_grupy_kumulatywnej(Session& s, const std::string& goal) {
   const std::string x = positive_form(goal);
   if (!group_complete(s.store.lista_numerow_regul_kumulatywnych, x) ||
-      s.backward.disjunctive_rules.first_with(x) != nullptr || inference::resultant(s, goal))
+      s.store.disjunctive_rule.first_with(x) != nullptr || inference::resultant(s, goal))
     return next_clause();
   const double p = inference::dodatnie_cf(s, goal);
   const double n = inference::ujemne_cf(s, goal);
@@ -76,7 +76,7 @@ Outcome wypadkowa_grupy_kumulatywnej(Session& s, const std::string& goal) {
 }
 
 Outcome wypadkowa_grupy_dysjunktywnej(Session& s, const std::string& goal) {
-  if (s.backward.disjunctive_rules.first_with(goal) == nullptr ||
+  if (s.store.disjunctive_rule.first_with(goal) == nullptr ||
       !group_complete(s.store.lista_numerow_regul_dysjunktywnych, goal))
     return next_clause();
   const bool one_sign = inference::jednakowe_znaki(s, goal);
@@ -92,7 +92,7 @@ Outcome wypadkowa_grupy_dysjunktywnej(Session& s, const std::string& goal) {
 
 Outcome wypadkowa_grupy_dysjunktywnej_negacji(Session& s, const std::string& goal) {
   const std::string k = store::negacja(goal);
-  if (s.backward.disjunctive_rules.first_with(k) == nullptr ||
+  if (s.store.disjunctive_rule.first_with(k) == nullptr ||
       !group_complete(s.store.lista_numerow_regul_dysjunktywnych, k))
     return next_clause();
   const bool one_sign = inference::jednakowe_znaki(s, goal);

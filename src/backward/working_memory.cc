@@ -8,7 +8,7 @@
 #include "inference/chaining_state.h"
 #include "inference/declared_fact_listings.h"
 #include "inference/declared_facts.h"
-#include "inference/number_form.h"
+#include "store/real_reading.h"
 #include "store/rule_groups.h"
 #include "store/lists.h"
 
@@ -19,7 +19,7 @@ namespace {
 template <class Fact>
 void complete(Session& s, FactTable<Fact>& declared) {
   declared.walk([&](const Fact& f) {
-    const std::optional<double> v = inference::read_number(f.cf);
+    const std::optional<double> v = store::read_real(f.cf);
     if (v && inference::has_entry(s, f.name, *v))
       inference::uzupelnienie_wykluczajacych(s, f.name, *v);
   });

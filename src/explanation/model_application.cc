@@ -12,7 +12,7 @@
 #include "inference/go_ahead.h"
 #include "inference/model_arithmetic.h"
 #include "inference/model_blocking.h"
-#include "inference/number_form.h"
+#include "store/real_reading.h"
 #include "inference/relations.h"
 #include "dialogs/value_dialogs.h"
 #include "store/report.h"
@@ -36,8 +36,8 @@ std::optional<inference::Reals> values_of(Session& s, const facts::Strings& name
 }
 
 template <class Model>
-bool has_result(FactTable<Model>& models, const std::string& v) {
-  return models.contains([&](const Model& m) { return m.result == v; });
+bool has_result(store::ModelTable<Model>& models, const std::string& v) {
+  return models.first_with(v) != nullptr;
 }
 
 bool is_model_result(Session& s, const std::string& v) {
@@ -67,7 +67,7 @@ std::optional<double> ask_value(Session& s, const std::string& v) {
   std::optional<double> value;
   std::string typed;
   s.dialogs.dane_arg_wartosc.walk_until([&](const facts::Str& answer) {
-    value = inference::read_number(answer.value);
+    value = store::read_real(answer.value);
     typed = answer.value;
     return value.has_value();
   });
@@ -87,7 +87,7 @@ std::optional<double> ask_value(Session& s, const std::string& v) {
 // How each kind of model is applied: its preconditions, its value, its explanation.
 struct BasicKind {
   using Model = facts::model_b;
-  static bool eligible(const Model& m) { return inference::reads_one(m.cf) && !inference::is_basic_relation(m.op); }
+  static bool eligible(const Model& m) { return store::reads_as(m.cf, 1) && !inference::is_basic_relation(m.op); }
   static std::optional<double> compute(Session& s, const Model& m, InProgress& busy) {
     const std::optional<double> x = value_of(s, m.arg1, busy);
     if (!x) return std::nullopt;
@@ -103,7 +103,7 @@ struct BasicKind {
 
 struct ExtendedKind {
   using Model = facts::model_e;
-  static bool eligible(const Model& m) { return inference::reads_one(m.cf) && !inference::is_extended_relation(m.op); }
+  static bool eligible(const Model& m) { return store::reads_as(m.cf, 1) && !inference::is_extended_relation(m.op); }
   static std::optional<double> compute(Session& s, const Model& m, InProgress& busy) {
     const std::optional<inference::Reals> values = values_of(s, m.args, {}, busy);
     if (!values) return std::nullopt;
@@ -148,7 +148,7 @@ struct PolynomialKind {
 };
 
 template <class Kind>
-FactTable<typename Kind::Model>& table_of(Session& s) {
+store::ModelTable<typename Kind::Model>& table_of(Session& s) {
   if constexpr (std::is_same_v<Kind, BasicKind>) return s.store.model_b;
   if constexpr (std::is_same_v<Kind, ExtendedKind>) return s.store.model_e;
   if constexpr (std::is_same_v<Kind, LinearKind>) return s.store.model_lin;
@@ -158,11 +158,7 @@ FactTable<typename Kind::Model>& table_of(Session& s) {
 // The models of v of one kind, in table order, copied: applying one may change the tables.
 template <class Kind>
 std::vector<typename Kind::Model> candidates(Session& s, const std::string& v) {
-  std::vector<typename Kind::Model> found;
-  table_of<Kind>(s).walk([&](const typename Kind::Model& m) {
-    if (m.result == v) found.push_back(m);
-  });
-  return found;
+  return table_of<Kind>(s).rows_with(v);
 }
 
 // The first model of the kind for which every step succeeds is applied, explained and recorded.
@@ -233,7 +229,7 @@ std::optional<double> value_of(Session& s, const std::string& v, InProgress& bus
   const bool result = is_model_result(s, v);
   const facts::zmienna_ustalona* known = fixed(s, v);
   if (!result && known == nullptr) {
-    if (const std::optional<double> number = inference::read_number(v)) {
+    if (const std::optional<double> number = store::read_real(v)) {
       fix(s, v, *number);
       return number;
     }

@@ -8,7 +8,7 @@
 #include "inference/go_ahead.h"
 #include "explanation/model_application.h"
 #include "inference/model_arithmetic.h"
-#include "inference/number_form.h"
+#include "store/real_reading.h"
 #include "inference/relations.h"
 
 namespace qorm::forward {
@@ -39,7 +39,7 @@ void record(Session& s, const Model& m, double value) {
 
 // Applies the first model of `table` for which `attempt` succeeds.
 template <class Model, class Attempt>
-bool first_applied(FactTable<Model>& table, Attempt attempt) {
+bool first_applied(store::ModelTable<Model>& table, Attempt attempt) {
   return table.walk_until([&](const Model& row) {
     const Model m = row;
     return attempt(m);
@@ -50,7 +50,7 @@ bool first_applied(FactTable<Model>& table, Attempt attempt) {
 
 bool model_podstawowy(Session& s) {
   return first_applied(s.store.model_b, [&](const facts::model_b& m) {
-    if (!inference::reads_one(m.cf) || relational(m.op)) return false;
+    if (!store::reads_as(m.cf, 1) || relational(m.op)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || applied(s, m.no) || fixed(s, m.result)) return false;
     const std::optional<double> a = explanation::oblicz(s, m.arg1);
     if (!a) return false;
@@ -65,7 +65,7 @@ bool model_podstawowy(Session& s) {
 
 bool model_rozwiniety(Session& s) {
   return first_applied(s.store.model_e, [&](const facts::model_e& m) {
-    if (!inference::reads_one(m.cf) || relational(m.op)) return false;
+    if (!store::reads_as(m.cf, 1) || relational(m.op)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || applied(s, m.no) || fixed(s, m.result)) return false;
     const std::optional<inference::Reals> values = explanation::wyznacz_liste(s, m.args);
     if (!values) return false;
@@ -78,7 +78,7 @@ bool model_rozwiniety(Session& s) {
 
 bool model_liniowy(Session& s) {
   return first_applied(s.store.model_lin, [&](const facts::model_lin& m) {
-    if (!inference::reads_one(m.cf)) return false;
+    if (!store::reads_as(m.cf, 1)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;
     const std::optional<inference::Reals> coefficients = explanation::wyznacz_liste(s, m.coefficients);
     if (!coefficients) return false;
@@ -94,7 +94,7 @@ bool model_liniowy(Session& s) {
 
 bool model_wielomianowy(Session& s) {
   return first_applied(s.store.model_poly, [&](const facts::model_poly& m) {
-    if (!inference::reads_one(m.cf)) return false;
+    if (!store::reads_as(m.cf, 1)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;
     const std::optional<inference::Reals> coefficients = explanation::wyznacz_liste(s, m.coefficients);
     if (!coefficients) return false;

@@ -12,7 +12,7 @@
 #include "inference/chaining_state.h"
 #include "inference/declared_fact_listings.h"
 #include "inference/declared_facts.h"
-#include "inference/number_form.h"
+#include "store/real_reading.h"
 #include "store/rule_groups.h"
 #include "store/lists.h"
 
@@ -23,7 +23,7 @@ namespace {
 template <class Declared>
 void complete_declared(Session& s, FactTable<Declared>& table) {
   table.walk([&](const Declared& d) {
-    const std::optional<double> v = inference::read_number(d.cf);
+    const std::optional<double> v = store::read_real(d.cf);
     const std::optional<double> recorded = inference::resultant(s, d.name);
     if (v && recorded && *recorded == *v) inference::uzupelnienie_wykluczajacych(s, d.name, *v);
   });

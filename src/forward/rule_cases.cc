@@ -8,7 +8,7 @@
 #include "forward/conditions.h"
 #include "inference/combination.h"
 #include "inference/fact_listings.h"
-#include "inference/number_form.h"
+#include "store/real_reading.h"
 #include "inference/rule_cf.h"
 #include "inference/rule_explanation.h"
 #include "inference/rule_groups.h"
@@ -99,7 +99,7 @@ bool fire_cumulative(Session& s, std::size_t position) {
 
 // The rule CF is its text when that is a number in [-1, 1]: then no question can change it.
 bool fixed_cf(const std::string& text) {
-  const std::optional<double> cf = inference::read_number(text);
+  const std::optional<double> cf = store::read_real(text);
   return cf && *cf >= -1.0 && *cf <= 1.0;
 }
 
@@ -129,7 +129,7 @@ bool skip_disjunctive(Session& s, std::size_t position) {
   const facts::rule& r = s.forward.rules[position];
   const std::optional<double> c = conditions_cf(s, kSkipped, position);
   if (!c) return false;
-  const std::optional<double> rule_cf = inference::read_number(r.cf);
+  const std::optional<double> rule_cf = store::read_real(r.cf);
   if (!rule_cf || !(*rule_cf <= 0.0)) {
     // Conditions known, and a rule CF that is no number or above 0: never skipped.
     s.forward.candidates[kSkipped].erase(position);

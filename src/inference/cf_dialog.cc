@@ -6,7 +6,7 @@
 
 #include "inference/explanation_output.h"
 #include "inference/chaining_state.h"
-#include "inference/number_form.h"
+#include "store/real_reading.h"
 #include "dialogs/value_dialogs.h"
 #include "store/report.h"
 
@@ -36,7 +36,7 @@ std::optional<TypedCf> cf_exchange(Session& s, const std::string& x) {
   dialogs::dlg_okresl_wartosc_cf_Create(s);
   std::optional<TypedCf> answer;
   if (const facts::Str* typed = s.dialogs.dane_cf_wartosc.first())
-    if (const std::optional<double> value = read_number(typed->value))
+    if (const std::optional<double> value = store::read_real(typed->value))
       answer = TypedCf{typed->value, *value};
   remove_dialog_entries(s);
   return answer;

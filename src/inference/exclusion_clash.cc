@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "inference/explanation_output.h"
-#include "inference/number_form.h"
+#include "store/real_reading.h"
 
 namespace qorm::inference {
 namespace {
@@ -97,7 +97,7 @@ void report_clash(Session& s, const ClashTexts& texts, const std::string& n, con
 template <class Declared>
 bool test_clash(Session& s, FactTable<Declared>& declared, const ClashTexts& texts,
                 const std::string& n, const std::string& t, bool to_report) {
-  if (reads_one(t)) {
+  if (store::reads_as(t, 1)) {
     if (const std::optional<Clash> clash = find_clash(s, declared, n, t)) {
       s.inference.blad_wykluczajacych.add({"YES"});
       report_clash(s, texts, n, *clash, to_report);

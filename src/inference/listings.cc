@@ -4,7 +4,7 @@
 #include "inference/explanation_output.h"
 #include "inference/chaining_state.h"
 #include "inference/model_arithmetic.h"
-#include "inference/number_form.h"
+#include "store/real_reading.h"
 #include "store/report.h"
 
 namespace qorm::inference {
@@ -12,7 +12,7 @@ namespace {
 
 // A name that reads as a number equal to its value: a literal that a model argument holds.
 bool literal(const facts::zmienna_ustalona& v) {
-  const std::optional<double> number = inference::read_number(v.name);
+  const std::optional<double> number = store::read_real(v.name);
   return number && *number == v.value;
 }
 

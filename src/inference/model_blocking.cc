@@ -13,7 +13,7 @@ constexpr int kForwardChaining = 10170;
 constexpr int kBackwardChaining = 10171;
 
 template <class Model>
-void collect_go_aheads(FactTable<Model>& models, const std::string& result, std::vector<std::string>& out) {
+void collect_go_aheads(store::ModelTable<Model>& models, const std::string& result, std::vector<std::string>& out) {
   models.walk([&](const Model& m) {
     if (m.result == result) out.push_back(m.go_ahead);
   });

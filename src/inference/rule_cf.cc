@@ -5,7 +5,7 @@
 
 #include "inference/explanation_output.h"
 #include "inference/cf_dialog.h"
-#include "inference/number_form.h"
+#include "store/real_reading.h"
 
 namespace qorm::inference {
 namespace {
@@ -22,7 +22,7 @@ TypedCf ask_until_acceptable(Session& s, const std::string& name) {
 }  // namespace
 
 double wyznacz_cf(Session& s, const std::string& k, const std::string& t) {
-  if (const std::optional<double> v = read_number(t); v && *v >= -1.0 && *v <= 1.0) return *v;
+  if (const std::optional<double> v = store::read_real(t); v && *v >= -1.0 && *v <= 1.0) return *v;
   const TypedCf answer = ask_until_acceptable(s, k);
   inference::write_line(s, {"   ", "CF(", k, ") = ", t, " = ", answer.text});
   return answer.value;

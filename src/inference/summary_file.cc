@@ -3,7 +3,7 @@
 
 #include "platform/files.h"
 #include "store/constraint_membership.h"
-#include "store/number_syntax.h"
+#include "store/real_reading.h"
 #include "store/report.h"
 
 namespace qorm::inference {
@@ -12,7 +12,7 @@ namespace {
 
 // A name that reads whole as a real equal to its value is a numeric constant, not an argument.
 bool is_constant_value(const facts::zmienna_ustalona& v) {
-  const std::optional<double> number = store::real_from_text(v.name);
+  const std::optional<double> number = store::read_real(v.name);
   return number && *number == v.value;
 }
 

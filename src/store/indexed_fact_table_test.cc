@@ -1,3 +1,4 @@
+// The index of an indexed fact table follows every change of its rows.
 #include "store/indexed_fact_table.h"
 
 #include <string>
@@ -51,7 +52,8 @@ TEST(IndexedFactTable, TheIndexFollowsEveryChange) {
   EXPECT_EQ(t.first_with("b"), nullptr);
 }
 
-TEST(IndexedFactTable, WalksAsAFactTableDoes) {
+// The walk rules of a table with rows of one key removed and added through the index.
+TEST(IndexedFactTable, WalksOverChangesByKey) {
   Table t;
   for (int v = 1; v <= 5; ++v) t.add({v % 2 ? "odd" : "even", v});
   std::vector<int> seen;

@@ -34,9 +34,19 @@ struct ByConclusion {
     return r.conclusion;
   }
 };
+struct ByResult {
+  template <class Model>
+  const std::string& operator()(const Model& m) const {
+    return m.result;
+  }
+};
 struct ByCondition {
   const std::string& operator()(const facts::rule_condition& r) const { return r.condition; }
 };
+
+// A table of models of one kind, found by result or conclusion.
+template <class Model>
+using ModelTable = IndexedFactTable<Model, ByResult>;
 
 // A table of pending lists, cumulative or disjunctive.
 using PendingLists = IndexedFactTable<facts::lista_numerow_regul, ByConclusion>;
@@ -48,8 +58,9 @@ struct Tables {
   // Rule base: the section read from "RU*.AUB" (remark and set-aside lines are kept nowhere).
   FactTable<facts::fact> fact;
   FactTable<facts::StrList> lista_wszystkich_dopytywalnych_dla_wyswietlania;  // display list
-  FactTable<facts::rule> rule;
-  FactTable<facts::disjunctive_rule> disjunctive_rule;
+  // The rules and disjunctive declarations, found by conclusion.
+  IndexedFactTable<facts::rule, ByConclusion> rule;
+  IndexedFactTable<facts::disjunctive_rule, ByConclusion> disjunctive_rule;
   // Rule base: loaded-base names and the lists derived from the rules.
   FactTable<facts::Str> nazwa_re;                  // file name without directory
   FactTable<facts::Str> nazwa_re_pelna;            // full path
@@ -75,10 +86,11 @@ struct Tables {
   FactTable<facts::argument_known> argument_known;
   FactTable<facts::exclusive_models> exclusive_models;
   FactTable<facts::m_fact> m_fact;
-  FactTable<facts::model_b> model_b;
-  FactTable<facts::model_e> model_e;
-  FactTable<facts::model_lin> model_lin;
-  FactTable<facts::model_poly> model_poly;
+  // The models, found by result or conclusion.
+  ModelTable<facts::model_b> model_b;
+  ModelTable<facts::model_e> model_e;
+  ModelTable<facts::model_lin> model_lin;
+  ModelTable<facts::model_poly> model_poly;
   FactTable<facts::Str> nazwa_pliku_war_arg;  // the askables file just written
   FactTable<facts::Str> nazwa_mo_pelna;       // full path; no clearing removes it
   // Model base: name and the lists derived from the models.

@@ -2,7 +2,7 @@
 #include "validation/single_conditions.h"
 
 #include "validation/advice_question.h"
-#include "validation/real_reading.h"
+#include "store/real_reading.h"
 #include "validation/unload.h"
 
 namespace qorm::validation {
@@ -36,7 +36,7 @@ bool testuj_liczbe_warunkow(Session& s, int number, const std::string& conclusio
 
 void wykrywanie_warunkow_pojedynczych(Session& s) {
   s.store.rule.walk([&](const facts::rule& r) {
-    if (reads_as(r.cf, 1)) testuj_liczbe_warunkow(s, r.no, r.conclusion, r.conditions);
+    if (store::reads_as(r.cf, 1)) testuj_liczbe_warunkow(s, r.no, r.conclusion, r.conditions);
   });
   const facts::Str* name = s.store.nazwa_re.first();
   if (s.validation.pojedynczy_warunek.empty() || name == nullptr) return;
@@ -70,7 +70,7 @@ void wykrywanie_warunkow_pojedynczych(Session& s) {
 }
 
 bool poprawne_cf_reguly(Session& s, int number, const std::string& cf) {
-  if (read_real(cf)) return true;
+  if (store::read_real(cf)) return true;
   const std::string n = std::to_string(number);
   s.port.pane_write("Regu\xB3" "a " + n + " ma niepoprawn\xB9 warto\x9C\xE6 CF.");
   unload_rules(s);

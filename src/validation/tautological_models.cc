@@ -2,7 +2,7 @@
 #include "validation/tautological_models.h"
 
 #include "validation/advice_question.h"
-#include "validation/real_reading.h"
+#include "store/real_reading.h"
 
 namespace qorm::validation {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // of `operations`, in table order.
 void find(Session& s, double neutral, std::initializer_list<std::string_view> operations) {
   s.store.model_b.walk([&](const facts::model_b& m) {
-    if (!reads_as(m.arg2, neutral)) return;
+    if (!store::reads_as(m.arg2, neutral)) return;
     for (std::string_view op : operations)
       if (m.op == op) testuj_taut(s, m.no, m.result, m.arg1);
   });
@@ -35,7 +35,7 @@ bool show_tautological_models(Session& s) {
 }  // namespace
 
 bool testuj_taut(Session& s, int number, const std::string& result, const std::string& argument) {
-  if (!read_real(argument)) s.validation.model_tautologiczny.add({number, result, argument});
+  if (!store::read_real(argument)) s.validation.model_tautologiczny.add({number, result, argument});
   return true;
 }
 

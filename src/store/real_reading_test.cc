@@ -1,12 +1,12 @@
 // Tests of reading a real from a text: the texts that read, their values, and those that do not.
-#include "validation/real_reading.h"
+#include "store/real_reading.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace qorm::validation {
+namespace qorm::store {
 namespace {
 
 TEST(ReadReal, ReadsNumbersWithBlanksSignFractionAndExponent) {
@@ -59,4 +59,4 @@ TEST(ReadsAs, ComparesExactlyAndNeverMatchesNan) {
 }
 
 }  // namespace
-}  // namespace qorm::validation
+}  // namespace qorm::store

@@ -1,5 +1,5 @@
 // Reading a real from a text.
-#include "validation/real_reading.h"
+#include "store/real_reading.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-namespace qorm::validation {
+namespace qorm::store {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -79,4 +79,4 @@ bool reads_as(std::string_view text, double value) {
   return r && *r == value;
 }
 
-}  // namespace qorm::validation
+}  // namespace qorm::store
