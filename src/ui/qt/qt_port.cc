@@ -3,8 +3,8 @@
 
 #include <QDesktopServices>
 #include <QFile>
-#include <QFontDatabase>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,7 +38,7 @@ Closed closed_by(int result, int ok, int end) {
 }
 
 // Runs a dialog, wide enough for its title, and gives how it closed.
-int shown(QDialog& dialog) {
+int exec_fitted(QDialog& dialog) {
   fit_title(dialog);
   return dialog.exec();
 }
@@ -92,7 +92,7 @@ void QtPort::pane_close() { window_.close_pane(); }
 
 void QtPort::note(const std::string& title, const std::string& text) {
   QMessageBox box(QMessageBox::Information, to_qt(title), to_qt(text), QMessageBox::Ok, &window_);
-  shown(box);
+  exec_fitted(box);
 }
 
 int QtPort::ask(const std::string& title, const std::string& text,
@@ -107,7 +107,7 @@ int QtPort::ask(const std::string& title, const std::string& text,
     added.push_back(box.addButton(to_qt(buttons[i]), role));
   }
   if (!added.empty()) box.setDefaultButton(static_cast<QPushButton*>(added.front()));
-  shown(box);
+  exec_fitted(box);
   for (std::size_t i = 0; i < added.size(); ++i)
     if (box.clickedButton() == added[i]) return static_cast<int>(i) + 1;
   return 0;
@@ -122,59 +122,60 @@ Closed QtPort::message_dialog(const std::string& heading, const std::vector<std:
   ConsultationListDialog dialog(&window_, kStepTitle, heading, lines,
                                 ConsultationListDialog::Selection::None);
   dialog.findChild<QPushButton*>(QStringLiteral("2"))->setVisible(has_end);
-  return closed_by(shown(dialog), ConsultationListDialog::kContinue, ConsultationListDialog::kEnd);
+  return closed_by(exec_fitted(dialog), ConsultationListDialog::kContinue,
+                   ConsultationListDialog::kEnd);
 }
 
 Answer<int> QtPort::radio_dialog(const RadioDialog& dialog) {
-  RadioButtonsDialog radio(&window_, dialog);
-  const bool ok = shown(radio) == QDialog::Accepted;
-  return {ok ? Closed::Ok : Closed::Cancel, radio.chosen()};
+  RadioButtonsDialog shown(&window_, dialog);
+  const bool ok = exec_fitted(shown) == QDialog::Accepted;
+  return {ok ? Closed::Ok : Closed::Cancel, shown.chosen()};
 }
 
 Answer<int> QtPort::pick_one(const ListDialog& dialog) {
   if (!dialog.has_end) {
-    ChoiceListDialog choice(&window_, dialog.title, dialog.prompt, dialog.items);
-    const bool ok = shown(choice) == QDialog::Accepted;
-    return {ok ? Closed::Ok : Closed::Cancel, ok ? choice.chosen() : 0};
+    ChoiceListDialog shown(&window_, dialog.title, dialog.prompt, dialog.items);
+    const bool ok = exec_fitted(shown) == QDialog::Accepted;
+    return {ok ? Closed::Ok : Closed::Cancel, ok ? shown.chosen() : 0};
   }
-  ConsultationListDialog list(&window_, dialog.title, dialog.prompt, dialog.items,
-                              ConsultationListDialog::Selection::One);
-  const Closed closed =
-      closed_by(shown(list), ConsultationListDialog::kContinue, ConsultationListDialog::kEnd);
-  const std::vector<int> rows = list.selected();
+  ConsultationListDialog shown(&window_, dialog.title, dialog.prompt, dialog.items,
+                               ConsultationListDialog::Selection::One);
+  const Closed closed = closed_by(exec_fitted(shown), ConsultationListDialog::kContinue,
+                                  ConsultationListDialog::kEnd);
+  const std::vector<int> rows = shown.selected();
   return {closed, closed == Closed::Ok && !rows.empty() ? rows.front() + 1 : 0};
 }
 
 Answer<std::vector<int>> QtPort::pick_many(const ListDialog& dialog) {
-  ConsultationListDialog list(&window_, dialog.title, dialog.prompt, dialog.items,
-                              ConsultationListDialog::Selection::Many);
-  const Closed closed =
-      closed_by(shown(list), ConsultationListDialog::kContinue, ConsultationListDialog::kEnd);
-  return {closed, closed == Closed::Ok ? list.selected() : std::vector<int>{}};
+  ConsultationListDialog shown(&window_, dialog.title, dialog.prompt, dialog.items,
+                               ConsultationListDialog::Selection::Many);
+  const Closed closed = closed_by(exec_fitted(shown), ConsultationListDialog::kContinue,
+                                  ConsultationListDialog::kEnd);
+  return {closed, closed == Closed::Ok ? shown.selected() : std::vector<int>{}};
 }
 
 Answer<std::string> QtPort::entry_dialog(const EntryDialog& dialog) {
-  ValueDialog entry(&window_, dialog);
-  const Closed closed = closed_by(shown(entry), ValueDialog::kOk, ValueDialog::kEnd);
+  ValueDialog shown(&window_, dialog);
+  const Closed closed = closed_by(exec_fitted(shown), ValueDialog::kOk, ValueDialog::kEnd);
   if (closed == Closed::End && !dialog.has_end) return {Closed::Cancel, ""};
-  return {closed, closed == Closed::Ok ? from_qt(entry.value()) : std::string()};
+  return {closed, closed == Closed::Ok ? from_qt(shown.value()) : std::string()};
 }
 
 void QtPort::about_dialog(const AboutDialog& dialog) {
-  AboutBox about(&window_, dialog);
-  shown(about);
+  AboutBox shown(&window_, dialog);
+  exec_fitted(shown);
 }
 
 void QtPort::advice_file_dialog(const AdviceFileDialog& dialog,
                                 const std::function<bool(const std::string&)>& ok) {
-  AdviceFileBox files(&window_, dialog, ok);
-  fit_title(files);
-  files.run();
+  AdviceFileBox shown(&window_, dialog, ok);
+  fit_title(shown);
+  shown.run();
 }
 
 void QtPort::advice_text_dialog(const AdviceTextDialog& dialog) {
-  AdviceTextBox text(&window_, dialog);
-  shown(text);
+  AdviceTextBox shown(&window_, dialog);
+  exec_fitted(shown);
 }
 
 void QtPort::open_window(const Window& window) {
