@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QScreen>
 #include <QScrollBar>
+#include <QtMath>
 
 #include "ui/advice_dialog_layout.h"
 #include "ui/qt/dialog_units.h"
@@ -43,11 +44,12 @@ AdviceTextBox::AdviceTextBox(QWidget* parent, const ui::AdviceTextDialog& dialog
 }
 
 QSize AdviceTextBox::wide_enough(QSize size) const {
-  const int frame = 2 * (text_->frameWidth() +
-                         static_cast<int>(text_->document()->documentMargin()) + 1);
+  // Beside the text: the field's frame and the document's margin on each side, the caret after
+  // the last column, and the vertical scroll bar.
+  const int beside = 2 * (text_->frameWidth() + qCeil(text_->document()->documentMargin())) +
+                     text_->cursorWidth() + text_->verticalScrollBar()->sizeHint().width();
   const int needed =
-      QFontMetrics(text_->font()).horizontalAdvance(QString(kColumns, QLatin1Char('M'))) + frame +
-      text_->verticalScrollBar()->sizeHint().width();
+      QFontMetrics(text_->font()).horizontalAdvance(QString(kColumns, QLatin1Char('M'))) + beside;
   const int screen = this->screen()->availableGeometry().width();
   while (size.width() < screen && qrect(advice_dialog_layout(size.width(), size.height()).text)
                                           .width() < needed)
