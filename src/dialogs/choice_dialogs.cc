@@ -1,5 +1,6 @@
 // The radio-button dialogs "Level of detail" and "Fact declaration mode".
 #include "dialogs/choice_dialogs.h"
+#include "ui/ids.h"
 
 namespace qorm::dialogs {
 namespace {
@@ -36,7 +37,7 @@ void radio_choice(Session& s, const ui::RadioDialog& dialog) {
 }
 
 void dlg_poziom_szczegolowosci_Create(Session& s) {
-  radio_choice(s, {10036,
+  radio_choice(s, {ui::dialog::kLevelOfDetail,
                    "Level of detail",
                    "Choose level of message/report detail",
                    {"Low level of detail", "High level of detail"},
@@ -44,7 +45,7 @@ void dlg_poziom_szczegolowosci_Create(Session& s) {
 }
 
 void dlg_wnioskowanie_wybor_Create(Session& s) {
-  radio_choice(s, {10037,
+  radio_choice(s, {ui::dialog::kFactDeclarationMode,
                    "Fact declaration mode",
                    "Choose fact declaration mode!",
                    {"Menu  for choosing facts", "Querrying the user"},

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "store/kb_name.h"
+#include "ui/ids.h"
 
 namespace qorm::dialogs {
 namespace {
@@ -35,7 +36,7 @@ void dlg_wybor_reguly_do_splaszczenia_Create(Session& s, std::vector<std::string
   s.dialogs.tok.clear();
   sort_as_list_box(lines);
   const ui::Answer<int> answer = s.port.pick_one(
-      {10005, "Pick a rule for flattening", "Rule number              Rule conclusion", lines});
+      {ui::dialog::kPickARuleForFlattening, "Pick a rule for flattening", "Rule number              Rule conclusion", lines});
   if (answer.closed != ui::Closed::Ok || answer.value < 1 ||
       answer.value > static_cast<int>(lines.size()))
     return;

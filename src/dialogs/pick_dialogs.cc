@@ -7,6 +7,7 @@
 
 #include "dialogs/end_question.h"
 #include "ui/errors.h"
+#include "ui/ids.h"
 
 namespace qorm::dialogs {
 namespace {
@@ -40,7 +41,7 @@ void end_if_confirmed(Session& s, ui::Closed closed) {
 }  // namespace
 
 bool dlg_wybierz_fakt_Create(Session& s) {
-  const std::optional<ui::ListDialog> dialog = take_inputs(s, 10034, "Pick a fact", true);
+  const std::optional<ui::ListDialog> dialog = take_inputs(s, ui::dialog::kPickAFact, "Pick a fact", true);
   if (!dialog) return false;
   const ui::Answer<int> answer = s.port.pick_one(*dialog);
   end_if_confirmed(s, answer.closed);
@@ -49,7 +50,7 @@ bool dlg_wybierz_fakt_Create(Session& s) {
 }
 
 bool dlg_wybierz_liste_faktow_Create(Session& s) {
-  const std::optional<ui::ListDialog> dialog = take_inputs(s, 10033, "Pick facts", false);
+  const std::optional<ui::ListDialog> dialog = take_inputs(s, ui::dialog::kPickFacts, "Pick facts", false);
   if (!dialog) return false;
   ui::Answer<std::vector<int>> answer = s.port.pick_many(*dialog);
   end_if_confirmed(s, answer.closed);

@@ -6,6 +6,7 @@
 
 #include "dialogs/end_question.h"
 #include "ui/errors.h"
+#include "ui/ids.h"
 
 namespace qorm::dialogs {
 namespace {
@@ -29,8 +30,8 @@ std::optional<std::string> typed(Session& s, const ui::EntryDialog& dialog,
 void dlg_okresl_wartosc_cf_Create(Session& s) {
   const std::optional<std::string> value =
       typed(s,
-            {10000, "Declare CF value", "Condition", first_or_empty(s.dialogs.dane_cf_nazwa),
-             "CF value", "", true},
+            {ui::dialog::kDeclareCfValue, "Declare CF value", "Condition",
+             first_or_empty(s.dialogs.dane_cf_nazwa), "CF value", "", true},
             "Do you really wich to end the program ?");
   if (!value) return;
   s.dialogs.dane_cf_wartosc.clear();
@@ -38,11 +39,11 @@ void dlg_okresl_wartosc_cf_Create(Session& s) {
 }
 
 void dlg_okresl_wartosc_argumentu_Create(Session& s) {
-  const std::optional<std::string> value =
-      typed(s,
-            {10028, "Argument value",
-             "Determine value of argument:", first_or_empty(s.dialogs.dane_arg_nazwa), "=", "", true},
-            "Do you really wich to close the program?");
+  const std::optional<std::string> value = typed(
+      s,
+      {ui::dialog::kArgumentValue, "Argument value",
+       "Determine value of argument:", first_or_empty(s.dialogs.dane_arg_nazwa), "=", "", true},
+      "Do you really wich to close the program?");
   if (!value) return;
   s.dialogs.dane_arg_wartosc.clear();
   s.dialogs.dane_arg_wartosc.add({*value});

@@ -13,6 +13,7 @@ struct ScriptedSession {
   explicit ScriptedSession(const std::string& answers = "")
       : script(ui::Script::parse(answers)), port(script, out), s(port) {
     port.pane_open();
+    out.str("");  // the transcript starts with the message window open
   }
   std::string transcript() {
     port.flush_pane();

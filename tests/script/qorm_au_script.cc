@@ -63,6 +63,12 @@ int run(const std::filesystem::path& script_path) {
   try {
     task.start();
     task.close_intro();
+    // The start-up is the same for every script; only a script that asks for it sees it.
+    port.flush_pane();
+    if (script.peek() && script.peek()->verb == "start-up")
+      script.pop();
+    else
+      out.str("");
     while (!script.done() && !port.program_closed()) {
       const qorm::ui::ScriptLine line = *script.peek();
       if (line.verb == "dialog") {
@@ -115,7 +121,8 @@ int main(int argc, char** argv) {
                  "Runs the shell on the answers of SCRIPT and prints the transcript. Besides\n"
                  "\"menu ID\" and the answer lines, a script may hold:\n"
               << qorm::script::kDialogUsage
-              << "  print NAME                             the file NAME the run wrote, then removed\n";
+              << "  print NAME                             the file NAME the run wrote, then removed\n"
+                 "  start-up                               (first line) the start-up in the transcript\n";
     return 2;
   }
   return run(argv[1]);

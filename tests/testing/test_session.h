@@ -17,6 +17,7 @@ struct TestSession {
   explicit TestSession(const std::string& answers = "")
       : script(ui::Script::parse(answers)), port(script, out), s(port) {
     port.pane_open();
+    out.str("");  // the transcript starts with the message window open
     store::kasowanie_tekst_raportu(s);
   }
 

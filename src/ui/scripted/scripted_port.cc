@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "ui/ids.h"
+
 namespace qorm::ui {
 namespace {
 
@@ -101,7 +103,13 @@ void ScriptedPort::close_program() {
   closed_ = true;
 }
 
-void ScriptedPort::pane_open() { pane_ = true; }
+// The message window's opening, clearing and closing stand in the transcript as "messages|"
+// lines, so that a command that should clear the window and does not is seen.
+void ScriptedPort::pane_open() {
+  if (pane_) return;
+  pane_ = true;
+  out_ << "messages| open\n";
+}
 
 void ScriptedPort::pane_write(const std::string& text) {
   if (!pane_) return;
@@ -121,11 +129,17 @@ void ScriptedPort::flush_pane() {
   pane_line_.clear();
 }
 
-void ScriptedPort::pane_clear() { flush_pane(); }
+void ScriptedPort::pane_clear() {
+  if (!pane_) return;
+  flush_pane();
+  out_ << "messages| clear\n";
+}
 
 void ScriptedPort::pane_close() {
+  if (!pane_) return;
   flush_pane();
   pane_ = false;
+  out_ << "messages| close\n";
 }
 
 void ScriptedPort::note(const std::string& title, const std::string& text) {
@@ -243,8 +257,8 @@ Answer<std::string> ScriptedPort::entry_dialog(const EntryDialog& dialog) {
   const std::string event = "dialog| " + dialog.title + " | " + dialog.name;
   if (dialog.has_end && take_end(event)) return {Closed::End, ""};
   const ScriptLine& line = next_answer(event);
-  const std::string verb = dialog.resource == 10000   ? "cf"
-                           : dialog.resource == 10028 ? "arg"
+  const std::string verb = dialog.resource == ui::dialog::kDeclareCfValue   ? "cf"
+                           : dialog.resource == ui::dialog::kArgumentValue ? "arg"
                                                       : "text";
   Answer<std::string> answer{Closed::Ok, line.rest};
   if (line.verb == "cancel")
