@@ -34,31 +34,42 @@ const std::filesystem::path& ini_folder() {
   return folder.dir.path();
 }
 
+using windows::odbc::Handle;
+using windows::odbc::HandleKind;
+using windows::odbc::Return;
+
+// Runs `statements` on `stmt` in order; false at the first that fails, with the driver's words.
+bool run_statements(const windows::OdbcDriver& d, Handle stmt,
+                    const std::vector<std::string>& statements, std::string* why) {
+  for (const std::string& statement : statements) {
+    if (d.exec_direct(stmt, statement) != Return::Success) {
+      *why = statement + ": " + d.diagnostic(HandleKind::Statement, stmt);
+      return false;
+    }
+    d.close_cursor(stmt);
+  }
+  return true;
+}
+
 // Runs `statements` on the data source `source`; false with the driver's words on a failure.
 bool run(const std::string& source, const std::vector<std::string>& statements,
          std::string* why) {
-  using windows::odbc::HandleKind;
-  using windows::odbc::Return;
   const windows::OdbcDriver& d = windows::driver_manager();
-  windows::odbc::Handle env = nullptr, dbc = nullptr, stmt = nullptr;
+  Handle env = nullptr, dbc = nullptr, stmt = nullptr;
+  bool ok = false;
   if (d.alloc_env(nullptr, &env) != Return::Success) return false;
-  bool ok = d.alloc_connect(env, &dbc) == Return::Success;
-  if (ok && d.connect(dbc, source) != Return::Success) {
-    *why = d.diagnostic(HandleKind::Connection, dbc);
-    ok = false;
-  } else if (ok && d.alloc_stmt(dbc, &stmt) == Return::Success) {
-    for (const std::string& statement : statements) {
-      if (d.exec_direct(stmt, statement) != Return::Success) {
-        *why = statement + ": " + d.diagnostic(HandleKind::Statement, stmt);
-        ok = false;
-        break;
+  if (d.alloc_connect(env, &dbc) == Return::Success) {
+    if (d.connect(dbc, source) == Return::Success) {
+      if (d.alloc_stmt(dbc, &stmt) == Return::Success) {
+        ok = run_statements(d, stmt, statements, why);
+        d.free_stmt(stmt);
       }
-      d.close_cursor(stmt);
+      d.disconnect(dbc);
+    } else {
+      *why = d.diagnostic(HandleKind::Connection, dbc);
     }
-    d.free_stmt(stmt);
-    d.disconnect(dbc);
+    d.free_connect(dbc);
   }
-  if (dbc != nullptr) d.free_connect(dbc);
   d.free_env(env);
   return ok;
 }
