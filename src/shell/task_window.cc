@@ -10,6 +10,7 @@
 #include "store/attachment_bases.h"
 #include "ui/errors.h"
 #include "windows/advice_viewers.h"
+#include "windows/external_data_import.h"
 
 namespace qorm::shell {
 namespace {
@@ -79,6 +80,9 @@ bool TaskWindow::run_guarded(const std::function<bool()>& step) {
 bool TaskWindow::dispatch(int id) {
   if (is_base_command(id)) return run_base_command(s_, id);
   switch (id) {
+    case 10068:
+      windows::dlg_wybor_bazy_Create(s_);
+      return true;
     case 10121:
       return advice_text_file_inspection(s_);
     case 10173:

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "testing/test_session.h"
 #include "windows/odbc_driver.h"
 
 namespace qorm::windows {
@@ -46,6 +47,18 @@ struct FakeOdbc {
 
   // The driver table whose calls reach this fake.
   OdbcDriver driver();
+};
+
+// A session on the scripted backend whose import reaches `odbc`.
+struct FakeOdbcSession {
+  explicit FakeOdbcSession(std::vector<FakeSource> sources, const std::string& answers = "")
+      : odbc{.sources = std::move(sources)}, driver(odbc.driver()), t(answers) {
+    t.s.windows.odbc_driver = &driver;
+  }
+
+  FakeOdbc odbc;
+  OdbcDriver driver;
+  testing::TestSession t;
 };
 
 }  // namespace qorm::windows

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/test_session.h"
 #include "windows/fake_odbc_for_test.h"
 
 namespace qorm::windows {
@@ -12,11 +11,8 @@ namespace {
 
 using odbc::Kind;
 
-struct Fake {
-  explicit Fake(std::vector<FakeSource> sources) : odbc{.sources = std::move(sources)} {
-    driver = odbc.driver();
-    t.s.windows.odbc_driver = &driver;
-  }
+struct Fake : FakeOdbcSession {
+  using FakeOdbcSession::FakeOdbcSession;
   // Connects to `source` and lists its tables; the link is made.
   OdbcConnection link(const std::string& source) {
     const std::optional<OdbcConnection> c = connect_base(t.s, source, nullptr);
@@ -30,10 +26,6 @@ struct Fake {
     for (const auto& row : t.s.windows.odbc_buffer.rows()) out.push_back(row.cells);
     return out;
   }
-
-  FakeOdbc odbc;
-  OdbcDriver driver;
-  testing::TestSession t;
 };
 
 FakeSource source_with(std::vector<FakeTable> tables) {
@@ -41,7 +33,7 @@ FakeSource source_with(std::vector<FakeTable> tables) {
 }
 
 TEST(OdbcDataSources, AreListedInTheDriverManagersOrderAndTheEnvironmentIsReleased) {
-  Fake none({});
+  Fake none(std::vector<FakeSource>{});
   EXPECT_EQ(odbc_getbasenamelist(none.t.s, nullptr), std::vector<std::string>{});
 
   Fake two({{.name = "zeta"}, {.name = "alpha"}});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "store/bases.h"
 #include "store/fact_table.h"
 #include "windows/odbc_driver.h"
 
@@ -38,6 +39,8 @@ struct Tables {
   const OdbcDriver* odbc_driver = nullptr;
   FactTable<facts::odbc_open_base> odbc_open_base;
   FactTable<facts::odbc_buffer> odbc_buffer;
+  // The rows of fact or argument kind that the last import passed over, each with the reason.
+  FactTable<facts::Str> skipped_rows;
 };
 
 }  // namespace qorm::windows
