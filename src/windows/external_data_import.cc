@@ -101,15 +101,14 @@ void dlg_wybor_bazy_Create(Session& s) {
     return;
   }
   bool chosen = false;
-  s.port.import_choice_dialog(
-      {.resource = 10019,
-       .title = "External data sources",
-       .group = "Choose external data source",
-       .items = ui::sorted_as_listed(*sources)},
-      [&](const std::string& source) {
-        chosen = !source.empty() && choose_source(s, source);
-        return source.empty() || chosen;
-      });
+  s.port.import_choice_dialog({.resource = 10019,
+                               .title = "External data sources",
+                               .group = "Choose external data source",
+                               .items = ui::sorted_as_listed(*sources)},
+                              [&](const std::string& source) {
+                                chosen = !source.empty() && choose_source(s, source);
+                                return source.empty() || chosen;
+                              });
   if (chosen) dlg_wybor_tabeli_Create(s);
 }
 

@@ -44,25 +44,24 @@ struct Import : FakeOdbcSession {
 };
 
 const char* const kSources = "dialog| External data sources | Choose external data source\\n";
-const char* const kTables = "dialog| Data from external data source | Choose  data to be imported\\n";
+const char* const kTables =
+    "dialog| Data from external data source | Choose  data to be imported\\n";
 
 TEST(ExternalDataImport, AddsFactsAndArgumentValuesAndListsThemAndTheRowsPassedOver) {
   FakeTable table{.name = "Order lines", .columns = kTextColumns};
   table.columns.push_back({"remark", Kind::Text});
   for (auto r : {row("fact", "fever", "0,8"), row("argument_known", "temperature", "38,5"),
-                 row("Fact", "cough", "1"), row("fact", "cough", "0.3"),
-                 row("fact", "flu", "high"), row("fact", "", "0.5"),
-                 row("argument_known", "weight", "heavy"), row("argument_known", "age", "1,2,3"),
-                 row("fact", "cough", "-1"), row("argument_known", "x", " 1e3 ")}) {
+                 row("Fact", "cough", "1"), row("fact", "cough", "0.3"), row("fact", "flu", "high"),
+                 row("fact", "", "0.5"), row("argument_known", "weight", "heavy"),
+                 row("argument_known", "age", "1,2,3"), row("fact", "cough", "-1"),
+                 row("argument_known", "x", " 1e3 ")}) {
     r.push_back(text("ignored"));
     table.rows.push_back(r);
   }
   table.rows.push_back({text("fact"), text("chills"), null_cell(), text("")});
   Import i({cases({{.name = "facts"}, table}), {.name = "archive"}}, "pick 2\npick 2\n");
-  EXPECT_EQ(i.facts(),
-            (std::vector<std::string>{"fever=0.8", "cough=0.3", "cough=-1"}));
-  EXPECT_EQ(i.arguments(),
-            (std::vector<std::string>{"temperature=38.500000", "x=1000.000000"}));
+  EXPECT_EQ(i.facts(), (std::vector<std::string>{"fever=0.8", "cough=0.3", "cough=-1"}));
+  EXPECT_EQ(i.arguments(), (std::vector<std::string>{"temperature=38.500000", "x=1000.000000"}));
   EXPECT_EQ(i.t.transcript(),
             std::string(kSources) + "archive\\ncases -> pick 2\n" + kTables +
                 "facts\\nOrder lines -> pick 2\n"
@@ -120,7 +119,8 @@ TEST(ExternalDataImport, ARefusedSourceIsExplainedAndAnotherMayBePicked) {
            "pick 1\npick 2\nbutton 1\n");
   EXPECT_EQ(i.facts(), std::vector<std::string>{"a=1"});
   const std::string seen = i.t.transcript();
-  EXPECT_NE(seen.find(std::string(kSources) + "broken\\ncases -> pick 1\n"
+  EXPECT_NE(seen.find(std::string(kSources) +
+                      "broken\\ncases -> pick 1\n"
                       "note| Attention error! | The external data source broken refuses the "
                       "connection:\\nconnect failed (ODBC error 8805)\\n\\nCheck the driver and "
                       "the database of the data source in the ODBC configuration, or choose "
@@ -141,10 +141,10 @@ TEST(ExternalDataImport, BadInputGivesAClearNoteAndAddsNothing) {
                          .columns = kTextColumns,
                          .rows = {row("fact", "a", "1"), row("fact", "b", "1")},
                          .failing_fetch = 2};
-  FakeTable long_texts{.name = "t",
-                       .columns = {{"kind", Kind::Text}, {"name", Kind::LongText},
-                                   {"value", Kind::Text}},
-                       .rows = {row("fact", "a", "1")}};
+  FakeTable long_texts{
+      .name = "t",
+      .columns = {{"kind", Kind::Text}, {"name", Kind::LongText}, {"value", Kind::Text}},
+      .rows = {row("fact", "a", "1")}};
   const struct {
     const char* name;
     std::vector<FakeSource> sources;
@@ -152,45 +152,73 @@ TEST(ExternalDataImport, BadInputGivesAClearNoteAndAddsNothing) {
     const char* answers;
     const char* note;
   } cases_[] = {
-      {"no source", {}, false, "",
+      {"no source",
+       {},
+       false,
+       "",
        "note| Attention! | No external data source has been configured!\\n\\nConfigure an ODBC "
        "data source (in unixODBC's odbc.ini, for example with the odbcinst tool) and choose "
        "this option again.\n"},
-      {"no driver manager", {cases({})}, true, "",
+      {"no driver manager",
+       {cases({})},
+       true,
+       "",
        "note| Attention error! | The external data sources can not be listed:\\n(ODBC error "
        "8805)\\n\\nCheck the ODBC configuration (unixODBC's odbcinst.ini and odbc.ini).\n"},
-      {"refused, then closed", {{.name = "broken", .refuses = true}}, false, "button 1\ncancel\n",
+      {"refused, then closed",
+       {{.name = "broken", .refuses = true}},
+       false,
+       "button 1\ncancel\n",
        "note| Attention error! | The external data source broken refuses the connection:\\n"
        "connect failed (ODBC error 8805)\\n\\nCheck the driver and the database of the data "
        "source in the ODBC configuration, or choose another data source.\n"},
-      {"listing fails", {{.name = "cases", .listing_fails = true}}, false, "button 1\n",
+      {"listing fails",
+       {{.name = "cases", .listing_fails = true}},
+       false,
+       "button 1\n",
        "note| Attention error! | The tables of the external data source cases can not be "
        "listed:\\nfile is not a database (ODBC error 8805)\\n\\nCheck that the database of the "
        "data source is there and is a database of its driver.\n"},
-      {"no table", {cases({})}, false, "button 1\n",
+      {"no table",
+       {cases({})},
+       false,
+       "button 1\n",
        "note| Attention! | The external data source cases holds no table!\\n\\nCheck that the "
        "database of the data source is there and is a database of its driver.\n"},
       {"two columns",
-       {cases({{.name = "t", .columns = {{"kind", Kind::Text}, {"name", Kind::Text}},
+       {cases({{.name = "t",
+                .columns = {{"kind", Kind::Text}, {"name", Kind::Text}},
                 .rows = {{text("fact"), text("a")}}}})},
-       false, "button 1\nbutton 1\n",
+       false,
+       "button 1\nbutton 1\n",
        "note| Attention! | No data to be imported from external sources!\\n\\nThe table t has 2 "
        "column(s). The first three columns of a table to be imported hold the kind (\"fact\" or "
        "\"argument_known\"), the name and the value.\n"},
-      {"empty table", {cases({{.name = "t", .columns = kTextColumns}})}, false,
+      {"empty table",
+       {cases({{.name = "t", .columns = kTextColumns}})},
+       false,
        "button 1\nbutton 1\n",
        "note| Attention! | No data to be imported from external sources!\\n\\nThe table t has no "
        "rows.\n"},
-      {"padded kind", {cases({padded})}, false, "button 1\nbutton 1\n",
+      {"padded kind",
+       {cases({padded})},
+       false,
+       "button 1\nbutton 1\n",
        "note| Attention! | No data to be imported from external sources!\\n\\nNo row of the table "
        "t names a fact or an argument value.\\nThe first three columns of each row must hold, as "
        "text, the kind (\"fact\" or \"argument_known\"), the name and the value.\n"},
-      {"long texts", {cases({long_texts})}, false, "button 1\nbutton 1\n",
+      {"long texts",
+       {cases({long_texts})},
+       false,
+       "button 1\nbutton 1\n",
        "note| Attention! | No data to be imported from external sources!\\n\\nNo row of the table "
        "t names a fact or an argument value.\\nThe first three columns of each row must hold, as "
        "text, the kind (\"fact\" or \"argument_known\"), the name and the value.\\n\\nRows passed "
        "over:\\nRow 1: fact    1: the name or the value is a long text, which is not read\n"},
-      {"failing fetch", {cases({broken_fetch})}, false, "button 1\nbutton 1\n",
+      {"failing fetch",
+       {cases({broken_fetch})},
+       false,
+       "button 1\nbutton 1\n",
        "note| Attention error! | The table t of the external data source cases can not be "
        "read:\\ndisk I/O error (ODBC error 8805)\\n\\nNo data have been imported.\n"},
   };

@@ -13,8 +13,8 @@ namespace qorm::windows {
 
 // One cell as the fake driver delivers it.
 struct FakeCell {
-  odbc::Datum value{}; // the whole text, the number, the date; `null` for SQL NULL
-  bool fails = false;  // its read fails
+  odbc::Datum value{};  // the whole text, the number, the date; `null` for SQL NULL
+  bool fails = false;   // its read fails
 };
 FakeCell text(std::string t);
 FakeCell integer(long long v);

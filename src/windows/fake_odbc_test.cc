@@ -17,7 +17,7 @@ struct Result {
   std::vector<std::pair<std::string, Kind>> columns{};
   std::vector<std::vector<FakeCell>> rows{};
   long failing_fetch = 0;
-  long row = 0;                   // 1-based row last fetched
+  long row = 0;                     // 1-based row last fetched
   std::vector<std::size_t> read{};  // per column: how much of its text has been given
 };
 
@@ -113,8 +113,8 @@ Return exec_direct(Handle statement, const std::string& text) {
   stmt->odbc->executed.push_back(text);
   for (const FakeTable& t : source->tables) {
     if (select_statement(t.name, source->quote) == text) {
-      start(statement, Result{.columns = t.columns, .rows = t.rows,
-                              .failing_fetch = t.failing_fetch});
+      start(statement,
+            Result{.columns = t.columns, .rows = t.rows, .failing_fetch = t.failing_fetch});
       return Return::Success;
     }
   }

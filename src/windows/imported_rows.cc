@@ -26,7 +26,8 @@ void skip(Session& s, long row, const std::vector<facts::OdbcCell>& cells, const
 
 void add_fact(Session& s, long row, const std::vector<facts::OdbcCell>& cells) {
   const std::string cf = with_points(s, *cells[2]);
-  if (!validation::cf_in_range(cf)) return skip(s, row, cells, "the CF is not a number from -1 to 1");
+  if (!validation::cf_in_range(cf))
+    return skip(s, row, cells, "the CF is not a number from -1 to 1");
   s.store.fact.add({*cells[1], cf});
   s.shell.faktdowyswietlenia.add({*cells[1] + "  " + *cells[2]});
 }

@@ -29,8 +29,7 @@ int error_number(Return r) {
 
 // The guard of one call: true on success; otherwise `why` gets the failure, with the driver's
 // words on `handle` when it has a handle to speak of.
-bool succeeded(const OdbcDriver& driver, Return r, HandleKind kind, Handle handle,
-               OdbcError* why) {
+bool succeeded(const OdbcDriver& driver, Return r, HandleKind kind, Handle handle, OdbcError* why) {
   if (r == Return::Success) return true;
   if (why != nullptr) {
     why->number = error_number(r);
@@ -75,8 +74,7 @@ std::optional<std::vector<std::string>> odbc_getbasenamelist(Session& s, OdbcErr
   return names;
 }
 
-std::optional<OdbcConnection> connect_base(Session& s, const std::string& source,
-                                           OdbcError* why) {
+std::optional<OdbcConnection> connect_base(Session& s, const std::string& source, OdbcError* why) {
   const OdbcDriver& d = odbc_driver(s);
   OdbcConnection c;
   if (!succeeded(d, d.alloc_env(d.context, &c.environment), HandleKind::Environment, nullptr, why))

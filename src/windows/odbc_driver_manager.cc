@@ -119,8 +119,8 @@ Return alloc_connect(Handle environment, Handle* connection) {
 }
 
 Return connect(Handle connection, const std::string& source) {
-  return returned(SQLConnect(connection, text(source), SQL_NTS, text(""), SQL_NTS, text(""),
-                             SQL_NTS));
+  return returned(
+      SQLConnect(connection, text(source), SQL_NTS, text(""), SQL_NTS, text(""), SQL_NTS));
 }
 
 Return get_info(Handle connection, odbc::Info what, std::string* answer) {
@@ -175,8 +175,8 @@ Return fetch(Handle statement) { return returned(SQLFetch(statement)); }
 template <class T>
 SQLRETURN read_value(Handle statement, int column, SQLSMALLINT type, T* value, Datum* datum) {
   SQLLEN indicator = 0;
-  const SQLRETURN r = SQLGetData(statement, static_cast<SQLUSMALLINT>(column), type, value,
-                                 sizeof(T), &indicator);
+  const SQLRETURN r =
+      SQLGetData(statement, static_cast<SQLUSMALLINT>(column), type, value, sizeof(T), &indicator);
   datum->null = SQL_SUCCEEDED(r) && indicator == SQL_NULL_DATA;
   return r;
 }
@@ -189,8 +189,8 @@ SQLRETURN read_text(Handle statement, int column, Datum* datum) {
   if (!SQL_SUCCEEDED(r)) return r;
   datum->null = indicator == SQL_NULL_DATA;
   datum->text = buffer;
-  datum->more = r == SQL_SUCCESS_WITH_INFO &&
-                (indicator == SQL_NO_TOTAL || indicator >= kCellBuffer);
+  datum->more =
+      r == SQL_SUCCESS_WITH_INFO && (indicator == SQL_NO_TOTAL || indicator >= kCellBuffer);
   return r;
 }
 
@@ -279,9 +279,7 @@ Return free_connect(Handle connection) {
   return returned(SQLFreeHandle(SQL_HANDLE_DBC, connection));
 }
 
-Return free_env(Handle environment) {
-  return returned(SQLFreeHandle(SQL_HANDLE_ENV, environment));
-}
+Return free_env(Handle environment) { return returned(SQLFreeHandle(SQL_HANDLE_ENV, environment)); }
 
 std::string diagnostic(odbc::HandleKind kind, Handle handle) {
   const SQLSMALLINT type = kind == odbc::HandleKind::Environment  ? SQL_HANDLE_ENV
@@ -292,8 +290,8 @@ std::string diagnostic(odbc::HandleKind kind, Handle handle) {
   SQLCHAR message[SQL_MAX_MESSAGE_LENGTH] = {};
   SQLINTEGER native = 0;
   SQLSMALLINT length = 0;
-  for (SQLSMALLINT i = 1; SQL_SUCCEEDED(SQLGetDiagRec(type, handle, i, state, &native, message,
-                                                      sizeof message, &length));
+  for (SQLSMALLINT i = 1; SQL_SUCCEEDED(
+           SQLGetDiagRec(type, handle, i, state, &native, message, sizeof message, &length));
        ++i)
     words += (words.empty() ? "" : "\n") + from(message);
   return words;

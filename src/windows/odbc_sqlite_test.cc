@@ -43,15 +43,14 @@ TEST(OdbcSqlite, ListsSourcesAndTablesAndReadsEveryRowOfATableWithABlankInItsNam
   EXPECT_EQ(opened->rows, 2);
   using odbc::Kind;
   EXPECT_EQ(opened->kinds, (std::vector<Kind>{Kind::Text, Kind::Text, Kind::Text, Kind::Integer,
-                                             Kind::Double, Kind::LongText}));
+                                              Kind::Double, Kind::LongText}));
   const std::vector<facts::odbc_buffer> rows = q.t.s.windows.odbc_buffer.rows();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].cells, (std::vector<facts::OdbcCell>{"fact", "fever", "0,8", "3", "1.5",
-                                                          std::nullopt}));
-  EXPECT_EQ(rows[1].cells,
-            (std::vector<facts::OdbcCell>{"argument_known", std::string(150, 'a'),
-                                          "<Error loading>", "<Error loading>",
-                                          "<Error loading>", std::nullopt}));
+  EXPECT_EQ(rows[0].cells,
+            (std::vector<facts::OdbcCell>{"fact", "fever", "0,8", "3", "1.5", std::nullopt}));
+  EXPECT_EQ(rows[1].cells, (std::vector<facts::OdbcCell>{"argument_known", std::string(150, 'a'),
+                                                         "<Error loading>", "<Error loading>",
+                                                         "<Error loading>", std::nullopt}));
   EXPECT_EQ(q.t.transcript(),
             "pane| SELECT * FROM \"case data\"\n"
             "pane| --> Data loading From row 1 to row 2 ...Done\n");

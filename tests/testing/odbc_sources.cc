@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "testing/temp_dir.h"
-
 #include "windows/odbc_driver.h"
 
 namespace qorm::testing {
@@ -52,8 +51,7 @@ bool run_statements(const windows::OdbcDriver& d, Handle stmt,
 }
 
 // Runs `statements` on the data source `source`; false with the driver's words on a failure.
-bool run(const std::string& source, const std::vector<std::string>& statements,
-         std::string* why) {
+bool run(const std::string& source, const std::vector<std::string>& statements, std::string* why) {
   const windows::OdbcDriver& d = windows::driver_manager();
   Handle env = nullptr, dbc = nullptr, stmt = nullptr;
   bool ok = false;

@@ -19,6 +19,8 @@
 #include "ui/qt/choice_list_dialog.h"
 #include "ui/qt/consultation_list_dialog.h"
 #include "ui/qt/file_dialogs.h"
+#include "ui/qt/import_choice_box.h"
+#include "ui/qt/imported_facts_box.h"
 #include "ui/qt/radio_buttons_dialog.h"
 #include "ui/qt/text.h"
 #include "ui/qt/value_dialog.h"
@@ -166,6 +168,17 @@ void QtPort::advice_file_dialog(const AdviceFileDialog& dialog,
 void QtPort::advice_text_dialog(const AdviceTextDialog& dialog) {
   AdviceTextBox shown(&window_, dialog);
   shown.exec();
+}
+
+void QtPort::import_choice_dialog(const ImportChoiceDialog& dialog,
+                                  const std::function<bool(const std::string&)>& ok) {
+  ImportChoiceBox shown(&window_, dialog, ok);
+  shown.run();
+}
+
+Closed QtPort::imported_facts_dialog(const ImportedFactsDialog& dialog) {
+  ImportedFactsBox shown(&window_, dialog);
+  return shown.exec() == QDialog::Accepted ? Closed::Ok : Closed::Cancel;
 }
 
 void QtPort::open_window(const Window& window) {
