@@ -54,7 +54,7 @@ TEST(ExternalDataImport, AddsFactsAndArgumentValuesAndListsThemAndTheRowsPassedO
                  row("Fact", "cough", "1"), row("fact", "cough", "0.3"), row("fact", "flu", "high"),
                  row("fact", "", "0.5"), row("argument_known", "weight", "heavy"),
                  row("argument_known", "age", "1,2,3"), row("fact", "cough", "-1"),
-                 row("argument_known", "x", " 1e3 ")}) {
+                 row("argument_known", "x", " 1e3 "), row("fact", "pain", "1,5")}) {
     r.push_back(text("ignored"));
     table.rows.push_back(r);
   }
@@ -66,7 +66,7 @@ TEST(ExternalDataImport, AddsFactsAndArgumentValuesAndListsThemAndTheRowsPassedO
             std::string(kSources) + "archive\\ncases -> pick 2\n" + kTables +
                 "facts\\nOrder lines -> pick 2\n"
                 "pane| SELECT * FROM \"Order lines\"\n"
-                "pane| --> Data loading From row 1 to row 11 ...Done\n"
+                "pane| --> Data loading From row 1 to row 12 ...Done\n"
                 "dialog| Imported facts inspection | Following facts have been imported to the "
                 "Rule Base:\\ncough  -1\\ncough  0.3\\nfever  0,8\\nFollowing argument values "
                 "have been imported to the Model Base:\\ntemperature = 38.5\\nx =  1e3 \\n"
@@ -75,7 +75,8 @@ TEST(ExternalDataImport, AddsFactsAndArgumentValuesAndListsThemAndTheRowsPassedO
                 "Row 6: fact    0.5: the name is empty or cannot be read\\n"
                 "Row 7: argument_known  weight  heavy: the value is not a number\\n"
                 "Row 8: argument_known  age  1,2,3: the value is not a number\\n"
-                "Row 11: fact  chills  <Error loading>: the value is empty or cannot be read"
+                "Row 11: fact  pain  1,5: the CF is not a number from -1 to 1\\n"
+                "Row 12: fact  chills  <Error loading>: the value is empty or cannot be read"
                 " -> ok\n"
                 "menu| grey 10068\n");
   EXPECT_TRUE(i.t.s.shell.faktdowyswietlenia.empty());
