@@ -2,6 +2,7 @@
 // no real driver gives on demand.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,13 +38,17 @@ struct FakeSource {
   std::vector<FakeTable> tables{};
 };
 
-// The fake must outlive every handle it gave out. A text arrives in pieces of 99 characters, as a
-// real driver gives it into the layer's buffer.
+struct FakeHandle;
+
+// The fake must outlive every handle it gave out; it keeps them all until it goes, so that a
+// handle released twice is found. A text arrives in pieces of 99 characters, as a real driver
+// gives it into the layer's buffer.
 struct FakeOdbc {
   std::vector<FakeSource> sources{};
   bool no_environment = false;  // no environment can be allocated
   int live_handles = 0;         // handles allocated and not released
   std::vector<std::string> executed{};
+  std::vector<std::shared_ptr<FakeHandle>> handles{};
 
   // The driver table whose calls reach this fake.
   OdbcDriver driver();

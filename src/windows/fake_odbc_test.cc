@@ -21,6 +21,8 @@ struct Result {
   std::vector<std::size_t> read{};  // per column: how much of its text has been given
 };
 
+}  // namespace
+
 struct FakeHandle {
   FakeOdbc* odbc = nullptr;
   FakeHandle* parent = nullptr;
@@ -28,7 +30,10 @@ struct FakeHandle {
   std::size_t next_source = 0;         // of an environment: the next data source to list
   std::unique_ptr<Result> result{};    // of a statement
   std::string diagnostic{};
+  bool released = false;
 };
+
+namespace {
 
 constexpr std::size_t kPiece = 99;
 constexpr std::size_t kAllGiven = std::string::npos;
@@ -36,14 +41,19 @@ constexpr std::size_t kAllGiven = std::string::npos;
 FakeHandle* h(Handle handle) { return static_cast<FakeHandle*>(handle); }
 
 Return allocate(FakeOdbc* odbc, FakeHandle* parent, Handle* out) {
-  *out = new FakeHandle{.odbc = odbc, .parent = parent};
+  odbc->handles.push_back(std::make_shared<FakeHandle>());
+  odbc->handles.back()->odbc = odbc;
+  odbc->handles.back()->parent = parent;
+  *out = odbc->handles.back().get();
   ++odbc->live_handles;
   return Return::Success;
 }
 
 Return release(Handle handle) {
+  if (h(handle)->released) return Return::InvalidHandle;
+  h(handle)->released = true;
+  h(handle)->result.reset();
   --h(handle)->odbc->live_handles;
-  delete h(handle);
   return Return::Success;
 }
 

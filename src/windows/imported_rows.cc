@@ -6,12 +6,13 @@
 #include "shell/imported_values.h"
 #include "store/number_syntax.h"
 #include "validation/cf_checks.h"
+#include "windows/odbc_cells.h"
 
 namespace qorm::windows {
 namespace {
 
 // What a usable name or value cannot be.
-bool unusable(const facts::OdbcCell& cell) { return cell->empty() || *cell == "<Error loading>"; }
+bool unusable(const facts::OdbcCell& cell) { return cell->empty() || *cell == kErrorLoading; }
 
 // `value` with every decimal comma a point, by way of `dane_przecinek`.
 std::string with_points(Session& s, const std::string& value) {
