@@ -11,7 +11,9 @@ namespace qorm::testing {
 // The driver manager finds the sources through ODBCSYSINI and ODBCINI. It reads them once in a
 // process, so every OdbcSources of a process writes its ini files into one temporary folder of
 // the process, which they point at from the first one on; the databases lie in `dir`, which must
-// outlive the object. Nothing else is read or written. One OdbcSources may live at a time.
+// outlive the object. Nothing else is read or written. One OdbcSources may live at a time, and a
+// data source name must not stand for another database later in the process: the driver manager
+// may keep what it has read of a data source.
 class OdbcSources {
  public:
   // Starts with no data source at all.
