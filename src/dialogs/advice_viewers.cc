@@ -1,7 +1,6 @@
 // The viewers of advice texts: the choice of an advice file and the reading of its text.
 #include "dialogs/advice_viewers.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,24 +8,13 @@
 #include "platform/files.h"
 #include "store/attachment_bases.h"
 #include "store/side_file_paths.h"
+#include "ui/sorted_list.h"
 
 namespace qorm::dialogs {
 namespace {
 
 // Both dialogs carry the same caption.
 const char* const kTitle = "Advice file inspection";
-
-// The order of a sorted drop-down list: letters compared without regard to case; names that
-// differ only in case keep their order.
-facts::Strings sorted_as_listed(facts::Strings names) {
-  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-  std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [&](unsigned char x, unsigned char y) { return lower(x) < lower(y); });
-  });
-  return names;
-}
 
 // Reads the advice file `name` of the knowledge base and shows it in dialog 10025. False when the
 // file cannot be read: the user is told why, and may pick another.
@@ -65,7 +53,7 @@ void dlg_obejrzenie_pliku_tekstowego_rady_Create(Session& s) {
   const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_rad(s, 5);
   if (base && !base->text.empty()) {
     dialog.base = base->text;
-    dialog.files = sorted_as_listed(base->list);
+    dialog.files = ui::sorted_as_listed(base->list);
   }
   s.port.advice_file_dialog(dialog, [&s](const std::string& name) {
     return show_advice_file(s, name);

@@ -8,6 +8,7 @@
 #include "shell/main_menu_option.h"
 #include "store/attachment_bases.h"
 #include "ui/ids.h"
+#include "windows/external_data_import.h"
 
 namespace qorm::shell {
 namespace {
@@ -60,6 +61,11 @@ bool advice_text_file_inspection(Session& s) {
   return true;
 }
 
+bool importing_askable_data(Session& s) {
+  windows::dlg_wybor_bazy_Create(s);
+  return true;
+}
+
 bool about(Session& s) {
   dlg_about_dialog_Create(s);
   return true;
@@ -78,7 +84,8 @@ std::vector<Command> build() {
                    menu::kForwardChaining, menu::kBackwardChaining, menu::kAskablesFileCreating},
        .run = [](Session& s) { return load(s, 1); }},
       {.id = menu::kImportingAskableData,
-       .caption = "Importing askable conditions and argument values from external data sources"},
+       .caption = "Importing askable conditions and argument values from external data sources",
+       .run = importing_askable_data},
       {.id = menu::kInspectingASingleRule, .caption = "Inspecting a single rule"},
       {.id = menu::kInspectingAllRules, .caption = "Inspecting all rules"},
       {.id = menu::kAskableConditions, .caption = "Askable conditions"},

@@ -14,12 +14,12 @@ void sprawdz_przecinek(Session& s, const std::string& text, const std::string& a
   }
 }
 
-void blad_real(Session& s, int error_code) {
-  s.port.note("Attention error!",
-              "Error: " + std::to_string(error_code) +
-                  "\nImpossible to open directories\n\nDeclare a proper current directory\nby "
-                  "entering the menu option 'Set-up'\nand choosing the option  'Specify the "
-                  "current directory'");
+void blad_real(Session& s, int error_code, const std::string& argument, const std::string& value) {
+  s.port.note("Attention error!", "Error: " + std::to_string(error_code) + "\nThe value " + value +
+                                      " of the argument " + argument +
+                                      "\nis out of the range of real numbers and has not been "
+                                      "imported.\n\nCorrect the value in the external data "
+                                      "source and import it again.");
 }
 
 }  // namespace qorm::windows

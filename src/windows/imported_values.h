@@ -1,4 +1,4 @@
-// Checks of values imported from a data source: decimal commas, and values that are no number.
+// Checks of values imported from a data source: decimal commas, and reals out of range.
 #pragma once
 
 #include <string>
@@ -14,7 +14,8 @@ std::string spr_znak(const std::string& c);
 // as the only `dane_przecinek` fact; an empty text leaves `dane_przecinek` as it was.
 void sprawdz_przecinek(Session& s, const std::string& text, const std::string& accumulated);
 
-// The note for an imported argument value that does not read as a number.
-void blad_real(Session& s, int error_code);
+// The note for the imported value `value` of the argument `argument`, which is beyond the range
+// of real numbers; `error_code` is that of the failed conversion.
+void blad_real(Session& s, int error_code, const std::string& argument, const std::string& value);
 
 }  // namespace qorm::windows

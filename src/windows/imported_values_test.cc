@@ -35,13 +35,14 @@ TEST(SprawdzPrzecinek, AnEmptyValueLeavesTheTableAsItWas) {
   EXPECT_EQ(t.s.windows.dane_przecinek.size(), 2u);
 }
 
-TEST(BladReal, NamesTheErrorCodeOnTheFirstLine) {
+TEST(BladReal, NamesTheErrorCodeTheArgumentAndTheValueOutOfRange) {
   TestSession t;
-  blad_real(t.s, 1);
+  blad_real(t.s, 1030, "temperature", "1e400");
   EXPECT_EQ(t.transcript(),
-            "note| Attention error! | Error: 1\\nImpossible to open directories\\n\\nDeclare a "
-            "proper current directory\\nby entering the menu option 'Set-up'\\nand choosing the "
-            "option  'Specify the current directory'\n");
+            "note| Attention error! | Error: 1030\\nThe value 1e400 of the argument "
+            "temperature\\nis out of the range of real numbers and has not been "
+            "imported.\\n\\nCorrect the value in the external data source and import it "
+            "again.\n");
 }
 
 }  // namespace

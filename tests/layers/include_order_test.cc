@@ -108,8 +108,9 @@ TEST_F(Layers, LibrariesLinkOnlyDownwards) {
     for (auto it = std::sregex_iterator(text.begin(), text.end(), library);
          it != std::sregex_iterator(); ++it) {
       std::string used = (*it)[1];
-      if (used == "subsystem" || used == "test_bases") continue;
       if (used.rfind("ui_", 0) == 0) used = "ui/" + used.substr(3);
+      // The folder's own library, and the test helpers of tests/, are no layer below it.
+      if (used == layer || rank(used) == order_.size()) continue;
       EXPECT_LT(rank(used), rank(layer))
           << lists << ": " << layer << " links qorm_" << (*it)[1] << ", which is not below it";
     }

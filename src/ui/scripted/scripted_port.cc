@@ -302,6 +302,41 @@ void ScriptedPort::advice_text_dialog(const AdviceTextDialog& dialog) {
   record("dialog| " + dialog.title + " | " + content(dialog.heading, {dialog.text}), "ok");
 }
 
+void ScriptedPort::import_choice_dialog(const ImportChoiceDialog& dialog,
+                                        const std::function<bool(const std::string&)>& ok) {
+  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.group, dialog.items);
+  for (;;) {
+    const ScriptLine& line = next_answer(event);
+    if (line.verb == "cancel") {
+      record(event, line.text);
+      return;
+    }
+    int n = 0;
+    if (line.verb == "button" && line.rest == "1")
+      n = 1;
+    else if (!(line.verb == "pick" && parse_int(line.rest, n) && n >= 1 &&
+               n <= static_cast<int>(dialog.items.size())))
+      mismatch(line, event);
+    record(event, line.text);
+    if (ok(n <= static_cast<int>(dialog.items.size()) ? dialog.items[n - 1] : "")) return;
+  }
+}
+
+Closed ScriptedPort::imported_facts_dialog(const ImportedFactsDialog& dialog) {
+  std::string shown = content(dialog.facts_group, dialog.facts) + "\n" +
+                      content(dialog.arguments_group, dialog.arguments);
+  if (!dialog.skipped.empty()) shown += "\n" + content(dialog.skipped_group, dialog.skipped);
+  const std::string event = "dialog| " + dialog.title + " | " + shown;
+  const ScriptLine* line = script_.peek();
+  if (line != nullptr && line->verb == "cancel") {
+    script_.pop();
+    record(event, line->text);
+    return Closed::Cancel;
+  }
+  record(event, "ok");
+  return Closed::Ok;
+}
+
 void ScriptedPort::open_window(const Window& window) {
   record("window| " + window.kind + " | " + window.title + " | " + join(window.lines), "");
 }
