@@ -1,8 +1,8 @@
 // The session as the knowledge-base analysis sees it.
 #pragma once
 
-#include "constraints/session.h"
 #include "analysis/tables.h"
+#include "constraints/session.h"
 
 namespace qorm::analysis {
 

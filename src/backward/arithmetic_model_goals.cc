@@ -5,12 +5,12 @@
 
 #include "backward/goal_index.h"
 #include "explanation/arithmetic_models.h"
-#include "inference/listings.h"
-#include "inference/go_ahead.h"
 #include "explanation/model_application.h"
+#include "inference/go_ahead.h"
+#include "inference/listings.h"
 #include "inference/model_blocking.h"
-#include "store/real_reading.h"
 #include "inference/relations.h"
+#include "store/real_reading.h"
 
 namespace qorm::backward {
 namespace {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "dialogs/advice_viewers.h"
 #include "inference/chaining_state.h"
 #include "platform/files.h"
 #include "store/side_file_paths.h"
-#include "dialogs/advice_viewers.h"
 
 namespace qorm::backward {
 namespace {

@@ -7,8 +7,8 @@
 #include "backward/consultation_end.h"
 #include "backward/goal_evaluation.h"
 #include "backward/hypothesis_candidates.h"
-#include "platform/upper_case.h"
 #include "dialogs/pick_dialogs.h"
+#include "platform/upper_case.h"
 #include "store/lists.h"
 #include "store/report.h"
 

@@ -2,13 +2,13 @@
 #include "backward/consultation_end.h"
 
 #include "backward/backward_advice.h"
-#include "inference/listings.h"
-#include "inference/attachments.h"
-#include "inference/fact_listings.h"
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/step_dialog.h"
-#include "store/report.h"
+#include "inference/attachments.h"
+#include "inference/fact_listings.h"
+#include "inference/listings.h"
 #include "inference/summary_file.h"
+#include "store/report.h"
 
 namespace qorm::backward {
 namespace {

@@ -8,11 +8,11 @@
 #include "backward/verification_message.h"
 #include "inference/combination.h"
 #include "inference/fact_listings.h"
-#include "store/real_reading.h"
 #include "inference/rule_cf.h"
 #include "inference/rule_explanation.h"
 #include "inference/rule_groups.h"
 #include "store/lists.h"
+#include "store/real_reading.h"
 
 namespace qorm::backward {
 namespace {

@@ -2,10 +2,10 @@
 #include "backward/group_resultants.h"
 
 #include "backward/goal.h"
-#include "inference/explanation_output.h"
 #include "inference/cf_store.h"
 #include "inference/chaining_state.h"
 #include "inference/combination.h"
+#include "inference/explanation_output.h"
 #include "inference/group_resultant.h"
 #include "store/lists.h"
 #include "store/report.h"

@@ -1,8 +1,8 @@
 // The session as the backward engine sees it.
 #pragma once
 
-#include "forward/session.h"
 #include "backward/tables.h"
+#include "forward/session.h"
 
 namespace qorm::backward {
 

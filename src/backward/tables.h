@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <string>
 
-#include "store/indexed_fact_table.h"
 #include "inference/tables.h"
 #include "store/bases.h"
 #include "store/fact_table.h"
+#include "store/indexed_fact_table.h"
 
 namespace qorm::facts {
 

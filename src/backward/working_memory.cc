@@ -4,13 +4,13 @@
 
 #include "backward/goal_evaluation.h"
 #include "backward/goal_index.h"
-#include "inference/listings.h"
 #include "inference/chaining_state.h"
 #include "inference/declared_fact_listings.h"
 #include "inference/declared_facts.h"
+#include "inference/listings.h"
+#include "store/lists.h"
 #include "store/real_reading.h"
 #include "store/rule_groups.h"
-#include "store/lists.h"
 
 namespace qorm::backward {
 namespace {

@@ -1,8 +1,8 @@
 // The session as the joint rule and constraint diagnosis sees it.
 #pragma once
 
-#include "verification/session.h"
 #include "constraints/tables.h"
+#include "verification/session.h"
 
 namespace qorm::constraints {
 

@@ -35,8 +35,9 @@ void sort_as_list_box(std::vector<std::string>& entries) {
 void dlg_wybor_reguly_do_splaszczenia_Create(Session& s, std::vector<std::string> lines) {
   s.dialogs.tok.clear();
   sort_as_list_box(lines);
-  const ui::Answer<int> answer = s.port.pick_one(
-      {ui::dialog::kPickARuleForFlattening, "Pick a rule for flattening", "Rule number              Rule conclusion", lines});
+  const ui::Answer<int> answer =
+      s.port.pick_one({ui::dialog::kPickARuleForFlattening, "Pick a rule for flattening",
+                       "Rule number              Rule conclusion", lines});
   if (answer.closed != ui::Closed::Ok || answer.value < 1 ||
       answer.value > static_cast<int>(lines.size()))
     return;

@@ -41,7 +41,8 @@ void end_if_confirmed(Session& s, ui::Closed closed) {
 }  // namespace
 
 bool dlg_wybierz_fakt_Create(Session& s) {
-  const std::optional<ui::ListDialog> dialog = take_inputs(s, ui::dialog::kPickAFact, "Pick a fact", true);
+  const std::optional<ui::ListDialog> dialog =
+      take_inputs(s, ui::dialog::kPickAFact, "Pick a fact", true);
   if (!dialog) return false;
   const ui::Answer<int> answer = s.port.pick_one(*dialog);
   end_if_confirmed(s, answer.closed);

@@ -1,8 +1,8 @@
 // The session as the shared dialogs see it: the store's, and the dialog parameter table.
 #pragma once
 
-#include "store/session.h"
 #include "dialogs/tables.h"
+#include "store/session.h"
 
 namespace qorm::dialogs {
 

@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "inference/explanation_output.h"
 #include "explanation/formulas.h"
+#include "inference/explanation_output.h"
 #include "inference/model_arithmetic.h"
-#include "store/real_reading.h"
 #include "inference/relations.h"
+#include "store/real_reading.h"
 #include "store/report.h"
 
 namespace qorm::explanation {

@@ -7,14 +7,14 @@
 #include <unordered_set>
 #include <vector>
 
+#include "dialogs/value_dialogs.h"
 #include "explanation/arithmetic_models.h"
-#include "inference/listings.h"
 #include "inference/go_ahead.h"
+#include "inference/listings.h"
 #include "inference/model_arithmetic.h"
 #include "inference/model_blocking.h"
-#include "store/real_reading.h"
 #include "inference/relations.h"
-#include "dialogs/value_dialogs.h"
+#include "store/real_reading.h"
 #include "store/report.h"
 
 namespace qorm::explanation {
@@ -26,7 +26,8 @@ using InProgress = std::unordered_set<std::string>;
 
 std::optional<double> value_of(Session& s, const std::string& v, InProgress& busy);
 
-std::optional<inference::Reals> values_of(Session& s, const facts::Strings& names, inference::Reals acc, InProgress& busy) {
+std::optional<inference::Reals> values_of(Session& s, const facts::Strings& names,
+                                          inference::Reals acc, InProgress& busy) {
   for (const std::string& name : names) {
     const std::optional<double> value = value_of(s, name, busy);
     if (!value) return std::nullopt;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "inference/combination.h"
 #include "explanation/session.h"
+#include "inference/combination.h"
 #include "store/bases.h"
 
 namespace qorm::explanation {
@@ -22,7 +22,8 @@ std::optional<double> oblicz(Session& s, const std::string& v);
 
 // The values of `names`, evaluated first to last, in reverse order followed by `acc`; fails at
 // the first name without a value.
-std::optional<inference::Reals> wyznacz_liste(Session& s, const facts::Strings& names, const inference::Reals& acc = {});
+std::optional<inference::Reals> wyznacz_liste(Session& s, const facts::Strings& names,
+                                              const inference::Reals& acc = {});
 
 // The value model m computes from its inputs, each found as `oblicz` finds it, without testing,
 // applying or recording the model itself; nothing when an input has no value or the operation

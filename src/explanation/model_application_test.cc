@@ -27,8 +27,9 @@ std::string fixed_values(Session& s) {
 
 std::string applied_models(Session& s) {
   std::string out;
-  s.inference.model_stosowany.walk(
-      [&](const facts::model_stosowany& m) { out += (out.empty() ? "" : " ") + std::to_string(m.model_no); });
+  s.inference.model_stosowany.walk([&](const facts::model_stosowany& m) {
+    out += (out.empty() ? "" : " ") + std::to_string(m.model_no);
+  });
   return out;
 }
 

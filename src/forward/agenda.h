@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "forward/tables.h"
 #include "forward/session.h"
+#include "forward/tables.h"
 
 namespace qorm::forward {
 

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "explanation/arithmetic_models.h"
-#include "inference/listings.h"
-#include "inference/go_ahead.h"
 #include "explanation/model_application.h"
+#include "inference/go_ahead.h"
+#include "inference/listings.h"
 #include "inference/model_arithmetic.h"
-#include "store/real_reading.h"
 #include "inference/relations.h"
+#include "store/real_reading.h"
 
 namespace qorm::forward {
 namespace {

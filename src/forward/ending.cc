@@ -4,13 +4,13 @@
 #include <cctype>
 #include <string>
 
-#include "inference/explanation_output.h"
-#include "inference/listings.h"
-#include "inference/fact_listings.h"
-#include "dialogs/choice_dialogs.h"
-#include "store/report.h"
-#include "inference/summary_file.h"
 #include "dialogs/advice_viewers.h"
+#include "dialogs/choice_dialogs.h"
+#include "inference/explanation_output.h"
+#include "inference/fact_listings.h"
+#include "inference/listings.h"
+#include "inference/summary_file.h"
+#include "store/report.h"
 
 namespace qorm::forward {
 namespace {

@@ -2,7 +2,6 @@
 // argument values, through the recognise-act cycle, to the summary, the advice and the report.
 #include "forward/forward_chaining.h"
 
-#include "inference/listings.h"
 #include "forward/agenda.h"
 #include "forward/arithmetic_cases.h"
 #include "forward/ending.h"
@@ -12,9 +11,10 @@
 #include "inference/chaining_state.h"
 #include "inference/declared_fact_listings.h"
 #include "inference/declared_facts.h"
+#include "inference/listings.h"
+#include "store/lists.h"
 #include "store/real_reading.h"
 #include "store/rule_groups.h"
-#include "store/lists.h"
 
 namespace qorm::forward {
 namespace {

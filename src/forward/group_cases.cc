@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "inference/explanation_output.h"
 #include "inference/attachments.h"
 #include "inference/cf_store.h"
 #include "inference/chaining_state.h"
+#include "inference/explanation_output.h"
 #include "inference/group_resultant.h"
 #include "store/lists.h"
 #include "store/report.h"

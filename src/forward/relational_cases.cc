@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "explanation/model_application.h"
 #include "explanation/relation_not_resolved.h"
 #include "explanation/relation_resolved.h"
 #include "explanation/relational_final.h"
@@ -11,7 +12,6 @@
 #include "inference/chaining_state.h"
 #include "inference/fact_listings.h"
 #include "inference/go_ahead.h"
-#include "explanation/model_application.h"
 #include "inference/relations.h"
 #include "inference/rule_cf.h"
 #include "store/lists.h"

@@ -8,10 +8,10 @@
 #include "forward/conditions.h"
 #include "inference/combination.h"
 #include "inference/fact_listings.h"
-#include "store/real_reading.h"
 #include "inference/rule_cf.h"
 #include "inference/rule_explanation.h"
 #include "inference/rule_groups.h"
+#include "store/real_reading.h"
 
 namespace qorm::forward {
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "inference/explanation_output.h"
-#include "inference/chaining_state.h"
-#include "store/real_reading.h"
 #include "dialogs/value_dialogs.h"
+#include "inference/chaining_state.h"
+#include "inference/explanation_output.h"
+#include "store/real_reading.h"
 #include "store/report.h"
 
 namespace qorm::inference {

@@ -2,11 +2,11 @@
 // resultants of conclusions.
 #include "inference/cf_store.h"
 
-#include "inference/listings.h"
 #include "inference/chaining_state.h"
 #include "inference/constraints.h"
 #include "inference/exact_completion.h"
 #include "inference/fact_listings.h"
+#include "inference/listings.h"
 #include "inference/uncertain_completion.h"
 #include "store/lists.h"
 

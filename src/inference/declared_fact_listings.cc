@@ -1,8 +1,8 @@
 // The listings of the declared facts and m_facts when a consultation starts.
 #include "inference/declared_fact_listings.h"
 
-#include "inference/explanation_output.h"
 #include "inference/exclusion_clash.h"
+#include "inference/explanation_output.h"
 #include "store/report.h"
 
 namespace qorm::inference {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "inference/chaining_state.h"
-#include "store/real_reading.h"
 #include "inference/session.h"
 #include "store/bases.h"
 #include "store/lists.h"
+#include "store/real_reading.h"
 
 namespace qorm::inference {
 

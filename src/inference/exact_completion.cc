@@ -1,10 +1,10 @@
 // Completion of an exact constraint once one member has a CF: exactly one member is true.
 #include "inference/exact_completion.h"
 
-#include "inference/explanation_output.h"
 #include "inference/cf_dialog.h"
 #include "inference/chaining_state.h"
 #include "inference/constraints.h"
+#include "inference/explanation_output.h"
 #include "inference/rule_explanation.h"
 #include "store/askable_conditions.h"
 #include "store/lists.h"

@@ -1,8 +1,8 @@
 // Listings of what a consultation has determined: derived facts and declared uncertain CFs.
 #include "inference/fact_listings.h"
 
-#include "inference/explanation_output.h"
 #include "inference/chaining_state.h"
+#include "inference/explanation_output.h"
 #include "store/report.h"
 
 namespace qorm::inference {

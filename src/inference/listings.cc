@@ -1,8 +1,8 @@
 // Listings of argument values and of the conditions of an applied rule.
 #include "inference/listings.h"
 
-#include "inference/explanation_output.h"
 #include "inference/chaining_state.h"
+#include "inference/explanation_output.h"
 #include "inference/model_arithmetic.h"
 #include "store/real_reading.h"
 #include "store/report.h"

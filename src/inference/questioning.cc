@@ -1,11 +1,11 @@
 // Questioning the user for the CF of an askable condition.
 #include "inference/questioning.h"
 
-#include "inference/explanation_output.h"
 #include "inference/cf_dialog.h"
 #include "inference/cf_store.h"
 #include "inference/chaining_state.h"
 #include "inference/constraints.h"
+#include "inference/explanation_output.h"
 #include "store/constraint_membership.h"
 #include "store/report.h"
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "inference/explanation_output.h"
 #include "inference/cf_dialog.h"
+#include "inference/explanation_output.h"
 #include "store/real_reading.h"
 
 namespace qorm::inference {

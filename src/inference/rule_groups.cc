@@ -33,7 +33,8 @@ void skasuj_zastosowane_reguly(Session& s, int rule_no, const std::string& k, do
           k, [&](const facts::prbd& p) { return p.rule_no == rule_no && p.contribution == x; }))
     return;
   for (const facts::rule_condition& r : s.store.rules_by_condition.rows_with(k))
-    s.inference.regula_zastosowana.remove_all_with(r.rule_no, [](const facts::regula_zastosowana&) { return true; });
+    s.inference.regula_zastosowana.remove_all_with(
+        r.rule_no, [](const facts::regula_zastosowana&) { return true; });
 }
 
 }  // namespace qorm::inference

@@ -3,9 +3,10 @@
 
 #include <string>
 
-#include "store/indexed_fact_table.h"
 #include "store/bases.h"
 #include "store/fact_table.h"
+#include "store/indexed_fact_table.h"
+#include "store/tables.h"
 
 namespace qorm::facts {
 

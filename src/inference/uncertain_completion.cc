@@ -1,9 +1,9 @@
 // Completion of an uncertain constraint once one member has a CF: the user declares the others.
 #include "inference/uncertain_completion.h"
 
-#include "inference/explanation_output.h"
 #include "inference/cf_dialog.h"
 #include "inference/chaining_state.h"
+#include "inference/explanation_output.h"
 #include "inference/fact_listings.h"
 #include "inference/rule_explanation.h"
 #include "store/lists.h"

@@ -79,8 +79,8 @@ bool chaining_refused(Session& s) {
   if (s.store.nazwa_re.empty()) return true;
   const verification::Tables& v = s.verification;
   return store::holds(v.sprzecznosc_1z, "YES") || store::holds(v.model_aryt_sprzeczny, "YES") ||
-         store::holds(v.model_sprzeczny_gleboko, "YES") || store::holds(v.model_rela_sprzeczny, "YES") ||
-         store::holds(v.sprzecznosc_mr, "YES");
+         store::holds(v.model_sprzeczny_gleboko, "YES") ||
+         store::holds(v.model_rela_sprzeczny, "YES") || store::holds(v.sprzecznosc_mr, "YES");
 }
 
 // The level of detail chosen in its dialog ("mała" when it is closed without a choice).
@@ -110,9 +110,10 @@ void clear_previous_consultation(Session& s) {
 
 // Names the loaded bases in a note and at the head of the report.
 void announce_bases(Session& s, const Direction& d) {
-  const std::array<std::string, 7> names{s.store.nazwa_re.first()->value, inference::jest_baza_mo(s),
-                                         inference::jest_baza_og(s), inference::jest_baza_op(s), inference::jest_baza_ra(s),
-                                         inference::jest_baza_gr(s), inference::jest_baza_me(s)};
+  const std::array<std::string, 7> names{
+      s.store.nazwa_re.first()->value, inference::jest_baza_mo(s), inference::jest_baza_og(s),
+      inference::jest_baza_op(s),      inference::jest_baza_ra(s), inference::jest_baza_gr(s),
+      inference::jest_baza_me(s)};
   static const std::array<const char*, 6> kHeadings{
       "\n\nAugmented Uncertain Model Base\n   ",
       "\n\nAugmented Exact Constraint Base\n   ",

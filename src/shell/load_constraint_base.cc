@@ -55,7 +55,9 @@ void reset_uncertain(Session& s) {
 }
 
 const ConstraintBase kExact{
-    {store::constraint_base_section, "EC*.AUB", {"Exact Constraint Base (EC*.AUB)", "EC*.AUB"},
+    {store::constraint_base_section,
+     "EC*.AUB",
+     {"Exact Constraint Base (EC*.AUB)", "EC*.AUB"},
      "Load Exact Constraint Base"},
     &store::Tables::nazwa_og,
     &store::Tables::nazwa_og_pelna,
@@ -67,7 +69,9 @@ const ConstraintBase kExact{
     analysis::testuj_wyniki_wszystkich_modeli_z_og,
     constraints::informuj_sprzecznosc_2,
     constraints::testuj_nadmiar_2p,
-    [](const std::string& name) { return "Exact Constraint Base " + name + "\nhas been loaded!\n\n"; },
+    [](const std::string& name) {
+      return "Exact Constraint Base " + name + "\nhas been loaded!\n\n";
+    },
     "Successful loading of Exact Constraint Base",
     [](const std::string& name) {
       return "Augmented Exact Constraint Base\n   " + name + "\nhas been loaded!";
@@ -85,7 +89,7 @@ const ConstraintBase kExact{
      "Enter 'Exact Constraint Base', \nchoose option 'Constraint Base Editing', \nchoose faulty "
      "base and remove error."},
     {"Exact Constraint Base error while reading base. Constraint Base has empty lines!\n\nEnter "
-    "'Exact Constraint Base',\nchoose option 'Constraint Base Editing', \nchoose faulty base and "
+     "'Exact Constraint Base',\nchoose option 'Constraint Base Editing', \nchoose faulty base and "
      "remove empty lineswhich are often found at the end of the base.",
      "Attention error!",
      "Exact Constraint Base error while reading base.\nConstraint Base has empty lines!\nEnter "

@@ -67,7 +67,8 @@ Outcome load_alternative(Session& s) {
   store::piszcr(s);
   s.port.note("Successful  loading of Model Base",
               "Augmented Uncertain Model Base\n   " + name + "\nhas been loaded!");
-  if (!validation::testuj_numery_modeli(s) || !inference::sprawdz_warunki_startowe_modeli(s)) return next_alternative();
+  if (!validation::testuj_numery_modeli(s) || !inference::sprawdz_warunki_startowe_modeli(s))
+    return next_alternative();
   s.port.pane_write(
       "The model base is tested for inconsistencies.\nThe time needed depends upon the base "
       "complexity.\n");

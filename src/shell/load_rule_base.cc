@@ -1,7 +1,7 @@
 // Option 1: loading a rule base, which starts a new knowledge base.
 #include "analysis/clearing.h"
-#include "dialogs/choice_dialogs.h"
 #include "constraints/clearing.h"
+#include "dialogs/choice_dialogs.h"
 #include "inference/chaining_state.h"
 #include "platform/paths.h"
 #include "platform/upper_case.h"
@@ -9,8 +9,8 @@
 #include "shell/load_options.h"
 #include "shell/load_support.h"
 #include "store/askable_conditions.h"
-#include "store/base_derivations.h"
 #include "store/attachment_bases.h"
+#include "store/base_derivations.h"
 #include "store/constraint_bases.h"
 #include "store/lists.h"
 #include "store/load_state.h"
@@ -54,7 +54,8 @@ Outcome load_alternative(Session& s) {
   wyznacz_nazwe_opisu(s);
   store::derive_askable_conditions(s);
   // From here on a failure ends the option: the base stays loaded for editing.
-  if (!verification::testuj_sprzecznosc_1w(s) || !verification::testuj_nadmiar_p(s) || !store::testowanie_dopytywalnosci_faktow(s))
+  if (!verification::testuj_sprzecznosc_1w(s) || !verification::testuj_nadmiar_p(s) ||
+      !store::testowanie_dopytywalnosci_faktow(s))
     return fail_option();
   validation::wykrywanie_warunkow_pojedynczych(s);
   store::group_rules(s);

@@ -66,7 +66,10 @@ FallbackTexts read_error(const std::string& kind) {
 }
 
 const SideBase kAdvice{
-    {store::advice_base_section, "AD*.AUB", {"Advice Base (AD*.AUB)", "AD*.AUB"}, "Load Advice Base "},
+    {store::advice_base_section,
+     "AD*.AUB",
+     {"Advice Base (AD*.AUB)", "AD*.AUB"},
+     "Load Advice Base "},
     true,
     reset_advice,
     &store::Tables::nazwa_ra,
@@ -87,7 +90,7 @@ const SideBase kAdvice{
      "Enter 'Uncertain Advice Base', \nchoose option 'Advice Base Editing', \nchoose faulty base "
      "and remove error."},
     {"Advice Base error while reading base. Advice Base has empty lines!\n\nEnter 'Advice "
-    "Base',\nchoose option 'Advice Base Editing', \nchoose faulty base and remove empty "
+     "Base',\nchoose option 'Advice Base Editing', \nchoose faulty base and remove empty "
      "lineswhich are often found at the end of the base.",
      "Attention error!",
      "Augmented Uncertain Advice Base error while reading base.\nAdvice Base has empty "

@@ -11,7 +11,8 @@ namespace {
 // One pass over the rules, so that a large rule base is grouped in linear time.
 void build(Session& s, PendingLists& table, bool disjunctive) {
   std::unordered_set<std::string> declared;
-  s.store.disjunctive_rule.walk([&](const facts::disjunctive_rule& d) { declared.insert(d.conclusion); });
+  s.store.disjunctive_rule.walk(
+      [&](const facts::disjunctive_rule& d) { declared.insert(d.conclusion); });
   std::unordered_set<std::string> listed;
   table.walk([&](const facts::lista_numerow_regul& p) { listed.insert(p.conclusion); });
 

@@ -2,8 +2,8 @@
 #include "validation/model_checks.h"
 
 #include "store/model_base.h"
-#include "validation/model_names.h"
 #include "store/real_reading.h"
+#include "validation/model_names.h"
 #include "validation/report_lines.h"
 
 namespace qorm::validation {

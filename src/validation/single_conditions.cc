@@ -1,8 +1,8 @@
 // Rules with CF 1 and a single condition, and rules whose CF is not a number.
 #include "validation/single_conditions.h"
 
-#include "validation/advice_question.h"
 #include "store/real_reading.h"
+#include "validation/advice_question.h"
 #include "validation/unload.h"
 
 namespace qorm::validation {

@@ -1,8 +1,8 @@
 // Tautological basic models.
 #include "validation/tautological_models.h"
 
-#include "validation/advice_question.h"
 #include "store/real_reading.h"
+#include "validation/advice_question.h"
 
 namespace qorm::validation {
 namespace {

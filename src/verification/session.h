@@ -1,8 +1,8 @@
 // The session as the verification of rules and models sees it.
 #pragma once
 
-#include "windows/session.h"
 #include "verification/tables.h"
+#include "windows/session.h"
 
 namespace qorm::verification {
 

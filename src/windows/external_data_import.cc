@@ -48,7 +48,8 @@ bool choose_source(Session& s, const std::string& source) {
     return false;
   }
   end_import(s);
-  s.windows.baza.add({.source = source, .environment = c->environment, .connection = c->connection});
+  s.windows.baza.add(
+      {.source = source, .environment = c->environment, .connection = c->connection});
   return true;
 }
 

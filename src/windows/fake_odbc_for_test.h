@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "testing/test_session.h"
-#include "windows/session.h"
 #include "windows/odbc_driver.h"
+#include "windows/session.h"
 
 namespace qorm::windows {
 

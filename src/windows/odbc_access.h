@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "windows/session.h"
 #include "windows/odbc_driver.h"
+#include "windows/session.h"
 
 namespace qorm::windows {
 

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 
+#include "dialogs/advice_viewers.h"
 #include "modals.h"
 #include "shell/session.h"
 #include "testing/in_directory.h"
@@ -19,7 +20,6 @@
 #include "ui/qt/layout_rect.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_port.h"
-#include "dialogs/advice_viewers.h"
 
 namespace qorm::gui_test {
 namespace {

@@ -19,14 +19,14 @@
 #include <memory>
 #include <set>
 
-#include "modals.h"
-#include "shell/session.h"
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/flattening_dialog.h"
 #include "dialogs/pick_dialogs.h"
 #include "dialogs/step_dialog.h"
-#include "shell/task_window.h"
 #include "dialogs/value_dialogs.h"
+#include "modals.h"
+#include "shell/session.h"
+#include "shell/task_window.h"
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
 #include "ui/errors.h"

@@ -47,7 +47,8 @@ class Layers : public ::testing::Test {
  protected:
   // The position of `layer` in the order; the list's size when it is not listed.
   std::size_t rank(const std::string& layer) const {
-    return static_cast<std::size_t>(std::find(order_.begin(), order_.end(), layer) - order_.begin());
+    return static_cast<std::size_t>(std::find(order_.begin(), order_.end(), layer) -
+                                    order_.begin());
   }
 
   // Every source file of src/, tests beside their code included, with its layer.

@@ -7,10 +7,10 @@
 #include "backward/hypothesis_type_dialog.h"
 #include "dialogs/choice_dialogs.h"
 #include "dialogs/flattening_dialog.h"
-#include "shell/help.h"
 #include "dialogs/pick_dialogs.h"
 #include "dialogs/step_dialog.h"
 #include "dialogs/value_dialogs.h"
+#include "shell/help.h"
 #include "ui/scripted/script.h"
 
 namespace qorm::script {
