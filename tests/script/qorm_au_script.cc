@@ -60,6 +60,7 @@ int run(const std::filesystem::path& script_path) {
   qorm::Session session(port);
   qorm::shell::TaskWindow task(session);
   int status = 0;
+  port.set_events(&task);
   try {
     task.start();
     task.close_intro();
@@ -72,6 +73,12 @@ int run(const std::filesystem::path& script_path) {
         port.flush_pane();
         qorm::script::print_dane(session, out);
         qorm::script::take_answer(session, line.rest);
+        continue;
+      }
+      if (qorm::ui::ScriptedWindows::is_action(line.verb)) {
+        script.pop();
+        port.act(line);
+        port.report_windows();
         continue;
       }
       if (line.verb == "print") {
@@ -92,6 +99,7 @@ int run(const std::filesystem::path& script_path) {
         continue;
       }
       task.command(id);
+      port.report_windows();
     }
   } catch (const qorm::ui::ScriptMismatch& e) {
     std::cerr << "qorm_au_script: " << e.what() << '\n';

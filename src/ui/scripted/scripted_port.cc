@@ -42,16 +42,20 @@ std::string ScriptedPort::escape(const std::string& text) {
   return s;
 }
 
-void ScriptedPort::record(const std::string& event, const std::string& answer) {
+void ScriptedPort::write_line(const std::string& line) {
   flush_pane();
-  out_ << escape(event);
-  if (!answer.empty()) out_ << " -> " << answer;
-  out_ << '\n';
+  out_ << escape(line) << '\n';
+}
+
+void ScriptedPort::record(const std::string& event, const std::string& answer) {
+  windows_.report();
+  write_line(answer.empty() ? event : event + " -> " + answer);
 }
 
 const ScriptLine& ScriptedPort::next_answer(const std::string& event) {
   const ScriptLine* line = script_.peek();
-  if (line == nullptr || line->verb == "menu" || line->verb == "dialog") {
+  if (line == nullptr || line->verb == "menu" || line->verb == "dialog" ||
+      ScriptedWindows::is_action(line->verb)) {
     record(event, "");
     out_.flush();
     throw ScriptExhausted("the script does not answer: " + escape(event));

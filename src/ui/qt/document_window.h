@@ -1,0 +1,74 @@
+// DocumentWindow: the client area of one document window, a widget inside a sub-window of the
+// multiple-document area, whose controls the core places by rectangle.
+#pragma once
+
+#include <QList>
+#include <QMdiSubWindow>
+#include <QWidget>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/document_window.h"
+
+class QAction;
+class QMenuBar;
+
+namespace qorm::ui::qt {
+
+class DocumentWindows;
+
+// The owner must outlive the window.
+class DocumentWindow : public QWidget {
+ public:
+  DocumentWindow(WindowId id, DocumentWindows& owner);
+
+  WindowId id() const { return id_; }
+  QMdiSubWindow* frame() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+  // The window's own menu, added to `bar` hidden; show_menu shows or hides it there. Its
+  // commands go to the core as Menu events.
+  void build_menu(QMenuBar& bar, const std::vector<MenuItem>& menu);
+  bool has_menu() const { return !menu_.isEmpty(); }
+  void show_menu(bool shown);
+
+  // Watches the frame for moves; call once the window sits in its frame.
+  void watch_frame();
+  // Destroying: from now on a close request closes the frame without asking the core.
+  void closing() { closing_ = true; }
+
+  void add_control(const Control& control);
+  void move_control(int id, const Rect& rect);
+  void set_text(int id, const std::string& text);
+  std::string text(int id) const;
+  void list_clear(int id);
+  void list_append(int id, const std::vector<std::string>& entries);
+  std::optional<int> list_selected(int id) const;
+  std::string list_entry(int id, int index) const;
+  bool editor_command(int id, EditorCommand command);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Placed {
+    Control control;
+    QWidget* widget;
+  };
+  const Placed& placed(int id) const;
+  QWidget* make(const Control& control);
+  void add_menu_items(QWidget* menu, const std::vector<MenuItem>& items);
+  bool deliver(EventKind kind, int id = 0);
+
+  WindowId id_;
+  DocumentWindows& owner_;
+  std::vector<Placed> controls_;
+  QList<QAction*> menu_;  // the window's entries of the menu bar
+  bool closing_ = false;
+};
+
+}  // namespace qorm::ui::qt
