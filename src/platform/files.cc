@@ -98,9 +98,24 @@ bool file_exists(const std::string& path) {
   return fs::exists(host_path(path), ec);
 }
 
-bool delete_file(const std::string& path) {
+bool same_file(const std::string& a, const std::string& b) {
+  const fs::path first = host_path(a);
+  const fs::path second = host_path(b);
   std::error_code ec;
-  return fs::remove(host_path(path), ec) && !ec;
+  if (fs::exists(first, ec) && fs::exists(second, ec)) return fs::equivalent(first, second, ec);
+  return fs::absolute(first, ec).lexically_normal() == fs::absolute(second, ec).lexically_normal();
+}
+
+bool delete_file(const std::string& path, FileError* why) {
+  const std::string host = host_path(path);
+  std::error_code ec;
+  if (fs::is_directory(host, ec)) {
+    if (why) *why = os_error(EISDIR);
+    return false;
+  }
+  if (::unlink(host.c_str()) == 0) return true;
+  if (why) *why = os_error(errno);
+  return false;
 }
 
 }  // namespace qorm::platform

@@ -13,6 +13,7 @@
 #include "ui/port.h"
 #include "validation/tables.h"
 #include "verification/tables.h"
+#include "windows/tables.h"
 
 namespace qorm {
 
@@ -33,6 +34,7 @@ struct Session {
   verification::Tables verification;
   constraints::Tables constraints;
   analysis::Tables analysis;
+  windows::Tables windows;
 
   // The inference core's calls into the engines built on it.
   inference::Hooks hooks;

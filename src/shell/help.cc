@@ -32,8 +32,6 @@ void check_hinstance(int result) {
                                      : "The desktop could not open the file.");
 }
 
-void project_ShowHelpContext(Session& s, int) { s.port.open_document("Rave_de.HLP"); }
-
 void dlg_about_dialog_Create(Session& s) {
   s.port.about_dialog(
       {"About",

@@ -4,8 +4,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/clearing.h"
-#include "shell/later_checks.h"
 #include "store/kb_name.h"
+#include "windows/abstract_viewer.h"
 
 namespace qorm::shell {
 bool pamietaj_wyroznik_nazwy(Session& s, const std::string& file_name) {
@@ -61,7 +61,7 @@ bool wyznacz_nazwe_opisu(Session& s) {
 bool czytaj_opis(Session& s) {
   s.shell.opis.walk_until([&](const facts::Str& path) {
     if (!platform::file_exists(path.value)) return false;
-    dlg_czytanie_opisu_Create(s);
+    windows::dlg_czytanie_opisu_Create(s);
     return true;
   });
   return true;

@@ -8,8 +8,8 @@ using ui::MenuItem;
 
 MenuItem command(int id, const char* caption) { return {id, caption, {}, true}; }
 
-MenuItem popup(const char* caption, std::vector<MenuItem> items, bool usable = true) {
-  return {0, caption, std::move(items), usable};
+MenuItem popup(const char* caption, std::vector<MenuItem> items) {
+  return {0, caption, std::move(items), true};
 }
 
 std::vector<MenuItem> build() {
@@ -44,8 +44,7 @@ std::vector<MenuItem> build() {
                                     command(10084, "Basic models"),
                                     command(10085, "Extended models"),
                                     command(10086, "Polynomial models"),
-                                },
-                                false),
+                                }),
                           command(10087, "Inspecting all models"),
                       }),
                 command(10088, "Model Base askable conditions and arguments"),

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "shell/base_commands.h"
+#include "shell/base_file_commands.h"
 #include "shell/end_question.h"
 #include "shell/help.h"
+#include "shell/inspection_commands.h"
 #include "shell/main_menu.h"
 #include "store/attachment_bases.h"
 #include "ui/errors.h"
 #include "windows/advice_viewers.h"
+#include "windows/message_pane.h"
 
 namespace qorm::shell {
 namespace {
@@ -23,8 +26,7 @@ constexpr int kIntroCommands[] = {10067, 10073, 10074, 10075, 10090, 10091, 1009
 
 // "Message Window Creating": a new, empty message window.
 bool message_window_creating(Session& s) {
-  if (s.port.pane_exists()) s.port.pane_close();
-  s.port.pane_open();
+  windows::renew_message_pane(s);
   return true;
 }
 
@@ -78,6 +80,8 @@ bool TaskWindow::run_guarded(const std::function<bool()>& step) {
 
 bool TaskWindow::dispatch(int id) {
   if (is_base_command(id)) return run_base_command(s_, id);
+  if (is_base_file_command(id)) return run_base_file_command(s_, id);
+  if (is_inspection_command(id)) return run_inspection_command(s_, id);
   switch (id) {
     case 10121:
       return advice_text_file_inspection(s_);

@@ -10,8 +10,8 @@ namespace qorm::ui {
 // and cannot be opened.
 struct MenuItem {
   int id = 0;
-  std::string caption;
-  std::vector<MenuItem> items;
+  std::string caption{};
+  std::vector<MenuItem> items{};
   bool usable = true;
 };
 

@@ -166,6 +166,7 @@ class Port {
 
   // The controls of a document window, each named by its id within the window.
   virtual void add_control(WindowId window, const Control& control) = 0;
+  virtual bool has_control(WindowId window, int id) const = 0;
   virtual void move_control(WindowId window, int id, const Rect& rect) = 0;
   // The caption of a button, label or group box, or the text of a field or editor. An editor's
   // caret goes to the start of its new text, and what was there cannot be brought back by undo.

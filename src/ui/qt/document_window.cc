@@ -50,11 +50,13 @@ std::string from_bytes(const QVariant& v) {
 
 }  // namespace
 
-DocumentWindow::DocumentWindow(WindowId id, DocumentWindows& owner) : id_(id), owner_(owner) {
+DocumentWindow::DocumentWindow(WindowId id, DocumentWindows& owner) : id_(id), owner_(&owner) {
   setObjectName(QStringLiteral("window%1").arg(id));
 }
 
-bool DocumentWindow::deliver(EventKind kind, int id) { return owner_.deliver(id_, {kind, id}); }
+bool DocumentWindow::deliver(EventKind kind, int id) {
+  return owner_ != nullptr && owner_->deliver(id_, {kind, id});
+}
 
 void DocumentWindow::build_menu(QMenuBar& bar, const std::vector<MenuItem>& menu) {
   const QList<QAction*> before = bar.actions();
@@ -86,7 +88,7 @@ void DocumentWindow::add_menu_items(QWidget* menu, const std::vector<MenuItem>& 
     action->setObjectName(QString::number(item.id));
     const int command = item.id;
     connect(action, &QAction::triggered, this, [this, command] {
-      if (!deliver(EventKind::Menu, command)) owner_.command(command);
+      if (!deliver(EventKind::Menu, command) && owner_ != nullptr) owner_->command(command);
     });
     menu->addAction(action);
   }
@@ -173,6 +175,12 @@ void DocumentWindow::add_control(const Control& c) {
   if (c.kind == ControlKind::GroupBox) widget->lower();
   widget->show();
   controls_.push_back({c, widget});
+}
+
+bool DocumentWindow::has_control(int id) const {
+  for (const Placed& p : controls_)
+    if (p.control.id == id) return true;
+  return false;
 }
 
 void DocumentWindow::move_control(int id, const Rect& rect) {
@@ -305,7 +313,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
   }
   // The core closes the window itself when it takes the request; otherwise it closes now.
   event->ignore();
-  if (!deliver(EventKind::CloseRequest)) owner_.destroy(id_);
+  if (!deliver(EventKind::CloseRequest) && owner_ != nullptr) owner_->destroy(id_);
 }
 
 }  // namespace qorm::ui::qt

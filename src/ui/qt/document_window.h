@@ -19,10 +19,12 @@ namespace qorm::ui::qt {
 
 class DocumentWindows;
 
-// The owner must outlive the window.
+// Events reach the owner until it lets the window go (detach).
 class DocumentWindow : public QWidget {
  public:
   DocumentWindow(WindowId id, DocumentWindows& owner);
+  // From now on the window's events reach nothing: its owner is going.
+  void detach() { owner_ = nullptr; }
 
   WindowId id() const { return id_; }
   QMdiSubWindow* frame() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
@@ -39,6 +41,7 @@ class DocumentWindow : public QWidget {
   void closing() { closing_ = true; }
 
   void add_control(const Control& control);
+  bool has_control(int id) const;
   void move_control(int id, const Rect& rect);
   void set_text(int id, const std::string& text);
   std::string text(int id) const;
@@ -65,7 +68,7 @@ class DocumentWindow : public QWidget {
   bool deliver(EventKind kind, int id = 0);
 
   WindowId id_;
-  DocumentWindows& owner_;
+  DocumentWindows* owner_;
   std::vector<Placed> controls_;
   QList<QAction*> menu_;  // the window's entries of the menu bar
   bool closing_ = false;

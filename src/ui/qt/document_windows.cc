@@ -15,6 +15,11 @@ DocumentWindows::DocumentWindows(MainWindow& main) : main_(main) {
           [this](QMdiSubWindow* active) { show_menu(active); });
 }
 
+DocumentWindows::~DocumentWindows() {
+  for (const auto& [id, window] : windows_)
+    if (!window.isNull()) window->detach();
+}
+
 WindowId DocumentWindows::create(const DocumentSpec& spec, WindowHandler handler) {
   const WindowId id = next_++;
   auto* content = new DocumentWindow(id, *this);
@@ -52,6 +57,7 @@ void DocumentWindows::destroy(WindowId id) {
   handlers_.erase(id);
   if (window.isNull()) return;
   window->closing();
+  window->detach();
   window->show_menu(false);
   QMdiSubWindow* frame = window->frame();
   frame->hide();

@@ -16,6 +16,8 @@ namespace qorm::ui::qt {
 class DocumentWindows : public QObject {
  public:
   explicit DocumentWindows(MainWindow& main);
+  // The windows that outlive this object (those the task window takes with it) call nothing.
+  ~DocumentWindows() override;
 
   WindowId create(const DocumentSpec& spec, WindowHandler handler);
   // The handler takes Destroy; then the window is hidden at once and deleted once Qt is done

@@ -214,6 +214,10 @@ void QtPort::add_control(WindowId window, const Control& control) {
   documents_.at(window).add_control(control);
 }
 
+bool QtPort::has_control(WindowId window, int id) const {
+  return documents_.at(window).has_control(id);
+}
+
 void QtPort::move_control(WindowId window, int id, const Rect& rect) {
   documents_.at(window).move_control(id, rect);
 }

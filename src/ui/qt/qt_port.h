@@ -49,6 +49,7 @@ class QtPort : public Port {
   void maximize_window(WindowId window) override;
   Size client_size(WindowId window) const override;
   void add_control(WindowId window, const Control& control) override;
+  bool has_control(WindowId window, int id) const override;
   void move_control(WindowId window, int id, const Rect& rect) override;
   void set_text(WindowId window, int id, const std::string& text) override;
   std::string text(WindowId window, int id) const override;

@@ -129,6 +129,7 @@ void ScriptedPort::pane_clear() { flush_pane(); }
 
 void ScriptedPort::pane_close() {
   flush_pane();
+  if (pane_) write_line("closed| message window");
   pane_ = false;
 }
 

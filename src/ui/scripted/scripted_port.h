@@ -66,6 +66,9 @@ class ScriptedPort : public Port {
   void add_control(WindowId window, const Control& control) override {
     windows_.add_control(window, control);
   }
+  bool has_control(WindowId window, int id) const override {
+    return windows_.has_control(window, id);
+  }
   void move_control(WindowId window, int id, const Rect& rect) override {
     windows_.move_control(window, id, rect);
   }

@@ -166,6 +166,12 @@ void ScriptedWindows::add_control(WindowId id, const Control& control) {
   w.controls.push_back(std::move(c));
 }
 
+bool ScriptedWindows::has_control(WindowId window, int id) const {
+  const auto& controls = this->window(window).controls;
+  return std::any_of(controls.begin(), controls.end(),
+                     [&](const ControlState& c) { return c.control.id == id; });
+}
+
 void ScriptedWindows::move_control(WindowId window, int id, const Rect& rect) {
   control(window, id).control.rect = rect;
 }

@@ -35,6 +35,7 @@ class ScriptedWindows {
   void maximize(WindowId window);
   Size client_size(WindowId window) const;
   void add_control(WindowId window, const Control& control);
+  bool has_control(WindowId window, int id) const;
   void move_control(WindowId window, int id, const Rect& rect);
   void set_text(WindowId window, int id, const std::string& text);
   std::string text(WindowId window, int id) const;
