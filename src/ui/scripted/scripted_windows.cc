@@ -126,10 +126,10 @@ WindowId ScriptedWindows::create(const DocumentSpec& spec, WindowHandler handler
 void ScriptedWindows::destroy(WindowId id) {
   if (windows_.count(id) == 0) return;
   report();
+  write_("window| closed " + std::to_string(id));
   deliver(id, EventKind::Destroy);
   windows_.erase(id);
   std::erase(active_, id);
-  write_("window| closed " + std::to_string(id));
 }
 
 std::string ScriptedWindows::title(WindowId id) const { return window(id).spec.title; }
