@@ -123,7 +123,9 @@ int main(int argc, char** argv) {
                  "Runs the shell on the answers of SCRIPT and prints the transcript. Besides\n"
                  "\"menu ID\" and the answer lines, a script may hold:\n"
               << qorm::script::kDialogUsage
-              << "  print NAME                             the file NAME the run wrote, then removed\n";
+              << "  print NAME                             the file NAME the run wrote, then removed\n"
+                 "and the window lines press, choose, double, type, select, resize, close,\n"
+                 "command and activate (see tests/script/README.md).\n";
     return 2;
   }
   return run(argv[1]);
