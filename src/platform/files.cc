@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/paths.h"
@@ -37,7 +36,14 @@ std::optional<std::string> read_text_file(const std::string& path, FileError* wh
     if (why) *why = os_error(errno != 0 ? errno : ENOENT);
     return std::nullopt;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One read of the whole file: large bases (tens of megabytes) open at once.
+  std::string bytes;
+  std::error_code size_error;
+  const std::uintmax_t size = fs::file_size(host, size_error);
+  if (!size_error) bytes.reserve(static_cast<std::size_t>(size));
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     if (why) *why = os_error(EIO);
     return std::nullopt;

@@ -122,6 +122,7 @@ class InspectionWindowsTest : public QObject {
   void entries_are_picked_by_clicking_also_in_lists_inside_group_boxes();
   void the_text_window_shows_a_whole_base_read_only();
   void the_editor_edits_and_saves_a_file_from_its_own_menu();
+  void a_long_file_fills_the_editor_piece_by_piece_and_saves_whole();
 };
 
 void InspectionWindowsTest::each_record_window_opens_from_the_menu_and_follows_the_task_windows_size() {
@@ -276,6 +277,46 @@ void InspectionWindowsTest::the_editor_edits_and_saves_a_file_from_its_own_menu(
   QTRY_VERIFY(last_window(d) == nullptr);
   QTRY_VERIFY(rule_base_menu->isVisible());
   QVERIFY(d.s.windows.dla_zapisu.empty());
+}
+
+void InspectionWindowsTest::a_long_file_fills_the_editor_piece_by_piece_and_saves_whole() {
+  testing::TempDir dir;
+  std::string lines;
+  for (int n = 1; lines.size() < (3u << 20); ++n)
+    lines += "rule(" + std::to_string(n) + ",\"c\",[\"a\",\"b\"],1,\"0.9\")\r\n";
+  dir.write("RUlong.AUB", lines);
+  testing::InDirectory here(dir.path());
+  Desktop d;
+  const auto open = [&] {
+    Modals m({file(QStringLiteral("RUlong.AUB")), button(QStringLiteral("&No"))});
+    d.window.action(10073)->trigger();
+    QVERIFY(m.done());
+  };
+  std::string expected = lines;
+  std::erase(expected, '\r');
+
+  open();
+  auto* editor = last_window(d)->findChild<QPlainTextEdit*>(QStringLiteral("1"));
+  QVERIFY(editor->isReadOnly());
+  QVERIFY(editor->toPlainText().size() < static_cast<qsizetype>(expected.size()));
+  QTRY_VERIFY(!editor->isReadOnly());
+  QCOMPARE(editor->toPlainText().toStdString(), expected);
+  QCOMPARE(editor->textCursor().position(), 0);
+  QVERIFY(!editor->document()->isUndoAvailable());
+  {
+    Modals m({button(QStringLiteral("&NO"))});  // "Do you wish to save the base ?"
+    qobject_cast<QMdiSubWindow*>(editor->parentWidget()->parentWidget())->close();
+    QVERIFY(m.done());
+    QTRY_VERIFY(last_window(d) == nullptr);
+  }
+
+  // Saved before the editor has the whole text: the whole text is written.
+  open();
+  QVERIFY(last_window(d)->findChild<QPlainTextEdit*>(QStringLiteral("1"))->isReadOnly());
+  Modals m({ok()});
+  last_window(d)->findChild<QAction*>(QStringLiteral("10064"))->trigger();
+  QVERIFY(m.done());
+  QCOMPARE(dir.read("RUlong.AUB"), lines);
 }
 
 }  // namespace qorm::gui_test

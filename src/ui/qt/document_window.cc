@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <stdexcept>
 
 #include "ui/qt/document_windows.h"
@@ -26,6 +27,18 @@ namespace {
 
 // The property that marks the menu-bar entries of a document window.
 const char* const kWindowProperty = "qorm_window";
+
+// An editor takes a longer text in pieces of about this many bytes, each ended at a line end:
+// one piece keeps the event loop away for a small fraction of a second.
+constexpr std::size_t kPiece = 1 << 20;
+
+// The end of the piece of `text` that starts at `from`: after the last line end within kPiece
+// bytes, or kPiece bytes on when there is none.
+std::size_t piece_end(const std::string& text, std::size_t from) {
+  if (text.size() - from <= kPiece) return text.size();
+  const std::size_t line = text.rfind('\n', from + kPiece - 1);
+  return line != std::string::npos && line >= from ? line + 1 : from + kPiece;
+}
 
 Qt::Alignment alignment(Align align) {
   switch (align) {
@@ -191,14 +204,12 @@ void DocumentWindow::move_control(int id, const Rect& rect) {
 
 void DocumentWindow::set_text(int id, const std::string& text) {
   QWidget* w = placed(id).widget;
+  if (qobject_cast<QPlainTextEdit*>(w) != nullptr) {
+    fill_editor(id, text);
+    return;
+  }
   const QString shown = to_qt(text);
-  if (auto* editor = qobject_cast<QPlainTextEdit*>(w)) {
-    // Loading is not an edit: the text cannot be undone away.
-    editor->setUndoRedoEnabled(false);
-    editor->setPlainText(shown);
-    editor->setUndoRedoEnabled(true);
-    editor->moveCursor(QTextCursor::Start);
-  } else if (auto* field = qobject_cast<QLineEdit*>(w)) {
+  if (auto* field = qobject_cast<QLineEdit*>(w)) {
     field->setText(shown);
     field->setCursorPosition(0);
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -210,7 +221,49 @@ void DocumentWindow::set_text(int id, const std::string& text) {
   }
 }
 
+void DocumentWindow::fill_editor(int id, const std::string& text) {
+  auto* editor = qobject_cast<QPlainTextEdit*>(placed(id).widget);
+  const auto filling = filling_.find(id);
+  const bool read_only =
+      filling != filling_.end() ? filling->second.read_only : editor->isReadOnly();
+  // Loading is not an edit: the text cannot be undone away.
+  editor->setUndoRedoEnabled(false);
+  const std::size_t end = piece_end(text, 0);
+  editor->setPlainText(to_qt(text.substr(0, end)));
+  editor->moveCursor(QTextCursor::Start);
+  if (end == text.size()) {
+    filling_.erase(id);
+    editor->setReadOnly(read_only);
+    editor->setUndoRedoEnabled(true);
+    return;
+  }
+  editor->setReadOnly(true);
+  filling_[id] = Filling{text, end, read_only};
+  QTimer::singleShot(0, this, [this, id] { fill_next(id); });
+}
+
+void DocumentWindow::fill_next(int id) {
+  const auto found = filling_.find(id);
+  if (found == filling_.end()) return;
+  Filling& f = found->second;
+  auto* editor = qobject_cast<QPlainTextEdit*>(placed(id).widget);
+  const std::size_t end = piece_end(f.text, f.done);
+  QTextCursor at_end(editor->document());
+  at_end.movePosition(QTextCursor::End);
+  at_end.insertText(to_qt(f.text.substr(f.done, end - f.done)));
+  f.done = end;
+  if (end < f.text.size()) {
+    QTimer::singleShot(0, this, [this, id] { fill_next(id); });
+    return;
+  }
+  editor->setReadOnly(f.read_only);
+  editor->setUndoRedoEnabled(true);
+  filling_.erase(found);
+}
+
 std::string DocumentWindow::text(int id) const {
+  const auto filling = filling_.find(id);
+  if (filling != filling_.end()) return filling->second.text;
   QWidget* w = placed(id).widget;
   if (auto* editor = qobject_cast<QPlainTextEdit*>(w)) return from_qt(editor->toPlainText());
   if (auto* field = qobject_cast<QLineEdit*>(w)) return from_qt(field->text());

@@ -62,7 +62,16 @@ class DocumentWindow : public QWidget {
     Control control;
     QWidget* widget;
   };
+  // An editor's long text, put in piece by piece between events so that the program answers
+  // while it fills; the editor is read-only meanwhile and `text` stays the editor's text.
+  struct Filling {
+    std::string text;
+    std::size_t done = 0;
+    bool read_only = false;
+  };
   const Placed& placed(int id) const;
+  void fill_editor(int id, const std::string& text);
+  void fill_next(int id);
   QWidget* make(const Control& control);
   void add_menu_items(QWidget* menu, const std::vector<MenuItem>& items);
   bool deliver(EventKind kind, int id = 0);
@@ -70,6 +79,7 @@ class DocumentWindow : public QWidget {
   WindowId id_;
   DocumentWindows* owner_;
   std::vector<Placed> controls_;
+  std::map<int, Filling> filling_;
   QList<QAction*> menu_;  // the window's entries of the menu bar
   bool closing_ = false;
 };
