@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ui/qt/guard.h"
+#include "ui/qt/menu_bar_fit.h"
 #include "ui/qt/text.h"
 
 namespace qorm::ui::qt {
@@ -96,6 +97,7 @@ void DocumentWindows::show_menu(QMdiSubWindow* active) {
   // The main menu's entries are those no document window owns.
   for (QAction* action : main_.menuBar()->actions())
     if (!action->property("qorm_window").isValid()) action->setVisible(shown == nullptr);
+  fit_menu_bar(*main_.menuBar());
 }
 
 }  // namespace qorm::ui::qt
