@@ -8,7 +8,6 @@
 #include "store/constraint_bases.h"
 #include "store/model_base.h"
 #include "store/rule_base.h"
-#include "windows/constraint_window.h"
 #include "windows/model_windows.h"
 #include "windows/record_window.h"
 #include "windows/rule_window.h"
@@ -94,10 +93,10 @@ void sprawdz_istnienie_ograniczen(Session& s, const facts::Ints& numbers) {
   text_window_or_note(s, numbers, "Attention!", "No constraints in the Constraint Bbase !");
 }
 
-bool sprawdz_istnienie_ograniczen1(Session& s, const facts::Ints& numbers, bool uncertain) {
+bool sprawdz_istnienie_ograniczen1(Session& s, const facts::Ints& numbers,
+                                   windows::ConstraintBase base) {
   if (numbers.empty()) return false;
-  windows::win_przeglad_ograniczen_Create(
-      s, uncertain ? windows::ConstraintBase::Uncertain : windows::ConstraintBase::Exact);
+  windows::win_przeglad_ograniczen_Create(s, base);
   return true;
 }
 
@@ -155,7 +154,8 @@ const std::vector<Command>& commands() {
       {10089, [](Session& s) { return askables(s, store::dzialanie_w_bazie_modeli, 3); }},
       {10098,
        [](Session& s) {
-         return sprawdz_istnienie_ograniczen1(s, record_numbers(s.store.constraint), false);
+         return sprawdz_istnienie_ograniczen1(s, record_numbers(s.store.constraint),
+                                              windows::ConstraintBase::Exact);
        }},
       {10099,
        [](Session& s) {
@@ -165,7 +165,8 @@ const std::vector<Command>& commands() {
       // The uncertain base's own constraints, not the exact base's.
       {10108,
        [](Session& s) {
-         return sprawdz_istnienie_ograniczen1(s, record_numbers(s.store.constraint_u), true);
+         return sprawdz_istnienie_ograniczen1(s, record_numbers(s.store.constraint_u),
+                                              windows::ConstraintBase::Uncertain);
        }},
       {10109,
        [](Session& s) {

@@ -4,6 +4,7 @@
 
 #include "session/session.h"
 #include "store/bases.h"
+#include "windows/constraint_window.h"
 
 namespace qorm::shell {
 
@@ -21,7 +22,7 @@ void sprawdz_istnienie_regul(Session& s, const facts::Ints& numbers);       // t
 void sprawdz_istnienie_regul1(Session& s, const facts::Ints& numbers);      // the text window
 void sprawdz_istnienie_ograniczen(Session& s, const facts::Ints& numbers);  // the text window
 bool sprawdz_istnienie_ograniczen1(Session& s, const facts::Ints& numbers,
-                                   bool uncertain);                         // constraint window
+                                   windows::ConstraintBase base);  // the constraint window
 void sprawdz_istnienie_rad(Session& s, const facts::Ints& numbers);         // the text window
 void sprawdz_istnienie_grafiki(Session& s, const facts::Ints& numbers);     // the text window
 void sprawdz_istnienie_dzwieku(Session& s, const facts::Ints& numbers);     // the text window

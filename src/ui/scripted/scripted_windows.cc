@@ -145,6 +145,8 @@ void ScriptedWindows::resize(WindowId id, Size size, bool maximized) {
   for (ControlState& c : w.controls)
     if (c.control.fills_client) c.control.rect = Rect{0, 0, size.width, size.height};
   deliver(id, EventKind::Size);
+  // A window that changed size is drawn again.
+  deliver(id, EventKind::Paint);
 }
 
 void ScriptedWindows::maximize(WindowId id) {

@@ -56,7 +56,8 @@ struct Fixture {
 TEST(ScriptedWindows, ShowsWhatAWindowHoldsWhenItOpensAndWhatChanges) {
   Fixture f;
   const WindowId id = f.open();
-  EXPECT_EQ(f.events, (std::vector<EventKind>{EventKind::Create, EventKind::Size}));
+  EXPECT_EQ(f.events,
+            (std::vector<EventKind>{EventKind::Create, EventKind::Size, EventKind::Paint}));
   EXPECT_EQ(f.w.client_size(id), (Size{300, 200}));
   f.w.act(line("choose 11 2"));
   f.w.report();
@@ -84,8 +85,9 @@ TEST(ScriptedWindows, ACloseRequestTheHandlerLeavesDestroysTheWindow) {
   Fixture f;
   const WindowId id = f.open();
   f.w.act(line("close"));
-  EXPECT_EQ(f.events, (std::vector<EventKind>{EventKind::Create, EventKind::Size,
-                                              EventKind::CloseRequest, EventKind::Destroy}));
+  EXPECT_EQ(f.events,
+            (std::vector<EventKind>{EventKind::Create, EventKind::Size, EventKind::Paint,
+                                    EventKind::CloseRequest, EventKind::Destroy}));
   EXPECT_THROW(f.w.client_size(id), std::out_of_range);
 }
 
@@ -96,7 +98,7 @@ TEST(ScriptedWindows, ResizingDeliversTheNewClientSize) {
   EXPECT_EQ(f.w.client_size(id), (Size{50, 40}));
   f.w.maximize(id);
   EXPECT_EQ(f.w.client_size(id), kScriptedArea);
-  EXPECT_EQ(f.events.back(), EventKind::Size);
+  EXPECT_EQ(f.events.back(), EventKind::Paint);
 }
 
 TEST(ScriptedWindows, TheEditorTypesOverItsSelectionAndUndoesRedoesCutsAndPastes) {
