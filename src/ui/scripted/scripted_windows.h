@@ -63,6 +63,9 @@ class ScriptedWindows {
     std::size_t caret = 0;
     std::vector<std::string> undo;
     std::vector<std::string> redo;
+    bool is_list() const {
+      return control.kind == ControlKind::List || control.kind == ControlKind::DropDown;
+    }
   };
   struct WindowState {
     DocumentSpec spec;
