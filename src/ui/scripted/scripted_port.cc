@@ -1,7 +1,6 @@
 // ScriptedPort: replays the answers of a script and writes the transcript of a scripted run.
 #include "ui/scripted/scripted_port.h"
 
-#include <charconv>
 #include <filesystem>
 #include <sstream>
 
@@ -19,12 +18,6 @@ std::string content(const std::string& prompt, const std::vector<std::string>& i
   std::string s = prompt;
   for (const std::string& item : items) s += (s.empty() ? "" : "\n") + item;
   return s;
-}
-
-bool parse_int(const std::string& text, int& value) {
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && p == end;
 }
 
 }  // namespace

@@ -1,17 +1,10 @@
 // ScriptedWindows: the script's window lines, each acting on the active window.
 #include <algorithm>
-#include <charconv>
 
 #include "ui/scripted/scripted_windows.h"
 
 namespace qorm::ui {
 namespace {
-
-bool parse_int(const std::string& text, int& value) {
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && p == end;
-}
 
 // The numbers of "A B": exactly two integers.
 bool parse_pair(const std::string& text, int& a, int& b) {
