@@ -51,7 +51,6 @@ TEST(MainMenu, TheSingleModelSubMenuOpens) {
   };
   const ui::MenuItem* single = find(main_menu());
   ASSERT_NE(single, nullptr);
-  EXPECT_TRUE(single->usable);
   EXPECT_EQ(single->items.size(), 4u);
 }
 

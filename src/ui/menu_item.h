@@ -6,13 +6,11 @@
 
 namespace qorm::ui {
 
-// A command (id > 0) or a pop-up sub-menu holding `items`. A sub-menu with `usable` false is grey
-// and cannot be opened.
+// A command (id > 0) or a pop-up sub-menu holding `items`.
 struct MenuItem {
   int id = 0;
   std::string caption{};
   std::vector<MenuItem> items{};
-  bool usable = true;
 };
 
 }  // namespace qorm::ui

@@ -92,7 +92,6 @@ void DocumentWindow::add_menu_items(QWidget* menu, const std::vector<MenuItem>& 
     }
     if (item.id == 0) {
       auto* popup = new QMenu(to_qt(item.caption), this);
-      popup->setEnabled(item.usable);
       add_menu_items(popup, item.items);
       menu->addAction(popup->menuAction());
       continue;

@@ -18,8 +18,8 @@ struct Fixture {
   Fixture() {
     spec.title = "Test window";
     spec.rect = {100, 80, 400, 280};
-    spec.menu = {{0, "Edit", {{5, "Undo", {}, true}, {0, "", {}, true}, {6, "Copy", {}, true}}, true},
-                 {7, "Save", {}, true}};
+    spec.menu = {{0, "Edit", {{5, "Undo", {}}, {0, "", {}}, {6, "Copy", {}}}},
+                 {7, "Save", {}}};
   }
   WindowId open() {
     return w.create(spec, [this](WindowId id, const WindowEvent& e) {
