@@ -6,10 +6,14 @@
 namespace qorm::verification {
 
 // A unit is one step of a search or one name or number a flattening produces, so the budget
-// bounds the memory a test holds as well as its time. Fifty million units take a few seconds
-// and some hundred megabytes: a base that needs more would keep the user waiting for minutes or
-// hours, and is better split.
-inline constexpr std::uint64_t kTestBudget = 50'000'000;
+// bounds the memory a test holds as well as its time. Twenty million units take a second or two
+// and at most about a hundred megabytes: a base that needs more would keep the user waiting for
+// minutes or hours, and is better split.
+inline constexpr std::uint64_t kTestBudget = 20'000'000;
+
+// What a name costs that a test stores as text in a table: a string takes about eight times the
+// memory of a number.
+inline constexpr std::uint64_t kStoredNameUnits = 8;
 
 class WorkBudget {
  public:
