@@ -23,7 +23,10 @@ void kasowanie_model_tautologiczny(Session& s) { s.shell.model_tautologiczny.cle
 
 void kasowanie_rozszerzenie(Session& s) { s.verification.rozszerzenie.clear(); }
 void kasowanie_dysjunkt(Session& s) { s.store.disjunctive_rule.clear(); }
-void kasowanie_sprzecz_1z(Session& s) { s.verification.sprzecznosc_1z.clear(); }
+void kasowanie_sprzecz_1z(Session& s) {
+  s.verification.sprzecznosc_1z.clear();
+  s.verification.reguly_sprzeczne.clear();
+}
 void kasowanie_sprzecz_1w(Session& s) {
   s.verification.sprzecznosc_1_w.clear();
   s.verification.sprzecznosc_1w.clear();

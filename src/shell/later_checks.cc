@@ -9,9 +9,6 @@
 
 namespace qorm::shell {
 
-bool testuj_sprzecznosc_1z(Session&) { return true; }
-bool testuj_sprzecznosc_1w(Session&) { return true; }
-bool testuj_nadmiar_p(Session&) { return true; }
 bool informuj_sprzecznosc_mz(Session&) { return true; }
 bool informuj_sprzecznosc_mr(Session&) { return true; }
 

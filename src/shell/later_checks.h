@@ -1,5 +1,5 @@
 // The calls of the load sequences and the chaining start into work still to come: the
-// verification of rules and models, the joint rule/constraint diagnosis, the analysis and the
+// verification of models, the joint rule/constraint diagnosis, the analysis and the
 // abstract viewer. Until each lands, its call succeeds and does nothing (the abstract viewer
 // only shows the text); the work that brings it replaces the call here.
 #pragma once
@@ -10,10 +10,7 @@
 
 namespace qorm::shell {
 
-// Verification of the rule base and of the model base.
-bool testuj_sprzecznosc_1z(Session& s);
-bool testuj_sprzecznosc_1w(Session& s);
-bool testuj_nadmiar_p(Session& s);
+// Verification of the model base.
 bool informuj_sprzecznosc_mz(Session& s);
 bool informuj_sprzecznosc_mr(Session& s);
 

@@ -19,6 +19,10 @@
 #include "validation/cf_checks.h"
 #include "validation/single_conditions.h"
 #include "validation/unique_numbers.h"
+#include "verification/external_inconsistency.h"
+#include "verification/flattenings.h"
+#include "verification/internal_inconsistency.h"
+#include "verification/redundancy.h"
 
 namespace qorm::shell {
 namespace {
@@ -44,13 +48,14 @@ Outcome load_alternative(Session& s) {
   validation::testuj_cf_regul(s);
   validation::testuj_cf_faktow(s);
   kasowanie_jestem_tu(s);
-  if (!testuj_sprzecznosc_1z(s)) return next_alternative();
+  if (!verification::testuj_sprzecznosc_1z(s)) return next_alternative();
   wyznacz_nazwe_opisu(s);
   const facts::Strings askable = store::wyznacz_warunki_dopytywalne(s);
   store::pamietaj_liste_dopytywalnych(s, askable);
   store::pamietaj_warunki_dopytywalne(s, askable);
   // From here on a failure ends the option: the base stays loaded for editing.
-  if (!testuj_sprzecznosc_1w(s) || !testuj_nadmiar_p(s) || !store::testowanie_dopytywalnosci_faktow(s))
+  if (!verification::testuj_sprzecznosc_1w(s) || !verification::testuj_nadmiar_p(s) ||
+      !store::testowanie_dopytywalnosci_faktow(s))
     return fail_option();
   validation::wykrywanie_warunkow_pojedynczych(s);
   inference::tworz_listy_numerow_regul_dysjunktywnych(s);
@@ -74,9 +79,11 @@ const FallbackTexts kReadError{
     "Base',\nchoose option 'Rule Base Editing', \nchoose faulty base and remove empty "
     "lines.,\nwhich are often found at the end of the base.."};
 
-// Ends without a load and without a report, unless a verdict that blocks chaining is recorded.
+// Ends without a load and without a report, unless a verdict that blocks chaining is recorded
+// or a test was stopped at its budget (which blocks the load as a finding does).
 Outcome silent_alternative(Session& s) {
-  if (holds(s.verification.sprzecznosc_1z, "YES") || holds(s.validation.rozne_numery, "NO"))
+  if (holds(s.verification.sprzecznosc_1z, "YES") || holds(s.validation.rozne_numery, "NO") ||
+      !s.verification.stopped_test.empty())
     return fail_option();
   s.port.set_title("qorm");
   return done("");
@@ -167,6 +174,9 @@ void reset_for_rule_base(Session& s) {
   kasowanie_regula_splaszczona_n2pp(s);
   kasowanie_zbadany_wniosek_p(s);
   kasowanie_zbadany_wniosek_pp(s);
+
+  s.verification.stopped_test.clear();
+  verification::clear_flattenings(s);
 }
 
 std::optional<std::string> load_rule_base(Session& s) {

@@ -7,8 +7,10 @@
 #include "shell/end_question.h"
 #include "shell/help.h"
 #include "shell/main_menu.h"
+#include "shell/rule_flattening.h"
 #include "store/attachment_bases.h"
 #include "ui/errors.h"
+#include "verification/rule_base_diagnosis.h"
 #include "windows/advice_viewers.h"
 
 namespace qorm::shell {
@@ -79,8 +81,16 @@ bool TaskWindow::run_guarded(const std::function<bool()>& step) {
 bool TaskWindow::dispatch(int id) {
   if (is_base_command(id)) return run_base_command(s_, id);
   switch (id) {
+    case 10076:
+      return verification::rule_base_diagnosis(s_, 6).has_value();
+    case 10077:
+      return verification::rule_base_diagnosis(s_, 9).has_value();
+    case 10078:
+      return verification::rule_base_diagnosis(s_, 7).has_value();
     case 10121:
       return advice_text_file_inspection(s_);
+    case 10151:
+      return flattening_a_chosen_rule(s_);
     case 10173:
       return message_window_creating(s_);
     case 10174:

@@ -3,9 +3,6 @@
 
 namespace qorm::store {
 
-bool pisz_sprzecznosc_1z(Session&) { return false; }
-bool pisz_sprzecznosc_1w(Session&) { return false; }
-bool pisz_nadmiar_p(Session&) { return false; }
 bool pisz_sprzecznosc_mz(Session&) { return false; }
 bool pisz_sprzecznosc_mr(Session&) { return false; }
 bool pisz_sprzecznosc_2(Session&) { return false; }

@@ -9,11 +9,6 @@ namespace qorm::store {
 // it, and fails when that fails. Until the verification and the constraint diagnosis are built,
 // each fails at once.
 
-// Rule base: external and internal inconsistencies, redundancies.
-bool pisz_sprzecznosc_1z(Session& s);
-bool pisz_sprzecznosc_1w(Session& s);
-bool pisz_nadmiar_p(Session& s);
-
 // Model base alone, and models with rules.
 bool pisz_sprzecznosc_mz(Session& s);
 bool pisz_sprzecznosc_mr(Session& s);

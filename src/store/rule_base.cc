@@ -2,7 +2,6 @@
 #include "store/rule_base.h"
 
 #include "store/base_file_text.h"
-#include "store/diagnosis_reports.h"
 #include "store/lists.h"
 
 namespace qorm::store {
@@ -74,13 +73,6 @@ void unload_deleted_rule_base(Session& s) {
   s.store.fact.clear();
 }
 
-// The redundancy report, tried once for each stored pair of redundant rules; pairs that an
-// earlier try removed are passed over.
-bool redundancy_report(Session& s) {
-  return s.verification.reguly_nadmiarowe_n1.walk_until(
-      [&](const facts::reguly_nadmiarowe_n1&) { return pisz_nadmiar_p(s); });
-}
-
 }  // namespace
 
 std::optional<ActionResult> dzialanie_w_bazie_regul(Session& s, int option) {
@@ -95,15 +87,6 @@ std::optional<ActionResult> dzialanie_w_bazie_regul(Session& s, int option) {
       return unused_result();
     case 5:
       unload_deleted_rule_base(s);
-      return unused_result();
-    case 6:
-      if (!pisz_sprzecznosc_1z(s)) return std::nullopt;
-      return unused_result();
-    case 9:
-      if (!pisz_sprzecznosc_1w(s)) return std::nullopt;
-      return unused_result();
-    case 7:
-      if (!redundancy_report(s)) return std::nullopt;
       return unused_result();
     default:
       return std::nullopt;

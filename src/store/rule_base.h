@@ -19,9 +19,9 @@ void kasowanie_listy_warunkow_i_argumentow_dopytywalnych(Session& s);
 
 // The rule-base commands of the main menu: 1 the text of the rule-base file (sets the title),
 // 2 the askable conditions with their caption, 4 clears the base after a new one was created,
-// 5 unloads it after its file was deleted, 6, 9 and 7 the reports on external and internal
-// inconsistencies and on redundancies. Any other option fails, and so does an option whose
-// base or report is missing.
+// 5 unloads it after its file was deleted. Any other option fails, and so does an option whose
+// base is missing. The diagnosis options 6, 7 and 9 belong to the verification, which builds on
+// the store.
 std::optional<ActionResult> dzialanie_w_bazie_regul(Session& s, int option);
 
 }  // namespace qorm::store

@@ -87,7 +87,7 @@ bool pisz_nadmiar_p(Session& s) {
     WorkBudget budget;
     bool stopped = false;
     wyznacz_nadmiar_p(s, budget, stopped);
-    if (stopped) report_stopped_test(s, "The test for redundancies");
+    if (stopped) report_stopped(s, "The test for redundancies");
   }
   const facts::Str* loaded = s.store.nazwa_re.first();
   const std::string type = kRedundancyType;

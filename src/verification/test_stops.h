@@ -12,9 +12,12 @@ namespace qorm::verification {
 // without it.
 void report_unflattenable_rule(Session& s, int no);
 
-// Tells, in the message window and a note, that `test` (such as "The test for redundancies")
-// was stopped at its work budget and how to make the rule base smaller, and records the test in
-// `stopped_test`. The rule base stays loaded.
+// Tells, in the message window and a note, that `work` (such as "The test for redundancies")
+// was stopped at its work budget and how to make the rule base smaller. The rule base stays
+// loaded.
+void report_stopped(Session& s, const std::string& work);
+
+// report_stopped for a load-time test, which is then recorded in `stopped_test`.
 void report_stopped_test(Session& s, const std::string& test);
 
 }  // namespace qorm::verification
