@@ -32,9 +32,14 @@ FlatteningEnd flatten_rule(Session& s, std::size_t position, WorkBudget& budget,
   std::optional<RuleFlattenings>& kept = cache.rules[position];
   if (kept) return replay(*kept, budget, visit);
   const IndexedRule& rule = index.rules[position];
-  if (!cache.sharing) return splaszcz(index, rule.conditions, budget, visit);
+  if (!cache.sharing)
+    return splaszcz(index, rule.conditions, budget, [&](const Flattening& f) {
+      ++cache.made;
+      return visit(f);
+    });
   RuleFlattenings made;
   const FlatteningEnd end = splaszcz(index, rule.conditions, budget, [&](const Flattening& f) {
+    ++cache.made;
     made.all.push_back(f);
     return visit(f);
   });
@@ -49,6 +54,7 @@ void clear_flattenings(Session& s) {
   FlatteningCache& cache = s.verification.flattenings;
   cache.index.clear();
   cache.rules.clear();
+  cache.made = 0;
 }
 
 facts::Strings texts(const RuleIndex& index, const std::vector<NameId>& ids) {

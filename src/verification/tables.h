@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +86,9 @@ struct FlatteningCache {
   RuleIndex index;
   std::vector<std::optional<RuleFlattenings>> rules;  // by the rule's position in `rule`
   bool sharing = true;
+  // How many flattenings were made rather than replayed since the rule base was loaded: what
+  // the sharing saves shows here.
+  std::uint64_t made = 0;
 };
 
 struct Tables {
