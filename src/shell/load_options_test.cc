@@ -25,6 +25,9 @@ class LoadOptions : public ::testing::Test {
   std::filesystem::path before_;
 };
 
+// The answers that decline the three tests a rule-base load offers.
+const std::string kTestsDeclined = "no\nno\nno\n";
+
 bool holds(const FactTable<facts::Str>& table, const std::string& value) {
   return table.contains([&](const facts::Str& f) { return f.value == value; });
 }
@@ -39,7 +42,7 @@ TEST_F(LoadOptions, AnyOtherOptionFailsWithoutEffect) {
 
 TEST_F(LoadOptions, AnEmptyRuleBaseLoadsWithoutRules) {
   dir_.write("RUcars.AUB", "");
-  ScriptedSession t("file RUcars.AUB\n");
+  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined);
   const std::optional<std::string> file = load_rule_base(t.s);
   ASSERT_TRUE(file);
   EXPECT_EQ(*file, (dir_.path() / "RUcars.AUB").string());
@@ -73,7 +76,7 @@ TEST_F(LoadOptions, DuplicateRuleNumbersLeaveTheBaseLoadedAndRefuseChaining) {
 
 TEST_F(LoadOptions, ReloadingACorrectedFileAfterASyntaxErrorSucceeds) {
   dir_.write("RUcars.AUB", "rule(1,\"a\",[\"b\"] 1,\"0.5\")\n");
-  ScriptedSession t("file RUcars.AUB\nfile RUcars.AUB\n");
+  ScriptedSession t("file RUcars.AUB\nfile RUcars.AUB\n" + kTestsDeclined);
   EXPECT_FALSE(load_rule_base(t.s));
   EXPECT_TRUE(holds(t.s.shell.blad, "error"));
   EXPECT_TRUE(t.s.shell.jestem_tu.empty());
@@ -99,7 +102,7 @@ void load_cars(testing::TempDir& dir, ScriptedSession& t) {
 }
 
 TEST_F(LoadOptions, ALoadMarkLeftBehindEndsACancelledLoadAsAReadingError) {
-  ScriptedSession t("file RUcars.AUB\nfile\nfile\n");
+  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined + "file\nfile\n");
   load_cars(dir_, t);
   EXPECT_EQ(load_advice_base(t.s), "");  // cancelled: nothing to report
   t.s.shell.jestem_tu.add(facts::Str{"YES"});
@@ -110,7 +113,7 @@ TEST_F(LoadOptions, ALoadMarkLeftBehindEndsACancelledLoadAsAReadingError) {
 
 TEST_F(LoadOptions, AFurtherBaseOfAnotherKnowledgeBaseIsNotRead) {
   dir_.write("ECother.AUB", "constraint(1,[\"b\",\"nb\"])\n");
-  ScriptedSession t("file RUcars.AUB\nfile ECother.AUB\n");
+  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined + "file ECother.AUB\n");
   load_cars(dir_, t);
   EXPECT_EQ(load_constraint_base(t.s), "");
   EXPECT_TRUE(t.s.store.constraint.empty());
@@ -119,7 +122,7 @@ TEST_F(LoadOptions, AFurtherBaseOfAnotherKnowledgeBaseIsNotRead) {
 
 TEST_F(LoadOptions, ASecondModelBaseLeavesNothingOfTheFirst) {
   dir_.write("MOcars.AUB", "model_b(1,\"No condition\",\"watts\",\"volts\",\"*\",\"amps\",1,\"1\")\n");
-  ScriptedSession t("file RUcars.AUB\nfile MOcars.AUB\n");
+  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined + "file MOcars.AUB\n");
   load_cars(dir_, t);
   t.s.store.exclusive_models.add(facts::exclusive_models{{"x", "y"}});
   t.s.verification.sprzecznosc_mr.add(facts::Str{"YES"});
@@ -139,12 +142,12 @@ TEST_F(LoadOptions, BinaryFilesOfEveryKindAreRefusedAndTheShellStaysUsable) {
                {"UCcars.AUB", load_uncertain_constraint_base},
                {"ADcars.AUB", load_advice_base}, {"GRcars.AUB", load_graphics_base},
                {"SOcars.AUB", load_sound_base}};
-  std::string answers = "file RUcars.AUB\n";
+  std::string answers = "file RUcars.AUB\n" + kTestsDeclined;
   for (const auto& k : kinds) {
     dir_.write(k.file, bytes);
     answers += std::string("file ") + k.file + "\n";
   }
-  ScriptedSession t(answers + "file RUbinary.AUB\nfile RUcars.AUB\n");
+  ScriptedSession t(answers + "file RUbinary.AUB\nfile RUcars.AUB\n" + kTestsDeclined);
   load_cars(dir_, t);
   for (const auto& k : kinds) EXPECT_FALSE(k.load(t.s)) << k.file;
   dir_.write("RUbinary.AUB", bytes);

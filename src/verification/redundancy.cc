@@ -1,7 +1,6 @@
 // The redundancy search, its verdict and its load-time offer.
 #include "verification/redundancy.h"
 
-#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -9,30 +8,23 @@
 #include "store/report.h"
 #include "verification/diagnosis_text.h"
 #include "verification/flattenings.h"
+#include "verification/name_marks.h"
 #include "verification/test_stops.h"
 
 namespace qorm::verification {
 namespace {
 
-// A set of names, cleared in constant time.
-class NameSet {
- public:
-  explicit NameSet(std::size_t names) : marks_(names, 0) {}
-  void assign(const std::vector<NameId>& names) {
-    ++epoch_;
-    for (NameId id : names) marks_[static_cast<std::size_t>(id)] = epoch_;
-  }
-  // `podzbiór`: every name of `names` is in the set.
-  bool holds_all(const std::vector<NameId>& names) const {
-    for (NameId id : names)
-      if (marks_[static_cast<std::size_t>(id)] != epoch_) return false;
-    return true;
-  }
+// `podzbiór`: every name of `names` is in `set`.
+bool all_in(const NameMarks& set, const std::vector<NameId>& names) {
+  for (NameId id : names)
+    if (!set.marked(static_cast<std::size_t>(id))) return false;
+  return true;
+}
 
- private:
-  std::vector<std::uint64_t> marks_;
-  std::uint64_t epoch_ = 0;
-};
+void assign(NameMarks& set, const std::vector<NameId>& names) {
+  set.clear();
+  for (NameId id : names) set.mark(static_cast<std::size_t>(id));
+}
 
 class Search {
  public:
@@ -65,11 +57,11 @@ class Search {
     const IndexedRule& r1 = index_.rules[p1];
     const IndexedRule& r2 = index_.rules[p2];
     const FlatteningEnd end = flatten_rule(s_, p1, budget_, [&](const Flattening& f1) {
-      first_.assign(f1.flat);
+      assign(first_, f1.flat);
       const FlatteningEnd inner = flatten_rule(s_, p2, budget_, [&](const Flattening& f2) {
         if (!budget_.spend(f1.flat.size() + f2.flat.size())) return true;
-        second_.assign(f2.flat);
-        if (first_.holds_all(f2.flat) || second_.holds_all(f1.flat)) record(r1, f1, r2, f2);
+        assign(second_, f2.flat);
+        if (all_in(first_, f2.flat) || all_in(second_, f1.flat)) record(r1, f1, r2, f2);
         return false;
       });
       if (inner == FlatteningEnd::kCut) unflattenable(r2.no);
@@ -102,8 +94,8 @@ class Search {
   Session& s_;
   const RuleIndex& index_;
   WorkBudget& budget_;
-  NameSet first_;
-  NameSet second_;
+  NameMarks first_;
+  NameMarks second_;
   std::set<std::pair<int, int>> stored_;
   std::set<int> named_;
 };

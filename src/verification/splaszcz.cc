@@ -6,6 +6,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "verification/name_marks.h"
+
 namespace qorm::verification {
 
 facts::Ints rules_used(const facts::Ints& used) {
@@ -16,23 +18,6 @@ facts::Ints rules_used(const facts::Ints& used) {
 }
 
 namespace {
-
-// Marks by epoch, so that clearing them costs nothing.
-class Marks {
- public:
-  explicit Marks(std::size_t size) : marks_(size, 0) {}
-  void next() { ++epoch_; }
-  // True the first time `i` is marked in this epoch.
-  bool mark(std::size_t i) {
-    if (marks_[i] == epoch_) return false;
-    marks_[i] = epoch_;
-    return true;
-  }
-
- private:
-  std::vector<std::uint64_t> marks_;
-  std::uint64_t epoch_ = 1;
-};
 
 std::uint64_t hash_of(const std::vector<NameId>& list) {
   std::uint64_t h = 1469598103934665603ULL ^ list.size();
@@ -113,7 +98,7 @@ class Producer {
   std::vector<NameId> joined() {
     const Pass& p = passes_.back();
     gathered_.resize(p.gathered_before);
-    names_.next();
+    names_.clear();
     std::vector<NameId> reversed;
     for (std::size_t i = 0; i < p.list.size(); ++i) {
       const Alternative& a = chosen(p, i);
@@ -126,7 +111,7 @@ class Producer {
 
   // Each number once, at its earliest gathering, most recent first.
   facts::Ints used() {
-    classes_.next();
+    classes_.clear();
     facts::Ints first_uses;
     for (const Gathered& g : gathered_)
       if (classes_.mark(static_cast<std::size_t>(g.rule_class))) first_uses.push_back(g.number);
@@ -175,8 +160,8 @@ class Producer {
   const RuleIndex& index_;
   WorkBudget& budget_;
   const FlatteningVisitor& visit_;
-  Marks names_;
-  Marks classes_;
+  NameMarks names_;
+  NameMarks classes_;
   std::size_t pass_limit_;
   std::vector<Pass> passes_;
   std::unordered_map<std::uint64_t, int> on_path_;
