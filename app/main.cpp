@@ -1,6 +1,5 @@
 // main(): the desktop program: the task window on the Qt backend, run by the shell.
 #include <QApplication>
-#include <QScreen>
 
 #include "session/session.h"
 #include "shell/task_window.h"
@@ -17,8 +16,6 @@ int main(int argc, char** argv) {
   qorm::shell::TaskWindow task(session);
   window.set_events(&task);
   task.start();
-  // Where no window manager maximizes the window, it still fills the screen.
-  window.setGeometry(QApplication::primaryScreen()->availableGeometry());
-  window.showMaximized();
+  window.show_maximized();
   return QApplication::exec();
 }

@@ -14,7 +14,8 @@ struct Desktop {
     window.set_events(&task);
     task.start();
     window.show();
-    task.close_intro();
+    // The intro's close box: the sub-window that frames the picture.
+    window.findChild<QWidget*>(QStringLiteral("intro"))->parentWidget()->close();
   }
 
   ui::qt::MainWindow window;

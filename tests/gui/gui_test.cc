@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -85,6 +86,28 @@ QListWidget* list_of(QWidget* dialog, const char* id) {
   return dialog->findChild<QListWidget*>(QString::fromLatin1(id));
 }
 
+// A bitmap of `width` by `height` pixels of one bit each, its upper half red and its lower half
+// blue; `header_only` leaves out the pixels.
+std::string two_colour_bitmap(int width, int height, bool header_only = false) {
+  const auto u32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+  };
+  const auto u16 = [](std::uint16_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8)};
+  };
+  const std::uint32_t row = (width + 31) / 32 * 4;
+  const std::uint32_t pixels = row * height;
+  const std::uint32_t offset = 14 + 40 + 8;
+  std::string bytes = "BM" + u32(offset + pixels) + u32(0) + u32(offset);
+  bytes += u32(40) + u32(width) + u32(height) + u16(1) + u16(1) + u32(0) + u32(pixels) +
+           u32(2835) + u32(2835) + u32(2) + u32(0);
+  bytes += std::string("\x00\x00\xff\x00\xff\x00\x00\x00", 8);  // 0 red, 1 blue
+  if (header_only) return bytes;
+  bytes += std::string(pixels / 2, '\xff') + std::string(pixels - pixels / 2, '\x00');
+  return bytes;
+}
+
 void click_row(QListWidget* list, int row) {
   QListWidgetItem* item = list->item(row);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
@@ -99,6 +122,8 @@ class GuiTest : public QObject {
   void closing_the_intro_enables_exactly_the_commands_that_need_no_base();
   void the_menu_bar_follows_the_core_table();
   void the_intro_draws_the_picture_of_the_current_directory_or_nothing();
+  void a_broken_or_huge_intro_picture_leaves_the_intro_blank_and_the_program_usable();
+  void escape_or_enter_closes_the_intro();
   void the_close_question_keeps_the_program_on_no();
   void step_dialog_shows_the_heading_and_lines_and_consumes_them();
   void end_answered_yes_ends_the_program_without_the_close_question();
@@ -158,6 +183,46 @@ void GuiTest::the_intro_draws_the_picture_of_the_current_directory_or_nothing() 
                              d.dir.path() / "Rave_de.bmp");
   QVERIFY(colours(picture->grab().toImage()) > 50);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void GuiTest::a_broken_or_huge_intro_picture_leaves_the_intro_blank_and_the_program_usable() {
+  const struct {
+    const char* kind;
+    std::string bytes;
+    bool drawn;
+  } cases[] = {
+      {"a bitmap of 2048 by 2048 pixels", two_colour_bitmap(2048, 2048), true},
+      {"text", "Welcome to qorm_AU\r\n", false},
+      {"a bitmap's signature and nothing else", "BM", false},
+      {"a header of 60000 by 60000 pixels without them", two_colour_bitmap(60000, 60000, true),
+       false},
+      {"a bitmap of 2049 by 2048 pixels", two_colour_bitmap(2049, 2048), false},
+  };
+  for (const auto& c : cases) {
+    Desk d;
+    d.dir.write("Rave_de.bmp", c.bytes);
+    auto* picture = d.window.findChild<QWidget*>(QStringLiteral("intro"));
+    QCOMPARE(colours(picture->grab().toImage()) > 1, c.drawn);
+    QTest::keyClick(picture, Qt::Key_Escape);
+    QTRY_VERIFY2(d.intro() == nullptr, c.kind);
+    QVERIFY(d.window.action(10067)->isEnabled());
+    QVERIFY(d.window.pane() != nullptr);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+}
+
+void GuiTest::escape_or_enter_closes_the_intro() {
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    Desk d;
+    auto* picture = d.window.findChild<QWidget*>(QStringLiteral("intro"));
+    QTRY_COMPARE(QApplication::focusWidget(), picture);
+    QTest::keyClick(picture, Qt::Key_Space);
+    QTest::qWait(20);
+    QVERIFY(d.intro() != nullptr);
+    QTest::keyClick(picture, key);
+    QTRY_VERIFY(d.intro() == nullptr);
+    QVERIFY(d.window.action(10067)->isEnabled());
+  }
 }
 
 void GuiTest::the_close_question_keeps_the_program_on_no() {

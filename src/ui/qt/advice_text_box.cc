@@ -1,5 +1,11 @@
-// The advice text dialog: a heading, the text without line wrapping, and "&Continue".
+// The advice text dialog: a heading, the text in a fixed-width font without line wrapping, and
+// "&Continue".
 #include "ui/qt/advice_text_box.h"
+
+#include <QFontDatabase>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtMath>
 
 #include "ui/advice_dialog_layout.h"
 #include "ui/qt/dialog_units.h"
@@ -7,6 +13,12 @@
 #include "ui/qt/text.h"
 
 namespace qorm::ui::qt {
+namespace {
+
+// Advice texts are written for lines of this many characters.
+constexpr int kColumns = 80;
+
+}  // namespace
 
 AdviceTextBox::AdviceTextBox(QWidget* parent, const ui::AdviceTextDialog& dialog)
     : QDialog(parent),
@@ -20,14 +32,29 @@ AdviceTextBox::AdviceTextBox(QWidget* parent, const ui::AdviceTextDialog& dialog
   heading_->setCursorPosition(0);
   text_->setObjectName(QStringLiteral("10027"));
   text_->setReadOnly(true);
+  text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   continue_->setObjectName(QStringLiteral("1"));
   continue_->setDefault(true);
   connect(continue_, &QPushButton::clicked, this, &QDialog::accept);
-  resize(dialog_units(*this, 300, 150));
+  resize(wide_enough(dialog_units(*this, 300, 150)));
   continue_->setFocus();
+}
+
+QSize AdviceTextBox::wide_enough(QSize size) const {
+  // Beside the text: the field's frame and the document's margin on each side, the caret after
+  // the last column, and the vertical scroll bar.
+  const int beside = 2 * (text_->frameWidth() + qCeil(text_->document()->documentMargin())) +
+                     text_->cursorWidth() + text_->verticalScrollBar()->sizeHint().width();
+  const int needed =
+      QFontMetrics(text_->font()).horizontalAdvance(QString(kColumns, QLatin1Char('M'))) + beside;
+  const int screen = this->screen()->availableGeometry().width();
+  while (size.width() < screen && qrect(advice_dialog_layout(size.width(), size.height()).text)
+                                          .width() < needed)
+    size.setWidth(size.width() + 1);
+  return size;
 }
 
 void AdviceTextBox::resizeEvent(QResizeEvent* event) {

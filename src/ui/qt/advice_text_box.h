@@ -1,4 +1,5 @@
-// The dialog that shows one advice text (10025), laid out again whenever its size changes.
+// The dialog that shows one advice text (10025), laid out again whenever its size changes; it
+// opens wide enough for 80 columns of text where the screen allows.
 #pragma once
 
 #include <QDialog>
@@ -19,6 +20,9 @@ class AdviceTextBox : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // `size` widened until the text field holds 80 columns, or to the screen's width.
+  QSize wide_enough(QSize size) const;
+
   QLineEdit* heading_;
   QPlainTextEdit* text_;
   QPushButton* continue_;

@@ -2,6 +2,7 @@
 #include "ui/qt/choice_list_dialog.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +20,7 @@ ChoiceListDialog::ChoiceListDialog(QWidget* parent, const std::string& title,
   setWindowTitle(to_qt(title));
   auto* label = new QLabel(to_qt(heading), this);
   label->setObjectName(QStringLiteral("10007"));
-  label->setFont(QFont(QStringLiteral("monospace")));
+  label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   list_->setObjectName(QStringLiteral("10006"));
   list_->setFont(label->font());
   for (const std::string& item : items) list_->addItem(to_qt(item));

@@ -1,14 +1,25 @@
 // The file dialogs: Qt's own dialog, whose name filters ignore letter case, in the current
-// directory.
+// directory; a name saved without an extension gets the mask's.
 #include "ui/qt/file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
 
 #include "ui/qt/text.h"
+#include "ui/qt/title_fit.h"
 
 namespace qorm::ui::qt {
 namespace {
+
+// The extension of a mask ("*.RPT" gives "RPT"); "" when it has none or a wildcard in it.
+QString mask_extension(const std::string& mask) {
+  const QString text = to_qt(mask);
+  const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));
+  if (dot < 0) return {};
+  const QString extension = text.mid(dot + 1);
+  const bool wild = extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?'));
+  return wild ? QString() : extension;
+}
 
 std::string run(QWidget* parent, const FileDialog& dialog, QFileDialog::AcceptMode mode) {
   QFileDialog chooser(parent, to_qt(dialog.title), QDir::currentPath());
@@ -19,6 +30,8 @@ std::string run(QWidget* parent, const FileDialog& dialog, QFileDialog::AcceptMo
   chooser.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
   chooser.setNameFilters(name_filters(dialog));
+  if (mode == QFileDialog::AcceptSave) chooser.setDefaultSuffix(mask_extension(dialog.mask));
+  fit_title(chooser);
   if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return "";
   return from_qt(QDir::toNativeSeparators(chooser.selectedFiles().front()));
 }

@@ -13,7 +13,8 @@ namespace qorm::ui::qt {
 // The name filters of a dialog: the mask itself first, then each description with its mask.
 QStringList name_filters(const FileDialog& dialog);
 
-// The chosen file's full path as the core's text, or "" when the user cancelled.
+// The chosen file's full path as the core's text, or "" when the user cancelled. A name typed
+// without an extension in the save dialog gets the extension of the dialog's mask.
 std::string open_file(QWidget* parent, const FileDialog& dialog);
 std::string save_file(QWidget* parent, const FileDialog& dialog);
 

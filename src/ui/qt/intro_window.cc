@@ -1,26 +1,53 @@
-// The intro window: loads its picture at every paint; a picture that cannot be read leaves the
-// window blank.
+// The intro window: loads its picture at every paint; a picture that cannot be read, or one too
+// large to read at every paint, leaves the window blank.
 #include "ui/qt/intro_window.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "platform/paths.h"
 
 namespace qorm::ui::qt {
+namespace {
+
+// Ample for a window of 320 by 280 pixels, and small enough to read at every paint without the
+// program stalling.
+constexpr qint64 kLargestPicture = 2048 * 2048;
+
+}  // namespace
 
 IntroWindow::IntroWindow(const std::string& picture, std::function<void()> closed)
-    : picture_(picture), closed_(std::move(closed)) {}
+    : picture_(picture), closed_(std::move(closed)) {
+  setFocusPolicy(Qt::StrongFocus);
+}
 
 void IntroWindow::paintEvent(QPaintEvent*) {
   const std::string path = platform::host_path(picture_);
-  const QImage image(
+  QImageReader reader(
       QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
+  // The size comes from the file's header, before any pixel is read.
+  const QSize size = reader.size();
+  if (size.isValid() && qint64{size.width()} * size.height() > kLargestPicture) return;
+  const QImage image = reader.read();
   if (image.isNull()) return;
   QPainter painter(this);
   painter.drawImage(rect(), image);
+}
+
+void IntroWindow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      parentWidget()->close();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void IntroWindow::closeEvent(QCloseEvent* event) {

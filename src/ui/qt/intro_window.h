@@ -7,6 +7,8 @@
 
 namespace qorm::ui::qt {
 
+// Lives in a sub-window of the task window; Escape and Enter close that sub-window as its close
+// box does.
 class IntroWindow : public QWidget {
  public:
   // `picture` is a path text looked up each time the window paints; `closed` runs when the user
@@ -15,6 +17,7 @@ class IntroWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -1,14 +1,17 @@
-// MainWindow: the menu bar built from the core's table, the intro and message windows, and the
-// close question asked through the core.
+// MainWindow: the menu bar built from the core's table, the intro and message windows, the
+// window's place on the screen, and the close question asked through the core.
 #include "ui/qt/main_window.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "ui/qt/guard.h"
 #include "ui/qt/intro_window.h"
+#include "ui/qt/menu_bar_fit.h"
+#include "ui/qt/program_icon.h"
 #include "ui/qt/text.h"
 
 namespace qorm::ui::qt {
@@ -17,14 +20,30 @@ namespace {
 // The message window keeps this many lines, and takes this share of the task window's height.
 constexpr int kPaneLines = 100;
 constexpr double kPaneShare = 0.4;
+// Restored from maximized, the window keeps this share of the screen's width and height at each
+// side, so that a window manager's title bar stays on the screen.
+constexpr int kRestoredMargin = 16;
 
 }  // namespace
 
 MainWindow::MainWindow() : area_(new QMdiArea(this)) {
+  setWindowIcon(program_icon());
   setCentralWidget(area_);
   area_->setBackground(palette().brush(QPalette::Dark));
-  area_->installEventFilter(this);
+  // The viewport, not the area: the area's own resize arrives before its viewport has the new
+  // size.
+  area_->viewport()->installEventFilter(this);
+  menuBar()->setStyle(tight_menu_bar_style(this));
+  menuBar()->installEventFilter(this);
   resize(1024, 720);
+}
+
+void MainWindow::show_maximized() {
+  const QRect screen = this->screen()->availableGeometry();
+  setGeometry(screen.adjusted(screen.width() / kRestoredMargin, screen.height() / kRestoredMargin,
+                              -screen.width() / kRestoredMargin,
+                              -screen.height() / kRestoredMargin));
+  showMaximized();
 }
 
 void MainWindow::build_menu(const std::vector<MenuItem>& menu) {
@@ -39,6 +58,7 @@ void MainWindow::build_menu(const std::vector<MenuItem>& menu) {
     popup->setEnabled(item.usable);
     add_items(popup, item.items);
   }
+  fit_menu_bar(*menuBar());
 }
 
 void MainWindow::add_items(QMenu* menu, const std::vector<MenuItem>& items) {
@@ -88,6 +108,7 @@ void MainWindow::open_intro(const std::string& title, const std::string& picture
   window->setGeometry(100, 80, 320, 280);
   window->setFixedSize(320, 280);
   window->show();
+  intro->setFocus();
 }
 
 void MainWindow::open_pane() {
@@ -140,7 +161,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == area_ && event->type() == QEvent::Resize) fit_pane();
+  if (event->type() == QEvent::Resize) {
+    if (watched == area_->viewport()) fit_pane();
+    if (watched == menuBar()) fit_menu_bar(*menuBar());
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -25,11 +25,16 @@ class MainWindow : public QMainWindow {
 
   QMdiArea& area() { return *area_; }
 
+  // Shows the window maximized. Restored, it lies inside the screen with its title bar in view;
+  // where no window manager maximizes it, it starts at that size.
+  void show_maximized();
+
   // The main menu, every command grey.
   void build_menu(const std::vector<MenuItem>& menu);
   QAction* action(int id) const;
 
-  // The intro window (320 by 280 pixels at 100, 80), its picture read at each paint.
+  // The intro window (320 by 280 pixels at 100, 80), its picture read at each paint; it takes
+  // the keyboard focus.
   void open_intro(const std::string& title, const std::string& picture);
 
   // The message window: at most one, keeping the last 100 lines.
@@ -47,7 +52,7 @@ class MainWindow : public QMainWindow {
  private:
   void add_items(QMenu* menu, const std::vector<MenuItem>& items);
   QAction* add_command(QWidget* menu, const MenuItem& item);
-  // The message window across the lower part of the task window.
+  // The message window across the lower part of the task window, at its current size.
   void fit_pane();
   QMdiSubWindow* pane_window() const;
 

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "ui/qt/file_dialogs.h"
 #include "ui/qt/radio_buttons_dialog.h"
 #include "ui/qt/text.h"
+#include "ui/qt/title_fit.h"
 #include "ui/qt/value_dialog.h"
 
 namespace qorm::ui::qt {
@@ -33,6 +35,12 @@ Closed closed_by(int result, int ok, int end) {
   if (result == ok) return Closed::Ok;
   if (result == end) return Closed::End;
   return Closed::Cancel;
+}
+
+// Runs a dialog, wide enough for its title, and gives how it closed.
+int exec_fitted(QDialog& dialog) {
+  fit_title(dialog);
+  return dialog.exec();
 }
 
 QString joined(const std::vector<std::string>& lines) {
@@ -84,7 +92,7 @@ void QtPort::pane_close() { window_.close_pane(); }
 
 void QtPort::note(const std::string& title, const std::string& text) {
   QMessageBox box(QMessageBox::Information, to_qt(title), to_qt(text), QMessageBox::Ok, &window_);
-  box.exec();
+  exec_fitted(box);
 }
 
 int QtPort::ask(const std::string& title, const std::string& text,
@@ -99,7 +107,7 @@ int QtPort::ask(const std::string& title, const std::string& text,
     added.push_back(box.addButton(to_qt(buttons[i]), role));
   }
   if (!added.empty()) box.setDefaultButton(static_cast<QPushButton*>(added.front()));
-  box.exec();
+  exec_fitted(box);
   for (std::size_t i = 0; i < added.size(); ++i)
     if (box.clickedButton() == added[i]) return static_cast<int>(i) + 1;
   return 0;
@@ -114,25 +122,26 @@ Closed QtPort::message_dialog(const std::string& heading, const std::vector<std:
   ConsultationListDialog dialog(&window_, kStepTitle, heading, lines,
                                 ConsultationListDialog::Selection::None);
   dialog.findChild<QPushButton*>(QStringLiteral("2"))->setVisible(has_end);
-  return closed_by(dialog.exec(), ConsultationListDialog::kContinue, ConsultationListDialog::kEnd);
+  return closed_by(exec_fitted(dialog), ConsultationListDialog::kContinue,
+                   ConsultationListDialog::kEnd);
 }
 
 Answer<int> QtPort::radio_dialog(const RadioDialog& dialog) {
   RadioButtonsDialog shown(&window_, dialog);
-  const bool ok = shown.exec() == QDialog::Accepted;
+  const bool ok = exec_fitted(shown) == QDialog::Accepted;
   return {ok ? Closed::Ok : Closed::Cancel, shown.chosen()};
 }
 
 Answer<int> QtPort::pick_one(const ListDialog& dialog) {
   if (!dialog.has_end) {
     ChoiceListDialog shown(&window_, dialog.title, dialog.prompt, dialog.items);
-    const bool ok = shown.exec() == QDialog::Accepted;
+    const bool ok = exec_fitted(shown) == QDialog::Accepted;
     return {ok ? Closed::Ok : Closed::Cancel, ok ? shown.chosen() : 0};
   }
   ConsultationListDialog shown(&window_, dialog.title, dialog.prompt, dialog.items,
                                ConsultationListDialog::Selection::One);
-  const Closed closed =
-      closed_by(shown.exec(), ConsultationListDialog::kContinue, ConsultationListDialog::kEnd);
+  const Closed closed = closed_by(exec_fitted(shown), ConsultationListDialog::kContinue,
+                                  ConsultationListDialog::kEnd);
   const std::vector<int> rows = shown.selected();
   return {closed, closed == Closed::Ok && !rows.empty() ? rows.front() + 1 : 0};
 }
@@ -140,32 +149,33 @@ Answer<int> QtPort::pick_one(const ListDialog& dialog) {
 Answer<std::vector<int>> QtPort::pick_many(const ListDialog& dialog) {
   ConsultationListDialog shown(&window_, dialog.title, dialog.prompt, dialog.items,
                                ConsultationListDialog::Selection::Many);
-  const Closed closed =
-      closed_by(shown.exec(), ConsultationListDialog::kContinue, ConsultationListDialog::kEnd);
+  const Closed closed = closed_by(exec_fitted(shown), ConsultationListDialog::kContinue,
+                                  ConsultationListDialog::kEnd);
   return {closed, closed == Closed::Ok ? shown.selected() : std::vector<int>{}};
 }
 
 Answer<std::string> QtPort::entry_dialog(const EntryDialog& dialog) {
   ValueDialog shown(&window_, dialog);
-  const Closed closed = closed_by(shown.exec(), ValueDialog::kOk, ValueDialog::kEnd);
+  const Closed closed = closed_by(exec_fitted(shown), ValueDialog::kOk, ValueDialog::kEnd);
   if (closed == Closed::End && !dialog.has_end) return {Closed::Cancel, ""};
   return {closed, closed == Closed::Ok ? from_qt(shown.value()) : std::string()};
 }
 
 void QtPort::about_dialog(const AboutDialog& dialog) {
   AboutBox shown(&window_, dialog);
-  shown.exec();
+  exec_fitted(shown);
 }
 
 void QtPort::advice_file_dialog(const AdviceFileDialog& dialog,
                                 const std::function<bool(const std::string&)>& ok) {
   AdviceFileBox shown(&window_, dialog, ok);
+  fit_title(shown);
   shown.run();
 }
 
 void QtPort::advice_text_dialog(const AdviceTextDialog& dialog) {
   AdviceTextBox shown(&window_, dialog);
-  shown.exec();
+  exec_fitted(shown);
 }
 
 void QtPort::open_window(const Window& window) {
@@ -177,6 +187,8 @@ void QtPort::open_window(const Window& window) {
   } else {
     auto* text = new QPlainTextEdit(joined(window.lines));
     text->setReadOnly(true);
+    // Text windows show files laid out in columns.
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     content = text;
   }
   content->setObjectName(to_qt(window.kind));
