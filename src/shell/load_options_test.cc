@@ -74,6 +74,27 @@ TEST_F(LoadOptions, DuplicateRuleNumbersLeaveTheBaseLoadedAndRefuseChaining) {
   EXPECT_EQ(t.transcript(), before);  // refused without a word
 }
 
+// A cycle through 24 levels of two rules each: more chains than the external test may follow.
+TEST_F(LoadOptions, AnExternalTestStoppedAtItsBudgetStopsTheLoadAndKeepsTheBase) {
+  std::string rules;
+  for (int i = 0; i < 24; ++i)
+    for (int k = 1; k <= 2; ++k)
+      rules += "rule(" + std::to_string(2 * i + k) + ",\"c" + std::to_string(i) + "\",[\"c" +
+               std::to_string(i + 1) + "\"],1,\"0.5\")\n";
+  rules += "rule(49,\"c24\",[\"c0\"],1,\"0.5\")\n";
+  dir_.write("RUcars.AUB", rules);
+  ScriptedSession t("file RUcars.AUB\nyes\n");
+  EXPECT_FALSE(load_rule_base(t.s));
+  EXPECT_EQ(t.s.store.rule.size(), 49u);
+  EXPECT_TRUE(t.s.verification.sprzecznosc_1z.empty());
+  const std::string seen = t.transcript();
+  EXPECT_NE(seen.find("The test for external inconsistencies of rule base RUcars.AUB has been "
+                      "stopped"),
+            std::string::npos)
+      << seen;
+  EXPECT_EQ(seen.find("title| qorm\n"), std::string::npos);
+}
+
 TEST_F(LoadOptions, ReloadingACorrectedFileAfterASyntaxErrorSucceeds) {
   dir_.write("RUcars.AUB", "rule(1,\"a\",[\"b\"] 1,\"0.5\")\n");
   ScriptedSession t("file RUcars.AUB\nfile RUcars.AUB\n" + kTestsDeclined);
