@@ -3,7 +3,7 @@
 
 namespace qorm::verification {
 
-const RuleIndex& current_index(Session& s) {
+RuleIndex& current_index(Session& s) {
   FlatteningCache& cache = s.verification.flattenings;
   if (!index_is_current(cache.index, s.store.rule, s.store.dopytywalny)) {
     build_rule_index(cache.index, s.store.rule, s.store.dopytywalny);
@@ -27,7 +27,7 @@ FlatteningEnd replay(const RuleFlattenings& kept, WorkBudget& budget,
 
 FlatteningEnd flatten_rule(Session& s, std::size_t position, WorkBudget& budget,
                            const FlatteningVisitor& visit) {
-  const RuleIndex& index = current_index(s);
+  RuleIndex& index = current_index(s);
   FlatteningCache& cache = s.verification.flattenings;
   std::optional<RuleFlattenings>& kept = cache.rules[position];
   if (kept) return replay(*kept, budget, visit);

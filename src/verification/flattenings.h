@@ -12,7 +12,7 @@ namespace qorm::verification {
 // The index of the loaded rule base: rebuilt, and the shared flattenings dropped, when the
 // rules or the askable conditions have changed since it was built. Positions of rules in the
 // index are their positions in the `rule` table.
-const RuleIndex& current_index(Session& s);
+RuleIndex& current_index(Session& s);
 
 // Visits the flattenings of the rule at `position`, in the order splaszcz yields them. The
 // first run that sees them all keeps them, and every later request of this load replays them at

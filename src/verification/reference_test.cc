@@ -146,7 +146,7 @@ TEST(Reference, FlatteningAndExternalWalkAgreeOnRandomBases) {
     RuleBaseSession t(rules);
     const Strings askable = t.s.store.lista_warunkow_dopytywalnych.first()->items;
     ReferenceFlattening reference(rules, askable);
-    const RuleIndex& index = current_index(t.s);
+    RuleIndex& index = current_index(t.s);
     for (std::size_t p = 0; p < rules.size(); ++p) {
       std::vector<std::string> seen;
       WorkBudget budget;

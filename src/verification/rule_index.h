@@ -1,6 +1,7 @@
 // RuleIndex: the rule base as flattening and the verification searches see it, names interned.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -8,6 +9,7 @@
 
 #include "store/bases.h"
 #include "store/fact_table.h"
+#include "verification/name_marks.h"
 
 namespace qorm::verification {
 
@@ -61,6 +63,13 @@ struct RuleIndex {
   std::size_t rule_facts = 0;
   std::size_t askable_facts = 0;
 
+  // Sets of marks as large as the names and the rule classes, for the flattening runs under way
+  // (they nest); kept with the index because they are sized by it.
+  std::vector<std::unique_ptr<NameMarks>> spare_marks;
+  std::size_t marks_size() const {
+    return std::max(names.size(), static_cast<std::size_t>(rule_classes));
+  }
+
   void clear() {
     names.clear();
     ids.clear();
@@ -69,6 +78,7 @@ struct RuleIndex {
     built = false;
     rule_facts = 0;
     askable_facts = 0;
+    spare_marks.clear();
   }
 
   // The id of `text`, or -1 when no rule names it.

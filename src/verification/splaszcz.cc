@@ -34,12 +34,12 @@ struct Pass {
 
 class Producer {
  public:
-  Producer(const RuleIndex& index, WorkBudget& budget, const FlatteningVisitor& visit)
+  Producer(RuleIndex& index, WorkBudget& budget, const FlatteningVisitor& visit)
       : index_(index),
         budget_(budget),
         visit_(visit),
-        names_(index.names.size()),
-        classes_(static_cast<std::size_t>(index.rule_classes)),
+        names_(index.spare_marks, index.marks_size()),
+        classes_(index.spare_marks, index.marks_size()),
         // Without a cycle every pass takes each remaining condition one rule further down, so
         // no flattening needs more passes than there are rules; one more is the start list.
         pass_limit_(index.rules.size() + 1) {}
@@ -98,23 +98,23 @@ class Producer {
   std::vector<NameId> joined() {
     const Pass& p = passes_.back();
     gathered_.resize(p.gathered_before);
-    names_.clear();
+    names_->clear();
     std::vector<NameId> reversed;
     for (std::size_t i = 0; i < p.list.size(); ++i) {
       const Alternative& a = chosen(p, i);
       gathered_.push_back({a.number, a.rule_class});
       for (std::size_t k = a.size; k-- > 0;)
-        if (names_.mark(static_cast<std::size_t>(a.expansion[k]))) reversed.push_back(a.expansion[k]);
+        if (names_->mark(static_cast<std::size_t>(a.expansion[k]))) reversed.push_back(a.expansion[k]);
     }
     return {reversed.rbegin(), reversed.rend()};
   }
 
   // Each number once, at its earliest gathering, most recent first.
   facts::Ints used() {
-    classes_.clear();
+    classes_->clear();
     facts::Ints first_uses;
     for (const Gathered& g : gathered_)
-      if (classes_.mark(static_cast<std::size_t>(g.rule_class))) first_uses.push_back(g.number);
+      if (classes_->mark(static_cast<std::size_t>(g.rule_class))) first_uses.push_back(g.number);
     return {first_uses.rbegin(), first_uses.rend()};
   }
 
@@ -160,8 +160,8 @@ class Producer {
   const RuleIndex& index_;
   WorkBudget& budget_;
   const FlatteningVisitor& visit_;
-  NameMarks names_;
-  NameMarks classes_;
+  LeasedMarks names_;
+  LeasedMarks classes_;
   std::size_t pass_limit_;
   std::vector<Pass> passes_;
   std::unordered_map<std::uint64_t, int> on_path_;
@@ -175,7 +175,7 @@ class Producer {
 
 }  // namespace
 
-FlatteningEnd splaszcz(const RuleIndex& index, std::span<const NameId> conditions,
+FlatteningEnd splaszcz(RuleIndex& index, std::span<const NameId> conditions,
                        WorkBudget& budget, const FlatteningVisitor& visit) {
   return Producer(index, budget, visit).run(conditions);
 }

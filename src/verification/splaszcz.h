@@ -18,8 +18,8 @@ using FlatteningVisitor = std::function<bool(const Flattening&)>;
 // the last choice of the last pass changing first. Each pass replaces every condition of the
 // list by one of its alternatives and joins the replacements last condition first, keeping the
 // last occurrence of each name; the passes go on while the list holds a condition that is not
-// askable.
-FlatteningEnd splaszcz(const RuleIndex& index, std::span<const NameId> conditions,
+// askable. The index lends the run its scratch sets.
+FlatteningEnd splaszcz(RuleIndex& index, std::span<const NameId> conditions,
                        WorkBudget& budget, const FlatteningVisitor& visit);
 
 }  // namespace qorm::verification

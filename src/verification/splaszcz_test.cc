@@ -39,7 +39,7 @@ const char* end_name(FlatteningEnd end) {
 std::string flattenings_of(const std::vector<TestRule>& rules, std::size_t position,
                            WorkBudget budget = WorkBudget()) {
   RuleBaseSession t(rules);
-  const RuleIndex& index = current_index(t.s);
+  RuleIndex& index = current_index(t.s);
   std::string out;
   const FlatteningEnd end =
       splaszcz(index, index.rules[position].conditions, budget, [&](const Flattening& f) {
@@ -112,7 +112,7 @@ TEST(Splaszcz, WorkedExamplesAndEdgeCases) {
 
 TEST(Splaszcz, VisitorStopsTheRun) {
   RuleBaseSession t({{1, "a", {"b"}}, {2, "b", {"x"}}, {3, "b", {"y"}}});
-  const RuleIndex& index = current_index(t.s);
+  RuleIndex& index = current_index(t.s);
   WorkBudget budget;
   int seen = 0;
   EXPECT_EQ(splaszcz(index, index.rules[0].conditions, budget,
@@ -141,7 +141,7 @@ TEST(Splaszcz, TenThousandRulesInOneChainFlattenToTheEnd) {
   for (int i = 0; i < 10'000; ++i)
     rules.push_back({i + 1, "c" + std::to_string(i), {"c" + std::to_string(i + 1)}});
   RuleBaseSession t(rules);
-  const RuleIndex& index = current_index(t.s);
+  RuleIndex& index = current_index(t.s);
   WorkBudget budget;
   std::vector<Flattening> all;
   EXPECT_EQ(splaszcz(index, index.rules[0].conditions, budget,
