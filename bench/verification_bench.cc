@@ -26,7 +26,8 @@ namespace {
 
 // A session holding the loaded rule base with its askable conditions, as the tests find it.
 struct Loaded {
-  explicit Loaded(const std::string& rules) : script(ui::Script::parse("")), port(script, out), s(port) {
+  explicit Loaded(const std::string& rules)
+      : script(ui::Script::parse("")), port(script, out), s(port) {
     port.pane_open();
     store::kasowanie_tekst_raportu(s);
     store::LoadError error;
@@ -64,8 +65,8 @@ void measure(benchmark::State& state, Session& s, const char* name, Test test, F
 // Arguments: the number of rules, and 1 to share the flattenings between the tests or 0 to make
 // them afresh for every request.
 void BM_VerificationTests(benchmark::State& state) {
-  const std::string rules = generate_verification_rule_base(
-      {.rules = static_cast<int>(state.range(0)), .depth = 5});
+  const std::string rules =
+      generate_verification_rule_base({.rules = static_cast<int>(state.range(0)), .depth = 5});
   for (auto _ : state) {
     state.PauseTiming();
     auto loaded = std::make_unique<Loaded>(rules);

@@ -12,8 +12,8 @@ struct VerificationShape {
   int depth = 5;                 // layers of conclusions; layer 0 needs askable conditions only
   int rules_per_conclusion = 2;  // so a rule of layer L has about this to the power L versions
   int conditions_per_rule = 3;   // one conclusion of the layer below, the others askable
-  int self_contradictions = 2;  // in each layer, rules that need a condition and its negation
-  int subset_rules = 2;         // in each layer, rules that need a subset of another's conditions
+  int self_contradictions = 2;   // in each layer, rules that need a condition and its negation
+  int subset_rules = 2;          // in each layer, rules that need a subset of another's conditions
   bool cycle = true;             // two rules that conclude each other's condition, used above
   std::uint32_t seed = 3;
 };
@@ -45,8 +45,8 @@ inline std::string generate_verification_rule_base(const VerificationShape& shap
       const int k = i % conclusions;
       std::string conditions;
       for (int c = 0; c < shape.conditions_per_rule; ++c) {
-        const std::string name = c == 0 && layer > 0 ? conclusion(layer - 1, below(conclusions))
-                                                     : symptom();
+        const std::string name =
+            c == 0 && layer > 0 ? conclusion(layer - 1, below(conclusions)) : symptom();
         conditions += (c > 0 ? ",\"" : "\"") + name + "\"";
       }
       if (layer == shape.depth - 1 && i == 0 && shape.cycle) conditions += ",\"loop_a\"";
@@ -57,7 +57,8 @@ inline std::string generate_verification_rule_base(const VerificationShape& shap
       }
       if (i < shape.subset_rules) {
         const std::size_t cut = conditions.rfind(",\"");
-        rule(conclusion(layer, k), cut == std::string::npos ? conditions : conditions.substr(0, cut));
+        rule(conclusion(layer, k),
+             cut == std::string::npos ? conditions : conditions.substr(0, cut));
       }
     }
   }

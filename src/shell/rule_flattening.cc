@@ -31,16 +31,17 @@ bool show_versions(Session& s, std::size_t position, verification::WorkBudget& b
   const std::string number = std::to_string(rule.no);
   const std::string& conclusion = index.text(rule.conclusion);
   bool declined = false;
-  const verification::FlatteningEnd end = verification::flatten_rule(
-      s, position, budget, [&](const verification::Flattening& f) {
+  const verification::FlatteningEnd end =
+      verification::flatten_rule(s, position, budget, [&](const verification::Flattening& f) {
         const std::string askable = *store::value_text(verification::texts(index, f.flat));
         const std::string used = *store::value_text(verification::rules_used(f.used));
         s.port.pane_write(number + " " + conclusion + " " + askable + " " + used + "\n");
-        declined = s.port.ask("Flattened rule: Nr, Conclusion, List of askable conditions, Rules "
-                              "used for flattening",
-                              number + ". " + conclusion + " " + askable + " " + used +
-                                  "\n\nDo you wish to see the next flattened rule?",
-                              {"Yes", "No"}) != 1;
+        declined = s.port.ask(
+                       "Flattened rule: Nr, Conclusion, List of askable conditions, Rules "
+                       "used for flattening",
+                       number + ". " + conclusion + " " + askable + " " + used +
+                           "\n\nDo you wish to see the next flattened rule?",
+                       {"Yes", "No"}) != 1;
         return declined;
       });
   if (end == verification::FlatteningEnd::kCut) verification::report_unflattenable_rule(s, rule.no);
@@ -61,7 +62,8 @@ std::optional<facts::Strings> tryb_splaszczenia_1(Session& s) {
 
 void dalej(Session& s) {
   const facts::Str* tok = s.shell.tok.first();
-  const std::optional<int> number = tok == nullptr ? std::nullopt : store::integer_from_text(tok->value);
+  const std::optional<int> number =
+      tok == nullptr ? std::nullopt : store::integer_from_text(tok->value);
   if (!number) return no_more_flattened_rules(s);
   store::pisz(s, "Results of flattening rule");
   store::pisz(s, " ");

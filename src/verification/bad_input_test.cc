@@ -23,8 +23,9 @@ TEST(BadInput, TenThousandRulesInOneChain) {
   EXPECT_TRUE(shown(t.transcript(), "is not externally IAU1 inconsistent."));
   // Each rule's flattening holds every rule below it: more than a test may store.
   EXPECT_FALSE(testuj_sprzecznosc_1w(t.s));
-  EXPECT_TRUE(shown(t.transcript(), "The test for internal inconsistencies of rule base "
-                                    "RUtest.AUB has been stopped"));
+  EXPECT_TRUE(shown(t.transcript(),
+                    "The test for internal inconsistencies of rule base "
+                    "RUtest.AUB has been stopped"));
   EXPECT_TRUE(testuj_nadmiar_p(t.s));
   EXPECT_TRUE(shown(t.transcript(), "has no redundant rules!"));
 }

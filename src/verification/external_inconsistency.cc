@@ -1,111 +1,16 @@
 // The external-inconsistency search, its verdict and its load-time offer.
 #include "verification/external_inconsistency.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "store/report.h"
 #include "verification/diagnosis_text.h"
 #include "verification/flattenings.h"
+#include "verification/key_cycles.h"
 #include "verification/test_stops.h"
 
 namespace qorm::verification {
 namespace {
-
-// Where findings can be. A finding is a condition equal to the target or its negation, and all
-// of these share the target's key (the name without its leading "n"s), which the negated descent
-// keeps. So the keys met on the way from a root's conclusion to a finding lie on one cycle of
-// the graph from the key of each rule's conclusion to the keys of its conditions: a root whose
-// key lies on no cycle has no finding, and a walk need only enter names whose key lies in the
-// strongly connected component of the root's key.
-class Cycles {
- public:
-  explicit Cycles(const RuleIndex& index)
-      : index_(index), edges_(index.names.size()), component_(index.names.size(), -1) {
-    for (const IndexedRule& r : index.rules)
-      for (NameId c : r.conditions)
-        edges_[static_cast<std::size_t>(key(r.conclusion))].push_back(key(c));
-    components();
-  }
-
-  NameId key(NameId name) const { return index_.name(name).key; }
-
-  // Whether a walk from a root of key `root_key` may find anything.
-  bool on_cycle(NameId root_key) const {
-    return cyclic_[static_cast<std::size_t>(component(root_key))];
-  }
-  // Whether a walk from a root of key `root_key` may find anything below `name`.
-  bool may_lead_back(NameId name, NameId root_key) const {
-    return component(key(name)) == component(root_key);
-  }
-
- private:
-  int component(NameId key) const { return component_[static_cast<std::size_t>(key)]; }
-
-  // Tarjan's algorithm, without recursion, so that chains of any length fit.
-  void components() {
-    const std::size_t n = index_.names.size();
-    std::vector<int> order(n, -1);
-    std::vector<int> low(n, 0);
-    std::vector<char> on_stack(n, 0);
-    std::vector<NameId> stack;
-    struct Frame {
-      NameId node;
-      std::size_t next_edge;
-    };
-    std::vector<Frame> frames;
-    int counter = 0;
-    for (NameId root = 0; root < static_cast<NameId>(n); ++root) {
-      if (order[static_cast<std::size_t>(root)] >= 0) continue;
-      frames.push_back({root, 0});
-      while (!frames.empty()) {
-        Frame& f = frames.back();
-        const std::size_t v = static_cast<std::size_t>(f.node);
-        if (f.next_edge == 0 && order[v] < 0) {
-          order[v] = low[v] = counter++;
-          stack.push_back(f.node);
-          on_stack[v] = 1;
-        }
-        if (f.next_edge < edges_[v].size()) {
-          const std::size_t w = static_cast<std::size_t>(edges_[v][f.next_edge++]);
-          if (order[w] < 0) {
-            frames.push_back({static_cast<NameId>(w), 0});
-          } else if (on_stack[w] != 0) {
-            low[v] = std::min(low[v], order[w]);
-          }
-          continue;
-        }
-        if (low[v] == order[v]) close_component(v, stack, on_stack);
-        frames.pop_back();
-        if (!frames.empty()) {
-          const std::size_t parent = static_cast<std::size_t>(frames.back().node);
-          low[parent] = std::min(low[parent], low[v]);
-        }
-      }
-    }
-  }
-
-  void close_component(std::size_t v, std::vector<NameId>& stack, std::vector<char>& on_stack) {
-    const int id = static_cast<int>(cyclic_.size());
-    std::size_t size = 0;
-    for (;;) {
-      const std::size_t w = static_cast<std::size_t>(stack.back());
-      stack.pop_back();
-      on_stack[w] = 0;
-      component_[w] = id;
-      ++size;
-      if (w == v) break;
-    }
-    const std::vector<NameId>& out = edges_[v];
-    cyclic_.push_back(size > 1 || std::find(out.begin(), out.end(), static_cast<NameId>(v)) !=
-                                      out.end());
-  }
-
-  const RuleIndex& index_;
-  std::vector<std::vector<NameId>> edges_;  // by key
-  std::vector<int> component_;              // by key
-  std::vector<char> cyclic_;                // by component
-};
 
 // One rule entered by the walk: the next condition to take, and the descent under way into the
 // rules of one name.
@@ -190,7 +95,7 @@ class Walk {
   Session& s_;
   const RuleIndex& index_;
   WorkBudget& budget_;
-  Cycles cycles_;
+  KeyCycles cycles_;
   std::vector<char> visited_;  // the names entered on the chain under way
   std::vector<Step> steps_;
   facts::Ints chain_;  // the rule numbers entered, the root first

@@ -15,19 +15,19 @@ bool is_direct(const facts::reguly_sprzeczne& f) { return !is_self(f) && f.chain
 bool is_indirect(const facts::reguly_sprzeczne& f) { return !is_self(f) && f.chain.size() > 2; }
 
 void self_finding(Session& s, const facts::reguly_sprzeczne& f, const std::string& type) {
-  store::pisz(s, " Rule " + std::to_string(f.root) + " is externally " + type +
-                     "-self-inconsistent. ");
+  store::pisz(
+      s, " Rule " + std::to_string(f.root) + " is externally " + type + "-self-inconsistent. ");
   store::piszcr(s);
   store::piszcr(s);
-  s.port.note(kTitle, "Rule " + std::to_string(f.root) + " is externally  " + type +
-                          "-self-inconsistent.");
+  s.port.note(kTitle,
+              "Rule " + std::to_string(f.root) + " is externally  " + type + "-self-inconsistent.");
 }
 
 void direct_finding(Session& s, const facts::reguly_sprzeczne& f, const std::string& type) {
   const std::string n = std::to_string(f.root);
   const std::string m = std::to_string(f.rule);
-  store::pisz(s, " Rule  " + n + " is externally directly " + type + "-inconsistent with rule " +
-                     m + ".");
+  store::pisz(
+      s, " Rule  " + n + " is externally directly " + type + "-inconsistent with rule " + m + ".");
   store::piszcr(s);
   store::pisz(s, " -inconsistent with rule  ");
   pisz_podstawienie(s, f.chain);
@@ -43,8 +43,8 @@ void indirect_finding(Session& s, const facts::reguly_sprzeczne& f, const std::s
   const std::string m = std::to_string(f.rule);
   store::piszcr(s);
   store::piszcr(s);
-  store::pisz(s, " Rule " + n + " is externally indirectly " + type +
-                     "-inconsistent with rule " + m + ".");
+  store::pisz(
+      s, " Rule " + n + " is externally indirectly " + type + "-inconsistent with rule " + m + ".");
   store::piszcr(s);
   store::pisz(s, " This can be shown by introducing ");
   pisz_podstawienie(s, f.chain);
@@ -90,7 +90,8 @@ bool pisz_sprzecznosc_1z(Session& s) {
     store::piszcr(s);
     s.port.note("Diagnostic Report on external inconsistencies of Rule Base",
                 "Diagnostic Report on external inconsistencies of Augmented Uncertain Rule "
-                "Base\n" + loaded->value);
+                "Base\n" +
+                    loaded->value);
   }
   store::pisz(s, "  Following rules are externally " + type + "-inconsistent:");
   store::piszcr(s);
@@ -105,8 +106,10 @@ bool pisz_sprzecznosc_1z(Session& s) {
   store::pisz(s, " End of diagnostic report on external inconsistencies of rule base: ");
   store::piszcr(s);
   store::pisz(s, " " + name + ".");
-  s.port.note(kTitle, "End of diagnostic report on external inconsistencies of \nAugmented "
-                      "Uncertain Rule Base\n" + name + ".");
+  s.port.note(kTitle,
+              "End of diagnostic report on external inconsistencies of \nAugmented "
+              "Uncertain Rule Base\n" +
+                  name + ".");
   return store::raport(s);
 }
 

@@ -37,8 +37,8 @@ class Search {
   Search(Session& s, WorkBudget& budget)
       : s_(s), index_(current_index(s)), budget_(budget), positions_(index_.names.size(), 0) {
     s.verification.regula_splaszczona_1w.walk([&](const facts::regula_splaszczona_1w& r) {
-      kept_.insert(flattened_key(r.no, index_.find(r.conclusion), ids_of(index_, r.conditions),
-                                 r.used));
+      kept_.insert(
+          flattened_key(r.no, index_.find(r.conclusion), ids_of(index_, r.conditions), r.used));
     });
   }
 
@@ -73,8 +73,10 @@ class Search {
     for (std::size_t i = 0; i < f.flat.size(); ++i)
       positions_[static_cast<std::size_t>(f.flat[i])] = epoch_ + i;
     for (std::size_t i = 0; i < f.flat.size(); ++i) {
-      const std::uint64_t at = positions_[static_cast<std::size_t>(index_.name(f.flat[i]).negation)];
-      if (at > epoch_ + i && at < epoch_ + f.flat.size()) s_.verification.sprzecznosc_1w.add(flattened);
+      const std::uint64_t at =
+          positions_[static_cast<std::size_t>(index_.name(f.flat[i]).negation)];
+      if (at > epoch_ + i && at < epoch_ + f.flat.size())
+        s_.verification.sprzecznosc_1w.add(flattened);
     }
     epoch_ += f.flat.size();
     return false;
@@ -143,8 +145,7 @@ bool informuj_sprzecznosc_1w(Session& s) {
   if (holds_yes(s.verification.sprzecznosc_1_w)) return false;
   s.port.pane_write(" The Rule Base " + name + "\n is not internally " + type + "-inconsistent.");
   s.port.note("Information on inconsistency", "Augmented Uncertain Rule Base\n   " + name +
-                                                  "\nis not internally " + type +
-                                                  "-inconsistent.");
+                                                  "\nis not internally " + type + "-inconsistent.");
   return true;
 }
 

@@ -51,7 +51,9 @@ TEST(InternalInconsistency, Search) {
       {"the pair through another rule, in rule-base order",
        {{1, "k", {"b", "a"}}, {2, "b", {"na"}}},
        "stored: 1 k [a na ] [2 ] 2 b [na ] [] found: 1 k [a na ] [2 ] flag: YES"},
-      {"no pair", {{1, "k", {"b", "a"}}, {2, "b", {"c"}}}, "stored: 1 k [a c ] [2 ] 2 b [c ] [] found: flag:"},
+      {"no pair",
+       {{1, "k", {"b", "a"}}, {2, "b", {"c"}}},
+       "stored: 1 k [a c ] [2 ] 2 b [c ] [] found: flag:"},
   };
   for (const Case& c : cases) EXPECT_EQ(search(c.rules), c.expected) << c.what;
 }

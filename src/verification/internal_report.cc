@@ -35,8 +35,8 @@ void by_itself(Session& s, const facts::sprzecznosc_1w& f, const std::string& ty
   store::pisz(s, " Rule  " + r + " is internally " + type + " self-inconsistent. ");
   store::piszcr(s);
   store::piszcr(s);
-  s.port.note(kTitle, flattened_note(f) + "Rule " + r + " is internally " + type +
-                          " self-inconsistent.");
+  s.port.note(kTitle,
+              flattened_note(f) + "Rule " + r + " is internally " + type + " self-inconsistent.");
 }
 
 void through_rules(Session& s, const facts::sprzecznosc_1w& f, const std::string& type) {
@@ -50,9 +50,8 @@ void through_rules(Session& s, const facts::sprzecznosc_1w& f, const std::string
   s.verification.tekst.clear();
   start_tekst(s);
   store::tworz_string1(s.verification.tekst, lista_str_int(f.used));
-  s.port.note(kTitle, flattened_note(f) + "The flattening has been done using rules: " +
-                          tekst(s) + "\nRule " + r + " is internally undirectly " + type +
-                          "-inconsistent.");
+  s.port.note(kTitle, flattened_note(f) + "The flattening has been done using rules: " + tekst(s) +
+                          "\nRule " + r + " is internally undirectly " + type + "-inconsistent.");
 }
 
 }  // namespace
@@ -74,16 +73,18 @@ bool pisz_sprzecznosc_1w(Session& s) {
     store::pisz(s, " " + loaded->value);
     store::piszcr(s);
     store::piszcr(s);
-    s.port.note(kTitle, "Diagnostic report on internal inconsistencies of \nAugmented Uncertain "
-                        "Rule Base\n" + loaded->value);
+    s.port.note(kTitle,
+                "Diagnostic report on internal inconsistencies of \nAugmented Uncertain "
+                "Rule Base\n" +
+                    loaded->value);
   }
   store::pisz(s, " Internal inconsistencies of type  " + type + " are detected");
   store::piszcr(s);
   store::pisz(s, " by flattening rules:");
   store::piszcr(s);
   store::piszcr(s);
-  s.port.note(kTitle, "Internal inconsistencies of type " + type +
-                          " are detected by flattening rules:");
+  s.port.note(kTitle,
+              "Internal inconsistencies of type " + type + " are detected by flattening rules:");
   s.verification.sprzecznosc_1w.walk([&](const facts::sprzecznosc_1w& f) {
     if (f.used.empty()) by_itself(s, f, type);
   });
@@ -95,8 +96,10 @@ bool pisz_sprzecznosc_1w(Session& s) {
   store::pisz(s, " End of diagnostic report on internal inconsistencies of Rule Base: ");
   store::piszcr(s);
   store::pisz(s, " " + name + ".");
-  s.port.note(kTitle, "End of diagnostic report on internal inconsistencies of \nAugmented "
-                      "Uncertain Rule Base\n" + name + ".");
+  s.port.note(kTitle,
+              "End of diagnostic report on internal inconsistencies of \nAugmented "
+              "Uncertain Rule Base\n" +
+                  name + ".");
   return store::raport(s);
 }
 

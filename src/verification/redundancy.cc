@@ -29,10 +29,14 @@ void assign(NameMarks& set, const std::vector<NameId>& names) {
 class Search {
  public:
   Search(Session& s, WorkBudget& budget)
-      : s_(s), index_(current_index(s)), budget_(budget), first_(index_.names.size()),
+      : s_(s),
+        index_(current_index(s)),
+        budget_(budget),
+        first_(index_.names.size()),
         second_(index_.names.size()) {
-    s.verification.reguly_nadmiarowe_n1.walk(
-        [&](const facts::reguly_nadmiarowe_n1& p) { stored_.insert({p.first_no, p.second_no}); });
+    s.verification.reguly_nadmiarowe_n1.walk([&](const facts::reguly_nadmiarowe_n1& p) {
+      stored_.insert({p.first_no, p.second_no});
+    });
   }
 
   // False when the budget was spent first.
@@ -41,8 +45,7 @@ class Search {
       const IndexedRule& r1 = index_.rules[p1];
       for (int p2 : index_.name(r1.conclusion).rules) {
         const IndexedRule& r2 = index_.rules[static_cast<std::size_t>(p2)];
-        if (r2.no == r1.no || stored_.contains({r1.no, r2.no}) ||
-            stored_.contains({r2.no, r1.no}))
+        if (r2.no == r1.no || stored_.contains({r1.no, r2.no}) || stored_.contains({r2.no, r1.no}))
           continue;
         compare(p1, static_cast<std::size_t>(p2));
         if (budget_.spent()) return false;
@@ -115,8 +118,8 @@ bool wyznacz_nadmiar_p(Session& s, WorkBudget& budget, bool& stopped) {
 }
 
 bool informuj_nadmiar_p(Session& s) {
-  const bool externally = s.verification.sprzecznosc_1z.contains(
-      [](const facts::Str& f) { return f.value == "YES"; });
+  const bool externally =
+      s.verification.sprzecznosc_1z.contains([](const facts::Str& f) { return f.value == "YES"; });
   const facts::Str* loaded = s.store.nazwa_re.first();
   if (externally || loaded == nullptr) return false;
   const std::string name = loaded->value;
@@ -138,8 +141,8 @@ bool informuj_nadmiar_p(Session& s) {
     }
   }
   const std::string type = kRedundancyType;
-  store::pisz(s, " The  Rule Base  " + name + " may contain " + " redundant rules of type " +
-                     type + ".");
+  store::pisz(
+      s, " The  Rule Base  " + name + " may contain " + " redundant rules of type " + type + ".");
   store::piszcr(s);
   store::piszcr(s);
   write_lines(s, {" You may use the loaded rule base for chaining, because redundant",

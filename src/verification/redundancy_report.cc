@@ -68,11 +68,10 @@ std::set<Pair> sections(Session& s) {
   std::set<Pair> printed;
   s.verification.para_splaszczona_n1.walk([&](const facts::para_splaszczona_n1& p) {
     const Pair pair{p.first_no, p.second_no};
-    if (printed.contains(pair) || !s.verification.reguly_nadmiarowe_n1.contains(
-                                      [&](const facts::reguly_nadmiarowe_n1& r) {
-                                        return r.first_no == pair.first &&
-                                               r.second_no == pair.second;
-                                      }))
+    if (printed.contains(pair) ||
+        !s.verification.reguly_nadmiarowe_n1.contains([&](const facts::reguly_nadmiarowe_n1& r) {
+          return r.first_no == pair.first && r.second_no == pair.second;
+        }))
       return;
     section(s, p, kRedundancyType);
     printed.insert(pair);
@@ -117,8 +116,10 @@ bool pisz_nadmiar_p(Session& s) {
     store::pisz(s, " End of diagnostic report on rule redundancies of rule base: ");
     store::piszcr(s);
     store::pisz(s, " " + name + ".");
-    s.port.note(kTitle, "End of diagnostic report on rule redundancies of \nAugmeneted Uncertain "
-                        "Rule Base\n" + name + ".");
+    s.port.note(kTitle,
+                "End of diagnostic report on rule redundancies of \nAugmeneted Uncertain "
+                "Rule Base\n" +
+                    name + ".");
     if (!store::raport(s)) return false;
     // Once the report has been offered for saving, its pairs count as reported.
     s.verification.reguly_nadmiarowe_n1.remove_all([&](const facts::reguly_nadmiarowe_n1& r) {

@@ -32,9 +32,9 @@ std::string search(const std::vector<TestRule>& rules, bool sharing = true) {
             t.s.verification.reguly_nadmiarowe_n1.size());
   std::string out;
   t.s.verification.para_splaszczona_n1.walk([&](const facts::para_splaszczona_n1& p) {
-    out += std::to_string(p.first_no) + " " + list(p.first_conditions) + " " +
-           list(p.first_used) + " ~ " + std::to_string(p.second_no) + " " +
-           list(p.second_conditions) + " " + list(p.second_used) + " ; ";
+    out += std::to_string(p.first_no) + " " + list(p.first_conditions) + " " + list(p.first_used) +
+           " ~ " + std::to_string(p.second_no) + " " + list(p.second_conditions) + " " +
+           list(p.second_used) + " ; ";
   });
   EXPECT_EQ(!t.s.verification.jest_nadmiar.empty(), !none);
   return out + (none ? "none" : "found");

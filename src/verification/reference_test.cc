@@ -130,7 +130,8 @@ std::vector<TestRule> random_rules(std::mt19937& random) {
   std::vector<TestRule> rules;
   const int count = 1 + static_cast<int>(random() % 6);
   for (int i = 0; i < count; ++i) {
-    TestRule r{.no = 1 + static_cast<int>(random() % 6), .conclusion = kNames[random() % 4],
+    TestRule r{.no = 1 + static_cast<int>(random() % 6),
+               .conclusion = kNames[random() % 4],
                .conditions = {}};
     const int conditions = static_cast<int>(random() % 4);
     for (int k = 0; k < conditions; ++k) r.conditions.push_back(kNames[random() % 10]);

@@ -95,8 +95,7 @@ TEST(RedundancyReport, NothingStoredSearchesFirstAndSaysSo) {
 
 // The pairs are reported once each; a report whose save is cancelled leaves them for the next.
 TEST(RedundancyReport, EachPairOnceAlsoAfterACancelledSave) {
-  RuleBaseSession t({{1, "k", {"a", "b"}}, {2, "k", {"b", "a"}}, {3, "k", {"a"}}},
-                    "yes\nfile\nno");
+  RuleBaseSession t({{1, "k", {"a", "b"}}, {2, "k", {"b", "a"}}, {3, "k", {"a"}}}, "yes\nfile\nno");
   WorkBudget budget;
   bool stopped = false;
   ASSERT_FALSE(wyznacz_nadmiar_p(t.s, budget, stopped));

@@ -32,8 +32,8 @@ struct NameInfo {
   NameId rest = -1;     // the name without its leading "n"; -1 when it does not begin with one
   NameId key = 0;       // the name without all its leading "n"s: equal for a name and its negation
   int askable = 0;      // how many `dopytywalny` facts hold the name
-  bool askable_at_end = false;       // whether flattening may stop at this name
-  std::vector<int> rules;            // positions of the rules that conclude the name, in order
+  bool askable_at_end = false;            // whether flattening may stop at this name
+  std::vector<int> rules;                 // positions of the rules that conclude the name, in order
   std::vector<Alternative> alternatives;  // in the order flattening tries them
 };
 

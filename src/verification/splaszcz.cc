@@ -10,13 +10,6 @@
 
 namespace qorm::verification {
 
-facts::Ints rules_used(const facts::Ints& used) {
-  facts::Ints rules;
-  for (auto it = used.rbegin(); it != used.rend(); ++it)
-    if (*it != 0) rules.push_back(*it);
-  return rules;
-}
-
 namespace {
 
 std::uint64_t hash_of(const std::vector<NameId>& list) {
@@ -104,7 +97,8 @@ class Producer {
       const Alternative& a = chosen(p, i);
       gathered_.push_back({a.number, a.rule_class});
       for (std::size_t k = a.size; k-- > 0;)
-        if (names_->mark(static_cast<std::size_t>(a.expansion[k]))) reversed.push_back(a.expansion[k]);
+        if (names_->mark(static_cast<std::size_t>(a.expansion[k])))
+          reversed.push_back(a.expansion[k]);
     }
     return {reversed.rbegin(), reversed.rend()};
   }
@@ -175,8 +169,8 @@ class Producer {
 
 }  // namespace
 
-FlatteningEnd splaszcz(RuleIndex& index, std::span<const NameId> conditions,
-                       WorkBudget& budget, const FlatteningVisitor& visit) {
+FlatteningEnd splaszcz(RuleIndex& index, std::span<const NameId> conditions, WorkBudget& budget,
+                       const FlatteningVisitor& visit) {
   return Producer(index, budget, visit).run(conditions);
 }
 

@@ -19,7 +19,7 @@ using FlatteningVisitor = std::function<bool(const Flattening&)>;
 // list by one of its alternatives and joins the replacements last condition first, keeping the
 // last occurrence of each name; the passes go on while the list holds a condition that is not
 // askable. The index lends the run its scratch sets.
-FlatteningEnd splaszcz(RuleIndex& index, std::span<const NameId> conditions,
-                       WorkBudget& budget, const FlatteningVisitor& visit);
+FlatteningEnd splaszcz(RuleIndex& index, std::span<const NameId> conditions, WorkBudget& budget,
+                       const FlatteningVisitor& visit);
 
 }  // namespace qorm::verification

@@ -95,7 +95,7 @@ struct Tables {
   // Rule base: "YES"/"NO" verdicts and the findings behind them.
   FactTable<facts::Str> sprzecznosc_1z;  // external inconsistency
   FactTable<facts::reguly_sprzeczne> reguly_sprzeczne;
-  FactTable<facts::Str> rozszerzenie;    // the rule-base file name after the knowledge-base name
+  FactTable<facts::Str> rozszerzenie;  // the rule-base file name after the knowledge-base name
   FactTable<facts::regula_splaszczona_1w> regula_splaszczona_1w;
   FactTable<facts::sprzecznosc_1w> sprzecznosc_1w;
   FactTable<facts::Str> sprzecznosc_1_w;  // internal inconsistency
