@@ -47,6 +47,37 @@ TEST(ExternalReport, WithoutFindingsAShortMessageAndNoSaveOffer) {
   EXPECT_EQ(t.report(), "kept Rule base RUtest.AUB\n is not externally IAU1-inconsistent.\n");
 }
 
+// The findings of the worked example: self first, then direct, then indirect, each kind in the
+// order found; nine notes.
+TEST(ExternalReport, FindingsByKind) {
+  RuleBaseSession t(
+      {{1, "a", {"b"}}, {2, "b", {"c", "na"}}, {3, "c", {"a"}}, {4, "d", {"e", "nd"}}}, "no");
+  WorkBudget budget;
+  ASSERT_TRUE(badaj_sprzecznosc_1z(t.s, budget));
+  t.transcript();
+  EXPECT_TRUE(pisz_sprzecznosc_1z(t.s));
+  const std::string seen = t.transcript();
+  std::size_t at = 0;
+  for (const char* line : {"Rule 4 is externally IAU1-self-inconsistent.",
+                           "Rule  1 is externally directly IAU1-inconsistent with rule 2.",
+                           "-inconsistent with rule  2 ==> 1",
+                           "Rule  2 is externally directly IAU1-inconsistent with rule 1.",
+                           "-inconsistent with rule  1 ==> 2",
+                           "Rule 1 is externally indirectly IAU1-inconsistent with rule 3.",
+                           "introducing 3 ==> 2 ==> 1",
+                           "Rule 2 is externally indirectly IAU1-inconsistent with rule 1.",
+                           "introducing 1 ==> 3 ==> 2",
+                           "Rule 3 is externally indirectly IAU1-inconsistent with rule 2.",
+                           "introducing 2 ==> 1 ==> 3"}) {
+    at = seen.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << seen;
+  }
+  std::size_t notes = 0;
+  for (std::size_t n = seen.find("note| "); n != std::string::npos; n = seen.find("note| ", n + 1))
+    ++notes;
+  EXPECT_EQ(notes, 9u);
+}
+
 TEST(ExternalReport, WithoutARuleBaseFailsWithoutTheSaveOffer) {
   RuleBaseSession t({{1, "a", {"a"}}});
   WorkBudget budget;
