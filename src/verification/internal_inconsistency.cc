@@ -8,6 +8,7 @@
 #include "store/report.h"
 #include "verification/diagnosis_text.h"
 #include "verification/flattenings.h"
+#include "verification/name_marks.h"
 #include "verification/test_stops.h"
 
 namespace qorm::verification {
@@ -35,7 +36,7 @@ std::vector<NameId> ids_of(const RuleIndex& index, const facts::Strings& names) 
 class Search {
  public:
   Search(Session& s, WorkBudget& budget)
-      : s_(s), index_(current_index(s)), budget_(budget), positions_(index_.names.size(), 0) {
+      : s_(s), index_(current_index(s)), budget_(budget), later_(index_.names.size()) {
     s.verification.regula_splaszczona_1w.walk([&](const facts::regula_splaszczona_1w& r) {
       kept_.insert(
           flattened_key(r.no, index_.find(r.conclusion), ids_of(index_, r.conditions), r.used));
@@ -69,16 +70,15 @@ class Search {
     const facts::regula_splaszczona_1w flattened{rule.no, index_.text(rule.conclusion),
                                                  texts(index_, f.flat), used};
     s_.verification.regula_splaszczona_1w.add(flattened);
-    ++epoch_;
-    for (std::size_t i = 0; i < f.flat.size(); ++i)
-      positions_[static_cast<std::size_t>(f.flat[i])] = epoch_ + i;
-    for (std::size_t i = 0; i < f.flat.size(); ++i) {
-      const std::uint64_t at =
-          positions_[static_cast<std::size_t>(index_.name(f.flat[i]).negation)];
-      if (at > epoch_ + i && at < epoch_ + f.flat.size())
-        s_.verification.sprzecznosc_1w.add(flattened);
+    // One finding for each condition whose negation follows it; the findings of one flattening
+    // are all alike.
+    later_.clear();
+    std::size_t findings = 0;
+    for (auto it = f.flat.rbegin(); it != f.flat.rend(); ++it) {
+      if (later_.marked(static_cast<std::size_t>(index_.name(*it).negation))) ++findings;
+      later_.mark(static_cast<std::size_t>(*it));
     }
-    epoch_ += f.flat.size();
+    for (; findings > 0; --findings) s_.verification.sprzecznosc_1w.add(flattened);
     return false;
   }
 
@@ -86,9 +86,7 @@ class Search {
   const RuleIndex& index_;
   WorkBudget& budget_;
   std::unordered_set<std::string> kept_;
-  // Where each name stands in the flattening under test, as epoch_ + its position.
-  std::vector<std::uint64_t> positions_;
-  std::uint64_t epoch_ = 1;
+  NameMarks later_;  // the conditions after the one under test
 };
 
 void pisz_sprzecznosc(Session& s) {
