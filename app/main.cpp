@@ -1,7 +1,7 @@
 // main(): the desktop program: the task window on the Qt backend, run by the shell.
 #include <QApplication>
 
-#include "session/session.h"
+#include "shell/session.h"
 #include "shell/task_window.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_port.h"

@@ -11,7 +11,7 @@
 #include "backward/goal_evaluation.h"
 #include "kb_generator.h"
 #include "peak_memory.h"
-#include "session/session.h"
+#include "shell/session.h"
 #include "store/askable_conditions.h"
 #include "store/fact_file.h"
 #include "store/lists.h"
@@ -48,7 +48,7 @@ struct Consultation {
     store::pamietaj_liste_dopytywalnych(s, askable);
     store::pamietaj_warunki_dopytywalne(s, askable);
     s.inference.wypadkowa_prbd.add({"No condition", 1.0});
-    s.hooks.ocena_hipotezy_cd = backward::ocena_hipotezy_cd;
+    backward::evaluate_go_ahead_conditions_backwards(s);
   }
 
   std::optional<double> consult(const std::string& hypothesis) {

@@ -9,7 +9,7 @@
 
 #include "forward_kb.h"
 #include "peak_memory.h"
-#include "session/session.h"
+#include "shell/session.h"
 #include "shell/task_window.h"
 #include "ui/scripted/scripted_port.h"
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "session/session.h"
+#include "shell/session.h"
 #include "store/report.h"
 #include "ui/scripted/scripted_port.h"
 

@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "peak_memory.h"
-#include "session/session.h"
 #include "store/askable_conditions.h"
 #include "store/fact_file.h"
 #include "store/lists.h"
@@ -19,6 +18,7 @@
 #include "verification/external_inconsistency.h"
 #include "verification/internal_inconsistency.h"
 #include "verification/redundancy.h"
+#include "verification/session.h"
 #include "verification_kb.h"
 
 namespace qorm::bench {
@@ -41,13 +41,14 @@ struct Loaded {
   std::ostringstream out;
   ui::Script script;
   ui::ScriptedPort port;
-  Session s;
+  verification::Session s;
 };
 
 // Runs one test and records its time, the flattenings it made, its findings, the peak memory of
 // the process after it, and whether it was stopped at its work budget.
 template <class Test, class Findings>
-void measure(benchmark::State& state, Session& s, const char* name, Test test, Findings findings) {
+void measure(benchmark::State& state, verification::Session& s, const char* name, Test test,
+             Findings findings) {
   const std::uint64_t made = s.verification.flattenings.made;
   const auto start = std::chrono::steady_clock::now();
   verification::WorkBudget budget;
@@ -70,7 +71,7 @@ void BM_VerificationTests(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto loaded = std::make_unique<Loaded>(rules);
-    Session& s = loaded->s;
+    verification::Session& s = loaded->s;
     s.verification.flattenings.sharing = state.range(1) != 0;
     state.ResumeTiming();
     measure(

@@ -5,12 +5,12 @@
 
 #include "backward/goal_index.h"
 #include "explanation/arithmetic_models.h"
-#include "explanation/listings.h"
+#include "explanation/model_application.h"
 #include "inference/go_ahead.h"
-#include "inference/model_application.h"
+#include "inference/listings.h"
 #include "inference/model_blocking.h"
-#include "inference/number_form.h"
 #include "inference/relations.h"
+#include "store/real_reading.h"
 
 namespace qorm::backward {
 namespace {
@@ -42,14 +42,14 @@ bool explain(Session& s, const facts::model_poly& m, double value) {
 // evaluated, and may be asked, even for a goal whose value is fixed already.
 template <class Model>
 bool compute(Session& s, const Model& m, const std::string& goal) {
-  if (!inference::reads_one(m.cf) || !computes(m) || !inference::sprawdz(s, m.go_ahead))
+  if (!store::reads_as(m.cf, 1) || !computes(m) || !inference::sprawdz(s, m.go_ahead))
     return false;
   if (s.inference.zmienna_ustalona.first_with(goal) != nullptr ||
       s.inference.model_stosowany.first_with(m.no) != nullptr)
     return false;
-  const std::optional<double> value = inference::wartosc_modelu(s, m);
+  const std::optional<double> value = explanation::wartosc_modelu(s, m);
   if (!value) return false;
-  explanation::przedstawienie_zmiennych(s);
+  inference::przedstawienie_zmiennych(s);
   if (!explain(s, m, *value)) return false;
   s.inference.zmienna_ustalona.add({goal, *value});
   s.inference.model_stosowany.add({m.no});
@@ -59,7 +59,7 @@ bool compute(Session& s, const Model& m, const std::string& goal) {
 template <class Model>
 bool block(Session& s, const Model& m, const std::string& goal) {
   return computes(m) && !inference::sprawdz(s, m.go_ahead) &&
-         !inference::inne_warunki_stosowania_modelu(s, goal) && inference::usun_model(s, m);
+         !inference::inne_warunki_stosowania_modelu(s, goal) && explanation::usun_model(s, m);
 }
 
 template <class Model>

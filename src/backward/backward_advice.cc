@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "dialogs/advice_viewers.h"
 #include "inference/chaining_state.h"
 #include "platform/files.h"
 #include "store/side_file_paths.h"
-#include "windows/advice_viewers.h"
 
 namespace qorm::backward {
 namespace {
@@ -46,9 +46,9 @@ bool offer(Session& s, const std::string& file) {
   if (s.port.ask("Choose:", "Do you wish to be advised?", {"Yes", "No"}) != 1) return false;
   const std::optional<std::string> text = advice_text(s, file);
   if (!text) return false;
-  s.shell.dane_rada.clear();
-  s.shell.dane_rada.add({*text});
-  windows::dlg_czytanie_rady_Create(s);
+  s.dialogs.dane_rada.clear();
+  s.dialogs.dane_rada.add({*text});
+  dialogs::dlg_czytanie_rady_Create(s);
   return true;
 }
 

@@ -18,7 +18,7 @@ class Advice : public ::testing::Test {
  protected:
   Advice() : bases_(dir_.write("BASES/RUkb.AUB", "").parent_path()) {
     dir_.write("ADVICES/kb/there.hlp", "Check the battery.\nThen the starter.\n");
-    t.s.shell.wyroznik.add({"kb"});
+    t.s.store.wyroznik.add({"kb"});
     t.s.store.rule.add({1, "h", {"x"}, 0, "0.5"});
     t.s.store.rule.add({2, "g", {"x"}, 1, "0.5"});
     t.s.store.rule.add({3, "h", {"y"}, 1, "-0.5"});
@@ -28,7 +28,7 @@ class Advice : public ::testing::Test {
 
   testing::TempDir dir_;
   testing::InDirectory bases_;
-  testing::TestSession t;
+  testing::TestSession<Session> t;
 };
 
 TEST_F(Advice, NothingToOfferAsksNothing) {
@@ -67,7 +67,7 @@ TEST_F(Advice, AnAcceptedAdviceIsReadWholeAndEndsTheOffer) {
   t.s.store.advice.add({1, "missing.hlp"});
   t.s.store.advice.add({3, "There.HLP"});  // found whatever the letter case on disk
   t.s.store.advice.add({3, "there.hlp"});
-  t.s.shell.dane_rada.add({"stale"});
+  t.s.dialogs.dane_rada.add({"stale"});
   answer("yes\nyes\n");
   udziel_rady_wstecz(t.s, "h");
   const std::string seen = t.transcript();
@@ -77,7 +77,7 @@ TEST_F(Advice, AnAcceptedAdviceIsReadWholeAndEndsTheOffer) {
       << seen;
   EXPECT_EQ(seen.find("NO"), std::string::npos) << seen;
   EXPECT_TRUE(t.script.done());
-  EXPECT_TRUE(t.s.shell.dane_rada.empty());  // the viewer took it
+  EXPECT_TRUE(t.s.dialogs.dane_rada.empty());  // the viewer took it
 }
 
 // An advice "file" that exists but cannot be read (here a directory) is passed over like a

@@ -7,9 +7,8 @@
 #include "backward/consultation_end.h"
 #include "backward/goal_evaluation.h"
 #include "backward/hypothesis_candidates.h"
+#include "dialogs/pick_dialogs.h"
 #include "platform/upper_case.h"
-#include "shell/load_frame.h"
-#include "shell/pick_dialogs.h"
 #include "store/lists.h"
 #include "store/report.h"
 
@@ -38,15 +37,15 @@ Variant variant(bool narrow, bool model_base) {
 // The user's pick among `candidates` in "Pick a fact"; nothing when the dialog closed without one.
 std::optional<std::string> pick_hypothesis(Session& s, const Variant& v,
                                            const facts::Strings& candidates) {
-  s.shell.dane_str.clear();
-  s.shell.dane_lista_str.clear();
-  s.shell.tytul.clear();
-  s.shell.dane_int.clear();
-  s.shell.dane_str.add({v.prompt});
-  s.shell.dane_lista_str.add({candidates});
-  s.shell.tytul.add({v.title});
-  shell::dlg_wybierz_fakt_Create(s);
-  const shell::Int* picked = s.shell.dane_int.first();
+  s.dialogs.dane_str.clear();
+  s.dialogs.dane_lista_str.clear();
+  s.dialogs.tytul.clear();
+  s.dialogs.dane_int.clear();
+  s.dialogs.dane_str.add({v.prompt});
+  s.dialogs.dane_lista_str.add({candidates});
+  s.dialogs.tytul.add({v.title});
+  dialogs::dlg_wybierz_fakt_Create(s);
+  const facts::Int* picked = s.dialogs.dane_int.first();
   if (picked == nullptr) return std::nullopt;
   return store::string_z_pozycji(candidates, picked->value);
 }
@@ -67,11 +66,11 @@ void announce(Session& s, const Variant& v, const std::string& hypothesis) {
 bool opcja_z_menu_testowania(Session& s, int hypothesis_type) {
   if (hypothesis_type == 3) return true;
   if (hypothesis_type != 1 && hypothesis_type != 2) return false;
-  if (shell::holds(s.inference.blad_wykluczajacych, "YES")) return false;
+  if (store::holds(s.inference.blad_wykluczajacych, "YES")) return false;
   const bool narrow = hypothesis_type == 1;
   const bool model_base = !s.store.nazwa_mo.empty();
   const Variant v = variant(narrow, model_base);
-  const facts::Str* name = s.shell.wyroznik.first();
+  const facts::Str* name = s.store.wyroznik.first();
   if (name == nullptr) return false;
   const std::string knowledge_base = platform::ansi_upper(name->value);
   const std::optional<facts::Strings> candidates = candidate_hypotheses(s, narrow);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "backward/hypothesis_type_dialog.h"
-#include "session/session.h"
+#include "backward/session.h"
 
 namespace qorm::backward {
 

@@ -11,10 +11,10 @@ namespace {
 
 // Knowledge base "kb": rule 1 concludes a from b, rule 2 b from c, and nothing can evaluate c;
 // the derived lists are those the rule-base load records.
-struct Kb : testing::TestSession {
+struct Kb : testing::TestSession<Session> {
   explicit Kb(const std::string& answers = "", bool model_base = false)
-      : testing::TestSession(answers) {
-    s.shell.wyroznik.add({"kb"});
+      : testing::TestSession<Session>(answers) {
+    s.store.wyroznik.add({"kb"});
     s.store.rule.add({1, "a", {"b"}, 1, "0.8"});
     s.store.rule.add({2, "b", {"c"}, 1, "0.8"});
     s.store.lista_wnioskow_regul.add({{"a", "b"}});
@@ -25,10 +25,10 @@ struct Kb : testing::TestSession {
 
 TEST(BackwardChaining, TypeThreeDoesNothing) {
   Kb t;
-  t.s.shell.dane_str.add({"kept"});
+  t.s.dialogs.dane_str.add({"kept"});
   EXPECT_TRUE(opcja_z_menu_testowania(t.s, 3));
   EXPECT_EQ(t.transcript(), "");
-  EXPECT_EQ(t.s.shell.dane_str.size(), 1u);
+  EXPECT_EQ(t.s.dialogs.dane_str.size(), 1u);
   EXPECT_TRUE(t.s.inference.hipoteza.empty());
 }
 
@@ -42,7 +42,7 @@ TEST(BackwardChaining, RefusedBeforeAnyDialog) {
       {"unknown type", 4, [](Session&) {}},
       {"clash of declared facts", 1,
        [](Session& s) { s.inference.blad_wykluczajacych.add({"YES"}); }},
-      {"no knowledge-base name", 2, [](Session& s) { s.shell.wyroznik.clear(); }},
+      {"no knowledge-base name", 2, [](Session& s) { s.store.wyroznik.clear(); }},
       {"no rule conclusions", 2, [](Session& s) { s.store.lista_wnioskow_regul.clear(); }},
       {"no rule conditions", 1, [](Session& s) { s.store.lista_warunkow.clear(); }},
   };
@@ -57,13 +57,13 @@ TEST(BackwardChaining, RefusedBeforeAnyDialog) {
 
 TEST(BackwardChaining, AHypothesisNotPickedEndsTheCommandAfterOneDialog) {
   Kb t("cancel\n");
-  t.s.shell.dane_int.add({7});
+  t.s.dialogs.dane_int.add({7});
   EXPECT_FALSE(opcja_z_menu_testowania(t.s, 1));
   EXPECT_EQ(t.transcript(),
             "dialog| Narrow-sense hypotheses | Choose a narrow-sense hypothesis!\\na -> cancel\n");
   EXPECT_EQ(t.report(), "");
   EXPECT_TRUE(t.s.inference.hipoteza.empty());
-  EXPECT_TRUE(t.s.shell.dane_int.empty());
+  EXPECT_TRUE(t.s.dialogs.dane_int.empty());
 }
 
 // Every conclusion is also a condition: the pick dialog opens empty, and closing it ends the

@@ -4,15 +4,9 @@
 #include <string>
 
 #include "store/report.h"
+#include "ui/ids.h"
 
 namespace qorm::backward {
-namespace {
-
-constexpr int kForwardChaining = 10170;
-constexpr int kBackwardChaining = 10171;
-
-}  // namespace
-
 void blokowanie(Session& s, int no) {
   store::pisz(s, "The singular relational model  ");
   store::piszint(s, no);
@@ -26,8 +20,8 @@ void blokowanie(Session& s, int no) {
           "\n\nThe model base contains errors or " + "\nis processing wrong argument values." +
           "\nBackward chaining has been stopped." + "\n\nLoad the corrected base or provide it" +
           "\nwith acceptable argument values.");
-  s.port.set_menu_enabled(kForwardChaining, false);
-  s.port.set_menu_enabled(kBackwardChaining, false);
+  s.port.set_menu_enabled(ui::menu::kForwardChaining, false);
+  s.port.set_menu_enabled(ui::menu::kBackwardChaining, false);
   throw ConsultationBlocked();
 }
 

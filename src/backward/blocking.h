@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "session/session.h"
+#include "backward/session.h"
 
 namespace qorm::backward {
 

@@ -2,13 +2,13 @@
 #include "backward/consultation_end.h"
 
 #include "backward/backward_advice.h"
-#include "explanation/listings.h"
+#include "dialogs/choice_dialogs.h"
+#include "dialogs/step_dialog.h"
 #include "inference/attachments.h"
 #include "inference/fact_listings.h"
-#include "shell/load_support.h"
-#include "shell/step_dialog.h"
+#include "inference/listings.h"
+#include "inference/summary_file.h"
 #include "store/report.h"
-#include "store/summary_file.h"
 
 namespace qorm::backward {
 namespace {
@@ -36,21 +36,21 @@ void show_result(Session& s, const BackwardResult& r) {
   report_line(s, "    " + r.hypothesis + "(" + cf + ")");
   store::piszcr(s);
 
-  s.shell.dane_str.clear();
-  s.shell.tytul.clear();
-  s.shell.tytul.add({"Result of backward chaining"});
+  s.dialogs.dane_str.clear();
+  s.dialogs.tytul.clear();
+  s.dialogs.tytul.add({"Result of backward chaining"});
   for (const std::string& line : {first, "    " + r.hypothesis, follows, "    " + r.knowledge_base,
                                   conditions, arguments, "   " + r.hypothesis + "(" + cf + ")"})
-    s.shell.dane_str.add({line});
-  shell::dlg_start_wnioskowania_Create(s);
+    s.dialogs.dane_str.add({line});
+  dialogs::dlg_start_wnioskowania_Create(s);
 }
 
 // What was determined, listed in full whatever level of detail the user chose.
 void list_determined(Session& s) {
-  shell::opcja_z_menu_szczegolowosci(s, 2);
+  dialogs::opcja_z_menu_szczegolowosci(s, 2);
   inference::przedstawienie_faktow(s);
   store::piszcr(s);
-  explanation::przedstawienie_zmiennych(s);
+  inference::przedstawienie_zmiennych(s);
   store::piszcr(s);
 }
 
@@ -89,7 +89,7 @@ bool end_of_backward_chaining(Session& s, const BackwardResult& r) {
   list_determined(s);
   close_report(s, r);
   forget_hypothesis(s, r.hypothesis);
-  store::podsumowanie(s);
+  inference::podsumowanie(s);
   return store::raport(s);
 }
 

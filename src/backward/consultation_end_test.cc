@@ -15,10 +15,10 @@ namespace {
 
 // A consultation of knowledge base "kb" about h that is about to end: h concluded by rule 1,
 // condition x answered, the low level of detail chosen.
-struct Ending : testing::TestSession {
-  explicit Ending(const std::string& answers) : testing::TestSession(answers) {
-    s.shell.wyroznik.add({"kb"});
-    s.shell.szczegolowosc.add({"ma\xB3" "a"});
+struct Ending : testing::TestSession<Session> {
+  explicit Ending(const std::string& answers) : testing::TestSession<Session>(answers) {
+    s.store.wyroznik.add({"kb"});
+    s.dialogs.szczegolowosc.add({"ma\xB3" "a"});
     s.store.rule.add({1, "h", {"x"}, 1, "0.9"});
     s.inference.hipoteza.add({"h"});
     for (const auto& [name, cf] : {std::pair{"No condition", 1.0}, {"x", 0.5}, {"nx", -0.5},
@@ -89,8 +89,8 @@ End of backward chaining
 )");
   EXPECT_TRUE(t.s.inference.hipoteza.empty());
   EXPECT_TRUE(inference::high_detail(t.s));
-  EXPECT_TRUE(t.s.shell.tytul.empty());
-  EXPECT_TRUE(t.s.shell.dane_str.empty());
+  EXPECT_TRUE(t.s.dialogs.tytul.empty());
+  EXPECT_TRUE(t.s.dialogs.dane_str.empty());
 }
 
 // The three texts that differ between the four kinds of consultation.

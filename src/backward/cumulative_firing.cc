@@ -15,7 +15,7 @@ namespace {
 
 bool pending_list_empty(Session& s, const std::string& x) {
   const facts::lista_numerow_regul* entry =
-      s.inference.lista_numerow_regul_kumulatywnych.first_with(x);
+      s.store.lista_numerow_regul_kumulatywnych.first_with(x);
   return entry != nullptr && entry->rule_numbers.empty();
 }
 
@@ -43,8 +43,8 @@ void fire(Session& s, const std::string& goal, const std::string& x, const facts
 
 Outcome odpal_reguly_kumulatywne(Session& s, const std::string& goal) {
   const std::string x = positive_form(goal);
-  if (s.backward.disjunctive_rules.first_with(x) != nullptr) return next_clause();
-  for (const facts::rule& r : s.backward.rules_by_conclusion.rows_with(x)) {
+  if (s.store.disjunctive_rule.first_with(x) != nullptr) return next_clause();
+  for (const facts::rule& r : s.store.rule.rows_with(x)) {
     // A rule without conditions is never fired backward; it keeps its group incomplete.
     if (r.conditions == facts::Strings{"No condition"}) continue;
     fire(s, goal, x, r);

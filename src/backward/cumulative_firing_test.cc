@@ -57,7 +57,7 @@ TEST(CumulativeFiring, ARuleCfThatIsNoNumberIsDeclaredWhenTheRuleFires) {
 
 TEST(CumulativeFiring, ExplanationsFollowTheDisplaySemaphoreAndTheLevelOfDetail) {
   TestConsultation t(kTwoRules, "cf 0.9\ncf 0.6\ncf -0.4\n");
-  t.s.shell.szczegolowosc.add(
+  t.s.dialogs.szczegolowosc.add(
       {"du\xBF"
        "a"});
   t.consult("X");

@@ -8,11 +8,11 @@
 #include "backward/verification_message.h"
 #include "inference/combination.h"
 #include "inference/fact_listings.h"
-#include "inference/number_form.h"
 #include "inference/rule_cf.h"
 #include "inference/rule_explanation.h"
 #include "inference/rule_groups.h"
 #include "store/lists.h"
+#include "store/real_reading.h"
 
 namespace qorm::backward {
 namespace {
@@ -24,11 +24,11 @@ using Act = std::function<void(Session&, const std::string& goal, const std::str
 // X's group is incomplete and the conditions can be evaluated, handed to `act`.
 void for_each_tested_rule(Session& s, const std::string& goal, const Act& act) {
   const std::string x = positive_form(goal);
-  const std::size_t declarations = s.backward.disjunctive_rules.rows_with(x).size();
-  for (const facts::rule& r : s.backward.rules_by_conclusion.rows_with(x)) {
+  const std::size_t declarations = s.store.disjunctive_rule.rows_with(x).size();
+  for (const facts::rule& r : s.store.rule.rows_with(x)) {
     for (std::size_t d = 0; d < declarations; ++d) {
       const facts::lista_numerow_regul* pending =
-          s.inference.lista_numerow_regul_dysjunktywnych.first_with(x);
+          s.store.lista_numerow_regul_dysjunktywnych.first_with(x);
       if (pending != nullptr && pending->rule_numbers.empty()) continue;
       const std::optional<double> c = testowanie_listy_warunkow(s, r.conditions, r.conditions);
       if (c) act(s, goal, x, r, *c);
@@ -65,7 +65,7 @@ void fire(Session& s, const std::string& goal, const std::string& x, const facts
 }
 
 void skip(Session& s, const std::string&, const std::string& x, const facts::rule& r, double c) {
-  const std::optional<double> rule_cf = inference::read_number(r.cf);
+  const std::optional<double> rule_cf = store::read_real(r.cf);
   if (!rule_cf || !inference::oba_cf_ujemne(c, *rule_cf)) return;
   if (!inference::redukuj_liste_regul_dysjunktywnych(s, x, r.no)) return;
   inference::przedstawienie_faktow(s);

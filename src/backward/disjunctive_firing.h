@@ -4,7 +4,7 @@
 #include <string>
 
 #include "backward/clause.h"
-#include "session/session.h"
+#include "backward/session.h"
 
 namespace qorm::backward {
 

@@ -60,7 +60,7 @@ TEST(DisjunctiveFiring, CumulativeFiringLeavesADisjunctiveConclusionAlone) {
   TestConsultation t("rule(1,\"X\",[\"A\"],0,\"0.5\")\ndisjunctive_rule(\"X\")\n", "cf 1\n");
   t.consult("X");
   EXPECT_EQ(t.contributions(), "-1:nX=-0.5 1:X=0.5");
-  EXPECT_EQ(t.s.inference.lista_numerow_regul_kumulatywnych.first_with("X"), nullptr);
+  EXPECT_EQ(t.s.store.lista_numerow_regul_kumulatywnych.first_with("X"), nullptr);
 }
 
 }  // namespace

@@ -85,4 +85,8 @@ std::optional<double> ocena_hipotezy_cd(Session& s, const std::string& goal) {
   }
 }
 
+void evaluate_go_ahead_conditions_backwards(Session& s) {
+  s.hooks.ocena_hipotezy_cd = [&s](const std::string& goal) { return ocena_hipotezy_cd(s, goal); };
+}
+
 }  // namespace qorm::backward

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "session/session.h"
+#include "backward/session.h"
 
 namespace qorm::backward {
 
@@ -18,5 +18,9 @@ std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis);
 // cannot be evaluated at that point, and neither can a goal nested 1,000 goals deep. A blocked
 // relational model ends the outermost evaluation without a CF.
 std::optional<double> ocena_hipotezy_cd(Session& s, const std::string& goal);
+
+// Makes the inference core evaluate the go-ahead conditions of models through ocena_hipotezy_cd
+// of this session, in either direction of chaining.
+void evaluate_go_ahead_conditions_backwards(Session& s);
 
 }  // namespace qorm::backward

@@ -1,16 +1,14 @@
-// Indexes of the loaded bases by the names that goals are looked up by.
+// The lookups of goals in the loaded bases: the askable conditions, and the models by result.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "session/session.h"
+#include "backward/session.h"
 
 namespace qorm::backward {
 
-// Rebuilds the rules by conclusion, the disjunctive declarations, the askable conditions and
-// the models by result from the loaded bases. The rule base does not change during a
-// consultation; the models are indexed again whenever one has been removed since.
+// Builds the askable conditions of the consultation from the loaded bases.
 void index_bases(Session& s);
 
 // The models of one kind whose result or conclusion is `name`, in table order.

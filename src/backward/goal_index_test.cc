@@ -7,7 +7,9 @@
 namespace qorm::backward {
 namespace {
 
-TEST(GoalIndex, AModelRemovedSinceTheIndexWasBuiltIsNoLongerFound) {
+// Models are found through the model tables' own index, which follows every change: a model
+// removed and another added (the count unchanged), or the base loaded again.
+TEST(GoalIndex, ModelsAreFoundAsTheModelTablesHoldThemNow) {
   TestConsultation t("rule(1,\"H\",[\"g\"],0,\"1\")\n", "",
                      "model_b(1,\"g\",\"v\",\"2\",\"+\",\"3\",0,\"1\")\n"
                      "model_b(2,\"No condition\",\"v\",\"2\",\"*\",\"3\",0,\"1\")\n"
@@ -20,6 +22,12 @@ TEST(GoalIndex, AModelRemovedSinceTheIndexWasBuiltIsNoLongerFound) {
   const std::vector<facts::model_b> left = models_of<facts::model_b>(t.s, "v");
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].no, 2);
+  t.s.store.model_b.add({4, "No condition", "v", "1", "-", "1", 0, "1"});
+  EXPECT_EQ(models_of<facts::model_b>(t.s, "v").back().no, 4);
+  t.s.store.model_b.clear();
+  t.s.store.model_b.add({5, "No condition", "u", "1", "-", "1", 0, "1"});
+  EXPECT_TRUE(models_of<facts::model_b>(t.s, "v").empty());
+  EXPECT_EQ(models_of<facts::model_b>(t.s, "u").size(), 1u);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 #include "backward/group_resultants.h"
 
 #include "backward/goal.h"
-#include "explanation/explanation_output.h"
 #include "inference/cf_store.h"
 #include "inference/chaining_state.h"
 #include "inference/combination.h"
+#include "inference/explanation_output.h"
 #include "inference/group_resultant.h"
 #include "store/lists.h"
 #include "store/report.h"
@@ -13,9 +13,9 @@
 namespace qorm::backward {
 namespace {
 
-using explanation::write_line;
+using inference::write_line;
 
-bool group_complete(const inference::PendingLists& lists, const std::string& k) {
+bool group_complete(const store::PendingLists& lists, const std::string& k) {
   const facts::lista_numerow_regul* entry = lists.first_with(k);
   return entry != nullptr && entry->rule_numbers.empty();
 }
@@ -39,7 +39,7 @@ void report_disjunctive(Session& s, const std::string& goal, double cf,
   write_line(s, {texts.report_third});
   write_line(s, {"    ", goal, "(", cf, ")"});
   store::piszcr(s);
-  explanation::show_lines(s,
+  inference::show_lines(s,
                           {one_sign ? "From all disjunctive rules for hypothesis: "
                                     : "From all disjunctive rules  for hypothesis: ",
                            "    " + goal, "follows:  ", cf_line(goal, cf)},
@@ -50,8 +50,8 @@ void report_disjunctive(Session& s, const std::string& goal, double cf,
 
 Outcome wypadkowa_grupy_kumulatywnej(Session& s, const std::string& goal) {
   const std::string x = positive_form(goal);
-  if (!group_complete(s.inference.lista_numerow_regul_kumulatywnych, x) ||
-      s.backward.disjunctive_rules.first_with(x) != nullptr || inference::resultant(s, goal))
+  if (!group_complete(s.store.lista_numerow_regul_kumulatywnych, x) ||
+      s.store.disjunctive_rule.first_with(x) != nullptr || inference::resultant(s, goal))
     return next_clause();
   const double p = inference::dodatnie_cf(s, goal);
   const double n = inference::ujemne_cf(s, goal);
@@ -62,9 +62,9 @@ Outcome wypadkowa_grupy_kumulatywnej(Session& s, const std::string& goal) {
   write_line(s, {"follows: "});
   write_line(s, {"    ", goal, "(", cf, ")"});
   store::piszcr(s);
-  s.shell.tytul.clear();
-  s.shell.dane_str.clear();
-  explanation::show_lines(
+  s.dialogs.tytul.clear();
+  s.dialogs.dane_str.clear();
+  inference::show_lines(
       s,
       {"From all cumulative rules (from a single rule) for hypothesis  ", "    " + goal,
        "follows: ", cf_line(goal, cf)},
@@ -76,8 +76,8 @@ Outcome wypadkowa_grupy_kumulatywnej(Session& s, const std::string& goal) {
 }
 
 Outcome wypadkowa_grupy_dysjunktywnej(Session& s, const std::string& goal) {
-  if (s.backward.disjunctive_rules.first_with(goal) == nullptr ||
-      !group_complete(s.inference.lista_numerow_regul_dysjunktywnych, goal))
+  if (s.store.disjunctive_rule.first_with(goal) == nullptr ||
+      !group_complete(s.store.lista_numerow_regul_dysjunktywnych, goal))
     return next_clause();
   const bool one_sign = inference::jednakowe_znaki(s, goal);
   const std::optional<double> cf = inference::wypadkowa_dysjunktywna(s, goal);
@@ -92,8 +92,8 @@ Outcome wypadkowa_grupy_dysjunktywnej(Session& s, const std::string& goal) {
 
 Outcome wypadkowa_grupy_dysjunktywnej_negacji(Session& s, const std::string& goal) {
   const std::string k = store::negacja(goal);
-  if (s.backward.disjunctive_rules.first_with(k) == nullptr ||
-      !group_complete(s.inference.lista_numerow_regul_dysjunktywnych, k))
+  if (s.store.disjunctive_rule.first_with(k) == nullptr ||
+      !group_complete(s.store.lista_numerow_regul_dysjunktywnych, k))
     return next_clause();
   const bool one_sign = inference::jednakowe_znaki(s, goal);
   const std::optional<double> cf = inference::wypadkowa_dysjunktywna_negacji(s, goal);

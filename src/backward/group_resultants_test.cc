@@ -29,7 +29,9 @@ TEST(CumulativeResultant, CombinesTheGoalsOwnContributions) {
         CumulativeCase{"nX", {-0.6, 0.2}, "-0.5", kTwo}}) {
     TestConsultation t("rule(1,\"X\",[\"A\"],0,\"1\")\n");
     t.s.inference.hipoteza.add({"X"});
-    t.s.inference.lista_numerow_regul_kumulatywnych.add({"X", {}});
+    // Rule 1 has contributed: its group, built by the load, is complete.
+    t.s.store.lista_numerow_regul_kumulatywnych.clear();
+    t.s.store.lista_numerow_regul_kumulatywnych.add({"X", {}});
     index_bases(t.s);
     for (double x : c.contributions) t.s.inference.prbd.add_front({1, c.goal, x});
     const Outcome o = wypadkowa_grupy_kumulatywnej(t.s, c.goal);
@@ -49,8 +51,8 @@ TEST(CumulativeResultant, CombinesTheGoalsOwnContributions) {
 TEST(CumulativeResultant, AppliesOnlyToACompleteCumulativeGroup) {
   TestConsultation t(
       "rule(1,\"X\",[\"A\"],0,\"1\")\nrule(2,\"D\",[\"A\"],0,\"1\")\ndisjunctive_rule(\"D\")\n");
-  t.s.inference.lista_numerow_regul_kumulatywnych.add({"X", {1}});
-  t.s.inference.lista_numerow_regul_kumulatywnych.add({"D", {}});
+  t.s.store.lista_numerow_regul_kumulatywnych.add({"X", {1}});
+  t.s.store.lista_numerow_regul_kumulatywnych.add({"D", {}});
   index_bases(t.s);
   for (const char* goal : {"X", "nX", "D", "Z"})
     EXPECT_EQ(wypadkowa_grupy_kumulatywnej(t.s, goal).ends, Outcome::Ends::Next);
@@ -107,7 +109,7 @@ TEST(DisjunctiveResultant, OneSignIsRecordedTwiceMixedSignsOnce) {
         "rule(1,\"X\",[\"A\"],0,\"-0.5\")\nrule(2,\"X\",[\"B\"],0,\"0.6\")\n"
         "disjunctive_rule(\"X\")\n",
         answers);
-    t.s.shell.szczegolowosc.add(
+    t.s.dialogs.szczegolowosc.add(
         {"du\xBF"
          "a"});
     t.consult("X");

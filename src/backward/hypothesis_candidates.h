@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "session/session.h"
+#include "backward/session.h"
 #include "store/bases.h"
 
 namespace qorm::backward {

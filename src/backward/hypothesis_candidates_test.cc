@@ -13,7 +13,7 @@ using Strings = facts::Strings;
 // Rule 1 concludes a from b and nc, rule 2 c from d, rule 3 Zeta from a; model 5 concludes r,
 // which rule 4 uses, and model 6 concludes q, which only serves as a go-ahead condition; model 7
 // is arithmetic. The derived lists are those a rule-base load records.
-struct Kb : testing::TestSession {
+struct Kb : testing::TestSession<Session> {
   explicit Kb(bool model_base) {
     s.store.rule.add({1, "a", {"b", "nc"}, 1, "0.8"});
     s.store.rule.add({2, "c", {"d"}, 1, "0.8"});
@@ -50,10 +50,10 @@ TEST(HypothesisCandidates, ByTypeAndModelBase) {
 
 TEST(HypothesisCandidates, NoneWithoutARuleBase) {
   for (bool narrow : {true, false}) {
-    testing::TestSession t;
+    testing::TestSession<Session> t;
     t.s.store.nazwa_mo.add({"MOkb.AUB"});
     EXPECT_FALSE(candidate_hypotheses(t.s, narrow));
-    testing::TestSession no_models;
+    testing::TestSession<Session> no_models;
     EXPECT_FALSE(candidate_hypotheses(no_models.s, narrow));
   }
 }
@@ -68,7 +68,7 @@ TEST(HypothesisCandidates, RuleAndModelConclusionsAreRecordedAnew) {
 }
 
 TEST(HypothesisCandidates, ARuleBaseWithoutRules) {
-  testing::TestSession t;
+  testing::TestSession<Session> t;
   t.s.store.lista_wnioskow_regul.add({{}});
   t.s.store.model_b.add({5, "No condition", "r", "x", ">", "1", 1, "0.9"});
   EXPECT_EQ(wyznacz_liste_warunkow(t.s), Strings{});

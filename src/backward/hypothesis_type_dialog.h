@@ -1,7 +1,7 @@
 // The dialog "Type of hypothesis" (10020) that opens a backward consultation.
 #pragma once
 
-#include "session/session.h"
+#include "backward/session.h"
 
 namespace qorm::backward {
 

@@ -14,15 +14,15 @@ TEST(HypothesisTypeDialog, TheLastChoiceStandsAsTheOnlyAnswer) {
     int type;
   } cases[] = {{"radio 1", 1}, {"radio 2", 2}, {"cancel", 1}};
   for (const auto& c : cases) {
-    testing::TestSession t(c.answer);
-    t.s.shell.dane_int.add({5});
-    t.s.shell.dane_int.add({6});
+    testing::TestSession<Session> t(c.answer);
+    t.s.dialogs.dane_int.add({5});
+    t.s.dialogs.dane_int.add({6});
     dlg_hipoteza_wybor_Create(t.s);
     EXPECT_EQ(t.transcript(),
               "dialog| Type of hypothesis | Pick type of tested hypothesis\\nNarrow-sense "
               "hypothesis\\nWide-sense hypothesis -> " + std::string(c.answer) + "\n");
-    ASSERT_EQ(t.s.shell.dane_int.size(), 1u) << c.answer;
-    EXPECT_EQ(t.s.shell.dane_int.first()->value, c.type) << c.answer;
+    ASSERT_EQ(t.s.dialogs.dane_int.size(), 1u) << c.answer;
+    EXPECT_EQ(t.s.dialogs.dane_int.first()->value, c.type) << c.answer;
   }
 }
 

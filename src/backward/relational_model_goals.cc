@@ -9,6 +9,7 @@
 #include "backward/goal.h"
 #include "backward/goal_index.h"
 #include "backward/verification_message.h"
+#include "explanation/model_application.h"
 #include "explanation/negated_goal_not_resolved.h"
 #include "explanation/negated_goal_resolved.h"
 #include "explanation/relation_not_resolved.h"
@@ -18,7 +19,6 @@
 #include "inference/chaining_state.h"
 #include "inference/fact_listings.h"
 #include "inference/go_ahead.h"
-#include "inference/model_application.h"
 #include "inference/model_blocking.h"
 #include "inference/relations.h"
 #include "inference/rule_cf.h"
@@ -50,7 +50,7 @@ bool applicable(const facts::model_e& m) { return relational(m) && m.args.size()
 std::optional<inference::Reals> values(Session& s, const facts::Strings& args) {
   inference::Reals out;
   for (const std::string& a : args) {
-    const std::optional<double> v = inference::oblicz(s, a);
+    const std::optional<double> v = explanation::oblicz(s, a);
     if (!v) return std::nullopt;
     out.push_back(*v);
   }
@@ -171,7 +171,7 @@ Outcome of_kind(Session& s, const std::string& goal) {
       if (const std::optional<double> cf = apply(s, m, n, want_holds)) return answer(*cf);
   for (const Model& m : models_of<Model>(s, goal))
     if (relational(m) && !inference::sprawdz(s, m.go_ahead) &&
-        !inference::inne_warunki_stosowania_modelu(s, goal) && inference::usun_model(s, m))
+        !inference::inne_warunki_stosowania_modelu(s, goal) && explanation::usun_model(s, m))
       blokowanie(s, m.no);
   return next_clause();
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "backward/clause.h"
-#include "session/session.h"
+#include "backward/session.h"
 
 namespace qorm::backward {
 

@@ -32,7 +32,7 @@ void usun_cf_warunkow(Session& s, const facts::Strings& conditions) {
 std::optional<std::string> sprawdz_obecnosc(Session& s, int rule_no, const std::string& conclusion,
                                             const facts::Strings& conditions) {
   std::optional<std::string> cf;
-  s.backward.rules_by_conclusion.contains_with(conclusion, [&](const facts::rule& r) {
+  s.store.rule.contains_with(conclusion, [&](const facts::rule& r) {
     if (r.no == rule_no && r.conditions == conditions) cf = r.cf;
     return cf.has_value();
   });

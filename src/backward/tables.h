@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <string>
 
-#include "inference/indexed_fact_table.h"
 #include "inference/tables.h"
 #include "store/bases.h"
 #include "store/fact_table.h"
+#include "store/indexed_fact_table.h"
 
 namespace qorm::facts {
 
@@ -20,13 +20,6 @@ struct cf_warunkow {
 }  // namespace qorm::facts
 
 namespace qorm::backward {
-
-struct ByResult {
-  template <class Model>
-  const std::string& operator()(const Model& m) const {
-    return m.result;
-  }
-};
 
 struct ByValue {
   const std::string& operator()(const facts::Str& r) const { return r.value; }
@@ -46,19 +39,10 @@ struct Tables {
   // being evaluated cannot be evaluated.
   IndexedFactTable<facts::Str, ByValue> goals_under_evaluation;
 
-  // Indexes of the loaded bases, built when a goal is first evaluated after the set-up of
-  // working memory, so that evaluating a goal costs what its own rules and models cost.
+  // The askable conditions of the consultation, built when a goal is first evaluated after the
+  // set-up of working memory (the rules and models are found through the store's own indexes).
   bool indexed = false;
-  IndexedFactTable<facts::rule, inference::ByConclusion> rules_by_conclusion;
-  IndexedFactTable<facts::disjunctive_rule, inference::ByConclusion> disjunctive_rules;
   IndexedFactTable<facts::Str, ByValue> askable;
-  // The models by result or conclusion, and how many models the model base held when they were
-  // indexed: blocking removes models during a consultation.
-  IndexedFactTable<facts::model_b, ByResult> models_b;
-  IndexedFactTable<facts::model_e, ByResult> models_e;
-  IndexedFactTable<facts::model_lin, ByResult> models_lin;
-  IndexedFactTable<facts::model_poly, ByResult> models_poly;
-  std::size_t indexed_models = 0;
 };
 
 }  // namespace qorm::backward

@@ -4,13 +4,13 @@
 
 #include "backward/goal_evaluation.h"
 #include "backward/goal_index.h"
-#include "explanation/listings.h"
 #include "inference/chaining_state.h"
 #include "inference/declared_fact_listings.h"
 #include "inference/declared_facts.h"
-#include "inference/number_form.h"
-#include "inference/rule_groups.h"
+#include "inference/listings.h"
 #include "store/lists.h"
+#include "store/real_reading.h"
+#include "store/rule_groups.h"
 
 namespace qorm::backward {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 template <class Fact>
 void complete(Session& s, FactTable<Fact>& declared) {
   declared.walk([&](const Fact& f) {
-    const std::optional<double> v = inference::read_number(f.cf);
+    const std::optional<double> v = store::read_real(f.cf);
     if (v && inference::has_entry(s, f.name, *v))
       inference::uzupelnienie_wykluczajacych(s, f.name, *v);
   });
@@ -31,14 +31,14 @@ std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis) 
   s.inference.dysjunkt.clear();
   // What earlier consultations left of their condition tests takes no part in this one.
   s.backward.cf_warunkow.clear();
-  if (s.inference.lista_numerow_regul_kumulatywnych.empty())
-    inference::tworz_listy_numerow_regul_kumulatywnych(s);
-  if (s.inference.lista_numerow_regul_dysjunktywnych.empty())
-    inference::tworz_listy_numerow_regul_dysjunktywnych(s);
+  if (s.store.lista_numerow_regul_kumulatywnych.empty())
+    store::tworz_listy_numerow_regul_kumulatywnych(s);
+  if (s.store.lista_numerow_regul_dysjunktywnych.empty())
+    store::tworz_listy_numerow_regul_dysjunktywnych(s);
   // A clash of declared facts is recorded by the listing; the consultation goes on.
   if (inference::jest_fakt(s)) inference::przedstawienie_faktow_pierwotnych(s);
   if (inference::jest_m_fakt(s)) inference::przedstawienie_m_faktow_pierwotnych(s);
-  if (inference::jest_argument_znany(s)) explanation::przedstawienie_zmiennych_pierwotnych(s);
+  if (inference::jest_argument_znany(s)) inference::przedstawienie_zmiennych_pierwotnych(s);
   index_bases(s);
   return ocena_hipotezy_cd_0(s, hypothesis);
 }

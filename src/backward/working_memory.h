@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "session/session.h"
+#include "backward/session.h"
 
 namespace qorm::backward {
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "backward/test_consultation.h"
+#include "store/sections.h"
 
 namespace qorm::backward {
 namespace {
@@ -47,7 +48,8 @@ TEST(WorkingMemory, TheFirstRecordOfANameCountsAndOnlyItGetsItsCompletion) {
 
 TEST(WorkingMemory, ADeclaredFactCompletesItsExactConstraint) {
   TestConsultation t(std::string(kRule) + "fact(\"X\",\"1\")\n");
-  t.load(store::constraint_base_section(t.s.store), "constraint(1,[\"X\",\"Y\",\"Z\"])\n");
+  testing::read_base_text(store::constraint_base_section(t.s.store),
+                          "constraint(1,[\"X\",\"Y\",\"Z\"])\n");
   t.s.store.nazwa_og.add({"ECTEST.AUB"});
   EXPECT_EQ(t.consult("H"), 1.0);
   EXPECT_EQ(t.s.inference.wypadkowa_prbd.first_with("Y")->cf, -1.0);

@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "explanation/explanation_output.h"
 #include "explanation/formulas.h"
+#include "inference/explanation_output.h"
 #include "inference/model_arithmetic.h"
-#include "inference/number_form.h"
 #include "inference/relations.h"
+#include "store/real_reading.h"
 #include "store/report.h"
 
 namespace qorm::explanation {
@@ -19,7 +19,7 @@ bool computes(const std::string& op) {
 }
 
 bool reads_zero(const std::string& text) {
-  const std::optional<double> value = inference::read_number(text);
+  const std::optional<double> value = store::read_real(text);
   return value && *value == 0.0;
 }
 
@@ -71,7 +71,7 @@ const Frame kPolynomial = {
 // that `formula` writes and adds, then the value, and the step dialog.
 bool explain(Session& s, const Frame& f, int no, const std::string& go_ahead,
              const std::string& result, double value, const std::function<bool()>& formula) {
-  s.shell.dane_str.clear();
+  s.dialogs.dane_str.clear();
   if (!write_line(s, {f.head, no, " is resolved."}) || !write_line(s, {f.states}) ||
       !write_line(s, {"    ", go_ahead}) || !write_line(s, {f.cf_line}) ||
       !write_line(s, {"    ", result, " = "}))
@@ -91,7 +91,7 @@ bool explain(Session& s, const Frame& f, int no, const std::string& go_ahead,
 // The explanation of a basic model, in the one-argument form ("y = sqrt  x") or the
 // two-argument form ("y = x * z").
 bool explain_basic(Session& s, const facts::model_b& m, double value, bool unary) {
-  s.shell.dane_str.clear();
+  s.dialogs.dane_str.clear();
   if (!write_line(s, {"The basic arithmetical model ", m.no, " is resolved."}) ||
       !write_line(s, {unary ? "The model states: if the go_ahead condition "
                             : "The model states: if the go_ahead condition"}) ||
@@ -122,7 +122,7 @@ bool explain_basic(Session& s, const facts::model_b& m, double value, bool unary
 // The first model of `table` with this number and result that `test` accepts, copied, since
 // the step dialog runs while the explanation holds it.
 template <class Row, class Test>
-std::optional<Row> find(const FactTable<Row>& table, int no, const std::string& result,
+std::optional<Row> find(const store::ModelTable<Row>& table, int no, const std::string& result,
                         Test test) {
   const Row* row =
       table.first([&](const Row& r) { return r.no == no && r.result == result && test(r); });
@@ -132,14 +132,14 @@ std::optional<Row> find(const FactTable<Row>& table, int no, const std::string& 
 
 // A model of this number and result whose explanation is switched off.
 template <class Row>
-bool silent(const FactTable<Row>& table, int no, const std::string& result) {
+bool silent(const store::ModelTable<Row>& table, int no, const std::string& result) {
   return find(table, no, result, [](const Row& r) { return r.semaphore == 0; }).has_value();
 }
 
 // Display semaphore 1 and a CF text that reads as 1: the models an explanation shows.
 template <class Row>
 bool shown(const Row& r) {
-  return r.semaphore == 1 && inference::reads_one(r.cf);
+  return r.semaphore == 1 && store::reads_as(r.cf, 1);
 }
 
 }  // namespace

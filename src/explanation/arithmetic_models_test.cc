@@ -31,8 +31,8 @@ TEST(BasicArithmeticExplanation, UnaryModelInWindowReportAndDialog) {
                           "is resolved, then with CF = 1", "    y = sqrt  x", "It follows that: ",
                           "    y = 2"}};
   t.expect_written_and_shown(window, dialog);
-  EXPECT_TRUE(t.s.shell.dane_str.empty());
-  EXPECT_TRUE(t.s.shell.tytul.empty());
+  EXPECT_TRUE(t.s.dialogs.dane_str.empty());
+  EXPECT_TRUE(t.s.dialogs.tytul.empty());
 }
 
 TEST(BasicArithmeticExplanation, FormulaFormDependsOnArgumentTwoReadingAsZero) {

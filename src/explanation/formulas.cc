@@ -1,7 +1,7 @@
 // The formula lines of extended, linear and polynomial models, and the operator of a basic one.
 #include "explanation/formulas.h"
 
-#include "explanation/explanation_output.h"
+#include "inference/explanation_output.h"
 #include "store/askable_conditions.h"
 #include "store/list_text.h"
 #include "store/report.h"

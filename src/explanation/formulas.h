@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "session/session.h"
+#include "explanation/session.h"
 
 namespace qorm::explanation {
 

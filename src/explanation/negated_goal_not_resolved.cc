@@ -1,9 +1,9 @@
 // The explanations for a negated goal whose relational model's relation fails.
 #include "explanation/negated_goal_not_resolved.h"
 
-#include "explanation/explanation_output.h"
 #include "explanation/negated_relation.h"
 #include "explanation/relational_lookup.h"
+#include "inference/explanation_output.h"
 #include "inference/model_arithmetic.h"
 #include "inference/relations.h"
 #include "store/report.h"

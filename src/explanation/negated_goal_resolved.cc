@@ -1,8 +1,8 @@
 // The explanations for a negated goal whose relational model's relation holds.
 #include "explanation/negated_goal_resolved.h"
 
-#include "explanation/explanation_output.h"
 #include "explanation/relational_lookup.h"
+#include "inference/explanation_output.h"
 #include "inference/model_arithmetic.h"
 #include "inference/relations.h"
 

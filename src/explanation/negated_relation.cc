@@ -1,7 +1,7 @@
 // The negated relation that closes the explanations asking for the CF of a negated conclusion.
 #include "explanation/negated_relation.h"
 
-#include "explanation/explanation_output.h"
+#include "inference/explanation_output.h"
 #include "inference/model_arithmetic.h"
 #include "inference/relations.h"
 
@@ -15,7 +15,7 @@ bool show_negated_relation(Session& s, std::vector<std::string> dialog, const st
     return false;
   dialog.push_back("    " + name_a + " " + op + " " + name_b);
   dialog.push_back("    " + inference::sprv(value_a) + " " + op + " " + inference::sprv(value_b));
-  for (std::string& line : dialog) s.shell.dane_str.add(facts::Str{std::move(line)});
+  for (std::string& line : dialog) s.dialogs.dane_str.add(facts::Str{std::move(line)});
   add_heading(s, "Determine the certainty factor for the negated conclusion");
   show_step_dialog(s);
   return true;

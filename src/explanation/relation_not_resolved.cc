@@ -1,9 +1,9 @@
 // The preliminary explanations of basic and extended relational models whose relation fails.
 #include "explanation/relation_not_resolved.h"
 
-#include "explanation/explanation_output.h"
 #include "explanation/negated_relation.h"
 #include "explanation/relational_lookup.h"
+#include "inference/explanation_output.h"
 #include "inference/model_arithmetic.h"
 #include "inference/relations.h"
 #include "store/lists.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "session/session.h"
+#include "explanation/session.h"
 
 namespace qorm::explanation {
 

@@ -1,8 +1,8 @@
 // The preliminary explanations of basic and extended relational models whose relation holds.
 #include "explanation/relation_resolved.h"
 
-#include "explanation/explanation_output.h"
 #include "explanation/relational_lookup.h"
+#include "inference/explanation_output.h"
 #include "inference/model_arithmetic.h"
 #include "inference/relations.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "session/session.h"
+#include "explanation/session.h"
 
 namespace qorm::explanation {
 

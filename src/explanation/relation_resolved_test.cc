@@ -111,8 +111,8 @@ TEST(RelationResolved, AppendsToLinesAndHeadingLeftWaiting) {
   TestSession t;
   t.s.store.model_b.add({8, "No condition", "frost", "t", "<", "0", 1, "k"});
   t.s.store.model_b.add({8, "No condition", "frost", "u", "<", "0", 1, "k"});
-  t.s.shell.dane_str.add({"waiting"});
-  t.s.shell.tytul.add({"Earlier heading"});
+  t.s.dialogs.dane_str.add({"waiting"});
+  t.s.dialogs.tytul.add({"Earlier heading"});
   ASSERT_TRUE(wyjasnienie_wstepne_model_relacyjny(t.s, 8, "frost", 1.0 / 3.0, "<", 0.0));
   const std::vector<Dialog> dialogs = t.dialogs();
   ASSERT_EQ(dialogs.size(), 1u);

@@ -1,7 +1,7 @@
 // The final explanations of basic and extended relational models.
 #include "explanation/relational_final.h"
 
-#include "explanation/explanation_output.h"
+#include "inference/explanation_output.h"
 #include "inference/model_arithmetic.h"
 #include "store/report.h"
 
@@ -21,7 +21,7 @@ const Statement kExtended = {"From the extended relational model  ", "follows: "
                              "Extended relational model explanation"};
 
 template <class Row>
-bool state(Session& s, const FactTable<Row>& table, const Statement& st, int no,
+bool state(Session& s, const store::ModelTable<Row>& table, const Statement& st, int no,
            const std::string& conclusion, double cf) {
   const auto with = [&](int semaphore) {
     return table.contains([&](const Row& r) {

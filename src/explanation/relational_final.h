@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "explanation/session.h"
 
 namespace qorm::explanation {
 

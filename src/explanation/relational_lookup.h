@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "session/session.h"
+#include "explanation/session.h"
 
 namespace qorm::explanation {
 

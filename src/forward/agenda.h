@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "forward/session.h"
 #include "forward/tables.h"
-#include "session/session.h"
 
 namespace qorm::forward {
 

@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "explanation/arithmetic_models.h"
-#include "explanation/listings.h"
+#include "explanation/model_application.h"
 #include "inference/go_ahead.h"
-#include "inference/model_application.h"
+#include "inference/listings.h"
 #include "inference/model_arithmetic.h"
-#include "inference/number_form.h"
 #include "inference/relations.h"
+#include "store/real_reading.h"
 
 namespace qorm::forward {
 namespace {
@@ -26,7 +26,7 @@ bool relational(const std::string& op) {
 // little); a model with any other semaphore is applied without one.
 template <class Model, class Explain>
 bool explain(Session& s, const Model& m, double value, Explain explanation) {
-  explanation::przedstawienie_zmiennych(s);
+  inference::przedstawienie_zmiennych(s);
   if (m.semaphore != 0 && m.semaphore != 1) return true;
   return explanation(s, m.no, m.result, value);
 }
@@ -39,7 +39,7 @@ void record(Session& s, const Model& m, double value) {
 
 // Applies the first model of `table` for which `attempt` succeeds.
 template <class Model, class Attempt>
-bool first_applied(FactTable<Model>& table, Attempt attempt) {
+bool first_applied(store::ModelTable<Model>& table, Attempt attempt) {
   return table.walk_until([&](const Model& row) {
     const Model m = row;
     return attempt(m);
@@ -50,11 +50,11 @@ bool first_applied(FactTable<Model>& table, Attempt attempt) {
 
 bool model_podstawowy(Session& s) {
   return first_applied(s.store.model_b, [&](const facts::model_b& m) {
-    if (!inference::reads_one(m.cf) || relational(m.op)) return false;
+    if (!store::reads_as(m.cf, 1) || relational(m.op)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || applied(s, m.no) || fixed(s, m.result)) return false;
-    const std::optional<double> a = inference::oblicz(s, m.arg1);
+    const std::optional<double> a = explanation::oblicz(s, m.arg1);
     if (!a) return false;
-    const std::optional<double> b = inference::oblicz(s, m.arg2);
+    const std::optional<double> b = explanation::oblicz(s, m.arg2);
     if (!b) return false;
     const std::optional<double> value = inference::wykonaj(s, *a, *b, m.op);
     if (!value || !explain(s, m, *value, explanation::wyjasnienie_model_matematyczny)) return false;
@@ -65,9 +65,9 @@ bool model_podstawowy(Session& s) {
 
 bool model_rozwiniety(Session& s) {
   return first_applied(s.store.model_e, [&](const facts::model_e& m) {
-    if (!inference::reads_one(m.cf) || relational(m.op)) return false;
+    if (!store::reads_as(m.cf, 1) || relational(m.op)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || applied(s, m.no) || fixed(s, m.result)) return false;
-    const std::optional<inference::Reals> values = inference::wyznacz_liste(s, m.args);
+    const std::optional<inference::Reals> values = explanation::wyznacz_liste(s, m.args);
     if (!values) return false;
     const std::optional<double> value = inference::wykonaj_r(*values, m.op);
     if (!value || !explain(s, m, *value, explanation::wyjasnienie_model_matematyczny_2)) return false;
@@ -78,11 +78,11 @@ bool model_rozwiniety(Session& s) {
 
 bool model_liniowy(Session& s) {
   return first_applied(s.store.model_lin, [&](const facts::model_lin& m) {
-    if (!inference::reads_one(m.cf)) return false;
+    if (!store::reads_as(m.cf, 1)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;
-    const std::optional<inference::Reals> coefficients = inference::wyznacz_liste(s, m.coefficients);
+    const std::optional<inference::Reals> coefficients = explanation::wyznacz_liste(s, m.coefficients);
     if (!coefficients) return false;
-    const std::optional<inference::Reals> variables = inference::wyznacz_liste(s, m.variables);
+    const std::optional<inference::Reals> variables = explanation::wyznacz_liste(s, m.variables);
     if (!variables) return false;
     const std::optional<double> value = inference::wykonaj_liniowy(0.0, *coefficients, *variables);
     if (!value || !explain(s, m, *value, explanation::wyjasnienie_model_matematyczny_liniowy))
@@ -94,11 +94,11 @@ bool model_liniowy(Session& s) {
 
 bool model_wielomianowy(Session& s) {
   return first_applied(s.store.model_poly, [&](const facts::model_poly& m) {
-    if (!inference::reads_one(m.cf)) return false;
+    if (!store::reads_as(m.cf, 1)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;
-    const std::optional<inference::Reals> coefficients = inference::wyznacz_liste(s, m.coefficients);
+    const std::optional<inference::Reals> coefficients = explanation::wyznacz_liste(s, m.coefficients);
     if (!coefficients) return false;
-    const std::optional<double> x = inference::oblicz(s, m.variable);
+    const std::optional<double> x = explanation::oblicz(s, m.variable);
     if (!x) return false;
     const std::optional<double> value = inference::wykonaj_wielomianowy(
         0.0, *x, inference::odwracanie_r(*coefficients), m.powers);

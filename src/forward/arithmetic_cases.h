@@ -1,7 +1,7 @@
 // Cases 8 to 11 of the cycle: applying a basic, extended, linear or polynomial arithmetic model.
 #pragma once
 
-#include "session/session.h"
+#include "forward/session.h"
 
 namespace qorm::forward {
 

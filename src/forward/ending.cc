@@ -4,13 +4,13 @@
 #include <cctype>
 #include <string>
 
-#include "explanation/explanation_output.h"
-#include "explanation/listings.h"
+#include "dialogs/advice_viewers.h"
+#include "dialogs/choice_dialogs.h"
+#include "inference/explanation_output.h"
 #include "inference/fact_listings.h"
-#include "shell/load_support.h"
+#include "inference/listings.h"
+#include "inference/summary_file.h"
 #include "store/report.h"
-#include "store/summary_file.h"
-#include "windows/advice_viewers.h"
 
 namespace qorm::forward {
 namespace {
@@ -23,26 +23,26 @@ std::string capitals(std::string text) {
 // Case 16: the summary; true when the user, offered advice, declines it. Without a recorded
 // knowledge-base name nothing is shown; without an advice base, no advice is offered.
 bool summary_without_advice(Session& s) {
-  s.shell.dane_str.clear();
-  s.shell.tytul.clear();
-  const facts::Str* name = s.shell.wyroznik.first();
+  s.dialogs.dane_str.clear();
+  s.dialogs.tytul.clear();
+  const facts::Str* name = s.store.wyroznik.first();
   if (name == nullptr) return false;
   const std::string kb = name->value;
   s.port.note("Summary", "Let's have a look at the forward chaining summary!");
-  explanation::write_lines(s, {{}, {"No possibilities of further chaining!"}, {}});
-  shell::opcja_z_menu_szczegolowosci(s, 2);
+  inference::write_lines(s, {{}, {"No possibilities of further chaining!"}, {}});
+  dialogs::opcja_z_menu_szczegolowosci(s, 2);
   inference::przedstawienie_faktow(s);
   store::piszcr(s);
-  explanation::przedstawienie_zmiennych(s);
+  inference::przedstawienie_zmiennych(s);
   store::piszcr(s);
-  explanation::write_lines(s, {{"This is all that may be inferred from the Knowledge Base ", kb, ","},
+  inference::write_lines(s, {{"This is all that may be inferred from the Knowledge Base ", kb, ","},
                                {"from declared facts and declared argument values."},
                                {}});
   s.port.note("End of forward chaining",
               "This is all that may be inferred \nfrom the Knowledge Base\n   " + capitals(kb) +
                   ",\nfrom declared facts and declared argument values.\n\nEnd of forward chaining.");
-  explanation::write_lines(s, {{"End of forward chaining"}, {}});
-  store::podsumowanie(s);
+  inference::write_lines(s, {{"End of forward chaining"}, {}});
+  inference::podsumowanie(s);
   if (s.store.nazwa_ra.empty()) return false;
   return s.port.ask("You may be advised", "Do youwish to be advised?", {"Yes", "No"}) == 2;
 }
@@ -55,7 +55,7 @@ bool koniec_wnioskowania(Session& s) {
 }
 
 void udziel_rady(Session& s) {
-  if (!s.store.nazwa_ra.empty()) windows::dlg_obejrzenie_pliku_tekstowego_rady_Create(s);
+  if (!s.store.nazwa_ra.empty()) dialogs::dlg_obejrzenie_pliku_tekstowego_rady_Create(s);
 }
 
 }  // namespace qorm::forward

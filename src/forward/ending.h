@@ -1,7 +1,7 @@
 // The end of a forward consultation: the summary, the offer of advice and the report.
 #pragma once
 
-#include "session/session.h"
+#include "forward/session.h"
 
 namespace qorm::forward {
 

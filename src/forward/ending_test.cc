@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "forward/test_session.h"
-#include "shell/load_options.h"
 
 namespace qorm::forward {
 namespace {
@@ -19,7 +18,7 @@ TEST(Ending, WithoutAKnowledgeBaseNameOnlyTheReportIsOffered) {
 
 TEST(Ending, TheSummaryThenAdviceDeclinedThenTheReport) {
   TestSession t("no\nno\nno");
-  t.s.shell.wyroznik.add({"car"});
+  t.s.store.wyroznik.add({"car"});
   t.s.store.nazwa_ra.add({"ADCAR.AUB"});
   t.rule(1, "k", {}, "0.5");
   EXPECT_TRUE(t.run());
@@ -64,34 +63,12 @@ TEST(Ending, TheSummaryThenAdviceDeclinedThenTheReport) {
             "pane|  Do you wish to save the report?  \n"
             "ask| Report of chaining/diagnosing | Do you wish to save the report? -> no\n");
   // The summary leaves the level of detail high.
-  EXPECT_EQ(t.s.shell.szczegolowosc.first()->value, "du\xBF" "a");
+  EXPECT_EQ(t.s.dialogs.szczegolowosc.first()->value, "du\xBF" "a");
 }
 
 TEST(Ending, CancellingTheReportsFileDialogFailsTheConsultation) {
   TestSession t("yes\nfile");
   EXPECT_FALSE(t.run());
-}
-
-// The rule base of the disjunctive conclusion d with one rule, as loaded.
-void load(Session& s) {
-  s.store.nazwa_re.add({"RUx.AUB"});
-  s.store.rule.add({1, "d", {"a"}, 0, "0.5"});
-  s.store.disjunctive_rule.add({"d"});
-  s.store.lista_warunkow_dopytywalnych.add({{"a"}});
-}
-
-TEST(Consultations, EachStartsWithoutTheDisjunctiveRecordsOfTheLast) {
-  // Level of detail, summary labels, fact declaration mode, the answer, the report.
-  TestSession t("radio 1\nno\nradio 2\ncf 0.4\nno\n"
-                "radio 1\nno\nradio 2\ncf -0.4\nno");
-  load(t.s);
-  EXPECT_EQ(shell::start_forward_chaining(t.s), "");
-  EXPECT_EQ(t.resultant("d"), "0.2");
-  // The first consultation's record, a positive condition CF with 0.2, would make this group one
-  // of mixed signs with no contribution matching it, and leave d without a resultant.
-  EXPECT_EQ(shell::start_forward_chaining(t.s), "");
-  EXPECT_EQ(t.resultant("d"), "-0.2");
-  EXPECT_FALSE(t.answers_left());
 }
 
 }  // namespace

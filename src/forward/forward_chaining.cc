@@ -2,7 +2,6 @@
 // argument values, through the recognise-act cycle, to the summary, the advice and the report.
 #include "forward/forward_chaining.h"
 
-#include "explanation/listings.h"
 #include "forward/agenda.h"
 #include "forward/arithmetic_cases.h"
 #include "forward/ending.h"
@@ -12,9 +11,10 @@
 #include "inference/chaining_state.h"
 #include "inference/declared_fact_listings.h"
 #include "inference/declared_facts.h"
-#include "inference/number_form.h"
-#include "inference/rule_groups.h"
+#include "inference/listings.h"
 #include "store/lists.h"
+#include "store/real_reading.h"
+#include "store/rule_groups.h"
 
 namespace qorm::forward {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 template <class Declared>
 void complete_declared(Session& s, FactTable<Declared>& table) {
   table.walk([&](const Declared& d) {
-    const std::optional<double> v = inference::read_number(d.cf);
+    const std::optional<double> v = store::read_real(d.cf);
     const std::optional<double> recorded = inference::resultant(s, d.name);
     if (v && recorded && *recorded == *v) inference::uzupelnienie_wykluczajacych(s, d.name, *v);
   });
@@ -42,13 +42,13 @@ bool pass(Session& s) {
 }  // namespace
 
 bool wnioskowanie(Session& s) {
-  if (s.inference.lista_numerow_regul_kumulatywnych.empty())
-    inference::tworz_listy_numerow_regul_kumulatywnych(s);
-  if (s.inference.lista_numerow_regul_dysjunktywnych.empty())
-    inference::tworz_listy_numerow_regul_dysjunktywnych(s);
+  if (s.store.lista_numerow_regul_kumulatywnych.empty())
+    store::tworz_listy_numerow_regul_kumulatywnych(s);
+  if (s.store.lista_numerow_regul_dysjunktywnych.empty())
+    store::tworz_listy_numerow_regul_dysjunktywnych(s);
   if (inference::jest_fakt(s)) inference::przedstawienie_faktow_pierwotnych(s);
   if (inference::jest_m_fakt(s)) inference::przedstawienie_m_faktow_pierwotnych(s);
-  if (inference::jest_argument_znany(s)) explanation::przedstawienie_zmiennych_pierwotnych(s);
+  if (inference::jest_argument_znany(s)) inference::przedstawienie_zmiennych_pierwotnych(s);
   return wnioskowanie_cd_0(s);
 }
 

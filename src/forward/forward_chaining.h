@@ -2,7 +2,7 @@
 // argument values, through the recognise-act cycle, to the summary, the advice and the report.
 #pragma once
 
-#include "session/session.h"
+#include "forward/session.h"
 
 namespace qorm::forward {
 

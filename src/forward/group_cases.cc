@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "explanation/explanation_output.h"
 #include "inference/attachments.h"
 #include "inference/cf_store.h"
 #include "inference/chaining_state.h"
+#include "inference/explanation_output.h"
 #include "inference/group_resultant.h"
 #include "store/lists.h"
 #include "store/report.h"
@@ -41,11 +41,11 @@ const Wording kMixedWording{false, kDisjunctiveWording.report_heading,
 // Fails when the negation of k's negation is not k and has no resultant of its own.
 bool combine(Session& s, const Wording& w, const std::string& k, double r) {
   if (w.line_end_first) store::piszcr(s);
-  explanation::write_lines(s, {{w.report_heading}, {"    ", k}, {"follows:  "}, {"    ", k, "(", r, ")"}});
+  inference::write_lines(s, {{w.report_heading}, {"    ", k}, {"follows:  "}, {"    ", k, "(", r, ")"}});
   store::piszcr(s);
-  s.shell.tytul.clear();
-  s.shell.dane_str.clear();
-  explanation::show_lines(s,
+  s.dialogs.tytul.clear();
+  s.dialogs.dane_str.clear();
+  inference::show_lines(s,
                           {w.dialog_first_line, "    " + k, w.dialog_third_line,
                            "    " + k + "(" + store::real_text(r) + ")"},
                           w.dialog_title);

@@ -1,7 +1,7 @@
 // Cases 4 to 7 of the cycle: the resultant CF of a conclusion once all its rules have been applied.
 #pragma once
 
-#include "session/session.h"
+#include "forward/session.h"
 
 namespace qorm::forward {
 

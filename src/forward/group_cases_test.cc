@@ -52,7 +52,7 @@ TEST(CumulativeGroup, TheReportAndTheLineEndOnlyBeforeTheFormula) {
 
 TEST(CumulativeGroup, TheStepDialogAndTheFactsListedTwice) {
   TestSession t("no");
-  t.s.shell.szczegolowosc.add({"du\xBF" "a"});
+  t.s.dialogs.szczegolowosc.add({"du\xBF" "a"});
   t.rule(1, "k", {}, "0.6");
   EXPECT_TRUE(t.run());
   const std::string seen = t.transcript();

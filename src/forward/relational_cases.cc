@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "explanation/model_application.h"
 #include "explanation/relation_not_resolved.h"
 #include "explanation/relation_resolved.h"
 #include "explanation/relational_final.h"
@@ -11,7 +12,6 @@
 #include "inference/chaining_state.h"
 #include "inference/fact_listings.h"
 #include "inference/go_ahead.h"
-#include "inference/model_application.h"
 #include "inference/relations.h"
 #include "inference/rule_cf.h"
 #include "store/lists.h"
@@ -30,7 +30,7 @@ bool may_apply(Session& s, const Model& m) {
 std::optional<inference::Reals> values_of(Session& s, const facts::Strings& names) {
   inference::Reals values;
   for (const std::string& name : names) {
-    const std::optional<double> v = inference::oblicz(s, name);
+    const std::optional<double> v = explanation::oblicz(s, name);
     if (!v) return std::nullopt;
     values.push_back(*v);
   }

@@ -2,7 +2,7 @@
 // or the negation of it, the CF the user declares.
 #pragma once
 
-#include "session/session.h"
+#include "forward/session.h"
 
 namespace qorm::forward {
 

@@ -8,10 +8,10 @@
 #include "forward/conditions.h"
 #include "inference/combination.h"
 #include "inference/fact_listings.h"
-#include "inference/number_form.h"
 #include "inference/rule_cf.h"
 #include "inference/rule_explanation.h"
 #include "inference/rule_groups.h"
+#include "store/real_reading.h"
 
 namespace qorm::forward {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 bool marked(Session& s, int no) { return s.inference.regula_zastosowana.first_with(no) != nullptr; }
 
 // The pending list of the conclusion exists and is empty: its group is complete.
-bool group_done(const inference::PendingLists& lists, const std::string& conclusion) {
+bool group_done(const store::PendingLists& lists, const std::string& conclusion) {
   const facts::lista_numerow_regul* entry = lists.first_with(conclusion);
   return entry != nullptr && entry->rule_numbers.empty();
 }
@@ -27,7 +27,7 @@ bool group_done(const inference::PendingLists& lists, const std::string& conclus
 // The guards every rule case shares; a rule that fails them leaves the candidates of `c`, or of
 // every case once its group is complete.
 bool still_pending(Session& s, RuleCase c, std::size_t position,
-                   const inference::PendingLists& lists) {
+                   const store::PendingLists& lists) {
   const facts::rule& r = s.forward.rules[position];
   if (group_done(lists, r.conclusion)) {
     retire(s, position);
@@ -57,7 +57,7 @@ void wait_for_conditions(Session& s, RuleCase c, std::size_t position) {
 // contribution is already recorded; the rules that lose their mark are candidates again.
 void skasuj_i_przywroc(Session& s, int no, const std::string& k, double x) {
   std::vector<int> were_marked;
-  for (const facts::rule_condition& r : s.inference.rules_by_condition.rows_with(k))
+  for (const facts::rule_condition& r : s.store.rules_by_condition.rows_with(k))
     if (marked(s, r.rule_no)) were_marked.push_back(r.rule_no);
   inference::skasuj_zastosowane_reguly(s, no, k, x);
   for (int user : were_marked)
@@ -66,8 +66,8 @@ void skasuj_i_przywroc(Session& s, int no, const std::string& k, double x) {
 
 // Removes the rule from its pending list; when that completes the group, queues the group.
 bool reduce(Session& s, const facts::rule& r, bool disjunctive) {
-  inference::PendingLists& lists = disjunctive ? s.inference.lista_numerow_regul_dysjunktywnych
-                                               : s.inference.lista_numerow_regul_kumulatywnych;
+  store::PendingLists& lists = disjunctive ? s.store.lista_numerow_regul_dysjunktywnych
+                                               : s.store.lista_numerow_regul_kumulatywnych;
   const bool reduced = disjunctive ? inference::redukuj_liste_regul_dysjunktywnych(s, r.conclusion, r.no)
                                    : inference::redukuj_liste_regul_kumulatywnych(s, r.conclusion, r.no);
   if (!reduced) return false;
@@ -82,7 +82,7 @@ bool commit(Session& s, RuleCase c, std::size_t position) {
 }
 
 bool fire_cumulative(Session& s, std::size_t position) {
-  if (!still_pending(s, kCumulative, position, s.inference.lista_numerow_regul_kumulatywnych))
+  if (!still_pending(s, kCumulative, position, s.store.lista_numerow_regul_kumulatywnych))
     return false;
   const facts::rule& r = s.forward.rules[position];
   const std::optional<double> c = conditions_cf(s, kCumulative, position);
@@ -99,12 +99,12 @@ bool fire_cumulative(Session& s, std::size_t position) {
 
 // The rule CF is its text when that is a number in [-1, 1]: then no question can change it.
 bool fixed_cf(const std::string& text) {
-  const std::optional<double> cf = inference::read_number(text);
+  const std::optional<double> cf = store::read_real(text);
   return cf && *cf >= -1.0 && *cf <= 1.0;
 }
 
 bool fire_disjunctive(Session& s, std::size_t position) {
-  if (!still_pending(s, kDisjunctive, position, s.inference.lista_numerow_regul_dysjunktywnych))
+  if (!still_pending(s, kDisjunctive, position, s.store.lista_numerow_regul_dysjunktywnych))
     return false;
   const facts::rule& r = s.forward.rules[position];
   const std::optional<double> c = conditions_cf(s, kDisjunctive, position);
@@ -124,12 +124,12 @@ bool fire_disjunctive(Session& s, std::size_t position) {
 }
 
 bool skip_disjunctive(Session& s, std::size_t position) {
-  if (!still_pending(s, kSkipped, position, s.inference.lista_numerow_regul_dysjunktywnych))
+  if (!still_pending(s, kSkipped, position, s.store.lista_numerow_regul_dysjunktywnych))
     return false;
   const facts::rule& r = s.forward.rules[position];
   const std::optional<double> c = conditions_cf(s, kSkipped, position);
   if (!c) return false;
-  const std::optional<double> rule_cf = inference::read_number(r.cf);
+  const std::optional<double> rule_cf = store::read_real(r.cf);
   if (!rule_cf || !(*rule_cf <= 0.0)) {
     // Conditions known, and a rule CF that is no number or above 0: never skipped.
     s.forward.candidates[kSkipped].erase(position);

@@ -2,7 +2,7 @@
 // disjunctive rule whose conditions and CF are both not above 0.
 #pragma once
 
-#include "session/session.h"
+#include "forward/session.h"
 
 namespace qorm::forward {
 

@@ -10,8 +10,8 @@
 
 namespace qorm::forward {
 
-struct TestSession : inference::TestSession {
-  using inference::TestSession::TestSession;
+struct TestSession : inference::ConsultationTest<Session> {
+  using inference::ConsultationTest<Session>::ConsultationTest;
 
   // Silent rules (display semaphore 0) unless a test needs another semaphore.
   void rule(int no, const std::string& conclusion, const facts::Strings& conditions,

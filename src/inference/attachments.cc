@@ -57,7 +57,7 @@ std::vector<int> relational_model_of(Session& s, const std::string& k) {
 
 // The graphics viewer: shows the picture of the first `dane_graf`.
 void show_picture(Session& s) {
-  const facts::Str* path = s.shell.dane_graf.first();
+  const facts::Str* path = s.dialogs.dane_graf.first();
   if (path == nullptr) return;
   s.port.open_window({"graphics", "Graphics file inspection", {path->value}});
 }
@@ -70,11 +70,11 @@ void wyswietl_grafike(Session& s, const std::string& k, double cf) {
   if (table.empty()) return;
   const char* question = "Do you wish to  see the graphics?";
   const auto offer = [&](const std::string& file, const char* q) {
-    s.shell.dane_graf.clear();
+    s.dialogs.dane_graf.clear();
     if (!choose(s, q)) return false;
     const std::optional<std::string> path = store::first_existing(store::nazwa_pelna_grafiki(s, file));
     if (!path) return false;
-    s.shell.dane_graf.add({*path});
+    s.dialogs.dane_graf.add({*path});
     show_picture(s);
     return true;
   };

@@ -24,7 +24,7 @@ class Attachments : public ::testing::Test {
   // A session with the rules and attachments of `k`, answering `answers`.
   std::unique_ptr<TestSession> session(const std::string& answers) {
     auto t = std::make_unique<TestSession>(answers);
-    t->s.shell.wyroznik.add({"kb"});
+    t->s.store.wyroznik.add({"kb"});
     t->s.store.rule.add({1, "k", {"x"}, 1, "0.5"});
     t->s.store.rule.add({2, "k", {"y"}, 0, "0.5"});
     t->s.store.rule.add({3, "k", {"z"}, 1, "0.5"});
@@ -47,8 +47,8 @@ TEST_F(Attachments, NoAnswerAsksAboutTheNextPicture) {
   wyswietl_grafike(t->s, "k", 0.0);
   EXPECT_EQ(t->transcript(), std::string(kSee) + "no\n" + kSee + "yes\n" +
                                  "window| graphics | Graphics file inspection | ..\\GRAPHICS\\kb\\b\n");
-  ASSERT_EQ(t->s.shell.dane_graf.size(), 1u);
-  EXPECT_EQ(t->s.shell.dane_graf.first()->value, "..\\GRAPHICS\\kb\\b");
+  ASSERT_EQ(t->s.dialogs.dane_graf.size(), 1u);
+  EXPECT_EQ(t->s.dialogs.dane_graf.first()->value, "..\\GRAPHICS\\kb\\b");
 }
 
 TEST_F(Attachments, APictureFoundWithItsExtensionIsAskedOnce) {
@@ -62,7 +62,7 @@ TEST_F(Attachments, APictureFoundWithItsExtensionIsAskedOnce) {
 
 TEST_F(Attachments, AMissingFileIsPassedOverAndTheModelComesNext) {
   auto t = session("yes\nyes\n");
-  t->s.shell.dane_graf.add({"old"});
+  t->s.dialogs.dane_graf.add({"old"});
   t->s.store.ngraphics.add({1, "missing"});
   t->s.store.ngraphics.add({9, "a"});
   t->s.store.graphics.add({9, "b"});
@@ -73,10 +73,10 @@ TEST_F(Attachments, AMissingFileIsPassedOverAndTheModelComesNext) {
 
 TEST_F(Attachments, DeclinedPicturesLeaveNoPath) {
   auto t = session("no\n");
-  t->s.shell.dane_graf.add({"old"});
+  t->s.dialogs.dane_graf.add({"old"});
   t->s.store.graphics.add({1, "a"});
   wyswietl_grafike(t->s, "k", 1.0);
-  EXPECT_TRUE(t->s.shell.dane_graf.empty());
+  EXPECT_TRUE(t->s.dialogs.dane_graf.empty());
   auto u = session("");
   wyswietl_grafike(u->s, "k", 1.0);
   przesluchaj_melodie(u->s, "k", 1.0);

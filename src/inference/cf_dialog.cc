@@ -4,20 +4,20 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "explanation/explanation_output.h"
+#include "dialogs/value_dialogs.h"
 #include "inference/chaining_state.h"
-#include "inference/number_form.h"
-#include "shell/value_dialogs.h"
+#include "inference/explanation_output.h"
+#include "store/real_reading.h"
 #include "store/report.h"
 
 namespace qorm::inference {
 namespace {
 
-using explanation::write_line;
+using inference::write_line;
 
 void remove_dialog_entries(Session& s) {
-  s.shell.dane_cf_nazwa.clear();
-  s.shell.dane_cf_wartosc.clear();
+  s.dialogs.dane_cf_nazwa.clear();
+  s.dialogs.dane_cf_wartosc.clear();
 }
 
 // Writes `error` as a line after five blanks and shows it as a note under the default title.
@@ -31,12 +31,12 @@ bool refuse(Session& s, const std::string& error) {
 }  // namespace
 
 std::optional<TypedCf> cf_exchange(Session& s, const std::string& x) {
-  s.shell.dane_cf_nazwa.clear();
-  s.shell.dane_cf_nazwa.add({x});
-  shell::dlg_okresl_wartosc_cf_Create(s);
+  s.dialogs.dane_cf_nazwa.clear();
+  s.dialogs.dane_cf_nazwa.add({x});
+  dialogs::dlg_okresl_wartosc_cf_Create(s);
   std::optional<TypedCf> answer;
-  if (const facts::Str* typed = s.shell.dane_cf_wartosc.first())
-    if (const std::optional<double> value = read_number(typed->value))
+  if (const facts::Str* typed = s.dialogs.dane_cf_wartosc.first())
+    if (const std::optional<double> value = store::read_real(typed->value))
       answer = TypedCf{typed->value, *value};
   remove_dialog_entries(s);
   return answer;

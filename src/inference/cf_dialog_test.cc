@@ -17,17 +17,17 @@ TEST(CfExchange, ReturnsTheTextAsTypedAndLeavesNoEntries) {
   EXPECT_EQ(answer->text, "+1.0");
   EXPECT_EQ(answer->value, 1.0);
   EXPECT_EQ(t.transcript(), "dialog| Declare CF value | cough -> cf +1.0\n");
-  EXPECT_TRUE(t.s.shell.dane_cf_nazwa.empty());
-  EXPECT_TRUE(t.s.shell.dane_cf_wartosc.empty());
+  EXPECT_TRUE(t.s.dialogs.dane_cf_nazwa.empty());
+  EXPECT_TRUE(t.s.dialogs.dane_cf_wartosc.empty());
 }
 
 TEST(CfExchange, NoAnswerOrNoNumberIsRefusedWithoutAMessage) {
   for (const char* script : {"cf 0,5\n", "cf\n", "cancel\n", "end no\n"}) {
     TestSession t(script);
-    t.s.shell.dane_cf_nazwa.add({"stale"});
+    t.s.dialogs.dane_cf_nazwa.add({"stale"});
     EXPECT_FALSE(cf_exchange(t.s, "x").has_value()) << script;
-    EXPECT_TRUE(t.s.shell.dane_cf_nazwa.empty());
-    EXPECT_TRUE(t.s.shell.dane_cf_wartosc.empty());
+    EXPECT_TRUE(t.s.dialogs.dane_cf_nazwa.empty());
+    EXPECT_TRUE(t.s.dialogs.dane_cf_wartosc.empty());
     EXPECT_EQ(t.transcript().find("note|"), std::string::npos) << script;
   }
 }
@@ -50,9 +50,9 @@ TEST(AnswerTests, RangeAndExactValues) {
 
 TEST(AnswerTests, TheirMessages) {
   TestSession t;
-  t.s.shell.dane_cf_nazwa.add({"x"});
+  t.s.dialogs.dane_cf_nazwa.add({"x"});
   testuj_cf_warunku(t.s, "x", 5.0);
-  EXPECT_TRUE(t.s.shell.dane_cf_nazwa.empty());
+  EXPECT_TRUE(t.s.dialogs.dane_cf_nazwa.empty());
   testuj_cf_warunku_1(t.s, "x", 0.0);
   kontrola_cf(t.s, "x", 0.5);
   EXPECT_EQ(t.transcript(),

@@ -2,11 +2,11 @@
 // resultants of conclusions.
 #include "inference/cf_store.h"
 
-#include "explanation/listings.h"
 #include "inference/chaining_state.h"
 #include "inference/constraints.h"
 #include "inference/exact_completion.h"
 #include "inference/fact_listings.h"
+#include "inference/listings.h"
 #include "inference/uncertain_completion.h"
 #include "store/lists.h"
 
@@ -119,7 +119,7 @@ bool pamietaj_wniosek_wypadkowy(Session& s, const std::string& k, double cf) {
     append_with_negation(s, k, cf);
   }
   przedstawienie_faktow(s);
-  explanation::przedstawienie_zmiennych(s);
+  inference::przedstawienie_zmiennych(s);
   return true;
 }
 

@@ -141,7 +141,7 @@ TEST(WynioskWypadkowy, FailsWhenOnlyTheConclusionIsStored) {
 
 TEST(WynioskWypadkowy, ListsTheFactsAtHighDetail) {
   TestSession t;
-  t.s.shell.szczegolowosc.add({"du\xBF" "a"});
+  t.s.dialogs.szczegolowosc.add({"du\xBF" "a"});
   append(t.s, "No condition", 1.0);
   EXPECT_TRUE(pamietaj_wniosek_wypadkowy(t.s, "fever", 0.72));
   EXPECT_EQ(t.transcript().rfind("pane| \n"

@@ -29,7 +29,7 @@ void append(Session& s, const std::string& name, double cf) {
 }
 
 bool high_detail(const Session& s) {
-  return s.shell.szczegolowosc.contains(
+  return s.dialogs.szczegolowosc.contains(
       [](const facts::Str& level) { return level.value == "du\xBF" "a"; });
 }
 
@@ -92,5 +92,14 @@ void kasowanie_prbd(Session& s) {
 void kasowanie_wypadkowa_prbd(Session& s) { s.inference.wypadkowa_prbd.clear(); }
 
 void kasowanie_model_stosowany(Session& s) { s.inference.model_stosowany.clear(); }
+void kasowanie_zmienna_ustalona(Session& s) { s.inference.zmienna_ustalona.clear(); }
+
+void kasowanie_blad_wykluczajacych(Session& s) { s.inference.blad_wykluczajacych.clear(); }
+void kasowanie_etykiety(Session& s) { s.inference.etykieta.clear(); }
+void kasowanie_regula_zastosowana(Session& s) { s.inference.regula_zastosowana.clear(); }
+void kasowanie_wnioski(Session& s) { s.inference.wniosek.clear(); }
+void kasowanie_zadeklarowane_wykluczajace_p(Session& s) {
+  s.inference.zadeklarowane_wykluczajace_p.clear();
+}
 
 }  // namespace qorm::inference

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "inference/combination.h"
-#include "session/session.h"
+#include "inference/session.h"
 
 namespace qorm::inference {
 
@@ -56,5 +56,11 @@ void kasowanie_listy_bez_warunku(Session& s);
 void kasowanie_prbd(Session& s);
 void kasowanie_wypadkowa_prbd(Session& s);
 void kasowanie_model_stosowany(Session& s);
+void kasowanie_zmienna_ustalona(Session& s);
+void kasowanie_blad_wykluczajacych(Session& s);
+void kasowanie_etykiety(Session& s);
+void kasowanie_regula_zastosowana(Session& s);
+void kasowanie_wnioski(Session& s);
+void kasowanie_zadeklarowane_wykluczajace_p(Session& s);
 
 }  // namespace qorm::inference

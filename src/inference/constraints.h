@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "session/session.h"
+#include "inference/session.h"
 #include "store/bases.h"
 
 namespace qorm::inference {

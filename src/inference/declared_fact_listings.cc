@@ -1,8 +1,8 @@
 // The listings of the declared facts and m_facts when a consultation starts.
 #include "inference/declared_fact_listings.h"
 
-#include "explanation/explanation_output.h"
 #include "inference/exclusion_clash.h"
+#include "inference/explanation_output.h"
 #include "store/report.h"
 
 namespace qorm::inference {
@@ -13,9 +13,9 @@ bool clash_flagged(const Session& s) {
 }
 
 void start_listing(Session& s, const std::string& heading) {
-  s.shell.dane_str.clear();
-  s.shell.tytul.clear();
-  explanation::add_heading(s, heading);
+  s.dialogs.dane_str.clear();
+  s.dialogs.tytul.clear();
+  inference::add_heading(s, heading);
 }
 
 // Each declared (name, CF text) that passes its clash test, as "    name(text)".
@@ -23,8 +23,8 @@ template <class Declared, class Test>
 void list_declared(Session& s, FactTable<Declared>& declared, Test test) {
   declared.walk([&](const Declared& f) {
     if (clash_flagged(s) || !test(s, f.name, f.cf)) return;
-    explanation::write_line(s, {"    ", f.name, "(", f.cf, ")"});
-    explanation::add_dialog_lines(s, {"    " + f.name + "(" + f.cf + ")"});
+    inference::write_line(s, {"    ", f.name, "(", f.cf, ")"});
+    inference::add_dialog_lines(s, {"    " + f.name + "(" + f.cf + ")"});
   });
 }
 
@@ -32,23 +32,23 @@ void list_declared(Session& s, FactTable<Declared>& declared, Test test) {
 
 bool przedstawienie_faktow_pierwotnych(Session& s) {
   if (s.store.fact.empty()) return true;
-  explanation::write_line(s, {"The rule base contains following facts:"});
+  inference::write_line(s, {"The rule base contains following facts:"});
   start_listing(s, "The rule base contains following facts:");
   list_declared(s, s.store.fact, testuj_wykluczajace);
   if (clash_flagged(s)) return false;
-  explanation::show_step_dialog(s);
+  inference::show_step_dialog(s);
   return true;
 }
 
 void przedstawienie_m_faktow_pierwotnych(Session& s) {
   if (s.store.m_fact.empty()) return;
   store::piszcr(s);
-  explanation::write_line(s, {"The model base contains following m_facts:"});
+  inference::write_line(s, {"The model base contains following m_facts:"});
   start_listing(s, "The model base contains following m_facts");
   list_declared(s, s.store.m_fact, testuj_m_wykluczajace);
-  explanation::add_dialog_lines(s, {"  "});
+  inference::add_dialog_lines(s, {"  "});
   store::piszcr(s);
-  explanation::show_step_dialog(s);
+  inference::show_step_dialog(s);
 }
 
 }  // namespace qorm::inference

@@ -1,7 +1,7 @@
 // The listings of the declared facts and m_facts when a consultation starts.
 #pragma once
 
-#include "session/session.h"
+#include "inference/session.h"
 
 namespace qorm::inference {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "inference/chaining_state.h"
-#include "inference/number_form.h"
-#include "session/session.h"
+#include "inference/session.h"
 #include "store/bases.h"
 #include "store/lists.h"
+#include "store/real_reading.h"
 
 namespace qorm::inference {
 
@@ -24,7 +24,7 @@ bool uzupelnienie_wykluczajacych(Session& s, const std::string& x, double v);
 template <class Fact>
 void record_declared(Session& s, FactTable<Fact>& declared) {
   declared.walk([&](const Fact& f) {
-    const std::optional<double> v = read_number(f.cf);
+    const std::optional<double> v = store::read_real(f.cf);
     if (!v || resultant(s, f.name)) return;
     append(s, f.name, *v);
     const std::string negation = store::negacja(f.name);

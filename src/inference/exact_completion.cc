@@ -1,10 +1,10 @@
 // Completion of an exact constraint once one member has a CF: exactly one member is true.
 #include "inference/exact_completion.h"
 
-#include "explanation/explanation_output.h"
 #include "inference/cf_dialog.h"
 #include "inference/chaining_state.h"
 #include "inference/constraints.h"
+#include "inference/explanation_output.h"
 #include "inference/rule_explanation.h"
 #include "store/askable_conditions.h"
 #include "store/lists.h"
@@ -13,8 +13,8 @@
 namespace qorm::inference {
 namespace {
 
-using explanation::add_dialog_lines;
-using explanation::write_line;
+using inference::add_dialog_lines;
+using inference::write_line;
 
 facts::Strings remaining_members(Session& s) {
   const facts::StrList* list = s.inference.lista_bez_warunku.first();
@@ -52,8 +52,8 @@ bool ask_others(Session& s, const std::string& k) {
                        "of the exact constraint base.", "The remaining conditions from this list are:"});
   pokazanie_listy_warunkow_nieukonkretnionych(s, members);
   add_dialog_lines(s, {"Only one of them should have CF=1, the remaining ones should have CF=-1. "});
-  explanation::add_heading(s, "CF for mutually exclusive conditions from the exact constraint base");
-  explanation::show_step_dialog(s);
+  inference::add_heading(s, "CF for mutually exclusive conditions from the exact constraint base");
+  inference::show_step_dialog(s);
   return pamietaj_warunki_pozostale_dalej(s, unknown);
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "inference/session.h"
 #include "store/bases.h"
 
 namespace qorm::inference {

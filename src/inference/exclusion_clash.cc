@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "explanation/explanation_output.h"
-#include "inference/number_form.h"
+#include "inference/explanation_output.h"
+#include "store/real_reading.h"
 
 namespace qorm::inference {
 namespace {
@@ -84,7 +84,7 @@ void report_clash(Session& s, const ClashTexts& texts, const std::string& n, con
                                        texts.remove};
   for (const std::string& line : lines) {
     if (to_report)
-      explanation::write_line(s, {line});
+      inference::write_line(s, {line});
     else
       s.port.pane_write(line + "\n");
   }
@@ -97,7 +97,7 @@ void report_clash(Session& s, const ClashTexts& texts, const std::string& n, con
 template <class Declared>
 bool test_clash(Session& s, FactTable<Declared>& declared, const ClashTexts& texts,
                 const std::string& n, const std::string& t, bool to_report) {
-  if (reads_one(t)) {
+  if (store::reads_as(t, 1)) {
     if (const std::optional<Clash> clash = find_clash(s, declared, n, t)) {
       s.inference.blad_wykluczajacych.add({"YES"});
       report_clash(s, texts, n, *clash, to_report);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "inference/session.h"
 
 namespace qorm::inference {
 

@@ -1,15 +1,15 @@
 // Listings of what a consultation has determined: derived facts and declared uncertain CFs.
 #include "inference/fact_listings.h"
 
-#include "explanation/explanation_output.h"
 #include "inference/chaining_state.h"
+#include "inference/explanation_output.h"
 #include "store/report.h"
 
 namespace qorm::inference {
 namespace {
 
-using explanation::add_dialog_lines;
-using explanation::write_line;
+using inference::add_dialog_lines;
+using inference::write_line;
 
 // "    name(CF)" in the report and as a dialog line.
 void list_cf(Session& s, const std::string& name, double cf) {
@@ -24,14 +24,14 @@ void przedstawienie_faktow(Session& s) {
   const char* heading = "Following facts have been determined:";
   store::piszcr(s);
   write_line(s, {heading});
-  s.shell.dane_str.clear();
+  s.dialogs.dane_str.clear();
   s.inference.wypadkowa_prbd.walk([&](const facts::wypadkowa_prbd& r) {
     if (r.name == "No condition" || (!r.name.empty() && r.name[0] == 'n')) return;
     list_cf(s, r.name, r.cf);
   });
-  if (!s.shell.dane_str.contains([](const facts::Str& line) { return !line.value.empty(); })) return;
-  explanation::set_heading(s, heading);
-  explanation::show_step_dialog(s);
+  if (!s.dialogs.dane_str.contains([](const facts::Str& line) { return !line.value.empty(); })) return;
+  inference::set_heading(s, heading);
+  inference::show_step_dialog(s);
 }
 
 bool przedstaw_znane_niepewne(Session& s, const facts::Strings& names, const Reals& cfs) {
@@ -40,7 +40,7 @@ bool przedstaw_znane_niepewne(Session& s, const facts::Strings& names, const Rea
   write_line(s, {"of the uncertain constraint base  have been declared:"});
   add_dialog_lines(s, {"CF values for the following askable conditions",
                        "from the uncertain constraint base  "});
-  explanation::set_heading(s, "CF values for askable conditions from uncertain constraint base");
+  inference::set_heading(s, "CF values for askable conditions from uncertain constraint base");
   add_dialog_lines(s, {"have been declared:"});
   return przedstaw_blizej(s, names, cfs);
 }

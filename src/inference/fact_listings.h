@@ -2,7 +2,7 @@
 #pragma once
 
 #include "inference/combination.h"
-#include "session/session.h"
+#include "inference/session.h"
 #include "store/bases.h"
 
 namespace qorm::inference {

@@ -11,13 +11,13 @@ namespace {
 
 TEST(PrzedstawienieFaktow, ListsDerivedFactsAtHighDetailOnly) {
   TestSession low;
-  low.s.shell.szczegolowosc.add({"ma\xB3" "a"});
+  low.s.dialogs.szczegolowosc.add({"ma\xB3" "a"});
   append(low.s, "fever", 0.72);
   przedstawienie_faktow(low.s);
   EXPECT_EQ(low.transcript(), "");
 
   TestSession t;
-  t.s.shell.szczegolowosc.add({"du\xBF" "a"});
+  t.s.dialogs.szczegolowosc.add({"du\xBF" "a"});
   for (auto [name, cf] : std::vector<std::pair<std::string, double>>{
            {"No condition", 1.0}, {"fever", 0.72}, {"nfever", -0.72}, {"nausea", 0.4}, {"x", 1.0}, {"y", 0.0}})
     append(t.s, name, cf);
@@ -33,7 +33,7 @@ TEST(PrzedstawienieFaktow, ListsDerivedFactsAtHighDetailOnly) {
 
 TEST(PrzedstawienieFaktow, NothingToListOpensNoDialog) {
   TestSession t;
-  t.s.shell.szczegolowosc.add({"du\xBF" "a"});
+  t.s.dialogs.szczegolowosc.add({"du\xBF" "a"});
   append(t.s, "No condition", 1.0);
   przedstawienie_faktow(t.s);
   EXPECT_EQ(t.transcript(), "pane| \npane| Following facts have been determined:\n");

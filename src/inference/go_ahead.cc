@@ -23,7 +23,7 @@ bool askable(const Session& s, const std::string& g) {
 using GoAheads = std::unordered_map<std::string, std::pair<std::string, bool>>;
 
 template <class Model>
-void note_go_aheads(FactTable<Model>& models, GoAheads& seen) {
+void note_go_aheads(store::ModelTable<Model>& models, GoAheads& seen) {
   models.walk([&](const Model& m) {
     const auto [it, fresh] = seen.try_emplace(m.result, m.go_ahead, false);
     if (!fresh && it->second.first != m.go_ahead) it->second.second = true;
@@ -41,7 +41,7 @@ GoAheads go_aheads_of_results(Session& s) {
 }
 
 template <class Model>
-bool check_start_conditions(Session& s, FactTable<Model>& models) {
+bool check_start_conditions(Session& s, store::ModelTable<Model>& models) {
   const GoAheads go_aheads = go_aheads_of_results(s);
   int no = 0;
   std::string result;
@@ -70,7 +70,7 @@ bool sprawdz(Session& s, const std::string& g) {
   }
   if (const std::optional<double> cf = resultant(s, g)) return *cf > 0.0;
   if (s.inference.hipoteza.empty() || !s.hooks.ocena_hipotezy_cd) return false;
-  const std::optional<double> cf = s.hooks.ocena_hipotezy_cd(s, g);
+  const std::optional<double> cf = s.hooks.ocena_hipotezy_cd(g);
   return cf && *cf > 0.0;
 }
 

@@ -47,10 +47,10 @@ TEST(Sprawdz, ARefusedAnswerIsAskedAgainByTheNextForm) {
 TEST(Sprawdz, InBackwardChainingADerivedConditionIsEvaluated) {
   TestSession t;
   std::vector<std::string> evaluated;
-  t.s.hooks.ocena_hipotezy_cd = [&](Session& s, const std::string& goal) -> std::optional<double> {
+  t.s.hooks.ocena_hipotezy_cd = [&](const std::string& goal) -> std::optional<double> {
     evaluated.push_back(goal);
-    append(s, goal, goal == "good" ? 0.6 : -0.2);
-    return resultant(s, goal);
+    append(t.s, goal, goal == "good" ? 0.6 : -0.2);
+    return resultant(t.s, goal);
   };
   EXPECT_FALSE(sprawdz(t.s, "good"));  // no hypothesis: a forward consultation
   t.s.inference.hipoteza.add({"h"});

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "explanation/listings.h"
+#include "inference/listings.h"
 #include "store/report.h"
 #include "ui/errors.h"
 
@@ -116,7 +116,7 @@ std::optional<double> wykonaj_r(const Reals& values, const std::string& op) {
   if (op == "+")
     r = suma_listy(values);
   else if (op == "*")
-    r = explanation::iloczyn_listy(values);
+    r = inference::iloczyn_listy(values);
   else if (op == "max_list")
     r = maksimum(values);
   else if (op == "min_list")

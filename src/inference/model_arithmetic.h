@@ -5,7 +5,7 @@
 #include <string>
 
 #include "inference/combination.h"
-#include "session/session.h"
+#include "inference/session.h"
 
 namespace qorm::inference {
 

@@ -5,18 +5,15 @@
 #include <vector>
 
 #include "store/report.h"
+#include "ui/ids.h"
 
 namespace qorm::inference {
 namespace {
 
-constexpr int kForwardChaining = 10170;
-constexpr int kBackwardChaining = 10171;
-
 template <class Model>
-void collect_go_aheads(FactTable<Model>& models, const std::string& result, std::vector<std::string>& out) {
-  models.walk([&](const Model& m) {
-    if (m.result == result) out.push_back(m.go_ahead);
-  });
+void collect_go_aheads(store::ModelTable<Model>& models, const std::string& result,
+                       std::vector<std::string>& out) {
+  for (const Model& m : models.rows_with(result)) out.push_back(m.go_ahead);
 }
 
 }  // namespace
@@ -48,8 +45,8 @@ bool blokowanie_modelu_arytmetycznego(Session& s, int no, const std::string& res
                   "\nBecause this may preclude the determination \nof the value for variable\n   " +
                   result + ",\nchaining has been suppressed." +
                   "\n\nCorrect the model base and load the bases again.");
-  s.port.set_menu_enabled(kForwardChaining, false);
-  s.port.set_menu_enabled(kBackwardChaining, false);
+  s.port.set_menu_enabled(ui::menu::kForwardChaining, false);
+  s.port.set_menu_enabled(ui::menu::kBackwardChaining, false);
   return false;
 }
 

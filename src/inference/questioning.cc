@@ -1,18 +1,18 @@
 // Questioning the user for the CF of an askable condition.
 #include "inference/questioning.h"
 
-#include "explanation/explanation_output.h"
 #include "inference/cf_dialog.h"
 #include "inference/cf_store.h"
 #include "inference/chaining_state.h"
 #include "inference/constraints.h"
+#include "inference/explanation_output.h"
 #include "store/constraint_membership.h"
 #include "store/report.h"
 
 namespace qorm::inference {
 namespace {
 
-using explanation::write_line;
+using inference::write_line;
 
 // The three forms of the question, chosen before the dialog opens.
 enum class Form { Exact, Uncertain, Free };

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "session/session.h"
+#include "inference/session.h"
 
 namespace qorm::inference {
 

@@ -109,8 +109,8 @@ TEST(Pytaj, AnyOtherCondition) {
 TEST(Pytaj, EndAnsweredNoLeavesNoAnswerAndNoEntries) {
   TestSession t("end no\n");
   EXPECT_FALSE(pytaj(t.s, "fever").has_value());
-  EXPECT_TRUE(t.s.shell.dane_cf_nazwa.empty());
-  EXPECT_TRUE(t.s.shell.dane_cf_wartosc.empty());
+  EXPECT_TRUE(t.s.dialogs.dane_cf_nazwa.empty());
+  EXPECT_TRUE(t.s.dialogs.dane_cf_wartosc.empty());
   EXPECT_EQ(t.store(), "");
 }
 

@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "explanation/explanation_output.h"
 #include "inference/cf_dialog.h"
-#include "inference/number_form.h"
+#include "inference/explanation_output.h"
+#include "store/real_reading.h"
 
 namespace qorm::inference {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // Asks for the CF of `name` until the answer is a number from -1 to 1.
 TypedCf ask_until_acceptable(Session& s, const std::string& name) {
   for (;;) {
-    explanation::write_line(s, {"Declare a value for CF from the interval [-1,1]"});
+    inference::write_line(s, {"Declare a value for CF from the interval [-1,1]"});
     const std::optional<TypedCf> answer = cf_exchange(s, name);
     if (answer && testuj_cf_warunku(s, name, answer->value)) return *answer;
   }
@@ -22,15 +22,15 @@ TypedCf ask_until_acceptable(Session& s, const std::string& name) {
 }  // namespace
 
 double wyznacz_cf(Session& s, const std::string& k, const std::string& t) {
-  if (const std::optional<double> v = read_number(t); v && *v >= -1.0 && *v <= 1.0) return *v;
+  if (const std::optional<double> v = store::read_real(t); v && *v >= -1.0 && *v <= 1.0) return *v;
   const TypedCf answer = ask_until_acceptable(s, k);
-  explanation::write_line(s, {"   ", "CF(", k, ") = ", t, " = ", answer.text});
+  inference::write_line(s, {"   ", "CF(", k, ") = ", t, " = ", answer.text});
   return answer.value;
 }
 
 double wyznacz_cf_negatywne(Session& s, const std::string& n) {
   const TypedCf answer = ask_until_acceptable(s, n);
-  explanation::write_line(s, {"   ", "CF(", n, ") = ", answer.text});
+  inference::write_line(s, {"   ", "CF(", n, ") = ", answer.text});
   return answer.value;
 }
 

@@ -1,15 +1,15 @@
 // Explanations of applied and skipped rules, and the listings of exclusive conditions.
 #include "inference/rule_explanation.h"
 
-#include "explanation/explanation_output.h"
-#include "explanation/listings.h"
+#include "inference/explanation_output.h"
+#include "inference/listings.h"
 #include "store/report.h"
 
 namespace qorm::inference {
 namespace {
 
-using explanation::add_dialog_lines;
-using explanation::write_line;
+using inference::add_dialog_lines;
+using inference::write_line;
 
 const facts::rule* find_rule(Session& s, int rule_no, int semaphore) {
   return s.store.rule.first(
@@ -37,11 +37,11 @@ bool wyjasnienie_regula(Session& s, const facts::rule& r, const std::string& k,
   const std::string rule_cf = r.cf;
   const int rule_no = r.no;
   const std::string number = std::to_string(rule_no);
-  s.shell.dane_str.clear();
+  s.dialogs.dane_str.clear();
   write_line(s, {"Rule  ", rule_no, " is resolved. ", "The rule states:"});
   write_line(s, {"If"});
   add_dialog_lines(s, {"Rule " + number + " is resolved. The rule states:", "If"});
-  explanation::pokazanie_listy_warunkow(s, conditions);
+  inference::pokazanie_listy_warunkow(s, conditions);
   store::piszcr(s);
   write_line(s, {"then with CF = ", rule_cf});
   add_dialog_lines(s, {"then with CF = " + rule_cf});
@@ -51,8 +51,8 @@ bool wyjasnienie_regula(Session& s, const facts::rule& r, const std::string& k,
   write_line(s, {"    ", k, "(", cf, ")"});
   store::piszcr(s);
   add_dialog_lines(s, {"It follows:", "    " + k + "(" + store::real_text(cf) + ")"});
-  explanation::set_heading(s, "Rule explanation");
-  explanation::show_step_dialog(s);
+  inference::set_heading(s, "Rule explanation");
+  inference::show_step_dialog(s);
   return true;
 }
 

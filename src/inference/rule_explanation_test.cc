@@ -13,7 +13,7 @@ TEST(WyjasnienieRegula, TheWorkedExample) {
   t.s.store.rule.add({7, "fever", {"cough", "pain"}, 1, "0.8"});
   append(t.s, "cough", 0.9);
   append(t.s, "pain", 0.6);
-  t.s.shell.dane_str.add({"stale line"});
+  t.s.dialogs.dane_str.add({"stale line"});
   EXPECT_TRUE(wyjasnienie_regula(t.s, 7, "fever", {"cough", "pain"}, 0.48));
   EXPECT_EQ(t.report_lines(), (std::vector<std::string>{"Rule  7 is resolved. The rule states:", "If",
                                                   "    cough(0.9)    pain(0.6)", "then with CF = 0.8",
@@ -69,7 +69,7 @@ TEST(ExclusiveConditionListings, ReportAndDialogLines) {
   pokazanie_listy_warunkow_nieukonkretnionych(t.s, {"c"});
   EXPECT_EQ(t.report_lines(), (std::vector<std::string>{"    a", "    b"}));
   std::vector<std::string> lines;
-  t.s.shell.dane_str.walk([&](const facts::Str& l) { lines.push_back(l.value); });
+  t.s.dialogs.dane_str.walk([&](const facts::Str& l) { lines.push_back(l.value); });
   EXPECT_EQ(lines, (std::vector<std::string>{"    a", "    b", "    c"}));
 }
 

@@ -1,16 +1,11 @@
-// The pending rules of each conclusion's group, and the re-arming of rules that have fired.
+// The reduction of the rule groups as rules contribute, and the re-arming of rules that have fired.
 #pragma once
 
 #include <string>
 
-#include "session/session.h"
+#include "inference/session.h"
 
 namespace qorm::inference {
-
-// Add, in rule-table order, one pending list per conclusion that has none yet: every rule of a
-// conclusion not declared disjunctive (respectively declared so), in rule-table order.
-void tworz_listy_numerow_regul_kumulatywnych(Session& s);
-void tworz_listy_numerow_regul_dysjunktywnych(Session& s);
 
 // Removes the first occurrence of rule_no from K's pending list, which moves to the end of its
 // table; fails, changing nothing, when K has no list or rule_no is not in it. An emptied list

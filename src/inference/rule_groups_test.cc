@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "inference/test_session.h"
+#include "store/rule_groups.h"
 
 namespace qorm::inference {
 namespace {
 
 using Lists = std::vector<std::pair<std::string, facts::Ints>>;
 
-Lists lists(PendingLists& table) {
+Lists lists(store::PendingLists& table) {
   Lists out;
   table.walk([&](const facts::lista_numerow_regul& p) { out.push_back({p.conclusion, p.rule_numbers}); });
   return out;
@@ -22,27 +23,27 @@ class RuleGroups : public ::testing::Test {
       t.s.store.rule.add({no, k, {"x"}, 1, "0.5"});
     t.s.store.disjunctive_rule.add({"D"});
   }
-  PendingLists& cumulative() { return t.s.inference.lista_numerow_regul_kumulatywnych; }
+  store::PendingLists& cumulative() { return t.s.store.lista_numerow_regul_kumulatywnych; }
   TestSession t;
 };
 
 TEST_F(RuleGroups, BuildsOneListPerConclusionOfEachKind) {
-  tworz_listy_numerow_regul_kumulatywnych(t.s);
-  tworz_listy_numerow_regul_dysjunktywnych(t.s);
+  store::tworz_listy_numerow_regul_kumulatywnych(t.s);
+  store::tworz_listy_numerow_regul_dysjunktywnych(t.s);
   EXPECT_EQ(lists(cumulative()), (Lists{{"A", {1, 3}}, {"B", {2}}}));
-  EXPECT_EQ(lists(t.s.inference.lista_numerow_regul_dysjunktywnych), (Lists{{"D", {4, 5}}}));
+  EXPECT_EQ(lists(t.s.store.lista_numerow_regul_dysjunktywnych), (Lists{{"D", {4, 5}}}));
 }
 
 TEST_F(RuleGroups, ASecondBuildAddsOnlyWhatIsMissing) {
-  tworz_listy_numerow_regul_kumulatywnych(t.s);
+  store::tworz_listy_numerow_regul_kumulatywnych(t.s);
   ASSERT_TRUE(redukuj_liste_regul_kumulatywnych(t.s, "A", 1));
   t.s.store.rule.add({6, "E", {}, 1, "1"});
-  tworz_listy_numerow_regul_kumulatywnych(t.s);
+  store::tworz_listy_numerow_regul_kumulatywnych(t.s);
   EXPECT_EQ(lists(cumulative()), (Lists{{"B", {2}}, {"A", {3}}, {"E", {6}}}));
 }
 
 TEST_F(RuleGroups, ReducingMovesTheListToTheEnd) {
-  tworz_listy_numerow_regul_kumulatywnych(t.s);
+  store::tworz_listy_numerow_regul_kumulatywnych(t.s);
   EXPECT_TRUE(redukuj_liste_regul_kumulatywnych(t.s, "A", 3));
   EXPECT_EQ(lists(cumulative()), (Lists{{"B", {2}}, {"A", {1}}}));
   EXPECT_FALSE(redukuj_liste_regul_kumulatywnych(t.s, "A", 3));
@@ -54,7 +55,7 @@ TEST_F(RuleGroups, ReducingMovesTheListToTheEnd) {
 
 TEST_F(RuleGroups, ARuleNumberListedTwiceGoesOneAtATime) {
   t.s.store.rule.add({2, "B", {"y"}, 1, "0.5"});
-  tworz_listy_numerow_regul_kumulatywnych(t.s);
+  store::tworz_listy_numerow_regul_kumulatywnych(t.s);
   EXPECT_TRUE(redukuj_liste_regul_kumulatywnych(t.s, "B", 2));
   EXPECT_EQ(lists(cumulative()).back(), (std::pair<std::string, facts::Ints>{"B", {2}}));
 }
@@ -66,7 +67,7 @@ TEST(ReArming, RemovesTheMarksOfRulesUsingTheConclusionItself) {
   t.s.store.rule.add({3, "m", {"nk"}, 1, "0.5"});
   for (int no : {1, 2, 3}) t.s.inference.regula_zastosowana.add({no});
   t.s.inference.prbd.add({1, "k", 0.4});
-  tworz_listy_numerow_regul_kumulatywnych(t.s);
+  store::tworz_listy_numerow_regul_kumulatywnych(t.s);
 
   skasuj_zastosowane_reguly(t.s, 1, "k", 0.4);
   EXPECT_EQ(t.s.inference.regula_zastosowana.size(), 3u);

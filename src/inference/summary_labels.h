@@ -1,7 +1,7 @@
 // The labels that head the chaining summary, asked for when a consultation starts.
 #pragma once
 
-#include "session/session.h"
+#include "inference/session.h"
 
 namespace qorm::inference {
 

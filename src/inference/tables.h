@@ -3,9 +3,10 @@
 
 #include <string>
 
-#include "inference/indexed_fact_table.h"
 #include "store/bases.h"
 #include "store/fact_table.h"
+#include "store/indexed_fact_table.h"
+#include "store/tables.h"
 
 namespace qorm::facts {
 
@@ -29,26 +30,12 @@ struct dysjunkt {
   double contribution = 0;
 };
 
-// The rules of one conclusion that have not yet contributed in this consultation.
-struct lista_numerow_regul {
-  std::string conclusion;
-  Ints rule_numbers;
-};
-using lista_numerow_regul_kumulatywnych = lista_numerow_regul;
-using lista_numerow_regul_dysjunktywnych = lista_numerow_regul;
-
 // A rule that has fired, a model that has been applied.
 struct regula_zastosowana {
   int rule_no = 0;
 };
 struct model_stosowany {
   int model_no = 0;
-};
-
-// A rule that has the condition among its conditions (once per occurrence).
-struct rule_condition {
-  std::string condition;
-  int rule_no = 0;
 };
 
 // A member of an uncertain constraint with its resultant, while it is being collected.
@@ -74,40 +61,22 @@ struct ByName {
     return r.name;
   }
 };
-struct ByConclusion {
-  template <class Row>
-  const std::string& operator()(const Row& r) const {
-    return r.conclusion;
-  }
-};
 struct ByRule {
   int operator()(const facts::regula_zastosowana& r) const { return r.rule_no; }
-};
-struct ByCondition {
-  const std::string& operator()(const facts::rule_condition& r) const { return r.condition; }
 };
 struct ByModel {
   int operator()(const facts::model_stosowany& m) const { return m.model_no; }
 };
 
-// A table of pending lists, cumulative or disjunctive.
-using PendingLists = IndexedFactTable<facts::lista_numerow_regul, ByConclusion>;
-
 struct Tables {
   // The resultant CFs and the contributions they are combined from.
   IndexedFactTable<facts::wypadkowa_prbd, ByName> wypadkowa_prbd;
-  IndexedFactTable<facts::prbd, ByConclusion> prbd;
-  IndexedFactTable<facts::dysjunkt, ByConclusion> dysjunkt;
+  IndexedFactTable<facts::prbd, store::ByConclusion> prbd;
+  IndexedFactTable<facts::dysjunkt, store::ByConclusion> dysjunkt;
 
-  // Pending rules per conclusion, and the marks of what has fired or been applied.
-  PendingLists lista_numerow_regul_kumulatywnych;
-  PendingLists lista_numerow_regul_dysjunktywnych;
+  // The marks of what has fired or been applied.
   IndexedFactTable<facts::regula_zastosowana, ByRule> regula_zastosowana;
   IndexedFactTable<facts::model_stosowany, ByModel> model_stosowany;
-
-  // The rules by each of their conditions, rebuilt with the cumulative pending lists, so that
-  // re-arming the rules of a condition does not scan the rule base.
-  IndexedFactTable<facts::rule_condition, ByCondition> rules_by_condition;
 
   // Values of arguments fixed in this consultation.
   IndexedFactTable<facts::zmienna_ustalona, ByName> zmienna_ustalona;

@@ -1,9 +1,9 @@
 // Completion of an uncertain constraint once one member has a CF: the user declares the others.
 #include "inference/uncertain_completion.h"
 
-#include "explanation/explanation_output.h"
 #include "inference/cf_dialog.h"
 #include "inference/chaining_state.h"
+#include "inference/explanation_output.h"
 #include "inference/fact_listings.h"
 #include "inference/rule_explanation.h"
 #include "store/lists.h"
@@ -18,8 +18,8 @@ constexpr const char* kHeading = "CF for mutually exclusive conditions from unce
 bool pamietaj_warunki_pozostale_p(Session& s, const facts::Strings& declared, const Reals& cfs,
                                   const facts::Strings& rest) {
   if (rest.empty() || !przedstaw_znane_niepewne(s, declared, cfs)) return true;
-  explanation::add_heading(s, kHeading);
-  explanation::show_step_dialog(s);
+  inference::add_heading(s, kHeading);
+  inference::show_step_dialog(s);
   pamietaj_warunki_pozostale_p_dalej(s, rest);
   return true;
 }
@@ -32,16 +32,16 @@ bool complete_uncertain_constraint(Session& s, const facts::Strings& members) {
 
 void pamietaj_warunki_pozostale_p_dalej(Session& s, const facts::Strings& rest) {
   const char* intro = "The remaining mutually exclusive uncertain conditions are as follows:";
-  s.shell.dane_str.clear();
-  explanation::write_line(s, {intro});
-  explanation::add_dialog_lines(s, {intro});
+  s.dialogs.dane_str.clear();
+  inference::write_line(s, {intro});
+  inference::add_dialog_lines(s, {intro});
   pokazanie_listy_warunkow_wyklu(s, rest);
-  explanation::write_line(s, {"While declaring CF values for those conditions remember "});
-  explanation::write_line(s, {"that at least one of all exclusive conditions should have CF>0. "});
-  explanation::add_dialog_lines(s, {"While declaring CF values for those conditions remember",
+  inference::write_line(s, {"While declaring CF values for those conditions remember "});
+  inference::write_line(s, {"that at least one of all exclusive conditions should have CF>0. "});
+  inference::add_dialog_lines(s, {"While declaring CF values for those conditions remember",
                                     "that at least one of all exclusive conditions  should have CF>0. "});
-  explanation::add_heading(s, kHeading);
-  explanation::show_step_dialog(s);
+  inference::add_heading(s, kHeading);
+  inference::show_step_dialog(s);
   for (const std::string& x : rest)
     if (deklaruj_niepewny(s, x)) store::piszcr(s);
 }

@@ -2,20 +2,20 @@
 // engine.
 #include <array>
 
+#include "analysis/same_result_models.h"
 #include "backward/backward_chaining.h"
 #include "backward/goal_evaluation.h"
+#include "dialogs/choice_dialogs.h"
 #include "forward/forward_chaining.h"
 #include "inference/chaining_state.h"
 #include "inference/summary_labels.h"
 #include "platform/paths.h"
-#include "shell/choice_dialogs.h"
-#include "shell/clearing.h"
-#include "shell/later_checks.h"
 #include "shell/load_frame.h"
 #include "shell/load_options.h"
 #include "shell/load_support.h"
 #include "store/model_base.h"
 #include "store/report.h"
+#include "store/rule_groups.h"
 
 namespace qorm::shell {
 namespace {
@@ -33,16 +33,16 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 // The answer a radio-button dialog left in `dane_int`, taken out of the table.
 std::optional<int> take_dane_int(Session& s) {
-  const Int* answer = s.shell.dane_int.first();
+  const facts::Int* answer = s.dialogs.dane_int.first();
   if (answer == nullptr) return std::nullopt;
   const int value = answer->value;
-  s.shell.dane_int.clear();
+  s.dialogs.dane_int.clear();
   return value;
 }
 
 // Option 10: the fact declaration mode, then forward chaining to its end.
 bool run_forward(Session& s) {
-  dlg_wnioskowanie_wybor_Create(s);
+  dialogs::dlg_wnioskowanie_wybor_Create(s);
   return forward::wnioskowanie(s);
 }
 
@@ -73,46 +73,47 @@ const Direction kBackward{
 
 // The verdicts that refuse chaining while a rule base is loaded; none of them says why.
 bool chaining_refused(Session& s) {
-  if (holds(s.validation.rozne_numery, "NO")) return true;
-  if (!testuj_wyniki_wszystkich_modeli_bez_ograniczen(s)) return true;
-  if (holds(s.inference.blad_wykluczajacych, "YES")) return true;
+  if (store::holds(s.validation.rozne_numery, "NO")) return true;
+  if (!analysis::testuj_wyniki_wszystkich_modeli_bez_ograniczen(s)) return true;
+  if (store::holds(s.inference.blad_wykluczajacych, "YES")) return true;
   if (s.store.nazwa_re.empty()) return true;
   const verification::Tables& v = s.verification;
-  return holds(v.sprzecznosc_1z, "YES") || holds(v.model_aryt_sprzeczny, "YES") ||
-         holds(v.model_sprzeczny_gleboko, "YES") || holds(v.model_rela_sprzeczny, "YES") ||
-         holds(v.sprzecznosc_mr, "YES");
+  return store::holds(v.sprzecznosc_1z, "YES") || store::holds(v.model_aryt_sprzeczny, "YES") ||
+         store::holds(v.model_sprzeczny_gleboko, "YES") ||
+         store::holds(v.model_rela_sprzeczny, "YES") || store::holds(v.sprzecznosc_mr, "YES");
 }
 
 // The level of detail chosen in its dialog ("mała" when it is closed without a choice).
 bool choose_level_of_detail(Session& s) {
-  kasowanie_szczegolowosc(s);
-  dlg_poziom_szczegolowosci_Create(s);
+  dialogs::kasowanie_szczegolowosc(s);
+  dialogs::dlg_poziom_szczegolowosci_Create(s);
   const std::optional<int> level = take_dane_int(s);
-  return level && opcja_z_menu_szczegolowosci(s, *level);
+  return level && dialogs::opcja_z_menu_szczegolowosci(s, *level);
 }
 
 // Clears what the previous consultation left, the summary labels included, and asks for new
 // labels. A hypothesis left by an earlier consultation goes too: it must not be taken for this
 // consultation's.
 void clear_previous_consultation(Session& s) {
-  kasowanie_etykiety(s);
+  inference::kasowanie_etykiety(s);
   inference::generuj_etykiety(s);
   store::kasowanie_tekst_raportu(s);
   inference::kasowanie_prbd(s);
   inference::kasowanie_wypadkowa_prbd(s);
-  kasowanie_lista_numerow_regul_kumulatywnych(s);
-  kasowanie_lista_numerow_regul_dysjunktywnych(s);
+  store::kasowanie_lista_numerow_regul_kumulatywnych(s);
+  store::kasowanie_lista_numerow_regul_dysjunktywnych(s);
   inference::kasowanie_model_stosowany(s);
-  kasowanie_regula_zastosowana(s);
-  store::kasowanie_zmienna_ustalona(s);
+  inference::kasowanie_regula_zastosowana(s);
+  inference::kasowanie_zmienna_ustalona(s);
   s.inference.hipoteza.clear();
 }
 
 // Names the loaded bases in a note and at the head of the report.
 void announce_bases(Session& s, const Direction& d) {
-  const std::array<std::string, 7> names{s.store.nazwa_re.first()->value, inference::jest_baza_mo(s),
-                                         inference::jest_baza_og(s), inference::jest_baza_op(s), inference::jest_baza_ra(s),
-                                         inference::jest_baza_gr(s), inference::jest_baza_me(s)};
+  const std::array<std::string, 7> names{
+      s.store.nazwa_re.first()->value, inference::jest_baza_mo(s), inference::jest_baza_og(s),
+      inference::jest_baza_op(s),      inference::jest_baza_ra(s), inference::jest_baza_gr(s),
+      inference::jest_baza_me(s)};
   static const std::array<const char*, 6> kHeadings{
       "\n\nAugmented Uncertain Model Base\n   ",
       "\n\nAugmented Exact Constraint Base\n   ",
@@ -138,8 +139,7 @@ Outcome start_alternative(Session& s, const Direction& d) {
   clear_previous_consultation(s);
   announce_bases(s, d);
   s.inference.wypadkowa_prbd.add(facts::wypadkowa_prbd{"No condition", 1.0});
-  // Go-ahead conditions of models are evaluated backwards in either direction.
-  s.hooks.ocena_hipotezy_cd = backward::ocena_hipotezy_cd;
+  backward::evaluate_go_ahead_conditions_backwards(s);
   if (!d.engine(s)) return next_alternative();
   return done("");
 }

@@ -1,10 +1,13 @@
 // Options 3 and 4: loading the exact or the uncertain constraint base on top of the rule base.
+#include "analysis/clearing.h"
+#include "analysis/same_result_models.h"
+#include "constraints/clearing.h"
+#include "constraints/verdicts.h"
 #include "platform/paths.h"
-#include "shell/clearing.h"
-#include "shell/later_checks.h"
 #include "shell/load_frame.h"
 #include "shell/load_options.h"
 #include "store/constraint_bases.h"
+#include "store/load_state.h"
 #include "store/sections.h"
 #include "validation/constraint_checks.h"
 #include "validation/unique_numbers.h"
@@ -20,13 +23,13 @@ struct ConstraintBase {
   NameTable name;
   NameTable full_path;
   void (*reset)(Session&);
-  void (*size_check)(Session&);
-  bool (*askable_check)(Session&);
+  void (*size_check)(validation::Session&);
+  bool (*askable_check)(validation::Session&);
   bool marks_done_before_confirmation;
-  bool (*number_check)(Session&);
-  bool (*same_result_check)(Session&);  // nullptr: none
-  bool (*joint_inconsistency)(Session&);
-  bool (*joint_redundancy)(Session&);
+  bool (*number_check)(validation::Session&);
+  bool (*same_result_check)(analysis::Session&);  // nullptr: none
+  bool (*joint_inconsistency)(constraints::Session&);
+  bool (*joint_redundancy)(constraints::Session&);
   std::string (*confirmation)(const std::string& name);
   std::string confirmation_title;
   std::string (*confirmation_note)(const std::string& name);
@@ -39,20 +42,22 @@ struct ConstraintBase {
 void reset_exact(Session& s) {
   store::kasowanie_dogranicz(s);
   store::kasowanie_nazwy_og(s);
-  kasowanie_sprzecz_2(s);
-  kasowanie_zbadany_wniosek_p(s);
-  kasowanie_opcja(s);
+  constraints::kasowanie_sprzecz_2(s);
+  constraints::kasowanie_zbadany_wniosek_p(s);
+  analysis::kasowanie_opcja(s);
 }
 
 void reset_uncertain(Session& s) {
   store::kasowanie_dogranicz_p(s);
   store::kasowanie_nazwy_op(s);
-  kasowanie_sprzecz_2p(s);
-  kasowanie_zbadany_wniosek_pp(s);
+  constraints::kasowanie_sprzecz_2p(s);
+  constraints::kasowanie_zbadany_wniosek_pp(s);
 }
 
 const ConstraintBase kExact{
-    {store::constraint_base_section, "EC*.AUB", {"Exact Constraint Base (EC*.AUB)", "EC*.AUB"},
+    {store::constraint_base_section,
+     "EC*.AUB",
+     {"Exact Constraint Base (EC*.AUB)", "EC*.AUB"},
      "Load Exact Constraint Base"},
     &store::Tables::nazwa_og,
     &store::Tables::nazwa_og_pelna,
@@ -61,10 +66,12 @@ const ConstraintBase kExact{
     validation::kontrola_dopytywalnosci_ograniczen,
     false,
     validation::testuj_numery_ograniczen_dokladnych,
-    testuj_wyniki_wszystkich_modeli_z_og,
-    informuj_sprzecznosc_2,
-    testuj_nadmiar_2p,
-    [](const std::string& name) { return "Exact Constraint Base " + name + "\nhas been loaded!\n\n"; },
+    analysis::testuj_wyniki_wszystkich_modeli_z_og,
+    constraints::informuj_sprzecznosc_2,
+    constraints::testuj_nadmiar_2p,
+    [](const std::string& name) {
+      return "Exact Constraint Base " + name + "\nhas been loaded!\n\n";
+    },
     "Successful loading of Exact Constraint Base",
     [](const std::string& name) {
       return "Augmented Exact Constraint Base\n   " + name + "\nhas been loaded!";
@@ -82,7 +89,7 @@ const ConstraintBase kExact{
      "Enter 'Exact Constraint Base', \nchoose option 'Constraint Base Editing', \nchoose faulty "
      "base and remove error."},
     {"Exact Constraint Base error while reading base. Constraint Base has empty lines!\n\nEnter "
-    "'Exact Constraint Base',\nchoose option 'Constraint Base Editing', \nchoose faulty base and "
+     "'Exact Constraint Base',\nchoose option 'Constraint Base Editing', \nchoose faulty base and "
      "remove empty lineswhich are often found at the end of the base.",
      "Attention error!",
      "Exact Constraint Base error while reading base.\nConstraint Base has empty lines!\nEnter "
@@ -101,8 +108,8 @@ const ConstraintBase kUncertain{
     true,
     validation::testuj_numery_ograniczen_niepewnych,
     nullptr,
-    informuj_sprzecznosc_2p,
-    testuj_nadmiar_2pp,
+    constraints::informuj_sprzecznosc_2p,
+    constraints::testuj_nadmiar_2pp,
     [](const std::string& name) {
       return "Uncertain Constraint Base " + name + "\nhas been loaded!\n\n";
     },
@@ -134,8 +141,8 @@ const ConstraintBase kUncertain{
 };
 
 Outcome load_alternative(Session& s, const ConstraintBase& kind) {
-  if (s.store.nazwa_re.empty() || holds(s.verification.sprzecznosc_1z, "YES") ||
-      holds(s.verification.sprzecznosc_mr, "YES"))
+  if (s.store.nazwa_re.empty() || store::holds(s.verification.sprzecznosc_1z, "YES") ||
+      store::holds(s.verification.sprzecznosc_mr, "YES"))
     return next_alternative();
   kind.reset(s);
   std::string path;
@@ -146,13 +153,13 @@ Outcome load_alternative(Session& s, const ConstraintBase& kind) {
   (s.store.*kind.full_path).add_front(facts::Str{path});
   kind.size_check(s);
   if (!kind.askable_check(s)) return next_alternative();
-  if (kind.marks_done_before_confirmation) kasowanie_jestem_tu(s);
+  if (kind.marks_done_before_confirmation) store::kasowanie_jestem_tu(s);
   s.port.pane_write(kind.confirmation(name));
   s.port.note(kind.confirmation_title, kind.confirmation_note(name));
   if (!kind.number_check(s)) return next_alternative();
   // From here on a failure ends the option.
   if (kind.same_result_check != nullptr && !kind.same_result_check(s)) return fail_option();
-  kasowanie_jestem_tu(s);
+  store::kasowanie_jestem_tu(s);
   const facts::Str* rule_base = s.store.nazwa_re.first();
   if (rule_base == nullptr) return fail_option();
   const std::string r = rule_base->value;
@@ -166,8 +173,8 @@ Outcome load_alternative(Session& s, const ConstraintBase& kind) {
 }
 
 Outcome silent_alternative(Session& s) {
-  if (s.store.nazwa_re.empty() || holds(s.validation.rozne_numery, "NO") ||
-      holds(s.verification.sprzecznosc_1z, "YES") || !s.constraints.sprzecznosc_2.empty() ||
+  if (s.store.nazwa_re.empty() || store::holds(s.validation.rozne_numery, "NO") ||
+      store::holds(s.verification.sprzecznosc_1z, "YES") || !s.constraints.sprzecznosc_2.empty() ||
       !s.constraints.sprzecznosc_2p.empty() || !s.constraints.reguly_nadmiarowe_n2p.empty() ||
       !s.constraints.reguly_nadmiarowe_n2pp.empty())
     return next_alternative();

@@ -2,8 +2,8 @@
 #include "shell/load_frame.h"
 
 #include "platform/paths.h"
-#include "shell/clearing.h"
 #include "shell/load_support.h"
+#include "store/load_state.h"
 
 namespace qorm::shell {
 
@@ -17,10 +17,6 @@ std::optional<std::string> first_alternative(
   return std::nullopt;
 }
 
-bool holds(const FactTable<facts::Str>& table, const std::string& value) {
-  return table.contains([&](const facts::Str& f) { return f.value == value; });
-}
-
 Outcome syntax_error_alternative(Session& s, bool applies, const FallbackTexts& texts) {
   s.port.pane_write("\n");
   return read_error_alternative(s, applies, texts);
@@ -30,7 +26,7 @@ Outcome read_error_alternative(Session& s, bool applies, const FallbackTexts& te
   if (!applies) return next_alternative();
   s.port.pane_write(texts.lines);
   s.port.note(texts.title, texts.note);
-  kasowanie_jestem_tu(s);
+  store::kasowanie_jestem_tu(s);
   return fail_option();
 }
 
@@ -50,11 +46,11 @@ std::optional<std::string> further_base_alternatives(Session& s,
   return first_alternative(
       {load,
        [&] {
-         return syntax_error_alternative(s, unnamed() && holds(s.shell.blad, "error"),
+         return syntax_error_alternative(s, unnamed() && store::holds(s.store.blad, "error"),
                                          syntax_error);
        },
        [&] {
-         return read_error_alternative(s, unnamed() && holds(s.shell.jestem_tu, "YES"),
+         return read_error_alternative(s, unnamed() && store::holds(s.store.jestem_tu, "YES"),
                                        read_error);
        },
        silent, [&] { return no_rule_base_alternative(s); }});
@@ -67,12 +63,12 @@ std::optional<Outcome> read_base_file(Session& s, const BaseFile& base, bool fur
   platform::set_current_directory(platform::split_path(path).directory);
   s.port.pane_clear();
   if (further_base && !korespondencja(s, path)) return next_alternative();
-  s.shell.jestem_tu.add(facts::Str{"YES"});
+  s.store.jestem_tu.add(facts::Str{"YES"});
   store::LoadError error;
   if (store::load_section(base.section(s.store), path, error)) return std::nullopt;
   if (error.number == store::load_error::kCannotOpen) {
     // Nothing was read: say so, instead of letting the fallbacks take it for empty lines.
-    kasowanie_jestem_tu(s);
+    store::kasowanie_jestem_tu(s);
     s.port.pane_write("\nThe file " + path + "\ncannot be opened.\n" +
                       store::load_error_message(error.number) + "\n");
     s.port.note("Error", "The file " + platform::file_name_part(path) + "\ncannot be opened.\n" +

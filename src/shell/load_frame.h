@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "session/session.h"
+#include "shell/session.h"
 #include "store/fact_file.h"
 #include "store/tables.h"
 
@@ -72,8 +72,5 @@ std::optional<std::string> further_base_alternatives(Session& s,
                                                      const FallbackTexts& syntax_error,
                                                      const FallbackTexts& read_error,
                                                      const std::function<Outcome()>& silent);
-
-// Whether a one-string table holds a fact equal to `value`.
-bool holds(const FactTable<facts::Str>& table, const std::string& value);
 
 }  // namespace qorm::shell

@@ -1,11 +1,12 @@
 // Option 2: loading a model base on top of the loaded rule base.
+#include "analysis/clearing.h"
 #include "inference/chaining_state.h"
 #include "inference/go_ahead.h"
 #include "platform/paths.h"
-#include "shell/clearing.h"
-#include "shell/later_checks.h"
 #include "shell/load_frame.h"
 #include "shell/load_options.h"
+#include "store/base_derivations.h"
+#include "store/load_state.h"
 #include "store/model_base.h"
 #include "store/model_lists.h"
 #include "store/naming_checks.h"
@@ -15,6 +16,8 @@
 #include "validation/relational_go_ahead.h"
 #include "validation/tautological_models.h"
 #include "validation/unique_numbers.h"
+#include "verification/clearing.h"
+#include "verification/verdicts.h"
 
 namespace qorm::shell {
 namespace {
@@ -31,50 +34,24 @@ void reset(Session& s) {
   store::kasowanie_dmodel_liniowy(s);
   store::kasowanie_dmodel_r(s);
   store::kasowanie_dmodel_wielomianowy(s);
-  kasowanie_duplikat_nazwy_mo(s);
-  kasowanie_listy_argumentow_modeli(s);
-  kasowanie_model_arytmetyczny_sprzeczny(s);
-  kasowanie_model_arytmetyczny_sprzeczny_gleboko(s);
-  kasowanie_model_relacyjny_sprzeczny(s);
+  store::kasowanie_duplikat_nazwy_mo(s);
+  store::kasowanie_listy_argumentow_modeli(s);
+  verification::kasowanie_model_arytmetyczny_sprzeczny(s);
+  verification::kasowanie_model_arytmetyczny_sprzeczny_gleboko(s);
+  verification::kasowanie_model_relacyjny_sprzeczny(s);
   inference::kasowanie_model_stosowany(s);
-  kasowanie_model_tautologiczny(s);
+  validation::kasowanie_model_tautologiczny(s);
   store::kasowanie_m_fakt(s);
   store::kasowanie_nazwy_mo(s);
   validation::kasowanie_numery_modeli(s);
-  kasowanie_opcja(s);
+  analysis::kasowanie_opcja(s);
   validation::kasowanie_rozne_numery(s);
   store::kasowanie_modele_ekskluzywne(s);
-  kasowanie_modeli_i_regul_sprzecznych(s);
-}
-
-// The lists derived from the models and the askable arguments; each replaces an earlier one.
-// The last three fail when a list of the rule base they read is missing.
-bool derive_lists(Session& s) {
-  store::wyznacz_i_pamietaj_argumenty_modeli(s);
-  store::wyznacz_i_pamietaj_wnioski_modeli(s);
-  store::wyznacz_i_pamietaj_warunki_stosowania_modeli(s);
-  store::wyznacz_i_pamietaj_wyniki_modeli(s);
-  return store::redukuj_warunki_dopytywalne(s) && store::wyznacz_dopytywalne_zmienne(s) &&
-         store::wyznacz_warunki_i_argumenty_dopytywalne(s);
-}
-
-// The checks of CFs, operations and list lengths; a fault unloads the model base.
-void form_checks(Session& s) {
-  validation::testuj_cf_modeli_arytmetycznych_rozwinietych(s);
-  validation::testuj_cf_modeli_arytmetycznych_elementarnych_1(s);
-  validation::testuj_cf_modeli_arytmetycznych_elementarnych_2(s);
-  validation::testuj_cf_modeli_liniowych(s);
-  validation::testuj_cf_modeli_relacyjnych_elementarnych(s);
-  validation::testuj_cf_modeli_relacyjnych_rozwinietych(s);
-  validation::testuj_cf_modeli_wielomianowych(s);
-  validation::testuj_operacje_relacje_modeli_elementarnych(s);
-  validation::testuj_operacje_relacje_modeli_rozwinietych(s);
-  validation::testuj_listy_modeli_liniowych(s);
-  validation::testuj_listy_modeli_wielomianowych(s);
+  verification::kasowanie_modeli_i_regul_sprzecznych(s);
 }
 
 Outcome load_alternative(Session& s) {
-  if (s.store.nazwa_re.empty() || holds(s.verification.sprzecznosc_1z, "YES"))
+  if (s.store.nazwa_re.empty() || store::holds(s.verification.sprzecznosc_1z, "YES"))
     return next_alternative();
   reset(s);
   std::string path;
@@ -90,11 +67,12 @@ Outcome load_alternative(Session& s) {
   store::piszcr(s);
   s.port.note("Successful  loading of Model Base",
               "Augmented Uncertain Model Base\n   " + name + "\nhas been loaded!");
-  if (!validation::testuj_numery_modeli(s) || !inference::sprawdz_warunki_startowe_modeli(s)) return next_alternative();
+  if (!validation::testuj_numery_modeli(s) || !inference::sprawdz_warunki_startowe_modeli(s))
+    return next_alternative();
   s.port.pane_write(
       "The model base is tested for inconsistencies.\nThe time needed depends upon the base "
       "complexity.\n");
-  if (!informuj_sprzecznosc_mz(s)) return next_alternative();
+  if (!verification::informuj_sprzecznosc_mz(s)) return next_alternative();
   s.port.pane_write("Model base " + name + "has no  inconsistencies!\n");
   s.port.note("Inconsistencies of Model Base",
               "Augmented Uncertain Model Base\n   " + name + "\nhas no  inconsistencies!");
@@ -104,21 +82,21 @@ Outcome load_alternative(Session& s) {
   s.port.pane_write("The Model Base  " + name + " and Rule Base  " + r +
                     "\nare tested for joint inconsistencies.\nthe time needed depends upon the "
                     "base complexity.\n");
-  if (!informuj_sprzecznosc_mr(s)) return next_alternative();
+  if (!verification::informuj_sprzecznosc_mr(s)) return next_alternative();
   s.port.pane_write("Model base:    " + name + "\nand Rule Base: " + r +
                     "\nhave no  joint inconsistencies!");
   s.port.note("Joint inconsistencies of Model Base and Rule Base",
               "Augmented Uncertain Model Base\n   " + name +
                   "\nand Augmented Uncertain Rule Base\n   " + r +
                   "\nhave no  joint inconsistencies!");
-  if (!derive_lists(s)) return next_alternative();
+  if (!store::derive_model_lists(s)) return next_alternative();
   // From here on a failure ends the option.
   if (!store::wnioski_modeli_a_wnioski_regul(s)) return fail_option();
-  form_checks(s);
+  validation::check_model_forms(s);
   if (!store::testowanie_dopytywalnosci_argumentow(s)) return fail_option();
   validation::wykrywanie_modeli_tautologicznych(s);
   validation::testuj_warunki_stosowania_modeli_relacyjnych(s);
-  kasowanie_jestem_tu(s);
+  store::kasowanie_jestem_tu(s);
   return done(path);
 }
 
@@ -143,7 +121,7 @@ const FallbackTexts kReadError{
     "lines.,\nwhich are often found at the end of the base.."};
 
 Outcome silent_alternative(Session& s) {
-  if (s.store.nazwa_re.empty() || holds(s.validation.rozne_numery, "NO")) return fail_option();
+  if (s.store.nazwa_re.empty() || store::holds(s.validation.rozne_numery, "NO")) return fail_option();
   return done("");
 }
 
@@ -153,14 +131,14 @@ std::optional<std::string> load_model_base(Session& s) {
   return first_alternative({[&] { return load_alternative(s); },
                             [&] {
                               return syntax_error_alternative(
-                                  s, model_base_refused(s) && holds(s.shell.blad, "error"),
+                                  s, model_base_refused(s) && store::holds(s.store.blad, "error"),
                                   kSyntaxError);
                             },
                             [&] {
                               // A model base refused as inconsistent is no reading error.
                               return read_error_alternative(
                                   s,
-                                  model_base_refused(s) && holds(s.shell.jestem_tu, "YES") &&
+                                  model_base_refused(s) && store::holds(s.store.jestem_tu, "YES") &&
                                       s.store.duplikat_nazwy_mo.empty(),
                                   kReadError);
                             },

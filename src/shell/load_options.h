@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "session/session.h"
+#include "shell/session.h"
 
 namespace qorm::shell {
 

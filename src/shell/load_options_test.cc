@@ -28,10 +28,6 @@ class LoadOptions : public ::testing::Test {
 // The answers that decline the three tests a rule-base load offers.
 const std::string kTestsDeclined = "no\nno\nno\n";
 
-bool holds(const FactTable<facts::Str>& table, const std::string& value) {
-  return table.contains([&](const facts::Str& f) { return f.value == value; });
-}
-
 TEST_F(LoadOptions, AnyOtherOptionFailsWithoutEffect) {
   for (int option : {0, 6, 9, 12, 18}) {
     ScriptedSession t;
@@ -48,8 +44,8 @@ TEST_F(LoadOptions, AnEmptyRuleBaseLoadsWithoutRules) {
   EXPECT_EQ(*file, (dir_.path() / "RUcars.AUB").string());
   EXPECT_EQ(t.s.store.nazwa_re.first()->value, "RUcars.AUB");
   EXPECT_EQ(t.s.store.nazwa_re_pelna.first()->value, *file);
-  EXPECT_EQ(t.s.shell.opis.first()->value, "..\\ABSTRACTS\\cars.ABS");
-  EXPECT_TRUE(t.s.shell.jestem_tu.empty());
+  EXPECT_EQ(t.s.store.opis.first()->value, "..\\ABSTRACTS\\cars.ABS");
+  EXPECT_TRUE(t.s.store.jestem_tu.empty());
 }
 
 TEST_F(LoadOptions, ARuleBaseNamedOnlyByItsPrefixIsLoadedWithoutAKnowledgeBaseName) {
@@ -57,8 +53,8 @@ TEST_F(LoadOptions, ARuleBaseNamedOnlyByItsPrefixIsLoadedWithoutAKnowledgeBaseNa
   ScriptedSession t("file RU\n");
   EXPECT_EQ(load_rule_base(t.s), "");
   EXPECT_EQ(t.s.store.nazwa_re.first()->value, "RU");
-  EXPECT_TRUE(t.s.shell.wyroznik.empty());
-  EXPECT_TRUE(holds(t.s.shell.jestem_tu, "YES"));
+  EXPECT_TRUE(t.s.store.wyroznik.empty());
+  EXPECT_TRUE(store::holds(t.s.store.jestem_tu, "YES"));
   EXPECT_NE(t.transcript().find("title| qorm\n"), std::string::npos);
 }
 
@@ -68,7 +64,7 @@ TEST_F(LoadOptions, DuplicateRuleNumbersLeaveTheBaseLoadedAndRefuseChaining) {
   EXPECT_FALSE(load_rule_base(t.s));
   EXPECT_EQ(t.s.store.rule.size(), 2u);
   EXPECT_FALSE(t.s.store.nazwa_re.empty());
-  EXPECT_TRUE(holds(t.s.validation.rozne_numery, "NO"));
+  EXPECT_TRUE(store::holds(t.s.validation.rozne_numery, "NO"));
   const std::string before = t.transcript();
   EXPECT_FALSE(start_backward_chaining(t.s));
   EXPECT_EQ(t.transcript(), before);  // refused without a word
@@ -99,11 +95,11 @@ TEST_F(LoadOptions, ReloadingACorrectedFileAfterASyntaxErrorSucceeds) {
   dir_.write("RUcars.AUB", "rule(1,\"a\",[\"b\"] 1,\"0.5\")\n");
   ScriptedSession t("file RUcars.AUB\nfile RUcars.AUB\n" + kTestsDeclined);
   EXPECT_FALSE(load_rule_base(t.s));
-  EXPECT_TRUE(holds(t.s.shell.blad, "error"));
-  EXPECT_TRUE(t.s.shell.jestem_tu.empty());
+  EXPECT_TRUE(store::holds(t.s.store.blad, "error"));
+  EXPECT_TRUE(t.s.store.jestem_tu.empty());
   dir_.write("RUcars.AUB", "rule(1,\"a\",[\"b\"],1,\"0.5\")\n");
   EXPECT_TRUE(load_rule_base(t.s));
-  EXPECT_TRUE(t.s.shell.blad.empty());
+  EXPECT_TRUE(t.s.store.blad.empty());
 }
 
 TEST_F(LoadOptions, AFileThatCannotBeReadIsNotTakenForOneWithEmptyLines) {
@@ -113,7 +109,7 @@ TEST_F(LoadOptions, AFileThatCannotBeReadIsNotTakenForOneWithEmptyLines) {
   const std::string seen = t.transcript();
   EXPECT_NE(seen.find("cannot be opened"), std::string::npos) << seen;
   EXPECT_EQ(seen.find("empty lines"), std::string::npos) << seen;
-  EXPECT_TRUE(t.s.shell.jestem_tu.empty());
+  EXPECT_TRUE(t.s.store.jestem_tu.empty());
 }
 
 // A rule base "cars" loaded from the test directory.
@@ -126,10 +122,10 @@ TEST_F(LoadOptions, ALoadMarkLeftBehindEndsACancelledLoadAsAReadingError) {
   ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined + "file\nfile\n");
   load_cars(dir_, t);
   EXPECT_EQ(load_advice_base(t.s), "");  // cancelled: nothing to report
-  t.s.shell.jestem_tu.add(facts::Str{"YES"});
+  t.s.store.jestem_tu.add(facts::Str{"YES"});
   EXPECT_FALSE(load_advice_base(t.s));
   EXPECT_NE(t.transcript().find("Advice Base has empty lines!"), std::string::npos);
-  EXPECT_TRUE(t.s.shell.jestem_tu.empty());
+  EXPECT_TRUE(t.s.store.jestem_tu.empty());
 }
 
 TEST_F(LoadOptions, AFurtherBaseOfAnotherKnowledgeBaseIsNotRead) {
@@ -149,7 +145,7 @@ TEST_F(LoadOptions, ASecondModelBaseLeavesNothingOfTheFirst) {
   t.s.verification.sprzecznosc_mr.add(facts::Str{"YES"});
   EXPECT_TRUE(load_model_base(t.s));
   EXPECT_TRUE(t.s.store.exclusive_models.empty());
-  EXPECT_FALSE(holds(t.s.verification.sprzecznosc_mr, "YES"));
+  EXPECT_FALSE(store::holds(t.s.verification.sprzecznosc_mr, "YES"));
 }
 
 TEST_F(LoadOptions, BinaryFilesOfEveryKindAreRefusedAndTheShellStaysUsable) {
@@ -199,7 +195,7 @@ TEST_F(LoadOptions, ChainingStartsFromAClearedConsultation) {
   ASSERT_EQ(t.s.inference.wypadkowa_prbd.size(), 1u);
   EXPECT_EQ(t.s.inference.wypadkowa_prbd.first()->name, "No condition");
   EXPECT_EQ(t.s.inference.wypadkowa_prbd.first()->cf, 1.0);
-  EXPECT_EQ(t.s.shell.szczegolowosc.first()->value, "ma\xB3" "a");
+  EXPECT_EQ(t.s.dialogs.szczegolowosc.first()->value, "ma\xB3" "a");
   EXPECT_EQ(store::report_lines(t.s),
             (std::vector<std::string>{"Augmented Uncertain Backward Chaining for Rule Base RUcars.AUB",
                                       "                           Model Base ",

@@ -1,24 +1,29 @@
 // Option 1: loading a rule base, which starts a new knowledge base.
+#include "analysis/clearing.h"
+#include "constraints/clearing.h"
+#include "dialogs/choice_dialogs.h"
 #include "inference/chaining_state.h"
-#include "inference/rule_groups.h"
 #include "platform/paths.h"
 #include "platform/upper_case.h"
-#include "shell/clearing.h"
-#include "shell/later_checks.h"
 #include "shell/load_frame.h"
 #include "shell/load_options.h"
 #include "shell/load_support.h"
 #include "store/askable_conditions.h"
 #include "store/attachment_bases.h"
+#include "store/base_derivations.h"
 #include "store/constraint_bases.h"
 #include "store/lists.h"
+#include "store/load_state.h"
 #include "store/model_base.h"
 #include "store/report.h"
 #include "store/rule_base.h"
+#include "store/rule_groups.h"
 #include "store/sections.h"
 #include "validation/cf_checks.h"
 #include "validation/single_conditions.h"
+#include "validation/tautological_models.h"
 #include "validation/unique_numbers.h"
+#include "verification/clearing.h"
 #include "verification/external_inconsistency.h"
 #include "verification/flattenings.h"
 #include "verification/internal_inconsistency.h"
@@ -41,25 +46,22 @@ Outcome load_alternative(Session& s) {
   if (!pamietaj_wyroznik_nazwy(s, path)) return next_alternative();
   s.port.pane_write("Rule base  " + name + "\nhas been loaded!\n\n");
   s.port.set_title("qorm_AU consults Knowledge Base " +
-                   platform::ansi_upper(s.shell.wyroznik.first()->value));
+                   platform::ansi_upper(s.store.wyroznik.first()->value));
   s.port.note("Successful  loading of Rule Base",
               "Augmented Uncertain Rule Base\n   " + name + "\nhas been loaded!");
   if (!validation::testuj_numery_regul(s)) return next_alternative();
   validation::testuj_cf_regul(s);
   validation::testuj_cf_faktow(s);
-  kasowanie_jestem_tu(s);
+  store::kasowanie_jestem_tu(s);
   if (!verification::testuj_sprzecznosc_1z(s)) return next_alternative();
   wyznacz_nazwe_opisu(s);
-  const facts::Strings askable = store::wyznacz_warunki_dopytywalne(s);
-  store::pamietaj_liste_dopytywalnych(s, askable);
-  store::pamietaj_warunki_dopytywalne(s, askable);
+  store::derive_askable_conditions(s);
   // From here on a failure ends the option: the base stays loaded for editing.
   if (!verification::testuj_sprzecznosc_1w(s) || !verification::testuj_nadmiar_p(s) ||
       !store::testowanie_dopytywalnosci_faktow(s))
     return fail_option();
   validation::wykrywanie_warunkow_pojedynczych(s);
-  inference::tworz_listy_numerow_regul_dysjunktywnych(s);
-  inference::tworz_listy_numerow_regul_kumulatywnych(s);
+  store::group_rules(s);
   return done(path);
 }
 
@@ -82,8 +84,8 @@ const FallbackTexts kReadError{
 // Ends without a load and without a report, unless a verdict that blocks chaining is recorded
 // or a test was stopped at its budget (which blocks the load as a finding does).
 Outcome silent_alternative(Session& s) {
-  if (holds(s.verification.sprzecznosc_1z, "YES") || holds(s.validation.rozne_numery, "NO") ||
-      !s.verification.stopped_test.empty())
+  if (store::holds(s.verification.sprzecznosc_1z, "YES") ||
+      store::holds(s.validation.rozne_numery, "NO") || !s.verification.stopped_test.empty())
     return fail_option();
   s.port.set_title("qorm");
   return done("");
@@ -113,7 +115,7 @@ void reset_for_rule_base(Session& s) {
   store::kasowanie_listy_warunkow_stosowania(s);
   store::kasowanie_listy_wnioskow_modeli(s);
   store::kasowanie_listy_wynikow_modeli(s);
-  store::kasowanie_zmienna_ustalona(s);
+  inference::kasowanie_zmienna_ustalona(s);
 
   store::kasowanie_dogranicz(s);
   store::kasowanie_nazwy_og(s);
@@ -128,54 +130,54 @@ void reset_for_rule_base(Session& s) {
 
   store::kasowanie_tekst_raportu(s);
 
-  kasowanie_blad(s);
-  kasowanie_jestem_tu(s);
-  kasowanie_wyroznik(s);
-  kasowanie_opis(s);
-  kasowanie_szczegolowosc(s);
-  kasowanie_pojedynczy_warunek(s);
-  kasowanie_model_tautologiczny(s);
-  kasowanie_rozszerzenie(s);
+  store::kasowanie_blad(s);
+  store::kasowanie_jestem_tu(s);
+  store::kasowanie_wyroznik(s);
+  store::kasowanie_opis(s);
+  dialogs::kasowanie_szczegolowosc(s);
+  validation::kasowanie_pojedynczy_warunek(s);
+  validation::kasowanie_model_tautologiczny(s);
+  verification::kasowanie_rozszerzenie(s);
   validation::kasowanie_rozne_numery(s);
-  kasowanie_dysjunkt(s);
-  kasowanie_duplikat_nazwy_mo(s);
-  kasowanie_listy_argumentow_modeli(s);
-  kasowanie_lista_argumentow_modelu_arytmetycznego(s);
-  kasowanie_lista_numerow_regul_kumulatywnych(s);
-  kasowanie_lista_numerow_regul_dysjunktywnych(s);
-  kasowanie_model_arytmetyczny_sprzeczny(s);
-  kasowanie_model_arytmetyczny_sprzeczny_gleboko(s);
-  kasowanie_model_relacyjny_sprzeczny(s);
-  kasowanie_modeli_i_regul_sprzecznych(s);
-  kasowanie_opcja(s);
-  kasowanie_para_splaszczona_n1(s);
-  kasowanie_regula_splaszczona_1w(s);
-  kasowanie_regula_splaszczona_s2p(s);
-  kasowanie_regula_splaszczona_s2pp(s);
-  kasowanie_regula_zastosowana(s);
-  kasowanie_sprzecz_1w(s);
-  kasowanie_sprzecz_1z(s);
-  kasowanie_sprzecz_2(s);
-  kasowanie_sprzecz_2p(s);
-  kasowanie_blad_wykluczajacych(s);
-  kasowanie_wnioski(s);
-  kasowanie_zadeklarowane_wykluczajace_p(s);
+  store::kasowanie_dysjunkt(s);
+  store::kasowanie_duplikat_nazwy_mo(s);
+  store::kasowanie_listy_argumentow_modeli(s);
+  store::kasowanie_lista_argumentow_modelu_arytmetycznego(s);
+  store::kasowanie_lista_numerow_regul_kumulatywnych(s);
+  store::kasowanie_lista_numerow_regul_dysjunktywnych(s);
+  verification::kasowanie_model_arytmetyczny_sprzeczny(s);
+  verification::kasowanie_model_arytmetyczny_sprzeczny_gleboko(s);
+  verification::kasowanie_model_relacyjny_sprzeczny(s);
+  verification::kasowanie_modeli_i_regul_sprzecznych(s);
+  analysis::kasowanie_opcja(s);
+  verification::kasowanie_para_splaszczona_n1(s);
+  verification::kasowanie_regula_splaszczona_1w(s);
+  constraints::kasowanie_regula_splaszczona_s2p(s);
+  constraints::kasowanie_regula_splaszczona_s2pp(s);
+  inference::kasowanie_regula_zastosowana(s);
+  verification::kasowanie_sprzecz_1w(s);
+  verification::kasowanie_sprzecz_1z(s);
+  constraints::kasowanie_sprzecz_2(s);
+  constraints::kasowanie_sprzecz_2p(s);
+  inference::kasowanie_blad_wykluczajacych(s);
+  inference::kasowanie_wnioski(s);
+  inference::kasowanie_zadeklarowane_wykluczajace_p(s);
 
   inference::kasowanie_listy_bez_warunku(s);
   inference::kasowanie_model_stosowany(s);
   inference::kasowanie_prbd(s);
   inference::kasowanie_wypadkowa_prbd(s);
 
-  kasowanie_jest_nadmiar(s);
-  kasowanie_nadmiar_n1(s);
-  kasowanie_nadmiar_2p(s);
-  kasowanie_nadmiar_2pp(s);
-  kasowanie_regula_splaszczona_n2p(s);
-  kasowanie_regula_splaszczona_n2pp(s);
-  kasowanie_zbadany_wniosek_p(s);
-  kasowanie_zbadany_wniosek_pp(s);
+  verification::kasowanie_jest_nadmiar(s);
+  verification::kasowanie_nadmiar_n1(s);
+  constraints::kasowanie_nadmiar_2p(s);
+  constraints::kasowanie_nadmiar_2pp(s);
+  constraints::kasowanie_regula_splaszczona_n2p(s);
+  constraints::kasowanie_regula_splaszczona_n2pp(s);
+  constraints::kasowanie_zbadany_wniosek_p(s);
+  constraints::kasowanie_zbadany_wniosek_pp(s);
 
-  s.verification.stopped_test.clear();
+  verification::clear_stopped_tests(s);
   verification::clear_flattenings(s);
 }
 
@@ -183,12 +185,12 @@ std::optional<std::string> load_rule_base(Session& s) {
   return first_alternative({[&] { return load_alternative(s); },
                             [&] {
                               return syntax_error_alternative(
-                                  s, s.store.nazwa_re.empty() && holds(s.shell.blad, "error"),
+                                  s, s.store.nazwa_re.empty() && store::holds(s.store.blad, "error"),
                                   kSyntaxError);
                             },
                             [&] {
                               return read_error_alternative(
-                                  s, s.store.nazwa_re.empty() && holds(s.shell.jestem_tu, "YES"),
+                                  s, s.store.nazwa_re.empty() && store::holds(s.store.jestem_tu, "YES"),
                                   kReadError);
                             },
                             [&] { return silent_alternative(s); }});

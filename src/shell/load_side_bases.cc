@@ -1,10 +1,10 @@
 // Options 5, 16 and 17: loading the advice, graphics or sound base, which attach side files to
 // conclusions.
 #include "platform/paths.h"
-#include "shell/clearing.h"
 #include "shell/load_frame.h"
 #include "shell/load_options.h"
 #include "store/attachment_bases.h"
+#include "store/load_state.h"
 #include "store/sections.h"
 #include "validation/side_files.h"
 #include "validation/unique_numbers.h"
@@ -21,8 +21,8 @@ struct SideBase {
   void (*reset)(Session&);
   NameTable name;       // holds the file name (advice) or the full path (graphics, sound)
   NameTable full_path;  // nullptr: none
-  bool (*side_files_check)(Session&);
-  bool (*number_check)(Session&);  // nullptr: none
+  bool (*side_files_check)(validation::Session&);
+  bool (*number_check)(validation::Session&);  // nullptr: none
   std::string (*confirmation)(const std::string& name, const std::string& path);
   std::string confirmation_title;
   std::string (*confirmation_note)(const std::string& name);
@@ -66,7 +66,10 @@ FallbackTexts read_error(const std::string& kind) {
 }
 
 const SideBase kAdvice{
-    {store::advice_base_section, "AD*.AUB", {"Advice Base (AD*.AUB)", "AD*.AUB"}, "Load Advice Base "},
+    {store::advice_base_section,
+     "AD*.AUB",
+     {"Advice Base (AD*.AUB)", "AD*.AUB"},
+     "Load Advice Base "},
     true,
     reset_advice,
     &store::Tables::nazwa_ra,
@@ -87,7 +90,7 @@ const SideBase kAdvice{
      "Enter 'Uncertain Advice Base', \nchoose option 'Advice Base Editing', \nchoose faulty base "
      "and remove error."},
     {"Advice Base error while reading base. Advice Base has empty lines!\n\nEnter 'Advice "
-    "Base',\nchoose option 'Advice Base Editing', \nchoose faulty base and remove empty "
+     "Base',\nchoose option 'Advice Base Editing', \nchoose faulty base and remove empty "
      "lineswhich are often found at the end of the base.",
      "Attention error!",
      "Augmented Uncertain Advice Base error while reading base.\nAdvice Base has empty "
@@ -135,9 +138,9 @@ const SideBase kSounds{
 };
 
 Outcome load_alternative(Session& s, const SideBase& kind) {
-  if (s.store.nazwa_re.empty() || holds(s.verification.sprzecznosc_1z, "YES") ||
+  if (s.store.nazwa_re.empty() || store::holds(s.verification.sprzecznosc_1z, "YES") ||
       (kind.refused_while_models_and_rules_inconsistent &&
-       holds(s.verification.sprzecznosc_mr, "YES")))
+       store::holds(s.verification.sprzecznosc_mr, "YES")))
     return next_alternative();
   kind.reset(s);
   std::string path;
@@ -155,14 +158,14 @@ Outcome load_alternative(Session& s, const SideBase& kind) {
   s.port.pane_write(kind.confirmation(name, path));
   s.port.note(kind.confirmation_title, kind.confirmation_note(name));
   if (kind.number_check != nullptr && !kind.number_check(s)) return fail_option();
-  kasowanie_jestem_tu(s);
+  store::kasowanie_jestem_tu(s);
   s.port.pane_write("\n");
   return done(path);
 }
 
 Outcome silent_alternative(Session& s, const SideBase& kind) {
-  if (s.store.nazwa_re.empty() || holds(s.verification.sprzecznosc_1z, "YES") ||
-      (kind.duplicate_numbers_block && holds(s.validation.rozne_numery, "NO")))
+  if (s.store.nazwa_re.empty() || store::holds(s.verification.sprzecznosc_1z, "YES") ||
+      (kind.duplicate_numbers_block && store::holds(s.validation.rozne_numery, "NO")))
     return next_alternative();
   return done("");
 }

@@ -3,16 +3,15 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "shell/clearing.h"
-#include "shell/later_checks.h"
 #include "store/kb_name.h"
+#include "windows/abstract_viewer.h"
 
 namespace qorm::shell {
 bool pamietaj_wyroznik_nazwy(Session& s, const std::string& file_name) {
   const std::optional<store::Token> name = store::knowledge_base_token(file_name);
   if (!name) return false;
   s.verification.rozszerzenie.add_front(facts::Str{name->rest});
-  s.shell.wyroznik.add(facts::Str{name->token});
+  s.store.wyroznik.add(facts::Str{name->token});
   return true;
 }
 
@@ -20,7 +19,7 @@ bool korespondencja(Session& s, const std::string& file_name) {
   const facts::Str* rule_base = s.store.nazwa_re.first();
   if (rule_base == nullptr) return true;
   const std::optional<store::Token> name = store::knowledge_base_token(file_name);
-  if (name && s.shell.wyroznik.contains([&](const facts::Str& w) { return w.value == name->token; }))
+  if (name && s.store.wyroznik.contains([&](const facts::Str& w) { return w.value == name->token; }))
     return true;
   const std::string base = platform::file_name_part(file_name);
   s.port.pane_write("\n");
@@ -43,7 +42,7 @@ bool obsluga_bledu_konsultacji(Session& s, const std::string& file_name,
   const std::string blanks(static_cast<std::size_t>(error.position - 1), ' ');
   const std::string message = store::load_error_message(error.number);
   s.port.pane_write("\n");
-  s.shell.blad.add(facts::Str{"error"});
+  s.store.blad.add(facts::Str{"error"});
   s.port.pane_write("\nSyntax error in file " + file_name + "\n" + error.line + "\n" + blanks +
                     "^\n" + message + "\n\n");
   s.port.note("Exception handling", "Syntax error in file " + platform::file_name_part(file_name) +
@@ -52,36 +51,19 @@ bool obsluga_bledu_konsultacji(Session& s, const std::string& file_name,
 }
 
 bool wyznacz_nazwe_opisu(Session& s) {
-  const facts::Str* name = s.shell.wyroznik.first();
+  const facts::Str* name = s.store.wyroznik.first();
   if (name == nullptr) return false;
-  s.shell.opis.add_front(facts::Str{"..\\ABSTRACTS\\" + name->value + ".ABS"});
+  s.store.opis.add_front(facts::Str{"..\\ABSTRACTS\\" + name->value + ".ABS"});
   return true;
 }
 
 bool czytaj_opis(Session& s) {
-  s.shell.opis.walk_until([&](const facts::Str& path) {
+  s.store.opis.walk_until([&](const facts::Str& path) {
     if (!platform::file_exists(path.value)) return false;
-    dlg_czytanie_opisu_Create(s);
+    windows::dlg_czytanie_opisu_Create(s);
     return true;
   });
   return true;
-}
-
-bool opcja_z_menu_szczegolowosci(Session& s, int level) {
-  switch (level) {
-    case 1:
-      kasowanie_szczegolowosc(s);
-      s.shell.szczegolowosc.add(facts::Str{"ma\xB3" "a"});  // "mała" in code page 1250
-      return true;
-    case 2:
-      kasowanie_szczegolowosc(s);
-      s.shell.szczegolowosc.add(facts::Str{"du\xBF" "a"});  // "duża"
-      return true;
-    case 3:
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace qorm::shell

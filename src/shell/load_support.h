@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "shell/session.h"
 #include "store/fact_file.h"
 
 namespace qorm::shell {
@@ -29,8 +29,5 @@ bool wyznacz_nazwe_opisu(Session& s);
 
 // Shows the first abstract named by `opis` whose file exists; succeeds also when there is none.
 bool czytaj_opis(Session& s);
-
-// The level of detail chosen in "Level of detail": 1 low, 2 high, 3 unchanged; else fails.
-bool opcja_z_menu_szczegolowosci(Session& s, int level);
 
 }  // namespace qorm::shell

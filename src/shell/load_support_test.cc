@@ -11,12 +11,12 @@ TEST(PamietajWyroznikNazwy, RecordsTheNameAtTheEndAndTheExtensionInFront) {
   ScriptedSession t;
   t.s.verification.rozszerzenie.add(facts::Str{"old"});
   ASSERT_TRUE(pamietaj_wyroznik_nazwy(t.s, "/kb/BASES/RUcars.AUB"));
-  EXPECT_EQ(t.s.shell.wyroznik.first()->value, "cars");
+  EXPECT_EQ(t.s.store.wyroznik.first()->value, "cars");
   EXPECT_EQ(t.s.verification.rozszerzenie.first()->value, ".AUB");
   for (const std::string name : {"/kb/R", "/kb/RU  "}) {
     ScriptedSession u;
     EXPECT_FALSE(pamietaj_wyroznik_nazwy(u.s, name)) << name;
-    EXPECT_TRUE(u.s.shell.wyroznik.empty());
+    EXPECT_TRUE(u.s.store.wyroznik.empty());
     EXPECT_TRUE(u.s.verification.rozszerzenie.empty());
   }
 }
@@ -24,7 +24,7 @@ TEST(PamietajWyroznikNazwy, RecordsTheNameAtTheEndAndTheExtensionInFront) {
 // A rule base RUcars.AUB loaded as the knowledge base "cars".
 void load_cars(Session& s) {
   s.store.nazwa_re.add(facts::Str{"RUcars.AUB"});
-  s.shell.wyroznik.add(facts::Str{"cars"});
+  s.store.wyroznik.add(facts::Str{"cars"});
 }
 
 TEST(Korespondencja, PassesOnlyTheKnowledgeBaseNameExactly) {
@@ -63,14 +63,14 @@ TEST(ObslugaBleduKonsultacji, ReportsOnlySyntaxErrorsWithAUsableColumn) {
     ScriptedSession t;
     EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", {c.number, "bad", c.position}));
     EXPECT_EQ(t.transcript(), "") << c.number << " " << c.position;
-    EXPECT_TRUE(t.s.shell.blad.empty());
+    EXPECT_TRUE(t.s.store.blad.empty());
   }
 }
 
 TEST(ObslugaBleduKonsultacji, PutsTheCaretUnderTheColumnAndRecordsTheError) {
   ScriptedSession t;
   EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", {1407, "rul(1)", 1}));
-  EXPECT_EQ(t.s.shell.blad.first()->value, "error");
+  EXPECT_EQ(t.s.store.blad.first()->value, "error");
   const std::string seen = t.transcript();
   EXPECT_NE(seen.find("pane| \npane| \npane| Syntax error in file /kb/RUx.AUB\npane| rul(1)\n"
                       "pane| ^\n"),
@@ -84,22 +84,10 @@ TEST(ObslugaBleduKonsultacji, PutsTheCaretUnderTheColumnAndRecordsTheError) {
 TEST(WyznaczNazweOpisu, RecordsTheAbstractPathInFront) {
   ScriptedSession t;
   EXPECT_FALSE(wyznacz_nazwe_opisu(t.s));
-  t.s.shell.opis.add(facts::Str{"older"});
-  t.s.shell.wyroznik.add(facts::Str{"cars"});
+  t.s.store.opis.add(facts::Str{"older"});
+  t.s.store.wyroznik.add(facts::Str{"cars"});
   ASSERT_TRUE(wyznacz_nazwe_opisu(t.s));
-  EXPECT_EQ(t.s.shell.opis.first()->value, "..\\ABSTRACTS\\cars.ABS");
-}
-
-TEST(OpcjaZMenuSzczegolowosci, KeepsOnlyTheLatestLevel) {
-  ScriptedSession t;
-  ASSERT_TRUE(opcja_z_menu_szczegolowosci(t.s, 2));
-  ASSERT_TRUE(opcja_z_menu_szczegolowosci(t.s, 1));
-  ASSERT_EQ(t.s.shell.szczegolowosc.size(), 1u);
-  EXPECT_EQ(t.s.shell.szczegolowosc.first()->value, "ma\xB3" "a");
-  ASSERT_TRUE(opcja_z_menu_szczegolowosci(t.s, 3));
-  EXPECT_EQ(t.s.shell.szczegolowosc.first()->value, "ma\xB3" "a");
-  EXPECT_FALSE(opcja_z_menu_szczegolowosci(t.s, 0));
-  EXPECT_FALSE(opcja_z_menu_szczegolowosci(t.s, 4));
+  EXPECT_EQ(t.s.store.opis.first()->value, "..\\ABSTRACTS\\cars.ABS");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/flattening_dialog.h"
+#include "dialogs/flattening_dialog.h"
 #include "store/fact_file.h"
 #include "store/lists.h"
 #include "store/number_syntax.h"
@@ -20,7 +20,7 @@ bool externally_inconsistent(const Session& s) {
 }
 
 void no_more_flattened_rules(Session& s) {
-  s.shell.tok.clear();
+  s.dialogs.tok.clear();
   s.port.note("Attention!", "There are no more flattened rules!");
 }
 
@@ -61,7 +61,7 @@ std::optional<facts::Strings> tryb_splaszczenia_1(Session& s) {
 }
 
 void dalej(Session& s) {
-  const facts::Str* tok = s.shell.tok.first();
+  const facts::Str* tok = s.dialogs.tok.first();
   const std::optional<int> number =
       tok == nullptr ? std::nullopt : store::integer_from_text(tok->value);
   if (!number) return no_more_flattened_rules(s);
@@ -85,7 +85,7 @@ void dalej(Session& s) {
     store::piszcr(s);
     store::piszcr(s);
     if (!show_versions(s, position, budget)) {
-      s.shell.tok.clear();
+      s.dialogs.tok.clear();
       return;
     }
     if (budget.spent()) break;
@@ -96,7 +96,7 @@ void dalej(Session& s) {
 bool flattening_a_chosen_rule(Session& s) {
   const std::optional<facts::Strings> lines = tryb_splaszczenia_1(s);
   if (!lines) return false;
-  dlg_wybor_reguly_do_splaszczenia_Create(s, *lines);
+  dialogs::dlg_wybor_reguly_do_splaszczenia_Create(s, *lines);
   dalej(s);
   return true;
 }

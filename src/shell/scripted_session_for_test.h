@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "session/session.h"
+#include "shell/session.h"
 #include "ui/scripted/scripted_port.h"
 
 namespace qorm::shell {
@@ -13,6 +13,7 @@ struct ScriptedSession {
   explicit ScriptedSession(const std::string& answers = "")
       : script(ui::Script::parse(answers)), port(script, out), s(port) {
     port.pane_open();
+    out.str("");  // the transcript starts with the message window open
   }
   std::string transcript() {
     port.flush_pane();

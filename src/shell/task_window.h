@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "session/session.h"
+#include "shell/session.h"
 #include "ui/port.h"
 
 namespace qorm::shell {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "dialogs/help.h"
 #include "shell/help.h"
 #include "shell/main_menu.h"
 #include "testing/in_directory.h"
@@ -55,7 +56,7 @@ TEST(MainMenu, TheSingleModelSubMenuIsGrey) {
 }
 
 TEST(TaskWindow, ClosingTheIntroEnablesExactlyTheCommandsThatNeedNoBase) {
-  testing::TestSession t;
+  testing::TestSession<Session> t;
   t.port.pane_close();
   TaskWindow task(t.s);
   task.start();
@@ -73,7 +74,7 @@ TEST(TaskWindow, ClosingTheIntroEnablesExactlyTheCommandsThatNeedNoBase) {
 }
 
 TEST(TaskWindow, TheCloseQuestionLetsTheWindowCloseOnlyOnYes) {
-  testing::TestSession t("no\nyes\n");
+  testing::TestSession<Session> t("no\nyes\n");
   TaskWindow task(t.s);
   EXPECT_FALSE(task.close_request());
   EXPECT_TRUE(task.close_request());
@@ -82,7 +83,7 @@ TEST(TaskWindow, TheCloseQuestionLetsTheWindowCloseOnlyOnYes) {
 }
 
 TEST(TaskWindow, ARunTimeErrorIsReportedAndEndsOnlyTheCommand) {
-  testing::TestSession t;
+  testing::TestSession<Session> t;
   TaskWindow task(t.s);
   EXPECT_FALSE(task.run_guarded([]() -> bool { throw ui::RunTimeError(7002, "No such file."); }));
   EXPECT_EQ(t.transcript(), "note| Error | Run-time error 7002:\\nNo such file.\n");
@@ -90,7 +91,7 @@ TEST(TaskWindow, ARunTimeErrorIsReportedAndEndsOnlyTheCommand) {
 }
 
 TEST(TaskWindow, EndAnsweredYesClosesTheProgramWithoutTheCloseQuestion) {
-  testing::TestSession t;
+  testing::TestSession<Session> t;
   TaskWindow task(t.s);
   EXPECT_FALSE(task.run_guarded([]() -> bool { throw ui::EndProgram(); }));
   EXPECT_TRUE(t.port.program_closed());
@@ -98,7 +99,7 @@ TEST(TaskWindow, EndAnsweredYesClosesTheProgramWithoutTheCloseQuestion) {
 }
 
 TEST(TaskWindow, AGreyedCommandDoesNotRun) {
-  testing::TestSession t;
+  testing::TestSession<Session> t;
   TaskWindow task(t.s);
   task.start();
   EXPECT_FALSE(task.command(10176));
@@ -106,11 +107,11 @@ TEST(TaskWindow, AGreyedCommandDoesNotRun) {
 }
 
 TEST(CheckHinstance, ResultsBelow32AreRunTimeErrorsOfThatNumber) {
-  EXPECT_NO_THROW(check_hinstance(32));
-  EXPECT_NO_THROW(check_hinstance(42));
+  EXPECT_NO_THROW(dialogs::check_hinstance(32));
+  EXPECT_NO_THROW(dialogs::check_hinstance(42));
   for (int result : {31, 2, 0}) {
     try {
-      check_hinstance(result);
+      dialogs::check_hinstance(result);
       ADD_FAILURE() << result;
     } catch (const ui::RunTimeError& e) {
       EXPECT_EQ(e.number, result);
@@ -121,7 +122,7 @@ TEST(CheckHinstance, ResultsBelow32AreRunTimeErrorsOfThatNumber) {
 TEST(Help, FindsTheHelpFileOfTheCurrentDirectoryWhateverItsLetterCase) {
   testing::TempDir dir;
   testing::InDirectory here(dir.path());
-  testing::TestSession t;
+  testing::TestSession<Session> t;
   EXPECT_FALSE(help_command(t.s));
   dir.write("QORM_au.CHM", "help");
   EXPECT_TRUE(help_command(t.s));

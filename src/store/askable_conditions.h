@@ -1,8 +1,8 @@
 // The askable conditions of the rule base, the test of declared facts, and the list writer.
 #pragma once
 
-#include "session/session.h"
 #include "store/bases.h"
+#include "store/session.h"
 
 namespace qorm::store {
 

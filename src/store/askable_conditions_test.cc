@@ -9,7 +9,7 @@ namespace qorm::store {
 namespace {
 
 using facts::Strings;
-using qorm::testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 TEST(AskableConditions, AreConditionsNoRuleConcludesInTheOrderOfTheirLastOccurrence) {
   TestSession t;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "store/session.h"
 
 namespace qorm::store {
 

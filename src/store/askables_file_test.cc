@@ -12,7 +12,7 @@
 namespace qorm::store {
 namespace {
 
-using qorm::testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 struct Bases {
   bool rules, models, constraints;

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "session/session.h"
 #include "store/action_result.h"
+#include "store/session.h"
 
 namespace qorm::store {
 

@@ -10,7 +10,7 @@ namespace qorm::store {
 namespace {
 
 using facts::Strings;
-using qorm::testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 TEST(AdviceBase, InspectionReadsTheFileThenSetsTheTitle) {
   qorm::testing::TempDir dir;

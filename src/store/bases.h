@@ -19,7 +19,8 @@ struct Str {
 struct StrList {
   Strings items;
 };
-// Tables of one integer: constraint numbers noted while the askables file is written.
+// Tables of one integer: constraint numbers noted while the askables file is written, and the
+// answers of dialogs.
 struct Int {
   int value = 0;
 };
@@ -117,3 +118,12 @@ using sounds = attachment;
 using nsounds = attachment;
 
 }  // namespace qorm::facts
+
+namespace qorm::store {
+
+// Whether a one-string table holds a fact equal to `value`: the verdict flags and marks.
+inline bool holds(const FactTable<facts::Str>& table, const std::string& value) {
+  return table.contains([&](const facts::Str& f) { return f.value == value; });
+}
+
+}  // namespace qorm::store

@@ -1,8 +1,7 @@
-// The two constraint bases: clearing, inspection and the joint reports, told once for both twins.
+// The two constraint bases: clearing and inspection, told once for both twins.
 #include "store/constraint_bases.h"
 
 #include "store/base_file_text.h"
-#include "store/diagnosis_reports.h"
 
 namespace qorm::store {
 
@@ -19,32 +18,20 @@ struct Twin {
   FactTable<facts::Str>& name;
   FactTable<facts::Str>& path;
   const char* title;
-  int inconsistency_option;
-  bool (*inconsistency_report)(Session&);
-  int redundancy_option;
-  bool (*redundancy_report)(Session&);
 };
 
 Twin exact(Session& s) {
   return Twin{.entries = s.store.constraint,
               .name = s.store.nazwa_og,
               .path = s.store.nazwa_og_pelna,
-              .title = "Inspection of Exact Constraint Base: ",
-              .inconsistency_option = 5,
-              .inconsistency_report = pisz_sprzecznosc_2,
-              .redundancy_option = 6,
-              .redundancy_report = pisz_nadmiar_2p};
+              .title = "Inspection of Exact Constraint Base: "};
 }
 
 Twin uncertain(Session& s) {
   return Twin{.entries = s.store.constraint_u,
               .name = s.store.nazwa_op,
               .path = s.store.nazwa_op_pelna,
-              .title = " Inspection of uncertain constraint base ",
-              .inconsistency_option = 6,
-              .inconsistency_report = pisz_sprzecznosc_2p,
-              .redundancy_option = 7,
-              .redundancy_report = pisz_nadmiar_2pp};
+              .title = " Inspection of uncertain constraint base "};
 }
 
 std::optional<ActionResult> inspect(Session& s, const Twin& twin) {
@@ -60,16 +47,8 @@ std::optional<ActionResult> inspect(Session& s, const Twin& twin) {
   return ActionResult{{}, std::move(text)};
 }
 
-std::optional<ActionResult> joint_report(Session& s, const Twin& twin, bool (*report)(Session&)) {
-  if (s.store.nazwa_re.empty() || twin.name.empty()) return std::nullopt;
-  if (!report(s)) return std::nullopt;
-  return ActionResult{};
-}
-
 std::optional<ActionResult> act(Session& s, const Twin& twin, int option) {
   if (option == 1) return inspect(s, twin);
-  if (option == twin.inconsistency_option) return joint_report(s, twin, twin.inconsistency_report);
-  if (option == twin.redundancy_option) return joint_report(s, twin, twin.redundancy_report);
   return std::nullopt;
 }
 

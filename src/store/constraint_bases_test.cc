@@ -10,7 +10,7 @@
 namespace qorm::store {
 namespace {
 
-using qorm::testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 TEST(ConstraintInspection, ReturnsTheFileOfTheNewestLoadAndTitlesItWithItsName) {
   qorm::testing::TempDir dir;

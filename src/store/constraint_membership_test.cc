@@ -13,7 +13,7 @@ TEST(ExactConstraintMembership, OnlyExactConstraintsAndExactSpelling) {
     const char* condition;
     bool member;
   };
-  qorm::testing::TestSession t;
+  qorm::testing::TestSession<Session> t;
   t.s.store.constraint.add({1, {"x", "y"}});
   t.s.store.constraint.add({2, {"z", "x", "nw"}});
   t.s.store.constraint_u.add({3, {"u", "v"}});

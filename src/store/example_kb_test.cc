@@ -1,11 +1,8 @@
-// The bundled example knowledge base: it loads cleanly, finds its side files, and its askables,
-// askables file and a consultation's summary file match the golden files in testdata/.
+// The bundled example knowledge base: it loads cleanly, finds its side files, and its askables
+// and askables file match the golden files in testdata/.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/files.h"
 #include "platform/files_match.h"
@@ -16,8 +13,9 @@
 #include "store/naming_checks.h"
 #include "store/sections.h"
 #include "store/side_file_paths.h"
-#include "store/summary_file.h"
+#include "testing/golden_file.h"
 #include "testing/in_directory.h"
+#include "testing/knowledge_base.h"
 #include "testing/temp_dir.h"
 #include "testing/test_session.h"
 
@@ -25,7 +23,7 @@ namespace qorm::store {
 namespace {
 
 namespace fs = std::filesystem;
-using qorm::testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 // Found from this source file, wherever the test runs.
 const fs::path kHere = fs::path(__FILE__).parent_path();
@@ -41,24 +39,9 @@ void load_base(Section section, const std::string& file) {
 // The store's share of loading every base of the example, in the order a user loads them.
 void load_example(Session& s) {
   Tables& t = s.store;
-  load_base(rule_base_section(t), "RUCAR.AUB");
-  t.nazwa_re_pelna.add({(kBases / "RUCAR.AUB").string()});
-  t.nazwa_re.add_front({"RUCAR.AUB"});
-  s.shell.wyroznik.add({"CAR"});
-  const facts::Strings askable = wyznacz_warunki_dopytywalne(s);
-  pamietaj_liste_dopytywalnych(s, askable);
-  pamietaj_warunki_dopytywalne(s, askable);
+  qorm::testing::load_rule_base_file(s, (kBases / "RUCAR.AUB").string());
   ASSERT_TRUE(testowanie_dopytywalnosci_faktow(s));
-
-  load_base(model_base_section(t), "MOCAR.AUB");
-  t.nazwa_mo.add_front({"MOCAR.AUB"});
-  wyznacz_i_pamietaj_argumenty_modeli(s);
-  wyznacz_i_pamietaj_wnioski_modeli(s);
-  wyznacz_i_pamietaj_warunki_stosowania_modeli(s);
-  wyznacz_i_pamietaj_wyniki_modeli(s);
-  ASSERT_TRUE(redukuj_warunki_dopytywalne(s));
-  ASSERT_TRUE(wyznacz_dopytywalne_zmienne(s));
-  ASSERT_TRUE(wyznacz_warunki_i_argumenty_dopytywalne(s));
+  qorm::testing::load_model_base_file(s, (kBases / "MOCAR.AUB").string());
   ASSERT_TRUE(wnioski_modeli_a_wnioski_regul(s));
   ASSERT_TRUE(testowanie_dopytywalnosci_argumentow(s));
 
@@ -74,19 +57,8 @@ void load_example(Session& s) {
   t.nazwa_me.add_front({(kBases / "SOCAR.AUB").string()});
 }
 
-// Compares `actual` with the golden file `name`; UPDATE_GOLDEN=1 in the environment rewrites it.
 void expect_golden(const std::string& name, const std::string& actual) {
-  const fs::path path = kGolden / name;
-  if (std::getenv("UPDATE_GOLDEN") != nullptr) {
-    fs::create_directories(kGolden);
-    std::ofstream(path, std::ios::binary) << actual;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "no golden file " << path << "; run with UPDATE_GOLDEN=1 to write it";
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(actual, expected.str()) << name;
+  qorm::testing::expect_golden(kGolden / name, actual);
 }
 
 std::string listed(const std::string& heading, const FactTable<facts::StrList>& table) {
@@ -160,33 +132,6 @@ TEST(ExampleKnowledgeBase, AskablesFile) {
   zachowaj(t.s);
   ASSERT_EQ(t.s.store.nazwa_pliku_war_arg.size(), 1u);
   expect_golden("example_askables_file.txt", dir.read("askables.txt"));
-}
-
-// The state a backward consultation on flat_battery leaves: a cold morning (declared), the
-// engine does not turn over, silence on the key, dim lights, an old battery.
-TEST(ExampleKnowledgeBase, SummaryFileOfAConsultation) {
-  qorm::testing::TempDir dir;
-  TestSession t("yes\nfile " + (dir.path() / "summary.txt").string() + "\n");
-  load_example(t.s);
-  t.s.inference.etykieta.add({"Saturday, 7 a.m., car parked outside"});
-  const std::pair<const char*, double> established[] = {
-      {"No condition", 1.0},        {"cold_weather", 0.6},    {"ncold_weather", -0.6},
-      {"engine_cranks", -1.0},      {"nengine_cranks", 1.0},  {"silence_on_key", 1.0},
-      {"nsilence_on_key", -1.0},    {"clicking_noise", -1.0}, {"grinding_noise", -1.0},
-      {"lights_dim", 0.8},          {"nlights_dim", -0.8},    {"starter_circuit_dead", 0.72},
-      {"battery_voltage_low", 0.9}, {"battery_old", 1.0},     {"nbattery_old", -1.0},
-      {"flat_battery", 0.85},       {"nflat_battery", -0.85}, {"thick_oil", -0.3},
-  };
-  for (const auto& [name, cf] : established) t.s.inference.wypadkowa_prbd.add({name, cf});
-  for (const auto& [name, value] : {std::pair<const char*, double>{"tank_capacity", 50},
-                                    {"battery_voltage", 11.9},
-                                    {"battery_age", 7},
-                                    {"outside_temperature", -8},
-                                    {"oil_drag", 502.4},
-                                    {"12.2", 12.2}})
-    t.s.inference.zmienna_ustalona.add({name, value});
-  podsumowanie(t.s);
-  expect_golden("example_summary.txt", dir.read("summary.txt"));
 }
 
 }  // namespace

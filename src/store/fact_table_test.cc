@@ -1,4 +1,4 @@
-// Tests of FactTable: order, removal and the walk's view of rows added and removed during it.
+// The walk rules and the order of both fact tables, plain and indexed: one typed suite.
 #include "store/fact_table.h"
 
 #include <gtest/gtest.h>
@@ -6,30 +6,43 @@
 #include <string>
 #include <vector>
 
+#include "store/indexed_fact_table.h"
+
 namespace qorm {
 namespace {
 
 struct Row {
   int v;
 };
+struct ByParity {
+  int operator()(const Row& r) const { return r.v % 2; }
+};
 
-std::vector<int> values(const FactTable<Row>& t) {
-  std::vector<int> out;
-  for (const Row& r : t.rows()) out.push_back(r.v);
-  return out;
-}
+template <class Table>
+class FactTables : public ::testing::Test {
+ protected:
+  std::vector<int> values() const {
+    std::vector<int> out;
+    for (const Row& r : t.rows()) out.push_back(r.v);
+    return out;
+  }
+  Table t;
+};
 
-TEST(FactTable, AddsAtBothEndsAndRemoves) {
-  FactTable<Row> t;
+using Tables = ::testing::Types<FactTable<Row>, IndexedFactTable<Row, ByParity>>;
+TYPED_TEST_SUITE(FactTables, Tables);
+
+TYPED_TEST(FactTables, AddsAtBothEndsAndRemoves) {
+  auto& t = this->t;
   t.add({2});
   t.add({3});
   t.add_front({1});
   t.add({2});
-  EXPECT_EQ(values(t), (std::vector<int>{1, 2, 3, 2}));
+  EXPECT_EQ(this->values(), (std::vector<int>{1, 2, 3, 2}));
   EXPECT_TRUE(t.remove_first([](const Row& r) { return r.v == 2; }));
-  EXPECT_EQ(values(t), (std::vector<int>{1, 3, 2}));
+  EXPECT_EQ(this->values(), (std::vector<int>{1, 3, 2}));
   EXPECT_EQ(t.remove_all([](const Row& r) { return r.v > 1; }), 2u);
-  EXPECT_EQ(values(t), (std::vector<int>{1}));
+  EXPECT_EQ(this->values(), (std::vector<int>{1}));
   EXPECT_FALSE(t.remove_first([](const Row& r) { return r.v == 9; }));
   ASSERT_NE(t.first(), nullptr);
   EXPECT_EQ(t.first()->v, 1);
@@ -38,8 +51,8 @@ TEST(FactTable, AddsAtBothEndsAndRemoves) {
   EXPECT_EQ(t.first(), nullptr);
 }
 
-TEST(FactTable, WalkSeesRowsAddedAtTheEndButNotAtTheFront) {
-  FactTable<Row> t;
+TYPED_TEST(FactTables, WalkSeesRowsAddedAtTheEndButNotAtTheFront) {
+  auto& t = this->t;
   t.add({1});
   t.add({2});
   std::vector<int> seen;
@@ -49,11 +62,11 @@ TEST(FactTable, WalkSeesRowsAddedAtTheEndButNotAtTheFront) {
     if (r.v < 3) t.add({r.v + 2});
   });
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(values(t), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(this->values(), (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
-TEST(FactTable, WalkSkipsRowsRemovedDuringIt) {
-  FactTable<Row> t;
+TYPED_TEST(FactTables, WalkSkipsRowsRemovedDuringIt) {
+  auto& t = this->t;
   for (int v = 1; v <= 5; ++v) t.add({v});
   std::vector<int> seen;
   t.walk([&](const Row& r) {
@@ -64,11 +77,11 @@ TEST(FactTable, WalkSkipsRowsRemovedDuringIt) {
     }
   });
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 5}));
-  EXPECT_EQ(values(t), (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(this->values(), (std::vector<int>{1, 3, 5}));
 }
 
-TEST(FactTable, WalkUntilStopsAtTheAcceptedRow) {
-  FactTable<Row> t;
+TYPED_TEST(FactTables, WalkUntilStopsAtTheAcceptedRow) {
+  auto& t = this->t;
   for (int v = 1; v <= 5; ++v) t.add({v});
   int last = 0;
   EXPECT_TRUE(t.walk_until([&](const Row& r) { return (last = r.v) == 3; }));
@@ -76,11 +89,11 @@ TEST(FactTable, WalkUntilStopsAtTheAcceptedRow) {
   EXPECT_FALSE(t.walk_until([](const Row&) { return false; }));
 }
 
-TEST(FactTable, ManyRemovalsFromTheFrontKeepOrder) {
-  FactTable<Row> t;
+TYPED_TEST(FactTables, ManyRemovalsFromTheFrontKeepOrder) {
+  auto& t = this->t;
   for (int v = 0; v < 1000; ++v) t.add({v});
   for (int v = 0; v < 999; ++v) ASSERT_TRUE(t.remove_first());
-  EXPECT_EQ(values(t), (std::vector<int>{999}));
+  EXPECT_EQ(this->values(), (std::vector<int>{999}));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "session/session.h"
 #include "store/bases.h"
+#include "store/session.h"
 
 namespace qorm::store {
 

@@ -2,7 +2,6 @@
 #include "store/model_base.h"
 
 #include "store/base_file_text.h"
-#include "store/diagnosis_reports.h"
 
 namespace qorm::store {
 
@@ -20,7 +19,6 @@ void kasowanie_argumentow_dopytywalnych(Session& s) {
 void kasowanie_listy_wynikow_modeli(Session& s) { s.store.lista_wynikow_modeli.clear(); }
 void kasowanie_listy_warunkow_stosowania(Session& s) { s.store.lista_warunkow_stosowania.clear(); }
 void kasowanie_listy_wnioskow_modeli(Session& s) { s.store.lista_wnioskow_modeli.clear(); }
-void kasowanie_zmienna_ustalona(Session& s) { s.inference.zmienna_ustalona.clear(); }
 
 void unload_model_base(Session& s) {
   kasowanie_dmodel(s);
@@ -56,25 +54,12 @@ std::optional<ActionResult> askable_arguments(Session& s) {
 }
 
 std::optional<ActionResult> joint_askables(Session& s) {
-  const facts::Str* kb = s.shell.wyroznik.first();
+  const facts::Str* kb = s.store.wyroznik.first();
   const facts::StrList* joint = s.store.lista_warunkow_i_argumentow_dopytywalnych.first();
   if (s.store.nazwa_mo.empty() || kb == nullptr || joint == nullptr) return std::nullopt;
   return ActionResult{
       joint->items,
       "Joint askable conditions and arguments for  rule- and model base " + kb->value};
-}
-
-// The model-base report, tried once for each recorded inconsistent model base.
-bool model_base_report(Session& s) {
-  return s.store.duplikat_nazwy_mo.walk_until(
-      [&](const facts::Str&) { return pisz_sprzecznosc_mz(s); });
-}
-
-// The joint report, tried once for each pair of a model-base and a rule-base name.
-bool joint_report(Session& s) {
-  return s.store.nazwa_mo.walk_until([&](const facts::Str&) {
-    return s.store.nazwa_re.walk_until([&](const facts::Str&) { return pisz_sprzecznosc_mr(s); });
-  });
 }
 
 }  // namespace
@@ -90,15 +75,17 @@ std::optional<ActionResult> dzialanie_w_bazie_modeli(Session& s, int option) {
     case 5:
       unload_model_base(s);
       return unused_result();
-    case 7:
-      if (!model_base_report(s)) return std::nullopt;
-      return ActionResult{};
-    case 8:
-      if (!joint_report(s)) return std::nullopt;
-      return ActionResult{};
     default:
       return std::nullopt;
   }
+}
+
+void kasowanie_duplikat_nazwy_mo(Session& s) { s.store.duplikat_nazwy_mo.clear(); }
+void kasowanie_listy_argumentow_modeli(Session& s) {
+  s.store.lista_argumentow_modelu_arytmetycznego.clear();
+}
+void kasowanie_lista_argumentow_modelu_arytmetycznego(Session& s) {
+  s.store.lista_argumentow_modelu_arytmetycznego.clear();
 }
 
 }  // namespace qorm::store

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "session/session.h"
 #include "store/action_result.h"
+#include "store/session.h"
 
 namespace qorm::store {
 
@@ -21,7 +21,9 @@ void kasowanie_argumentow_dopytywalnych(Session& s);   // lista_argumentow_dopyt
 void kasowanie_listy_wynikow_modeli(Session& s);       // lista_wynikow_modeli
 void kasowanie_listy_warunkow_stosowania(Session& s);  // lista_warunkow_stosowania
 void kasowanie_listy_wnioskow_modeli(Session& s);      // lista_wnioskow_modeli
-void kasowanie_zmienna_ustalona(Session& s);           // zmienna_ustalona
+void kasowanie_duplikat_nazwy_mo(Session& s);
+void kasowanie_listy_argumentow_modeli(Session& s);  // `lista_argumentow_modelu_arytmetycznego`
+void kasowanie_lista_argumentow_modelu_arytmetycznego(Session& s);
 
 // Unloads the model base: its four model tables, the known arguments and its name, in that
 // order. Declared facts, exclusive go-ahead groups, the full path and the derived lists stay.
@@ -29,9 +31,9 @@ void unload_model_base(Session& s);
 
 // The model-base commands of the main menu: 1 the text of the model-base file (sets the title),
 // 2 the askable arguments, 3 the joint askable conditions and arguments, each with its caption,
-// 5 unloads the base after its file was deleted, 7 and 8 the reports on the inconsistencies of
-// the model base and on joint inconsistencies of models and rules. Any other option fails, and
-// so does an option whose base, list or report is missing.
+// 5 unloads the base after its file was deleted. The reports on its inconsistencies are the
+// verification's own. Any other option fails, and so does an option whose base or list is
+// missing.
 std::optional<ActionResult> dzialanie_w_bazie_modeli(Session& s, int option);
 
 }  // namespace qorm::store

@@ -12,7 +12,7 @@ namespace qorm::store {
 namespace {
 
 using facts::Strings;
-using qorm::testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 // One model of each kind and shape whose answers the views must tell apart.
 void add_models(Tables& t) {
@@ -96,7 +96,7 @@ TEST(ModelBaseAskables, ReturnTheArgumentsOrTheJointList) {
   EXPECT_EQ(arguments->list, Strings{"temp"});
   EXPECT_EQ(arguments->text, "Askable conditions and arguments for model base MOCAR.AUB");
   EXPECT_FALSE(dzialanie_w_bazie_modeli(t.s, 3));  // no knowledge-base name
-  t.s.shell.wyroznik.add({"CAR"});
+  t.s.store.wyroznik.add({"CAR"});
   const auto joint = dzialanie_w_bazie_modeli(t.s, 3);
   ASSERT_TRUE(joint);
   EXPECT_EQ(joint->list, (Strings{"cold", "temp"}));

@@ -1,7 +1,7 @@
 // The lists derived from a model base: model names, the display list, askable arguments.
 #pragma once
 
-#include "session/session.h"
+#include "store/session.h"
 
 namespace qorm::store {
 

@@ -10,7 +10,7 @@ namespace qorm::store {
 namespace {
 
 using facts::Strings;
-using qorm::testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 // A loaded rule base whose askable conditions are cold, damp and hot; it concludes dead.
 void rule_base(Tables& t) {
@@ -76,7 +76,8 @@ TEST(AskableArguments, AreNamesNoModelYieldsAndNoRuleConcludes) {
   st.model_b.add({1, "No condition", "hot", "temp", ">", "30", 1, "cf"});  // temp, not 30
   st.model_b.add({2, "damp", "pressure", "force", "/", "area", 1, "1"});   // go-ahead damp
   st.model_b.add({3, "nwet", "force", "mass", "*", "nitrogen", 1, "1"});  // force is a result
-  st.model_e.add({4, "No condition", "top", "max_list", {"-3", "1E3", "inf", "INF", "dead"}, 1, "1"});
+  st.model_e.add(
+      {4, "No condition", "top", "max_list", {"-3", "1E3", "inf", "INF", "dead"}, 1, "1"});
   st.model_lin.add({5, "No condition", "y", {"2", "k"}, {"x", "x"}, 1, "1"});
   st.model_poly.add({6, "No condition", "p", "Zeta", {"1", "a1"}, {0, 1}, 1, "1"});
   ASSERT_TRUE(derive(t.s));

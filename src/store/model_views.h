@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "session/session.h"
 #include "store/bases.h"
+#include "store/session.h"
 
 namespace qorm::store {
 

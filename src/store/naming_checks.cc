@@ -9,13 +9,10 @@
 #include "store/model_base.h"
 #include "store/rule_base.h"
 #include "store/set_operations.h"
+#include "ui/ids.h"
 
 namespace qorm::store {
-
 namespace {
-
-constexpr int kForwardChaining = 10170;
-constexpr int kBackwardChaining = 10171;
 
 std::optional<facts::Strings> list_of(const FactTable<facts::StrList>& table) {
   const facts::StrList* first = table.first();
@@ -42,8 +39,8 @@ void unload_both_bases(Session& s) {
 }
 
 void grey_chaining(Session& s) {
-  s.port.set_menu_enabled(kForwardChaining, false);
-  s.port.set_menu_enabled(kBackwardChaining, false);
+  s.port.set_menu_enabled(ui::menu::kForwardChaining, false);
+  s.port.set_menu_enabled(ui::menu::kBackwardChaining, false);
 }
 
 // The texts by which the two kinds of clash differ; the rest of their reports is shared.

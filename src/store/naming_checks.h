@@ -1,7 +1,7 @@
 // The naming checks between the rule base and the model base.
 #pragma once
 
-#include "session/session.h"
+#include "store/session.h"
 
 namespace qorm::store {
 

@@ -11,7 +11,7 @@ namespace qorm::store {
 namespace {
 
 using facts::Strings;
-using qorm::testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 // Loads the rules and models into a session and derives the lists the checks read, as the rule
 // and model load sequences do.

@@ -130,6 +130,4 @@ std::optional<T> whole(std::string_view text,
 
 std::optional<int> integer_from_text(std::string_view text) { return whole(text, scan_integer); }
 
-std::optional<double> real_from_text(std::string_view text) { return whole(text, scan_real); }
-
 }  // namespace qorm::store

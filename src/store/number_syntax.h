@@ -22,8 +22,8 @@ NumberScan scan_integer(std::string_view text, std::size_t& pos, int& value);
 // success `pos` is moved past the number; otherwise it stays.
 NumberScan scan_real(std::string_view text, std::size_t& pos, double& value);
 
-// The whole text read as one integer (real), with blanks allowed before and after it.
+// The whole text read as one integer, with blanks allowed before and after it. (A whole text
+// read as a real is store/real_reading.h's.)
 std::optional<int> integer_from_text(std::string_view text);
-std::optional<double> real_from_text(std::string_view text);
 
 }  // namespace qorm::store

@@ -5,9 +5,8 @@
 
 namespace qorm::store {
 
-// True when `name` reads whole as a real number: a real of the fact-file syntax with any blanks
-// before and after it, or, with no blank at all, NAN or INF in any letter case after an
-// optional sign.
+// True when `name` reads as a real (store/real_reading.h): a number with any blanks before and
+// after it, or, with no blank at all, NAN or INF in any letter case after an optional sign.
 bool is_numeric_constant(const std::string& name);
 
 }  // namespace qorm::store

@@ -13,7 +13,6 @@
 #include "store/naming_checks.h"
 #include "store/rule_base.h"
 #include "store/side_file_paths.h"
-#include "store/summary_file.h"
 #include "testing/temp_dir.h"
 #include "testing/test_session.h"
 
@@ -68,7 +67,7 @@ TEST(OddBases, RunEveryOperationToItsEnd) {
     SCOPED_TRACE(seed);
     qorm::testing::TempDir dir;
     const std::string file = (dir.path() / "out.txt").string();
-    qorm::testing::TestSession t("file " + file + "\nyes\nfile " + file + "\n");
+    qorm::testing::TestSession<Session> t("file " + file + "\n");
     Session& s = t.s;
     Odd odd(seed);
     odd.fill(s.store);
@@ -82,9 +81,6 @@ TEST(OddBases, RunEveryOperationToItsEnd) {
     wyznacz_dopytywalne_zmienne(s);
     wyznacz_warunki_i_argumenty_dopytywalne(s);
     zachowaj(s);
-    s.inference.wypadkowa_prbd.add({odd.name(), -1.0});
-    s.inference.zmienna_ustalona.add({odd.name(), 5.0});
-    podsumowanie(s);
     for (int option : {2, 3}) dzialanie_w_bazie_modeli(s, option);
     dzialanie_w_bazie_regul(s, 2);
     dzialanie_w_bazie_rad(s, 5);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "session/session.h"
 #include "store/fact_file.h"
+#include "store/session.h"
 
 namespace qorm::store {
 

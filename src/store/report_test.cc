@@ -15,7 +15,10 @@ namespace {
 
 class ReportTest : public ::testing::Test {
  protected:
-  ReportTest() { port.pane_open(); }
+  ReportTest() {
+    port.pane_open();
+    out.str("");
+  }
 
   // The report text; "<none>" while there is no report fact.
   std::string text() const {

@@ -93,4 +93,6 @@ std::optional<ActionResult> dzialanie_w_bazie_regul(Session& s, int option) {
   }
 }
 
+void kasowanie_dysjunkt(Session& s) { s.store.disjunctive_rule.clear(); }
+
 }  // namespace qorm::store

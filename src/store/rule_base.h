@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "session/session.h"
 #include "store/action_result.h"
+#include "store/session.h"
 
 namespace qorm::store {
 
@@ -16,12 +16,13 @@ void kasowanie_nazwy_re(Session& s);                        // nazwa_re, then na
 void kasowanie_listy_warunkow(Session& s);                  // lista_warunkow
 void kasowanie_listy_wnioskow_regul(Session& s);            // lista_wnioskow_regul
 void kasowanie_listy_warunkow_i_argumentow_dopytywalnych(Session& s);
+void kasowanie_dysjunkt(Session& s);  // `disjunctive_rule`, not the chaining table `dysjunkt`
 
 // The rule-base commands of the main menu: 1 the text of the rule-base file (sets the title),
 // 2 the askable conditions with their caption, 4 clears the base after a new one was created,
-// 5 unloads it after its file was deleted. Any other option fails, and so does an option whose
-// base is missing. The diagnosis options 6, 7 and 9 belong to the verification, which builds on
-// the store.
+// 5 unloads it after its file was deleted. The reports on its inconsistencies and redundancies
+// are the verification's own. Any other option fails, and so does an option whose base is
+// missing.
 std::optional<ActionResult> dzialanie_w_bazie_regul(Session& s, int option);
 
 }  // namespace qorm::store

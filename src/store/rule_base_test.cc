@@ -11,7 +11,7 @@ namespace qorm::store {
 namespace {
 
 using facts::Strings;
-using qorm::testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 void load_names(Session& s, const std::string& path) {
   s.store.nazwa_re_pelna.add({path});

@@ -104,9 +104,10 @@ std::vector<Value> values_of(const Row& row) {
 
 }  // namespace detail
 
-// A section table whose facts go to the end of `table`; the table must outlive the binding.
-template <class Row>
-Binding bind(std::string name, FactTable<Row>& table) {
+// A section table whose facts go to the end of `table`, a fact table of rows of one shape, plain
+// or indexed; the table must outlive the binding.
+template <template <class...> class Table, class Row, class... Key>
+Binding bind(std::string name, Table<Row, Key...>& table) {
   return Binding{
       TableDecl{std::move(name), detail::arg_types<Row>()},
       [&table](std::vector<Value>&& args) { table.add(detail::row_from<Row>(std::move(args))); },

@@ -8,7 +8,7 @@
 namespace qorm::store {
 
 std::optional<std::string> czytaj_wyroznik(Session& s) {
-  if (const facts::Str* kb = s.shell.wyroznik.first()) return kb->value;
+  if (const facts::Str* kb = s.store.wyroznik.first()) return kb->value;
   const facts::Str* advice = s.store.nazwa_ra.first();
   if (advice == nullptr) return std::nullopt;
   const std::optional<Token> token = knowledge_base_token(platform::file_name_part(advice->value));
@@ -27,7 +27,7 @@ namespace {
 facts::Strings candidates(Session& s, const std::string& directory, const std::string& name,
                           const std::string& extension) {
   facts::Strings paths;
-  if (const facts::Str* kb = s.shell.wyroznik.first())
+  if (const facts::Str* kb = s.store.wyroznik.first())
     paths.push_back(directory + kb->value + "\\" + name);
   if (const std::optional<std::string> kb = czytaj_wyroznik(s))
     paths.push_back(directory + *kb + "\\" + name + extension);

@@ -11,11 +11,11 @@ namespace qorm::store {
 namespace {
 
 using facts::Strings;
-using qorm::testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 TEST(SideFilePaths, FollowTheRecordedKnowledgeBaseName) {
   TestSession t;
-  t.s.shell.wyroznik.add({"HEART"});
+  t.s.store.wyroznik.add({"HEART"});
   EXPECT_EQ(czytaj_wyroznik(t.s), "HEART");
   EXPECT_EQ(nazwa_pelna_rady(t.s, "diet.HLP"), "..\\ADVICES\\HEART\\diet.HLP");
   EXPECT_EQ(nazwa_pelna_grafiki(t.s, "lung"),
@@ -47,7 +47,7 @@ TEST(SideFiles, AreFoundWhateverTheLetterCaseOnDisk) {
   dir.write("Sounds/CAR/horn.wav", "sound");
   qorm::testing::InDirectory in(dir.path() / "bases");
   TestSession t;
-  t.s.shell.wyroznik.add({"CAR"});
+  t.s.store.wyroznik.add({"CAR"});
   EXPECT_EQ(first_existing({*nazwa_pelna_rady(t.s, "BATTERY.HLP")}),
             "..\\ADVICES\\CAR\\BATTERY.HLP");
   EXPECT_EQ(first_existing(nazwa_pelna_grafiki(t.s, "Battery")), "..\\GRAPHICS\\CAR\\Battery.bmp");

@@ -1,10 +1,55 @@
 // StoreTables: the fact tables of the knowledge-base store, held by the session.
 #pragma once
 
+#include <string>
+
 #include "store/bases.h"
 #include "store/fact_table.h"
+#include "store/indexed_fact_table.h"
+
+namespace qorm::facts {
+
+// The rules of one conclusion that have not yet contributed in this consultation.
+struct lista_numerow_regul {
+  std::string conclusion;
+  Ints rule_numbers;
+};
+using lista_numerow_regul_kumulatywnych = lista_numerow_regul;
+using lista_numerow_regul_dysjunktywnych = lista_numerow_regul;
+
+// A rule that has the condition among its conditions (once per occurrence).
+struct rule_condition {
+  std::string condition;
+  int rule_no = 0;
+};
+
+}  // namespace qorm::facts
 
 namespace qorm::store {
+
+// The keys by which the rule groups, and the tables of a consultation, are looked up.
+struct ByConclusion {
+  template <class Row>
+  const std::string& operator()(const Row& r) const {
+    return r.conclusion;
+  }
+};
+struct ByResult {
+  template <class Model>
+  const std::string& operator()(const Model& m) const {
+    return m.result;
+  }
+};
+struct ByCondition {
+  const std::string& operator()(const facts::rule_condition& r) const { return r.condition; }
+};
+
+// A table of models of one kind, found by result or conclusion.
+template <class Model>
+using ModelTable = IndexedFactTable<Model, ByResult>;
+
+// A table of pending lists, cumulative or disjunctive.
+using PendingLists = IndexedFactTable<facts::lista_numerow_regul, ByConclusion>;
 
 // Readers that need one value take the first fact of a table. A base counts as loaded exactly
 // while its short name table (`nazwa_re`, `nazwa_mo`, `nazwa_og`, `nazwa_op`, `nazwa_ra`,
@@ -13,13 +58,24 @@ struct Tables {
   // Rule base: the section read from "RU*.AUB" (remark and set-aside lines are kept nowhere).
   FactTable<facts::fact> fact;
   FactTable<facts::StrList> lista_wszystkich_dopytywalnych_dla_wyswietlania;  // display list
-  FactTable<facts::rule> rule;
-  FactTable<facts::disjunctive_rule> disjunctive_rule;
+  // The rules and disjunctive declarations, found by conclusion.
+  IndexedFactTable<facts::rule, ByConclusion> rule;
+  IndexedFactTable<facts::disjunctive_rule, ByConclusion> disjunctive_rule;
   // Rule base: loaded-base names and the lists derived from the rules.
   FactTable<facts::Str> nazwa_re;                  // file name without directory
   FactTable<facts::Str> nazwa_re_pelna;            // full path
   FactTable<facts::StrList> lista_warunkow;        // conditions, "n" stripped, no repeats
   FactTable<facts::StrList> lista_wnioskow_regul;  // conclusions, no repeats
+  FactTable<facts::Str> wyroznik;                  // the knowledge-base name
+  FactTable<facts::Str> opis;  // "..\ABSTRACTS\" + knowledge-base name + ".ABS"
+
+  // The rule groups: the pending rules per conclusion, built when a rule base is loaded and
+  // again when a consultation starts, and reduced as the rules contribute.
+  PendingLists lista_numerow_regul_kumulatywnych;
+  PendingLists lista_numerow_regul_dysjunktywnych;
+  // The rules by each of their conditions, rebuilt with the cumulative pending lists, so that
+  // re-arming the rules of a condition does not scan the rule base.
+  IndexedFactTable<facts::rule_condition, ByCondition> rules_by_condition;
 
   // Askable conditions of the rule base.
   FactTable<facts::Str> dopytywalny;
@@ -30,10 +86,11 @@ struct Tables {
   FactTable<facts::argument_known> argument_known;
   FactTable<facts::exclusive_models> exclusive_models;
   FactTable<facts::m_fact> m_fact;
-  FactTable<facts::model_b> model_b;
-  FactTable<facts::model_e> model_e;
-  FactTable<facts::model_lin> model_lin;
-  FactTable<facts::model_poly> model_poly;
+  // The models, found by result or conclusion.
+  ModelTable<facts::model_b> model_b;
+  ModelTable<facts::model_e> model_e;
+  ModelTable<facts::model_lin> model_lin;
+  ModelTable<facts::model_poly> model_poly;
   FactTable<facts::Str> nazwa_pliku_war_arg;  // the askables file just written
   FactTable<facts::Str> nazwa_mo_pelna;       // full path; no clearing removes it
   // Model base: name and the lists derived from the models.
@@ -74,6 +131,11 @@ struct Tables {
 
   // The summary file while it is written.
   FactTable<facts::Str> nazwa_podsumowania;
+
+  // The state of a base load: "error" after a syntax error since the last rule-base load, and
+  // "YES" while a base load is in progress.
+  FactTable<facts::Str> blad;
+  FactTable<facts::Str> jestem_tu;
 
   // The report text: one fact once the first report has been started.
   FactTable<facts::Str> tekst_raportu;

@@ -89,6 +89,29 @@ struct AdviceTextDialog {
   std::string text;
 };
 
+// A choice of the import from an external data source, "External data sources" (10019) or "Data
+// from external data source" (10017): one list under a group box captioned `group`, starting with
+// its first entry selected, and "&OK".
+struct ImportChoiceDialog {
+  int resource = 0;
+  std::string title;
+  std::string group;
+  std::vector<std::string> items;  // in the order shown
+};
+
+// "Imported facts inspection" (10012): the lines of the imported facts and of the imported argument
+// values, each list under its group box, and "&OK". The rows the import passed over stand in a
+// third group, shown only when there are any.
+struct ImportedFactsDialog {
+  std::string title;
+  std::string facts_group;
+  std::vector<std::string> facts;
+  std::string arguments_group;
+  std::vector<std::string> arguments;
+  std::string skipped_group;
+  std::vector<std::string> skipped;
+};
+
 template <class T>
 struct Answer {
   Closed closed = Closed::Cancel;
@@ -154,6 +177,13 @@ class Port {
   virtual void advice_file_dialog(const AdviceFileDialog& dialog,
                                   const std::function<bool(const std::string&)>& ok) = 0;
   virtual void advice_text_dialog(const AdviceTextDialog& dialog) = 0;
+  // "&OK", or a double click on an entry, calls `ok` with the selected entry ("" when none) while
+  // the dialog is still open; the dialog closes when `ok` returns true and stays open for another
+  // choice when it returns false. Closing the dialog by its frame calls nothing.
+  virtual void import_choice_dialog(const ImportChoiceDialog& dialog,
+                                    const std::function<bool(const std::string&)>& ok) = 0;
+  // Ok when closed by "&OK", Cancel when closed by its frame or Escape.
+  virtual Closed imported_facts_dialog(const ImportedFactsDialog& dialog) = 0;
 
   // Windows inside the task window; they return at once.
   virtual void open_window(const Window& window) = 0;

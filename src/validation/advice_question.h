@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "validation/session.h"
 
 namespace qorm::validation {
 

@@ -1,14 +1,14 @@
 // The CF tests of rules and declared facts.
 #include "validation/cf_checks.h"
 
-#include "validation/real_reading.h"
+#include "store/real_reading.h"
 #include "validation/report_lines.h"
 #include "validation/unload.h"
 
 namespace qorm::validation {
 
 bool cf_in_range(const std::string& cf) {
-  const std::optional<double> r = read_real(cf);
+  const std::optional<double> r = store::read_real(cf);
   // Written so that NAN, which compares false with everything, is out of range.
   return r && *r >= -1 && *r <= 1;
 }

@@ -8,7 +8,7 @@
 namespace qorm::validation {
 namespace {
 
-using testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 TEST(CfInRange, AcceptsRealsFromMinusOneToOne) {
   for (const char* cf : {"1", "-1", "0", "1.0", "-1.000", "+0.5", ".5", "5E-1", "  0.5", "0.5  "})

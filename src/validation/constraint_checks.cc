@@ -117,7 +117,7 @@ constexpr ConstraintBase kUncertain{&store::Tables::constraint_u, &store::Tables
 
 // Ends the load in progress and unloads the base: its constraints and its name record.
 void unload(Session& s, const ConstraintBase& base) {
-  s.shell.jestem_tu.clear();
+  s.store.jestem_tu.clear();
   (s.store.*base.constraints).clear();
   (s.store.*base.name).clear();
 }

@@ -8,7 +8,7 @@
 namespace qorm::validation {
 namespace {
 
-using testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 // A rule base with the askable conditions a, b and c, and an exact constraint base being loaded.
 class LoadedConstraintChecks : public ::testing::Test {
@@ -18,7 +18,7 @@ class LoadedConstraintChecks : public ::testing::Test {
     t_.s.store.lista_warunkow_dopytywalnych.add({{"a", "b", "c"}});
     t_.s.store.nazwa_og.add({"ECcar.AUB"});
     t_.s.store.nazwa_og_pelna.add({"/kb/BASES/ECcar.AUB"});
-    t_.s.shell.jestem_tu.add({"YES"});
+    t_.s.store.jestem_tu.add({"YES"});
   }
 
   TestSession t_;
@@ -65,7 +65,7 @@ TEST_F(LoadedConstraintChecks, ShortExactConstraintIsReportedAndUnloadsTheBase) 
   EXPECT_TRUE(t_.s.store.constraint.empty());
   EXPECT_TRUE(t_.s.store.nazwa_og.empty());
   EXPECT_EQ(t_.s.store.nazwa_og_pelna.size(), 1u);
-  EXPECT_TRUE(t_.s.shell.jestem_tu.empty());
+  EXPECT_TRUE(t_.s.store.jestem_tu.empty());
 }
 
 TEST_F(LoadedConstraintChecks, EmptyUncertainConstraintIsReportedAndLeavesTheExactBaseAlone) {
@@ -135,7 +135,7 @@ TEST_F(LoadedConstraintChecks, ExactConditionThatIsNotAskableIsReported) {
             "condition as askable condition.\n");
   EXPECT_TRUE(t_.s.store.constraint.empty());
   EXPECT_TRUE(t_.s.store.nazwa_og.empty());
-  EXPECT_TRUE(t_.s.shell.jestem_tu.empty());
+  EXPECT_TRUE(t_.s.store.jestem_tu.empty());
 }
 
 TEST_F(LoadedConstraintChecks, UncertainConditionThatIsNotAskableIsReported) {

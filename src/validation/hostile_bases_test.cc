@@ -7,7 +7,7 @@
 #include "testing/test_session.h"
 #include "validation/cf_checks.h"
 #include "validation/constraint_checks.h"
-#include "validation/model_checks_for_test.h"
+#include "validation/model_checks.h"
 #include "validation/relational_go_ahead.h"
 #include "validation/single_conditions.h"
 #include "validation/tautological_models.h"
@@ -16,7 +16,7 @@
 namespace qorm::validation {
 namespace {
 
-using testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 // Every check that needs no side files, in the order of the rule-base and model-base loads,
 // then those of the two constraint bases and the advice base.
@@ -28,7 +28,7 @@ void run_every_check(Session& s) {
   wykrywanie_warunkow_pojedynczych(s);
   wykrywanie_niewlasciwego_cf_reguly(s);
   testuj_numery_modeli(s);
-  check_models(s);
+  check_model_forms(s);
   wykrywanie_modeli_tautologicznych(s);
   testuj_warunki_stosowania_modeli_relacyjnych(s);
   wykrywanie_ograniczen_pojedynczych(s);
@@ -67,8 +67,8 @@ TEST(HostileBases, OddValuesAreReportedOrPassedWithoutHarm) {
     s.store.rule.add({0, text, {}, 2, text});
     s.store.fact.add({text, text});
     s.store.disjunctive_rule.add({text});
-    s.inference.lista_numerow_regul_kumulatywnych.add({text, {INT_MIN}});
-    s.inference.lista_numerow_regul_dysjunktywnych.add({text, {}});
+    s.store.lista_numerow_regul_kumulatywnych.add({text, {INT_MIN}});
+    s.store.lista_numerow_regul_dysjunktywnych.add({text, {}});
     s.store.model_b.add({1, text, text, text, ">", text, 1, "CF"});
     s.store.model_b.add({2, text, text, text, "+", "0", 1, "1"});
     s.store.model_e.add({3, text, text, "<,<", list, 1, "CF"});
@@ -92,7 +92,7 @@ TEST(HostileBases, LargeBasesAreCheckedInTimeLinearInTheirSize) {
   for (int i = 0; i < kSize; ++i) {
     const std::string n = std::to_string(i);
     s.store.rule.add({i, "k" + n, {"c" + n}, 1, "1"});
-    s.inference.lista_numerow_regul_kumulatywnych.add({"k" + n, {i}});
+    s.store.lista_numerow_regul_kumulatywnych.add({"k" + n, {i}});
     s.store.model_b.add({i, "g" + n, "r" + n, "x" + n, "==", "5", 1, "CF"});
     s.store.model_lin.add({kSize + i, "g", "l" + n, {"1"}, {"x"}, 1, "1"});
     s.store.constraint.add({i, {"c" + n, "c" + std::to_string(i + 1)}});

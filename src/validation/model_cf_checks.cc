@@ -2,8 +2,8 @@
 #include "validation/model_checks.h"
 
 #include "store/model_base.h"
+#include "store/real_reading.h"
 #include "validation/model_names.h"
-#include "validation/real_reading.h"
 #include "validation/report_lines.h"
 
 namespace qorm::validation {
@@ -11,7 +11,7 @@ namespace {
 
 // `kind` is "Arithmetical", "Linear" or "Polynomial".
 bool test_cf_is_one(Session& s, const std::string& kind, int number, const std::string& cf) {
-  if (reads_as(cf, 1)) return true;
+  if (store::reads_as(cf, 1)) return true;
   const std::string n = std::to_string(number);
   pisz_lines_open_end(s, {kind + " model " + n + " has faulty CF.",
                           "Its CF should be instantiated to 1.", "Enter 'Uncertain Model Base',",
@@ -40,7 +40,7 @@ bool testuj_cf_wielomianowe(Session& s, int number, const std::string& cf) {
 }
 
 bool testuj_cf_relacyjne(Session& s, int number, const std::string& cf) {
-  if (!read_real(cf) && cf.find(',') == std::string::npos) return true;
+  if (!store::read_real(cf) && cf.find(',') == std::string::npos) return true;
   const std::string n = std::to_string(number);
   pisz_lines_open_end(s, {"Relational model " + n + " has faulty CF.",
                           "Its CF should be an uninstantiated uncertain string variable,",

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "validation/session.h"
 
 namespace qorm::validation {
 
@@ -22,6 +22,8 @@ void testuj_operacje_relacje_modeli_elementarnych(Session& s);
 void testuj_operacje_relacje_modeli_rozwinietych(Session& s);
 void testuj_listy_modeli_liniowych(Session& s);
 void testuj_listy_modeli_wielomianowych(Session& s);
+// The eleven in that order.
+void check_model_forms(Session& s);
 
 // The test of one model; each succeeds, after reporting and unloading on a fault.
 // The CF of an arithmetic model must read as 1 (a NAN is not 1).

@@ -6,12 +6,11 @@
 #include <functional>
 
 #include "testing/test_session.h"
-#include "validation/model_checks_for_test.h"
 
 namespace qorm::validation {
 namespace {
 
-using testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 using Fill = std::function<void(store::Tables&)>;
 
@@ -31,7 +30,7 @@ std::string check(TestSession& t, const Fill& fill) {
   t.s.store.m_fact.add({"g", "1"});
   t.s.store.exclusive_models.add({{"g", "h"}});
   fill(t.s.store);
-  check_models(t.s);
+  check_model_forms(t.s);
   return t.transcript();
 }
 

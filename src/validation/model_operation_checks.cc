@@ -1,5 +1,5 @@
 // The tests of model operation and relation names and of the list lengths of linear and
-// polynomial models.
+// polynomial models, and the eleven model checks in the order of the model-base load.
 #include "validation/model_checks.h"
 
 #include "store/model_base.h"
@@ -106,6 +106,20 @@ void testuj_listy_modeli_liniowych(Session& s) {
 
 void testuj_listy_modeli_wielomianowych(Session& s) {
   s.store.model_poly.walk([&](const facts::model_poly& m) { test_polynomial_lists(s, m); });
+}
+
+void check_model_forms(Session& s) {
+  testuj_cf_modeli_arytmetycznych_rozwinietych(s);
+  testuj_cf_modeli_arytmetycznych_elementarnych_1(s);
+  testuj_cf_modeli_arytmetycznych_elementarnych_2(s);
+  testuj_cf_modeli_liniowych(s);
+  testuj_cf_modeli_relacyjnych_elementarnych(s);
+  testuj_cf_modeli_relacyjnych_rozwinietych(s);
+  testuj_cf_modeli_wielomianowych(s);
+  testuj_operacje_relacje_modeli_elementarnych(s);
+  testuj_operacje_relacje_modeli_rozwinietych(s);
+  testuj_listy_modeli_liniowych(s);
+  testuj_listy_modeli_wielomianowych(s);
 }
 
 }  // namespace qorm::validation

@@ -30,11 +30,11 @@ FirstRuleWith rules_of_groups(Session& s, Groups& groups, std::size_t minimum_ru
 }
 
 FirstRuleWith cumulative_rules(Session& s) {
-  return rules_of_groups(s, s.inference.lista_numerow_regul_kumulatywnych, 2);
+  return rules_of_groups(s, s.store.lista_numerow_regul_kumulatywnych, 2);
 }
 
 FirstRuleWith disjunctive_rules(Session& s) {
-  return rules_of_groups(s, s.inference.lista_numerow_regul_dysjunktywnych, 1);
+  return rules_of_groups(s, s.store.lista_numerow_regul_dysjunktywnych, 1);
 }
 
 void write_report(Session& s, const std::string& conclusion, const std::string& no,

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "validation/session.h"
 
 namespace qorm::validation {
 

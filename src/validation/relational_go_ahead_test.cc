@@ -10,7 +10,7 @@
 namespace qorm::validation {
 namespace {
 
-using testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 // Rules 1 and 2 conclude k from conditions that include c; rule 3 alone concludes the
 // disjunctive d from c; rule 4 alone concludes the cumulative e from f. The pending lists are
@@ -24,14 +24,14 @@ void load(Session& s) {
   s.store.rule.add({4, "e", {"f", "h"}, 1, "0.5"});
   s.store.fact.add({"a", "1"});
   s.store.disjunctive_rule.add({"d"});
-  s.inference.lista_numerow_regul_kumulatywnych.add({"k", {1, 2}});
-  s.inference.lista_numerow_regul_kumulatywnych.add({"e", {4}});
-  s.inference.lista_numerow_regul_dysjunktywnych.add({"d", {3}});
+  s.store.lista_numerow_regul_kumulatywnych.add({"k", {1, 2}});
+  s.store.lista_numerow_regul_kumulatywnych.add({"e", {4}});
+  s.store.lista_numerow_regul_dysjunktywnych.add({"d", {3}});
   s.store.nazwa_mo.add({"MOcar.AUB"});
   s.store.nazwa_mo_pelna.add({"/kb/BASES/MOcar.AUB"});
   s.store.argument_known.add({"x", 2});
   s.store.m_fact.add({"g", "1"});
-  s.shell.jestem_tu.add({"YES"});
+  s.store.jestem_tu.add({"YES"});
 }
 
 facts::model_b relational(int no, const std::string& go_ahead, const std::string& conclusion,
@@ -44,13 +44,13 @@ void expect_both_bases_unloaded(const TestSession& t) {
   EXPECT_TRUE(s.store.model_b.empty() && s.store.model_e.empty());
   EXPECT_TRUE(s.store.nazwa_mo.empty() && s.store.nazwa_mo_pelna.empty());
   EXPECT_TRUE(s.store.rule.empty() && s.store.nazwa_re.empty() && s.store.nazwa_re_pelna.empty());
-  EXPECT_TRUE(s.shell.jestem_tu.empty());
+  EXPECT_TRUE(s.store.jestem_tu.empty());
   // What the next rule-base load clears stays.
   EXPECT_EQ(s.store.fact.size(), 1u);
   EXPECT_EQ(s.store.disjunctive_rule.size(), 1u);
   EXPECT_EQ(s.store.m_fact.size(), 1u);
   EXPECT_EQ(s.store.argument_known.size(), 1u);
-  EXPECT_EQ(s.inference.lista_numerow_regul_kumulatywnych.size(), 2u);
+  EXPECT_EQ(s.store.lista_numerow_regul_kumulatywnych.size(), 2u);
 }
 
 TEST(RelationalGoAhead, ConclusionOfACumulativeRuleCondition) {

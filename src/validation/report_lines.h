@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "session/session.h"
+#include "validation/session.h"
 
 namespace qorm::validation {
 

@@ -13,7 +13,7 @@ struct SideFiles {
   const char* files;      // the mask of the side files inside the knowledge base's subdirectory
   const char* missing;    // the first words of the message
   const char* refusal;    // its last line
-  void (*remove_entries)(Session& s);
+  void (*remove_entries)(store::Session& s);
 };
 
 bool check(Session& s, const SideFiles& kind) {

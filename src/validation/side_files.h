@@ -2,7 +2,7 @@
 // subdirectory beside the bases must hold at least one file of the kind.
 #pragma once
 
-#include "session/session.h"
+#include "validation/session.h"
 
 namespace qorm::validation {
 

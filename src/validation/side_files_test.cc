@@ -12,7 +12,7 @@
 namespace qorm::validation {
 namespace {
 
-using testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 // A knowledge base "car" in <temp>/BASES, the current directory while the test runs, with the
 // side-file directories beside it.
@@ -21,7 +21,7 @@ class SideFilesTest : public ::testing::Test {
   SideFilesTest() : previous_(std::filesystem::current_path()) {
     std::filesystem::create_directories(dir_.path() / "BASES");
     std::filesystem::current_path(dir_.path() / "BASES");
-    t_.s.shell.wyroznik.add({"car"});
+    t_.s.store.wyroznik.add({"car"});
     t_.s.store.nazwa_ra.add({"ADcar.AUB"});
     t_.s.store.advice.add({1, "battery"});
     t_.s.store.nazwa_gr.add({"/kb/BASES/GRcar.AUB"});
@@ -105,14 +105,14 @@ TEST_F(SideFilesTest, FilesOfAnotherKindDoNotCount) {
 
 TEST_F(SideFilesTest, WithoutWyroznikTheAdviceBaseNamesTheKnowledgeBase) {
   dir_.write("ADVICES/car/a.HLP", "");
-  t_.s.shell.wyroznik.clear();
+  t_.s.store.wyroznik.clear();
   EXPECT_TRUE(sa_pliki_rad(t_.s));
   EXPECT_FALSE(sa_pliki_grafiki(t_.s));  // ..\GRAPHICS\car holds no picture
   EXPECT_NE(t_.transcript().find("Knowledge Base car."), std::string::npos);
 }
 
 TEST_F(SideFilesTest, WithoutAnyKnowledgeBaseNameTheChecksFailSilently) {
-  t_.s.shell.wyroznik.clear();
+  t_.s.store.wyroznik.clear();
   t_.s.store.nazwa_ra.clear();
   EXPECT_FALSE(sa_pliki_rad(t_.s));
   EXPECT_FALSE(sa_pliki_grafiki(t_.s));

@@ -1,8 +1,8 @@
 // Rules with CF 1 and a single condition, and rules whose CF is not a number.
 #include "validation/single_conditions.h"
 
+#include "store/real_reading.h"
 #include "validation/advice_question.h"
-#include "validation/real_reading.h"
 #include "validation/unload.h"
 
 namespace qorm::validation {
@@ -11,7 +11,7 @@ namespace {
 // Shows the recorded rules one by one; false when the user declines to see the next one.
 bool show_single_condition_rules(Session& s, const std::string& f) {
   s.port.pane_write("The Rule Base " + f + " contains:\n");
-  for (const facts::pojedynczy_warunek& r : s.shell.pojedynczy_warunek.rows()) {
+  for (const facts::pojedynczy_warunek& r : s.validation.pojedynczy_warunek.rows()) {
     const std::string n = std::to_string(r.no);
     s.port.pane_write("Rule " + n + " with conclusion '" + r.conclusion + "'\n" +
                       "with CF=1 and with single condition '" + r.condition + "'.\n");
@@ -30,16 +30,16 @@ bool show_single_condition_rules(Session& s, const std::string& f) {
 bool testuj_liczbe_warunkow(Session& s, int number, const std::string& conclusion,
                             const facts::Strings& conditions) {
   if (conditions.size() >= 2) return true;
-  if (conditions.size() == 1) s.shell.pojedynczy_warunek.add({number, conclusion, conditions[0]});
+  if (conditions.size() == 1) s.validation.pojedynczy_warunek.add({number, conclusion, conditions[0]});
   return false;
 }
 
 void wykrywanie_warunkow_pojedynczych(Session& s) {
   s.store.rule.walk([&](const facts::rule& r) {
-    if (reads_as(r.cf, 1)) testuj_liczbe_warunkow(s, r.no, r.conclusion, r.conditions);
+    if (store::reads_as(r.cf, 1)) testuj_liczbe_warunkow(s, r.no, r.conclusion, r.conditions);
   });
   const facts::Str* name = s.store.nazwa_re.first();
-  if (s.shell.pojedynczy_warunek.empty() || name == nullptr) return;
+  if (s.validation.pojedynczy_warunek.empty() || name == nullptr) return;
   const std::string f = name->value;
   s.port.pane_write("The Rule Base " + f + "\n" +
                     "contains at least one rule with  CF=1 and a single condition.\n" +
@@ -70,7 +70,7 @@ void wykrywanie_warunkow_pojedynczych(Session& s) {
 }
 
 bool poprawne_cf_reguly(Session& s, int number, const std::string& cf) {
-  if (read_real(cf)) return true;
+  if (store::read_real(cf)) return true;
   const std::string n = std::to_string(number);
   s.port.pane_write("Regu\xB3" "a " + n + " ma niepoprawn\xB9 warto\x9C\xE6 CF.");
   unload_rules(s);
@@ -82,5 +82,7 @@ bool poprawne_cf_reguly(Session& s, int number, const std::string& cf) {
 void wykrywanie_niewlasciwego_cf_reguly(Session& s) {
   s.store.rule.walk([&](const facts::rule& r) { poprawne_cf_reguly(s, r.no, r.cf); });
 }
+
+void kasowanie_pojedynczy_warunek(Session& s) { s.validation.pojedynczy_warunek.clear(); }
 
 }  // namespace qorm::validation

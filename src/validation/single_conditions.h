@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "validation/session.h"
 
 namespace qorm::validation {
 
@@ -27,4 +27,5 @@ void wykrywanie_niewlasciwego_cf_reguly(Session& s);
 // The test of one rule; succeeds, after reporting and unloading on a fault.
 bool poprawne_cf_reguly(Session& s, int number, const std::string& cf);
 
+void kasowanie_pojedynczy_warunek(Session& s);
 }  // namespace qorm::validation

@@ -8,7 +8,7 @@
 namespace qorm::validation {
 namespace {
 
-using testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 void load(Session& s) {
   s.store.nazwa_re.add({"RUcar.AUB"});
@@ -54,7 +54,7 @@ TEST(SingleConditions, NoToTheQuestionEndsTheAdvice) {
   load(t.s);
   wykrywanie_warunkow_pojedynczych(t.s);
   EXPECT_EQ(t.transcript(), std::string(kAdvice) + " -> no\n");
-  EXPECT_EQ(t.s.shell.pojedynczy_warunek.size(), 3u);
+  EXPECT_EQ(t.s.validation.pojedynczy_warunek.size(), 3u);
   EXPECT_EQ(t.s.store.rule.size(), 4u);
 }
 
@@ -99,7 +99,7 @@ TEST(SingleConditions, OnlyRulesWithCfExactlyOneAndOneConditionAreRecorded) {
   t.s.store.rule.add({5, "k", {"a"}, 1, "NAN"});
   wykrywanie_warunkow_pojedynczych(t.s);
   EXPECT_EQ(t.transcript(), "");
-  EXPECT_TRUE(t.s.shell.pojedynczy_warunek.empty());
+  EXPECT_TRUE(t.s.validation.pojedynczy_warunek.empty());
 }
 
 TEST(NumericRuleCf, FirstRuleWhoseCfIsNoNumberUnloadsTheRules) {

@@ -1,8 +1,27 @@
 // The fact tables of the validation subsystem, held by the session.
 #pragma once
 
+#include <string>
+
 #include "store/bases.h"
 #include "store/fact_table.h"
+
+namespace qorm::facts {
+
+// A basic model that only copies its first argument into its result.
+struct model_tautologiczny {
+  int no = 0;
+  std::string result;
+  std::string argument;
+};
+// A rule whose CF reads as 1 and that has a single condition.
+struct pojedynczy_warunek {
+  int no = 0;
+  std::string conclusion;
+  std::string condition;
+};
+
+}  // namespace qorm::facts
 
 namespace qorm::validation {
 
@@ -20,6 +39,9 @@ struct Tables {
   FactTable<validation::numery_modeli> numery_modeli;
   // The kind of base whose numbers are being searched ("baza reguł", ...): at most one fact.
   FactTable<facts::Str> testowanie;
+  // The findings that only advise: tautological models and single-condition rules.
+  FactTable<facts::model_tautologiczny> model_tautologiczny;
+  FactTable<facts::pojedynczy_warunek> pojedynczy_warunek;
 };
 
 }  // namespace qorm::validation

@@ -1,8 +1,8 @@
 // Tautological basic models.
 #include "validation/tautological_models.h"
 
+#include "store/real_reading.h"
 #include "validation/advice_question.h"
-#include "validation/real_reading.h"
 
 namespace qorm::validation {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // of `operations`, in table order.
 void find(Session& s, double neutral, std::initializer_list<std::string_view> operations) {
   s.store.model_b.walk([&](const facts::model_b& m) {
-    if (!reads_as(m.arg2, neutral)) return;
+    if (!store::reads_as(m.arg2, neutral)) return;
     for (std::string_view op : operations)
       if (m.op == op) testuj_taut(s, m.no, m.result, m.arg1);
   });
@@ -19,7 +19,7 @@ void find(Session& s, double neutral, std::initializer_list<std::string_view> op
 
 // Shows the recorded models one by one; false when the user declines to see the next one.
 bool show_tautological_models(Session& s) {
-  for (const facts::model_tautologiczny& m : s.shell.model_tautologiczny.rows()) {
+  for (const facts::model_tautologiczny& m : s.validation.model_tautologiczny.rows()) {
     const std::string n = std::to_string(m.no);
     s.port.pane_write("Model " + n + " is a tautology:  it replaces the variable: '" + m.argument +
                       "'\n" + "with another variable: '" + m.result + "'\n");
@@ -35,7 +35,7 @@ bool show_tautological_models(Session& s) {
 }  // namespace
 
 bool testuj_taut(Session& s, int number, const std::string& result, const std::string& argument) {
-  if (!read_real(argument)) s.shell.model_tautologiczny.add({number, result, argument});
+  if (!store::read_real(argument)) s.validation.model_tautologiczny.add({number, result, argument});
   return true;
 }
 
@@ -43,7 +43,7 @@ void wykrywanie_modeli_tautologicznych(Session& s) {
   find(s, 0, {"=", "+", "-"});
   find(s, 1, {"*", "/"});
   const facts::Str* name = s.store.nazwa_mo.first();
-  if (s.shell.model_tautologiczny.empty() || name == nullptr) return;
+  if (s.validation.model_tautologiczny.empty() || name == nullptr) return;
   const std::string f = name->value;
   s.port.pane_write("The model base " + f + "\n" +
                     "has at least one arithmetical model which equates one variable \n" +
@@ -72,5 +72,7 @@ void wykrywanie_modeli_tautologicznych(Session& s) {
                   "choose option" +
                   "\n'Model Base Editing' and remiove  tautological models. ");
 }
+
+void kasowanie_model_tautologiczny(Session& s) { s.validation.model_tautologiczny.clear(); }
 
 }  // namespace qorm::validation

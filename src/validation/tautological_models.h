@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "validation/session.h"
 
 namespace qorm::validation {
 
@@ -16,4 +16,5 @@ void wykrywanie_modeli_tautologicznych(Session& s);
 // Records the model unless `argument` reads as a real (a constant); always succeeds.
 bool testuj_taut(Session& s, int number, const std::string& result, const std::string& argument);
 
+void kasowanie_model_tautologiczny(Session& s);
 }  // namespace qorm::validation

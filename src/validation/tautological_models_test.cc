@@ -8,7 +8,7 @@
 namespace qorm::validation {
 namespace {
 
-using testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 facts::model_b basic(int no, const std::string& arg1, const std::string& op,
                      const std::string& arg2) {
@@ -35,10 +35,10 @@ TEST(TautologicalModels, WhichBasicModelsAreRecorded) {
     t.s.store.model_b.add(basic(1, c.arg1, c.op, c.arg2));
     t.s.store.model_e.add({2, "No condition", "s", "+", {"x", "0"}, 1, "1"});
     wykrywanie_modeli_tautologicznych(t.s);
-    ASSERT_EQ(t.s.shell.model_tautologiczny.size(), c.recorded ? 1u : 0u)
+    ASSERT_EQ(t.s.validation.model_tautologiczny.size(), c.recorded ? 1u : 0u)
         << c.arg1 << ' ' << c.op << ' ' << c.arg2;
     if (c.recorded) {
-      const facts::model_tautologiczny& m = *t.s.shell.model_tautologiczny.first();
+      const facts::model_tautologiczny& m = *t.s.validation.model_tautologiczny.first();
       EXPECT_EQ(m.no, 1);
       EXPECT_EQ(m.result, "r1");
       EXPECT_EQ(m.argument, c.arg1);
@@ -108,7 +108,7 @@ TEST(TautologicalModels, NoEndsTheAdviceAtOnce) {
   const std::string seen = u.transcript();
   EXPECT_EQ(seen.substr(seen.rfind("? -> ")), "? -> no\n");
   EXPECT_EQ(seen.find("Model 3"), std::string::npos);
-  EXPECT_EQ(u.s.shell.model_tautologiczny.size(), 2u);
+  EXPECT_EQ(u.s.validation.model_tautologiczny.size(), 2u);
 }
 
 TEST(TautologicalModels, NoTautologyWritesNothing) {

@@ -19,16 +19,17 @@ std::optional<int> first_repeated(const facts::Ints& numbers) {
   return std::nullopt;
 }
 
-template <class Row>
-facts::Ints numbers_of(FactTable<Row>& table) {
+// The numbers of a table of rules, models, constraints or attachments, in table order.
+template <class Table>
+facts::Ints numbers_of(Table& table) {
   facts::Ints numbers;
   numbers.reserve(table.size());
-  table.walk([&](const Row& row) { numbers.push_back(row.no); });
+  table.walk([&](const auto& row) { numbers.push_back(row.no); });
   return numbers;
 }
 
-template <class Row>
-void collect_model_numbers(Session& s, FactTable<Row>& table) {
+template <class Table>
+void collect_model_numbers(Session& s, Table& table) {
   if (!table.empty()) s.validation.numery_modeli.add({numbers_of(table)});
 }
 

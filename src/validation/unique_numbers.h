@@ -1,7 +1,7 @@
 // The tests that every rule, model, constraint and advice entry carries a number of its own.
 #pragma once
 
-#include "session/session.h"
+#include "validation/session.h"
 
 namespace qorm::validation {
 

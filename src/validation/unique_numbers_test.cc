@@ -10,7 +10,7 @@
 namespace qorm::validation {
 namespace {
 
-using testing::TestSession;
+using TestSession = qorm::testing::TestSession<Session>;
 
 bool numbers_repeat(const Session& s) {
   return s.validation.rozne_numery.contains([](const facts::Str& f) { return f.value == "NO"; });

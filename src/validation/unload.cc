@@ -27,7 +27,7 @@ void unload_models_and_rules(Session& s) {
   store::kasowanie_dmodel_r(s);
   store::kasowanie_dmodel_liniowy(s);
   store::kasowanie_dmodel_wielomianowy(s);
-  s.shell.jestem_tu.clear();
+  s.store.jestem_tu.clear();
   store::kasowanie_nazwy_mo(s);
   s.store.nazwa_mo_pelna.clear();
   store::kasowanie_dregula(s);

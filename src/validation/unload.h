@@ -1,7 +1,7 @@
 // Unloading a faulty base, or the part of it that a check names, after its fault is reported.
 #pragma once
 
-#include "session/session.h"
+#include "validation/session.h"
 
 namespace qorm::validation {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "session/session.h"
+#include "verification/session.h"
 
 namespace qorm::verification {
 

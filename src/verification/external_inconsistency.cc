@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/report.h"
+#include "ui/ids.h"
 #include "verification/diagnosis_text.h"
 #include "verification/flattenings.h"
 #include "verification/key_cycles.h"
@@ -164,7 +165,7 @@ bool informuj_sprzecznosc_1z(Session& s) {
                   "of  inconsistency.\nFor this  enter the option \n   'Uncertain Rule Base\n  "
                   "   Diagnosing External Inconsistencies'\nwhere a detailed message "
                   "highlighting the nature \nof inconsistencies is to be found.");
-  s.port.set_menu_enabled(10076, true);
+  s.port.set_menu_enabled(ui::menu::kDiagnosingExternalInconsistencies, true);
   return false;
 }
 

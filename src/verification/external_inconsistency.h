@@ -1,7 +1,7 @@
 // External inconsistency of the rule base: rules that depend on their own conclusion.
 #pragma once
 
-#include "session/session.h"
+#include "verification/session.h"
 #include "verification/work_budget.h"
 
 namespace qorm::verification {

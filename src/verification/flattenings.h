@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "session/session.h"
+#include "verification/session.h"
 #include "verification/splaszcz.h"
 
 namespace qorm::verification {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/report.h"
+#include "ui/ids.h"
 #include "verification/diagnosis_text.h"
 #include "verification/flattenings.h"
 #include "verification/name_marks.h"
@@ -137,7 +138,7 @@ bool informuj_sprzecznosc_1w(Session& s) {
                     ".\nUse of the rule base is blocked. \nProceed to the Main Menu option:"
                     "\n   'Uncertain Rule Base\n     Diagnosing Internal Inconsistencies'"
                     "\nand remove the inconsistency.");
-    s.port.set_menu_enabled(10077, true);
+    s.port.set_menu_enabled(ui::menu::kDiagnosingInternalInconsistencies, true);
     return false;
   }
   if (holds_yes(s.verification.sprzecznosc_1_w)) return false;

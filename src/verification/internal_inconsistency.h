@@ -1,7 +1,7 @@
 // Internal inconsistency of the rule base: flattenings that hold a condition and its negation.
 #pragma once
 
-#include "session/session.h"
+#include "verification/session.h"
 #include "verification/work_budget.h"
 
 namespace qorm::verification {

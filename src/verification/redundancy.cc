@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/report.h"
+#include "ui/ids.h"
 #include "verification/diagnosis_text.h"
 #include "verification/flattenings.h"
 #include "verification/name_marks.h"
@@ -169,9 +170,14 @@ bool informuj_nadmiar_p(Session& s) {
           "advised to remove redundancies. \nFor this  proceed  to the option \n   'Uncertain "
           "Rule Base\n     Diagnosing Redundancies' where a  \ndetailed message highlighting "
           "\nthe nature of rule redundancies is to be found.");
-  s.port.set_menu_enabled(10078, true);
-  for (int item : {10104, 10103}) s.port.set_menu_enabled(item, false);
-  for (int item : {10070, 10071, 10072, 10080, 10096, 10116, 10128})
+  namespace menu = ui::menu;
+  s.port.set_menu_enabled(menu::kDiagnosingRedundancies, true);
+  for (int item : {menu::kDiagnosingJointConstraintRedundancies,
+                   menu::kDiagnosingJointConstraintInconsistencies})
+    s.port.set_menu_enabled(item, false);
+  for (int item : {menu::kInspectingASingleRule, menu::kInspectingAllRules,
+                   menu::kAskableConditions, menu::kModelBaseLoading, menu::kConstraintBaseLoading,
+                   menu::kAdviceBaseLoading, menu::kGraphicsBaseLoading})
     s.port.set_menu_enabled(item, true);
   return true;
 }

@@ -2,7 +2,7 @@
 // a subset of the other.
 #pragma once
 
-#include "session/session.h"
+#include "verification/session.h"
 #include "verification/work_budget.h"
 
 namespace qorm::verification {

@@ -2,7 +2,7 @@
 // internal inconsistencies and redundancies.
 #pragma once
 
-#include "session/session.h"
+#include "verification/session.h"
 
 namespace qorm::verification {
 

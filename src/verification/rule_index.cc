@@ -20,7 +20,7 @@ bool begins_with_n(const std::string& text) { return !text.empty() && text.front
 
 // Every name a rule holds, then the negation and the rest after a leading "n" of every name,
 // until nothing new comes: flattening and the searches move only among these.
-void intern_names(RuleIndex& index, FactTable<facts::rule>& rules) {
+void intern_names(RuleIndex& index, RuleTable& rules) {
   rules.walk([&](const facts::rule& r) {
     intern(index, r.conclusion);
     for (const std::string& c : r.conditions) intern(index, c);
@@ -38,7 +38,7 @@ void intern_names(RuleIndex& index, FactTable<facts::rule>& rules) {
   }
 }
 
-void index_rules(RuleIndex& index, FactTable<facts::rule>& rules) {
+void index_rules(RuleIndex& index, RuleTable& rules) {
   std::unordered_map<int, int> classes;
   rules.walk([&](const facts::rule& r) {
     IndexedRule rule;
@@ -86,8 +86,7 @@ void add_alternatives(RuleIndex& index, NameInfo& n) {
 
 }  // namespace
 
-void build_rule_index(RuleIndex& index, FactTable<facts::rule>& rules,
-                      FactTable<facts::Str>& dopytywalny) {
+void build_rule_index(RuleIndex& index, RuleTable& rules, FactTable<facts::Str>& dopytywalny) {
   index.clear();
   intern_names(index, rules);
   index_rules(index, rules);
@@ -101,7 +100,7 @@ void build_rule_index(RuleIndex& index, FactTable<facts::rule>& rules,
   index.askable_facts = dopytywalny.size();
 }
 
-bool index_is_current(const RuleIndex& index, const FactTable<facts::rule>& rules,
+bool index_is_current(const RuleIndex& index, const RuleTable& rules,
                       const FactTable<facts::Str>& dopytywalny) {
   return index.built && index.rule_facts == rules.size() &&
          index.askable_facts == dopytywalny.size();

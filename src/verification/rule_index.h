@@ -9,6 +9,7 @@
 
 #include "store/bases.h"
 #include "store/fact_table.h"
+#include "store/tables.h"
 #include "verification/name_marks.h"
 
 namespace qorm::verification {
@@ -90,12 +91,13 @@ struct RuleIndex {
   const NameInfo& name(NameId id) const { return names[static_cast<std::size_t>(id)]; }
 };
 
+using RuleTable = decltype(store::Tables::rule);
+
 // Rebuilds `index` from the rules and the askable conditions.
-void build_rule_index(RuleIndex& index, FactTable<facts::rule>& rules,
-                      FactTable<facts::Str>& dopytywalny);
+void build_rule_index(RuleIndex& index, RuleTable& rules, FactTable<facts::Str>& dopytywalny);
 
 // Whether `index` was built from the tables as they stand now.
-bool index_is_current(const RuleIndex& index, const FactTable<facts::rule>& rules,
+bool index_is_current(const RuleIndex& index, const RuleTable& rules,
                       const FactTable<facts::Str>& dopytywalny);
 
 }  // namespace qorm::verification

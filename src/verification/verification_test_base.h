@@ -19,7 +19,7 @@ struct TestRule {
 
 // A loaded rule base "RUtest.AUB" of `rules`, with its askable conditions; `answers` scripts the
 // user's answers.
-struct RuleBaseSession : testing::TestSession {
+struct RuleBaseSession : testing::TestSession<Session> {
   explicit RuleBaseSession(const std::vector<TestRule>& rules, const std::string& answers = "",
                            const std::string& file = "RUtest.AUB")
       : TestSession(answers) {

@@ -11,15 +11,15 @@
 
 #include <filesystem>
 
+#include "dialogs/advice_viewers.h"
 #include "modals.h"
-#include "session/session.h"
+#include "shell/session.h"
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
 #include "ui/advice_dialog_layout.h"
 #include "ui/qt/layout_rect.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_port.h"
-#include "windows/advice_viewers.h"
 
 namespace qorm::gui_test {
 namespace {
@@ -29,7 +29,7 @@ namespace {
 struct Desk {
   Desk() : here(bases()), port(window), s(port) {
     s.store.nazwa_ra.add({"ADtoy.AUB"});
-    s.shell.wyroznik.add({"toy"});
+    s.store.wyroznik.add({"toy"});
     s.store.advice.add({1, "zrodlo.txt"});
     s.store.advice.add({2, "gone.txt"});
     s.store.advice.add({3, "battery.txt"});
@@ -102,7 +102,7 @@ void AdviceViewersTest::the_picked_text_shows_under_its_heading_and_follows_the_
               shot.save(QStringLiteral(QORM_ARTIFACTS "/advice_text.png"));
               click(dialog, "1");
             }});
-  windows::dlg_obejrzenie_pliku_tekstowego_rady_Create(d.s);
+  dialogs::dlg_obejrzenie_pliku_tekstowego_rady_Create(d.s);
   QVERIFY(m.done());
   QCOMPARE(title, QStringLiteral("Advice file inspection"));
   QCOMPARE(base, QStringLiteral("ADtoy.AUB"));
@@ -111,7 +111,7 @@ void AdviceViewersTest::the_picked_text_shows_under_its_heading_and_follows_the_
   QCOMPARE(heading, QStringLiteral("Expert advice:"));
   QCOMPARE(text, QString::fromUtf8("Check the fuel źródło.\nLine two.\n"));
   QCOMPARE(actual, expected);
-  QVERIFY(d.s.shell.dane_rada.empty());
+  QVERIFY(d.s.dialogs.dane_rada.empty());
   QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
@@ -132,12 +132,12 @@ void AdviceViewersTest::an_unreadable_file_is_explained_and_the_list_stays_open(
               again = dialog;
               pick(dialog, -1);
             }});
-  windows::dlg_obejrzenie_pliku_tekstowego_rady_Create(d.s);
+  dialogs::dlg_obejrzenie_pliku_tekstowego_rady_Create(d.s);
   QVERIFY(m.done());
   QVERIFY(note.startsWith(
       QStringLiteral("The advice file ..\\ADVICES\\toy\\gone.txt can not be read")));
   QCOMPARE(again, first);
-  QVERIFY(d.s.shell.dane_rada.empty());
+  QVERIFY(d.s.dialogs.dane_rada.empty());
 }
 
 }  // namespace qorm::gui_test

@@ -2,7 +2,7 @@
 // as a user finds the program after the first click.
 #pragma once
 
-#include "session/session.h"
+#include "shell/session.h"
 #include "shell/task_window.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_port.h"

@@ -64,6 +64,15 @@ void DialogFitTest::every_note_question_and_dialog_is_as_wide_as_its_title() {
                               [](const std::string&) { return true; });
        }},
       {"advice text", [](ui::Port& p) { p.advice_text_dialog({kTitle, "Advice:", "a"}); }},
+      {"import choice",
+       [](ui::Port& p) {
+         p.import_choice_dialog({10019, kTitle, "Choose", {"a"}},
+                                [](const std::string&) { return true; });
+       }},
+      {"imported facts",
+       [](ui::Port& p) {
+         p.imported_facts_dialog({kTitle, "Facts:", {"a  1"}, "Values:", {}, "", {}});
+       }},
       {"file open", [](ui::Port& p) { p.file_open({"*.txt", {}, kTitle}); }},
       {"file save", [](ui::Port& p) { p.file_save({"*.txt", {}, kTitle}); }},
   };

@@ -19,14 +19,14 @@
 #include <memory>
 #include <set>
 
+#include "dialogs/choice_dialogs.h"
+#include "dialogs/flattening_dialog.h"
+#include "dialogs/pick_dialogs.h"
+#include "dialogs/step_dialog.h"
+#include "dialogs/value_dialogs.h"
 #include "modals.h"
-#include "session/session.h"
-#include "shell/choice_dialogs.h"
-#include "shell/flattening_dialog.h"
-#include "shell/pick_dialogs.h"
-#include "shell/step_dialog.h"
+#include "shell/session.h"
 #include "shell/task_window.h"
-#include "shell/value_dialogs.h"
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
 #include "ui/errors.h"
@@ -245,9 +245,9 @@ void GuiTest::the_close_question_keeps_the_program_on_no() {
 
 void GuiTest::step_dialog_shows_the_heading_and_lines_and_consumes_them() {
   Desk d;
-  d.s.shell.tytul.add({"Rule explanation"});
-  for (const char* line : {"Rule 1", "if a", "then b"}) d.s.shell.dane_str.add({line});
-  d.s.shell.dane_int.add({2});
+  d.s.dialogs.tytul.add({"Rule explanation"});
+  for (const char* line : {"Rule 1", "if a", "then b"}) d.s.dialogs.dane_str.add({line});
+  d.s.dialogs.dane_int.add({2});
   QString title, heading;
   QStringList lines;
   int selected = -1;
@@ -259,19 +259,19 @@ void GuiTest::step_dialog_shows_the_heading_and_lines_and_consumes_them() {
     selected = static_cast<int>(list->selectedItems().size());
     click(dialog, "1");
   }});
-  shell::dlg_start_wnioskowania_Create(d.s);
+  dialogs::dlg_start_wnioskowania_Create(d.s);
   QCOMPARE(title, QStringLiteral("Chaining"));
   QCOMPARE(heading, QStringLiteral("Rule explanation"));
   QCOMPARE(lines, (QStringList{"Rule 1", "if a", "then b"}));
   QCOMPARE(selected, 0);
-  QVERIFY(d.s.shell.tytul.empty() && d.s.shell.dane_str.empty());
-  QCOMPARE(d.s.shell.dane_int.size(), std::size_t{1});
+  QVERIFY(d.s.dialogs.tytul.empty() && d.s.dialogs.dane_str.empty());
+  QCOMPARE(d.s.dialogs.dane_int.size(), std::size_t{1});
 }
 
 void GuiTest::end_answered_yes_ends_the_program_without_the_close_question() {
   Desk d;
   d.close_intro();
-  d.s.shell.dane_cf_nazwa.add({"fever"});
+  d.s.dialogs.dane_cf_nazwa.add({"fever"});
   int boxes = 0;
   Modals m({[&](QWidget* dialog) { click(dialog, "2"); },
             [&](QWidget* box) {
@@ -283,29 +283,29 @@ void GuiTest::end_answered_yes_ends_the_program_without_the_close_question() {
               click_text(unexpected, QStringLiteral("No"));
             }});
   QVERIFY(!d.task.run_guarded([&] {
-    shell::dlg_okresl_wartosc_cf_Create(d.s);
+    dialogs::dlg_okresl_wartosc_cf_Create(d.s);
     return true;
   }));
   QTest::qWait(50);
   QCOMPARE(boxes, 1);
   QVERIFY(!d.window.isVisible());
-  QVERIFY(d.s.shell.dane_cf_wartosc.empty());
+  QVERIFY(d.s.dialogs.dane_cf_wartosc.empty());
 }
 
 void GuiTest::end_answered_no_closes_the_dialog_as_cancelled() {
   Desk d;
-  d.s.shell.tytul.add({"Hypothesis"});
-  d.s.shell.dane_str.add({"Pick one:"});
-  d.s.shell.dane_lista_str.add({{"a", "b"}});
+  d.s.dialogs.tytul.add({"Hypothesis"});
+  d.s.dialogs.dane_str.add({"Pick one:"});
+  d.s.dialogs.dane_lista_str.add({{"a", "b"}});
   QString question;
   Modals m({[](QWidget* dialog) { click(dialog, "2"); },
             [&](QWidget* box) {
               question = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
               click_text(box, QStringLiteral("No"));
             }});
-  QVERIFY(shell::dlg_wybierz_fakt_Create(d.s));
+  QVERIFY(dialogs::dlg_wybierz_fakt_Create(d.s));
   QCOMPARE(question, QStringLiteral("Do you really wish to close the program?"));
-  QVERIFY(d.s.shell.dane_int.empty());
+  QVERIFY(d.s.dialogs.dane_int.empty());
   QVERIFY(d.window.isVisible());
 }
 
@@ -322,7 +322,7 @@ void GuiTest::level_of_detail_keeps_the_last_choice() {
   };
   for (const auto& c : cases) {
     Desk d;
-    d.s.shell.dane_int.add({9});
+    d.s.dialogs.dane_int.add({9});
     QString prompt;
     Modals m({[&](QWidget* dialog) {
       prompt = dialog->findChild<QLabel*>(QStringLiteral("10023"))->text();
@@ -332,10 +332,10 @@ void GuiTest::level_of_detail_keeps_the_last_choice() {
       else
         click(dialog, "1");
     }});
-    shell::dlg_poziom_szczegolowosci_Create(d.s);
+    dialogs::dlg_poziom_szczegolowosci_Create(d.s);
     QCOMPARE(prompt, QStringLiteral("Choose level of message/report detail"));
-    QCOMPARE(d.s.shell.dane_int.size(), std::size_t{1});
-    QCOMPARE(d.s.shell.dane_int.first()->value, c.recorded);
+    QCOMPARE(d.s.dialogs.dane_int.size(), std::size_t{1});
+    QCOMPARE(d.s.dialogs.dane_int.first()->value, c.recorded);
   }
 }
 
@@ -346,26 +346,26 @@ void GuiTest::fact_declaration_mode_defaults_to_querying() {
     querying_checked = dialog->findChild<QRadioButton*>(QStringLiteral("10022"))->isChecked();
     click(dialog, "1");
   }});
-  shell::dlg_wnioskowanie_wybor_Create(d.s);
+  dialogs::dlg_wnioskowanie_wybor_Create(d.s);
   QVERIFY(querying_checked);
-  QCOMPARE(d.s.shell.dane_int.first()->value, 2);
+  QCOMPARE(d.s.dialogs.dane_int.first()->value, 2);
 }
 
 void GuiTest::pick_a_fact_leaves_the_position_clicked() {
   for (int row : {-1, 2}) {
     Desk d;
-    d.s.shell.tytul.add({""});
-    d.s.shell.dane_str.add({"Choose the hypothesis:"});
-    d.s.shell.dane_lista_str.add({{"a", "b", "c"}});
+    d.s.dialogs.tytul.add({""});
+    d.s.dialogs.dane_str.add({"Choose the hypothesis:"});
+    d.s.dialogs.dane_lista_str.add({{"a", "b", "c"}});
     QString title;
     Modals m({[&](QWidget* dialog) {
       title = dialog->windowTitle();
       if (row >= 0) click_row(list_of(dialog, "10032"), row);
       click(dialog, "1");
     }});
-    QVERIFY(shell::dlg_wybierz_fakt_Create(d.s));
+    QVERIFY(dialogs::dlg_wybierz_fakt_Create(d.s));
     QCOMPARE(title, QStringLiteral("Pick a fact"));
-    QCOMPARE(d.s.shell.dane_int.first()->value, row < 0 ? 1 : row + 1);
+    QCOMPARE(d.s.dialogs.dane_int.first()->value, row < 0 ? 1 : row + 1);
   }
 }
 
@@ -376,38 +376,38 @@ void GuiTest::pick_facts_toggles_each_click() {
   } cases[] = {{{2, 0}, {0, 2}}, {{0, 1, 1}, {0}}, {{}, {}}};
   for (const auto& c : cases) {
     Desk d;
-    d.s.shell.tytul.add({"Pick conclusions"});
-    d.s.shell.dane_str.add({"Which?"});
-    d.s.shell.dane_lista_str.add({{"a", "b", "c"}});
-    d.s.shell.dane_int.add({1});
+    d.s.dialogs.tytul.add({"Pick conclusions"});
+    d.s.dialogs.dane_str.add({"Which?"});
+    d.s.dialogs.dane_lista_str.add({{"a", "b", "c"}});
+    d.s.dialogs.dane_int.add({1});
     Modals m({[&](QWidget* dialog) {
       for (int row : c.clicks) click_row(list_of(dialog, "10032"), row);
       click(dialog, "1");
     }});
-    QVERIFY(shell::dlg_wybierz_liste_faktow_Create(d.s));
-    QCOMPARE(d.s.shell.dane_lista_int.first()->items, c.picked);
-    QCOMPARE(d.s.shell.dane_int.size(), std::size_t{1});
+    QVERIFY(dialogs::dlg_wybierz_liste_faktow_Create(d.s));
+    QCOMPARE(d.s.dialogs.dane_lista_int.first()->items, c.picked);
+    QCOMPARE(d.s.dialogs.dane_int.size(), std::size_t{1});
   }
 }
 
 void GuiTest::declare_cf_value_stores_the_text_as_typed() {
   Desk d;
-  d.s.shell.dane_cf_nazwa.add({"engine hot"});
-  d.s.shell.dane_cf_wartosc.add({"0.1"});
+  d.s.dialogs.dane_cf_nazwa.add({"engine hot"});
+  d.s.dialogs.dane_cf_wartosc.add({"0.1"});
   QString shown;
   Modals m({[&](QWidget* dialog) {
     shown = dialog->findChild<QLineEdit*>(QStringLiteral("10003"))->text();
     QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("10004")), " 0.8 ");
     click(dialog, "1");
   }});
-  shell::dlg_okresl_wartosc_cf_Create(d.s);
+  dialogs::dlg_okresl_wartosc_cf_Create(d.s);
   QCOMPARE(shown, QStringLiteral("engine hot"));
-  QCOMPARE(d.values(d.s.shell.dane_cf_wartosc), std::vector<std::string>{" 0.8 "});
+  QCOMPARE(d.values(d.s.dialogs.dane_cf_wartosc), std::vector<std::string>{" 0.8 "});
 }
 
 void GuiTest::argument_value_stores_the_value_and_removes_the_name() {
   Desk d;
-  d.s.shell.dane_arg_nazwa.add({"speed"});
+  d.s.dialogs.dane_arg_nazwa.add({"speed"});
   bool read_only = false;
   Modals m({[&](QWidget* dialog) {
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("10029"));
@@ -415,10 +415,10 @@ void GuiTest::argument_value_stores_the_value_and_removes_the_name() {
     QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("10027")), "12.5");
     click(dialog, "1");
   }});
-  shell::dlg_okresl_wartosc_argumentu_Create(d.s);
+  dialogs::dlg_okresl_wartosc_argumentu_Create(d.s);
   QVERIFY(read_only);
-  QCOMPARE(d.values(d.s.shell.dane_arg_wartosc), std::vector<std::string>{"12.5"});
-  QVERIFY(d.s.shell.dane_arg_nazwa.empty());
+  QCOMPARE(d.values(d.s.dialogs.dane_arg_wartosc), std::vector<std::string>{"12.5"});
+  QVERIFY(d.s.dialogs.dane_arg_nazwa.empty());
 }
 
 void GuiTest::pick_a_rule_for_flattening_ignores_its_close_box() {
@@ -433,10 +433,10 @@ void GuiTest::pick_a_rule_for_flattening_ignores_its_close_box() {
       stayed_open = dialog->isVisible();
       click(dialog, cancel ? "2" : "1");
     }});
-    shell::dlg_wybor_reguly_do_splaszczenia_Create(d.s, {"2  a", "10  b", "1  c"});
+    dialogs::dlg_wybor_reguly_do_splaszczenia_Create(d.s, {"2  a", "10  b", "1  c"});
     QCOMPARE(shown, (QStringList{"1  c", "10  b", "2  a"}));
     QVERIFY(stayed_open);
-    QCOMPARE(d.values(d.s.shell.tok), cancel ? std::vector<std::string>{} : std::vector<std::string>{"1"});
+    QCOMPARE(d.values(d.s.dialogs.tok), cancel ? std::vector<std::string>{} : std::vector<std::string>{"1"});
   }
 }
 
@@ -511,9 +511,9 @@ void GuiTest::screenshot_of_the_task_window_with_messages_and_a_dialog() {
                              d.dir.path() / "Rave_de.bmp");
   d.close_intro();
   d.port.pane_write("Augmented Uncertain Backward Chaining\nRule 1: if engine hot then fan broken\n");
-  d.s.shell.tytul.add({"Rule explanation"});
+  d.s.dialogs.tytul.add({"Rule explanation"});
   for (const char* line : {"Rule 1", "Conditions: engine hot (CF 0.8)", "CF of rule: 0.9"})
-    d.s.shell.dane_str.add({line});
+    d.s.dialogs.dane_str.add({line});
   QImage shot;
   Modals m({[&](QWidget* dialog) {
     QTest::qWait(50);
@@ -525,7 +525,7 @@ void GuiTest::screenshot_of_the_task_window_with_messages_and_a_dialog() {
     shot = pixmap.toImage();
     click(dialog, "1");
   }});
-  shell::dlg_start_wnioskowania_Create(d.s);
+  dialogs::dlg_start_wnioskowania_Create(d.s);
   const QString file = QStringLiteral(QORM_ARTIFACTS "/task_window.png");
   QVERIFY(shot.save(file));
   QVERIFY(colours(shot) > 8);

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "backward/hypothesis_type_dialog.h"
-#include "shell/choice_dialogs.h"
-#include "shell/flattening_dialog.h"
+#include "dialogs/choice_dialogs.h"
+#include "dialogs/flattening_dialog.h"
+#include "dialogs/pick_dialogs.h"
+#include "dialogs/step_dialog.h"
+#include "dialogs/value_dialogs.h"
 #include "shell/help.h"
-#include "shell/pick_dialogs.h"
-#include "shell/step_dialog.h"
-#include "shell/value_dialogs.h"
 #include "ui/scripted/script.h"
 
 namespace qorm::script {
@@ -56,14 +56,14 @@ std::string list(const std::vector<int>& items) {
 
 // The heading or title, the first part; an empty one adds no `tytul` fact.
 void heading(Session& s, const std::vector<std::string>& in) {
-  if (!in.empty() && !in[0].empty()) s.shell.tytul.add({in[0]});
+  if (!in.empty() && !in[0].empty()) s.dialogs.tytul.add({in[0]});
 }
 
 // The title, prompt and entries of a pick dialog.
 void pick_inputs(Session& s, const std::vector<std::string>& in) {
   heading(s, in);
-  if (in.size() > 1) s.shell.dane_str.add({in[1]});
-  if (in.size() > 2) s.shell.dane_lista_str.add({{in.begin() + 2, in.end()}});
+  if (in.size() > 1) s.dialogs.dane_str.add({in[1]});
+  if (in.size() > 2) s.dialogs.dane_lista_str.add({{in.begin() + 2, in.end()}});
 }
 
 }  // namespace
@@ -90,16 +90,16 @@ bool open_dialog(Session& s, const std::string& rest, int line_number) {
   const std::vector<std::string> in = parts(space == std::string::npos ? "" : rest.substr(space));
   if (name == "chaining") {
     heading(s, in);
-    for (std::size_t i = 1; i < in.size(); ++i) s.shell.dane_str.add({in[i]});
-    shell::dlg_start_wnioskowania_Create(s);
+    for (std::size_t i = 1; i < in.size(); ++i) s.dialogs.dane_str.add({in[i]});
+    dialogs::dlg_start_wnioskowania_Create(s);
     return true;
   }
   if (name == "detail") {
-    shell::dlg_poziom_szczegolowosci_Create(s);
+    dialogs::dlg_poziom_szczegolowosci_Create(s);
     return true;
   }
   if (name == "mode") {
-    shell::dlg_wnioskowanie_wybor_Create(s);
+    dialogs::dlg_wnioskowanie_wybor_Create(s);
     return true;
   }
   if (name == "hypothesis") {
@@ -108,24 +108,24 @@ bool open_dialog(Session& s, const std::string& rest, int line_number) {
   }
   if (name == "pick") {
     pick_inputs(s, in);
-    return shell::dlg_wybierz_fakt_Create(s);
+    return dialogs::dlg_wybierz_fakt_Create(s);
   }
   if (name == "picks") {
     pick_inputs(s, in);
-    return shell::dlg_wybierz_liste_faktow_Create(s);
+    return dialogs::dlg_wybierz_liste_faktow_Create(s);
   }
   if (name == "cf") {
-    if (!in.empty()) s.shell.dane_cf_nazwa.add({in[0]});
-    shell::dlg_okresl_wartosc_cf_Create(s);
+    if (!in.empty()) s.dialogs.dane_cf_nazwa.add({in[0]});
+    dialogs::dlg_okresl_wartosc_cf_Create(s);
     return true;
   }
   if (name == "arg") {
-    if (!in.empty()) s.shell.dane_arg_nazwa.add({in[0]});
-    shell::dlg_okresl_wartosc_argumentu_Create(s);
+    if (!in.empty()) s.dialogs.dane_arg_nazwa.add({in[0]});
+    dialogs::dlg_okresl_wartosc_argumentu_Create(s);
     return true;
   }
   if (name == "flatten") {
-    shell::dlg_wybor_reguly_do_splaszczenia_Create(s, in);
+    dialogs::dlg_wybor_reguly_do_splaszczenia_Create(s, in);
     return true;
   }
   if (name == "about") {
@@ -138,14 +138,14 @@ bool open_dialog(Session& s, const std::string& rest, int line_number) {
 
 void print_dane(const Session& s, std::ostream& out) {
   const auto str = [](const facts::Str& f) { return quoted(f.value); };
-  const auto& t = s.shell;
+  const auto& t = s.dialogs;
   print(out, "tytul", t.tytul, str);
   print(out, "dane_str", t.dane_str, str);
   print(out, "dane_lista_str", t.dane_lista_str,
         [](const facts::StrList& f) { return list(f.items); });
-  print(out, "dane_int", t.dane_int, [](const shell::Int& f) { return std::to_string(f.value); });
+  print(out, "dane_int", t.dane_int, [](const facts::Int& f) { return std::to_string(f.value); });
   print(out, "dane_lista_int", t.dane_lista_int,
-        [](const shell::IntList& f) { return list(f.items); });
+        [](const facts::IntList& f) { return list(f.items); });
   print(out, "dane_cf_nazwa", t.dane_cf_nazwa, str);
   print(out, "dane_cf_wartosc", t.dane_cf_wartosc, str);
   print(out, "dane_arg_nazwa", t.dane_arg_nazwa, str);
@@ -155,17 +155,17 @@ void print_dane(const Session& s, std::ostream& out) {
 
 void take_answer(Session& s, const std::string& rest) {
   const std::string name = rest.substr(0, rest.find(' '));
-  if (name == "detail" || name == "hypothesis" || name == "pick") s.shell.dane_int.clear();
-  if (name == "picks") s.shell.dane_lista_int.clear();
+  if (name == "detail" || name == "hypothesis" || name == "pick") s.dialogs.dane_int.clear();
+  if (name == "picks") s.dialogs.dane_lista_int.clear();
   if (name == "cf") {
-    s.shell.dane_cf_nazwa.clear();
-    s.shell.dane_cf_wartosc.clear();
+    s.dialogs.dane_cf_nazwa.clear();
+    s.dialogs.dane_cf_wartosc.clear();
   }
   if (name == "arg") {
-    s.shell.dane_arg_nazwa.clear();
-    s.shell.dane_arg_wartosc.clear();
+    s.dialogs.dane_arg_nazwa.clear();
+    s.dialogs.dane_arg_wartosc.clear();
   }
-  if (name == "flatten") s.shell.tok.clear();
+  if (name == "flatten") s.dialogs.tok.clear();
 }
 
 }  // namespace qorm::script

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "session/session.h"
+#include "shell/session.h"
 
 namespace qorm::script {
 

@@ -2,12 +2,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "dialog_lines.h"
-#include "session/session.h"
+#include "shell/session.h"
 #include "shell/task_window.h"
 #include "store/report.h"
+#include "testing/odbc_sources.h"
+#include "testing/temp_dir.h"
 #include "ui/scripted/scripted_port.h"
 
 namespace {
@@ -42,6 +45,29 @@ void print_file(const std::string& name, std::ostream& out) {
   std::filesystem::remove(name);
 }
 
+// The private ODBC data sources of a run, made by its "datasource" lines.
+struct DataSources {
+  qorm::testing::TempDir databases;
+  qorm::testing::OdbcSources sources{databases.path()};
+};
+
+// The "datasource NAME FILE" line: the data source NAME on a new SQLite database that the
+// statements of FILE build.
+void add_data_source(std::optional<DataSources>& run_sources, const qorm::ui::ScriptLine& line) {
+  const auto space = line.rest.find(' ');
+  const std::string name = line.rest.substr(0, space);
+  const std::string file = space == std::string::npos ? "" : line.rest.substr(space + 1);
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream sql;
+  sql << in.rdbuf();
+  std::string why = "cannot read " + file;
+  if (!run_sources) run_sources.emplace();
+  if (!in || !run_sources->sources.add(name, name + ".db", qorm::testing::sql_statements(sql.str()),
+                                       &why))
+    throw qorm::ui::ScriptMismatch("script line " + std::to_string(line.number) +
+                                   ": data source " + name + ": " + why);
+}
+
 int run(const std::filesystem::path& script_path) {
   std::ifstream in(script_path, std::ios::binary);
   if (!in) {
@@ -55,6 +81,7 @@ int run(const std::filesystem::path& script_path) {
   std::filesystem::current_path(std::filesystem::absolute(script_path).parent_path());
   const std::filesystem::path dir = std::filesystem::current_path();
 
+  std::optional<DataSources> data_sources;
   std::ostringstream out;
   qorm::ui::ScriptedPort port(script, out);
   qorm::Session session(port);
@@ -63,6 +90,12 @@ int run(const std::filesystem::path& script_path) {
   try {
     task.start();
     task.close_intro();
+    // The start-up is the same for every script; only a script that asks for it sees it.
+    port.flush_pane();
+    if (script.peek() && script.peek()->verb == "start-up")
+      script.pop();
+    else
+      out.str("");
     while (!script.done() && !port.program_closed()) {
       const qorm::ui::ScriptLine line = *script.peek();
       if (line.verb == "dialog") {
@@ -72,6 +105,11 @@ int run(const std::filesystem::path& script_path) {
         port.flush_pane();
         qorm::script::print_dane(session, out);
         qorm::script::take_answer(session, line.rest);
+        continue;
+      }
+      if (line.verb == "datasource") {
+        script.pop();
+        add_data_source(data_sources, line);
         continue;
       }
       if (line.verb == "print") {
@@ -115,7 +153,10 @@ int main(int argc, char** argv) {
                  "Runs the shell on the answers of SCRIPT and prints the transcript. Besides\n"
                  "\"menu ID\" and the answer lines, a script may hold:\n"
               << qorm::script::kDialogUsage
-              << "  print NAME                             the file NAME the run wrote, then removed\n";
+              << "  print NAME                             the file NAME the run wrote, then removed\n"
+                 "  datasource NAME FILE                   the ODBC data source NAME, a SQLite\n"
+                 "                                         database built by the SQL of FILE\n"
+                 "  start-up                               (first line) the start-up in the transcript\n";
     return 2;
   }
   return run(argv[1]);

@@ -1,21 +1,23 @@
-// TestSession: a session on the scripted backend, with the message window open and a report
-// text started, for the tests of operations that talk to the user.
+// TestSession: a session of one layer on the scripted backend, with the message window open and a
+// report text started, for the tests of operations that talk to the user.
 #pragma once
 
 #include <sstream>
 #include <string>
 
-#include "session/session.h"
 #include "store/report.h"
 #include "ui/scripted/scripted_port.h"
 
 namespace qorm::testing {
 
+// `SessionT` is the session of the layer under test (store::Session, inference::Session, ...).
+template <class SessionT>
 struct TestSession {
   // `answers` is a script of answers to what the operations ask ("yes", "file x.txt", ...).
   explicit TestSession(const std::string& answers = "")
       : script(ui::Script::parse(answers)), port(script, out), s(port) {
     port.pane_open();
+    out.str("");  // the transcript starts with the message window open
     store::kasowanie_tekst_raportu(s);
   }
 
@@ -32,7 +34,7 @@ struct TestSession {
   std::ostringstream out;
   ui::Script script;
   ui::ScriptedPort port;
-  Session s;
+  SessionT s;
 };
 
 }  // namespace qorm::testing

@@ -20,6 +20,8 @@
 #include "ui/qt/choice_list_dialog.h"
 #include "ui/qt/consultation_list_dialog.h"
 #include "ui/qt/file_dialogs.h"
+#include "ui/qt/import_choice_box.h"
+#include "ui/qt/imported_facts_box.h"
 #include "ui/qt/radio_buttons_dialog.h"
 #include "ui/qt/text.h"
 #include "ui/qt/title_fit.h"
@@ -176,6 +178,18 @@ void QtPort::advice_file_dialog(const AdviceFileDialog& dialog,
 void QtPort::advice_text_dialog(const AdviceTextDialog& dialog) {
   AdviceTextBox shown(&window_, dialog);
   exec_fitted(shown);
+}
+
+void QtPort::import_choice_dialog(const ImportChoiceDialog& dialog,
+                                  const std::function<bool(const std::string&)>& ok) {
+  ImportChoiceBox shown(&window_, dialog, ok);
+  fit_title(shown);
+  shown.run();
+}
+
+Closed QtPort::imported_facts_dialog(const ImportedFactsDialog& dialog) {
+  ImportedFactsBox shown(&window_, dialog);
+  return exec_fitted(shown) == QDialog::Accepted ? Closed::Ok : Closed::Cancel;
 }
 
 void QtPort::open_window(const Window& window) {

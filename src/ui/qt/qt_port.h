@@ -39,6 +39,9 @@ class QtPort : public Port {
   void advice_file_dialog(const AdviceFileDialog& dialog,
                           const std::function<bool(const std::string&)>& ok) override;
   void advice_text_dialog(const AdviceTextDialog& dialog) override;
+  void import_choice_dialog(const ImportChoiceDialog& dialog,
+                            const std::function<bool(const std::string&)>& ok) override;
+  Closed imported_facts_dialog(const ImportedFactsDialog& dialog) override;
   void open_window(const Window& window) override;
   bool open_document(const std::string& file) override;
   bool play_sound(const std::string& file) override;

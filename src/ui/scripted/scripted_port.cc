@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "ui/ids.h"
+
 namespace qorm::ui {
 namespace {
 
@@ -101,7 +103,13 @@ void ScriptedPort::close_program() {
   closed_ = true;
 }
 
-void ScriptedPort::pane_open() { pane_ = true; }
+// The message window's opening, clearing and closing stand in the transcript as "messages|"
+// lines, so that a command that should clear the window and does not is seen.
+void ScriptedPort::pane_open() {
+  if (pane_) return;
+  pane_ = true;
+  out_ << "messages| open\n";
+}
 
 void ScriptedPort::pane_write(const std::string& text) {
   if (!pane_) return;
@@ -121,11 +129,17 @@ void ScriptedPort::flush_pane() {
   pane_line_.clear();
 }
 
-void ScriptedPort::pane_clear() { flush_pane(); }
+void ScriptedPort::pane_clear() {
+  if (!pane_) return;
+  flush_pane();
+  out_ << "messages| clear\n";
+}
 
 void ScriptedPort::pane_close() {
+  if (!pane_) return;
   flush_pane();
   pane_ = false;
+  out_ << "messages| close\n";
 }
 
 void ScriptedPort::note(const std::string& title, const std::string& text) {
@@ -243,8 +257,8 @@ Answer<std::string> ScriptedPort::entry_dialog(const EntryDialog& dialog) {
   const std::string event = "dialog| " + dialog.title + " | " + dialog.name;
   if (dialog.has_end && take_end(event)) return {Closed::End, ""};
   const ScriptLine& line = next_answer(event);
-  const std::string verb = dialog.resource == 10000   ? "cf"
-                           : dialog.resource == 10028 ? "arg"
+  const std::string verb = dialog.resource == ui::dialog::kDeclareCfValue   ? "cf"
+                           : dialog.resource == ui::dialog::kArgumentValue ? "arg"
                                                       : "text";
   Answer<std::string> answer{Closed::Ok, line.rest};
   if (line.verb == "cancel")
@@ -286,6 +300,41 @@ void ScriptedPort::advice_file_dialog(const AdviceFileDialog& dialog,
 
 void ScriptedPort::advice_text_dialog(const AdviceTextDialog& dialog) {
   record("dialog| " + dialog.title + " | " + content(dialog.heading, {dialog.text}), "ok");
+}
+
+void ScriptedPort::import_choice_dialog(const ImportChoiceDialog& dialog,
+                                        const std::function<bool(const std::string&)>& ok) {
+  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.group, dialog.items);
+  for (;;) {
+    const ScriptLine& line = next_answer(event);
+    if (line.verb == "cancel") {
+      record(event, line.text);
+      return;
+    }
+    int n = 0;
+    if (line.verb == "button" && line.rest == "1")
+      n = 1;
+    else if (!(line.verb == "pick" && parse_int(line.rest, n) && n >= 1 &&
+               n <= static_cast<int>(dialog.items.size())))
+      mismatch(line, event);
+    record(event, line.text);
+    if (ok(n <= static_cast<int>(dialog.items.size()) ? dialog.items[n - 1] : "")) return;
+  }
+}
+
+Closed ScriptedPort::imported_facts_dialog(const ImportedFactsDialog& dialog) {
+  std::string shown = content(dialog.facts_group, dialog.facts) + "\n" +
+                      content(dialog.arguments_group, dialog.arguments);
+  if (!dialog.skipped.empty()) shown += "\n" + content(dialog.skipped_group, dialog.skipped);
+  const std::string event = "dialog| " + dialog.title + " | " + shown;
+  const ScriptLine* line = script_.peek();
+  if (line != nullptr && line->verb == "cancel") {
+    script_.pop();
+    record(event, line->text);
+    return Closed::Cancel;
+  }
+  record(event, "ok");
+  return Closed::Ok;
 }
 
 void ScriptedPort::open_window(const Window& window) {

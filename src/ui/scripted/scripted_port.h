@@ -49,6 +49,13 @@ class ScriptedPort : public Port {
                           const std::function<bool(const std::string&)>& ok) override;
   // Acknowledged by itself, as the step dialog is: it uses no script line.
   void advice_text_dialog(const AdviceTextDialog& dialog) override;
+  // Each answer is one press of "&OK": `pick N` with the N-th entry selected, `button 1` with the
+  // entry selected when the dialog opened; `cancel` closes the dialog by its frame. While `ok`
+  // keeps the dialog open, the dialog is recorded and answered again.
+  void import_choice_dialog(const ImportChoiceDialog& dialog,
+                            const std::function<bool(const std::string&)>& ok) override;
+  // Acknowledged by "&OK" by itself; a next line `cancel` closes it by its frame instead.
+  Closed imported_facts_dialog(const ImportedFactsDialog& dialog) override;
   void open_window(const Window& window) override;
   bool open_document(const std::string& file) override;
   // Plays nothing: records the file and reports success.

@@ -1,0 +1,48 @@
+// The dialog "Pick a rule for flattening": the rule lines offered, the rule number taken.
+#include "dialogs/flattening_dialog.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "store/kb_name.h"
+#include "ui/ids.h"
+
+namespace qorm::dialogs {
+namespace {
+
+unsigned char folded(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+}
+
+bool list_box_less(const std::string& a, const std::string& b) {
+  const auto less_folded = [](char x, char y) { return folded(x) < folded(y); };
+  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), less_folded))
+    return true;
+  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), less_folded))
+    return false;
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
+}
+
+}  // namespace
+
+void sort_as_list_box(std::vector<std::string>& entries) {
+  std::stable_sort(entries.begin(), entries.end(), list_box_less);
+}
+
+void dlg_wybor_reguly_do_splaszczenia_Create(Session& s, std::vector<std::string> lines) {
+  s.dialogs.tok.clear();
+  sort_as_list_box(lines);
+  const ui::Answer<int> answer =
+      s.port.pick_one({ui::dialog::kPickARuleForFlattening, "Pick a rule for flattening",
+                       "Rule number              Rule conclusion", lines});
+  if (answer.closed != ui::Closed::Ok || answer.value < 1 ||
+      answer.value > static_cast<int>(lines.size()))
+    return;
+  const std::optional<store::Token> token = store::first_token(lines[answer.value - 1]);
+  if (token) s.dialogs.tok.add({token->token});
+}
+
+}  // namespace qorm::dialogs

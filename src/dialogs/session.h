@@ -1,0 +1,15 @@
+// The session as the shared dialogs see it: the store's, and the dialog parameter table.
+#pragma once
+
+#include "dialogs/tables.h"
+#include "store/session.h"
+
+namespace qorm::dialogs {
+
+struct Session : store::Session {
+  using store::Session::Session;
+
+  Tables dialogs;
+};
+
+}  // namespace qorm::dialogs

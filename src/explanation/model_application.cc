@@ -1,0 +1,293 @@
+// Model application: the value of every variable a model needs, from a number, an earlier value,
+// the user, or the arithmetic model that computes it.
+#include "explanation/model_application.h"
+
+#include <tuple>
+#include <type_traits>
+#include <unordered_set>
+#include <vector>
+
+#include "dialogs/value_dialogs.h"
+#include "explanation/arithmetic_models.h"
+#include "inference/go_ahead.h"
+#include "inference/listings.h"
+#include "inference/model_arithmetic.h"
+#include "inference/model_blocking.h"
+#include "inference/relations.h"
+#include "store/real_reading.h"
+#include "store/report.h"
+
+namespace qorm::explanation {
+namespace {
+
+// The variables whose value is being computed, so that a model base in which a variable needs
+// itself gives no value instead of recursing without end.
+using InProgress = std::unordered_set<std::string>;
+
+std::optional<double> value_of(Session& s, const std::string& v, InProgress& busy);
+
+std::optional<inference::Reals> values_of(Session& s, const facts::Strings& names,
+                                          inference::Reals acc, InProgress& busy) {
+  for (const std::string& name : names) {
+    const std::optional<double> value = value_of(s, name, busy);
+    if (!value) return std::nullopt;
+    acc.insert(acc.begin(), *value);
+  }
+  return acc;
+}
+
+template <class Model>
+bool has_result(store::ModelTable<Model>& models, const std::string& v) {
+  return models.first_with(v) != nullptr;
+}
+
+bool is_model_result(Session& s, const std::string& v) {
+  return has_result(s.store.model_b, v) || has_result(s.store.model_e, v) ||
+         has_result(s.store.model_lin, v) || has_result(s.store.model_poly, v);
+}
+
+const facts::zmienna_ustalona* fixed(Session& s, const std::string& v) {
+  return s.inference.zmienna_ustalona.first_with(v);
+}
+
+void fix(Session& s, const std::string& v, double value) { s.inference.zmienna_ustalona.add({v, value}); }
+
+bool applied(Session& s, int no) {
+  return s.inference.model_stosowany.first_with(no) != nullptr;
+}
+
+// The question "Argument value" for a variable that nothing else can give.
+std::optional<double> ask_value(Session& s, const std::string& v) {
+  store::pisz(s, "Declare value of argument:");
+  store::pisz(s, v);
+  store::piszcr(s);
+  // A name left by a dialog closed without "&OK" would otherwise be the one shown.
+  s.dialogs.dane_arg_nazwa.clear();
+  s.dialogs.dane_arg_nazwa.add({v});
+  dialogs::dlg_okresl_wartosc_argumentu_Create(s);
+  std::optional<double> value;
+  std::string typed;
+  s.dialogs.dane_arg_wartosc.walk_until([&](const facts::Str& answer) {
+    value = store::read_real(answer.value);
+    typed = answer.value;
+    return value.has_value();
+  });
+  if (!value) return std::nullopt;
+  s.dialogs.dane_arg_nazwa.clear();
+  s.dialogs.dane_arg_wartosc.clear();
+  store::pisz(s, v);
+  store::pisz(s, "=");
+  store::piszreal(s, *value);
+  store::piszcr(s);
+  store::piszcr(s);
+  fix(s, v, *value);
+  s.dialogs.dane_str.add({v + "=" + typed});
+  return value;
+}
+
+// How each kind of model is applied: its preconditions, its value, its explanation.
+struct BasicKind {
+  using Model = facts::model_b;
+  static bool eligible(const Model& m) { return store::reads_as(m.cf, 1) && !inference::is_basic_relation(m.op); }
+  static std::optional<double> compute(Session& s, const Model& m, InProgress& busy) {
+    const std::optional<double> x = value_of(s, m.arg1, busy);
+    if (!x) return std::nullopt;
+    const std::optional<double> y = value_of(s, m.arg2, busy);
+    if (!y) return std::nullopt;
+    return inference::wykonaj(s, *x, *y, m.op);
+  }
+  static constexpr bool kLineEnd = false;
+  static bool explain(Session& s, int no, const std::string& v, double value) {
+    return explanation::wyjasnienie_model_matematyczny(s, no, v, value);
+  }
+};
+
+struct ExtendedKind {
+  using Model = facts::model_e;
+  static bool eligible(const Model& m) { return store::reads_as(m.cf, 1) && !inference::is_extended_relation(m.op); }
+  static std::optional<double> compute(Session& s, const Model& m, InProgress& busy) {
+    const std::optional<inference::Reals> values = values_of(s, m.args, {}, busy);
+    if (!values) return std::nullopt;
+    return inference::wykonaj_r(*values, m.op);
+  }
+  static constexpr bool kLineEnd = true;
+  static bool explain(Session& s, int no, const std::string& v, double value) {
+    return explanation::wyjasnienie_model_matematyczny_2(s, no, v, value);
+  }
+};
+
+struct LinearKind {
+  using Model = facts::model_lin;
+  static bool eligible(const Model&) { return true; }
+  static std::optional<double> compute(Session& s, const Model& m, InProgress& busy) {
+    const std::optional<inference::Reals> coefficients = values_of(s, m.coefficients, {}, busy);
+    if (!coefficients) return std::nullopt;
+    const std::optional<inference::Reals> values = values_of(s, m.variables, {}, busy);
+    if (!values) return std::nullopt;
+    return inference::wykonaj_liniowy(0.0, *coefficients, *values);
+  }
+  static constexpr bool kLineEnd = true;
+  static bool explain(Session& s, int no, const std::string& v, double value) {
+    return explanation::wyjasnienie_model_matematyczny_liniowy(s, no, v, value);
+  }
+};
+
+struct PolynomialKind {
+  using Model = facts::model_poly;
+  static bool eligible(const Model&) { return true; }
+  static std::optional<double> compute(Session& s, const Model& m, InProgress& busy) {
+    const std::optional<inference::Reals> coefficients = values_of(s, m.coefficients, {}, busy);
+    if (!coefficients) return std::nullopt;
+    const std::optional<double> x = value_of(s, m.variable, busy);
+    if (!x) return std::nullopt;
+    return inference::wykonaj_wielomianowy(0.0, *x, inference::odwracanie_r(*coefficients), m.powers);
+  }
+  static constexpr bool kLineEnd = true;
+  static bool explain(Session& s, int no, const std::string& v, double value) {
+    return explanation::wyjasnienie_model_matematyczny_wielomianowy(s, no, v, value);
+  }
+};
+
+template <class Kind>
+store::ModelTable<typename Kind::Model>& table_of(Session& s) {
+  if constexpr (std::is_same_v<Kind, BasicKind>) return s.store.model_b;
+  if constexpr (std::is_same_v<Kind, ExtendedKind>) return s.store.model_e;
+  if constexpr (std::is_same_v<Kind, LinearKind>) return s.store.model_lin;
+  if constexpr (std::is_same_v<Kind, PolynomialKind>) return s.store.model_poly;
+}
+
+// The models of v of one kind, in table order, copied: applying one may change the tables.
+template <class Kind>
+std::vector<typename Kind::Model> candidates(Session& s, const std::string& v) {
+  return table_of<Kind>(s).rows_with(v);
+}
+
+// The first model of the kind for which every step succeeds is applied, explained and recorded.
+template <class Kind>
+std::optional<double> apply(Session& s, const std::string& v, InProgress& busy) {
+  for (const typename Kind::Model& m : candidates<Kind>(s, v)) {
+    if (!Kind::eligible(m) || !inference::sprawdz(s, m.go_ahead)) continue;
+    if (fixed(s, v) || applied(s, m.no)) continue;
+    const std::optional<double> value = Kind::compute(s, m, busy);
+    if (!value) continue;
+    if (Kind::kLineEnd) store::piszcr(s);
+    inference::przedstawienie_zmiennych(s);
+    if (!Kind::explain(s, m.no, v, *value)) continue;
+    s.inference.model_stosowany.add({m.no});
+    fix(s, v, *value);
+    return value;
+  }
+  return std::nullopt;
+}
+
+// Two facts of one model: equal in every field but the display semaphore and the CF text.
+bool same_model(const facts::model_b& a, const facts::model_b& b) {
+  return std::tie(a.no, a.go_ahead, a.result, a.arg1, a.op, a.arg2) ==
+         std::tie(b.no, b.go_ahead, b.result, b.arg1, b.op, b.arg2);
+}
+bool same_model(const facts::model_e& a, const facts::model_e& b) {
+  return std::tie(a.no, a.go_ahead, a.result, a.op, a.args) ==
+         std::tie(b.no, b.go_ahead, b.result, b.op, b.args);
+}
+bool same_model(const facts::model_lin& a, const facts::model_lin& b) {
+  return std::tie(a.no, a.go_ahead, a.result, a.coefficients, a.variables) ==
+         std::tie(b.no, b.go_ahead, b.result, b.coefficients, b.variables);
+}
+bool same_model(const facts::model_poly& a, const facts::model_poly& b) {
+  return std::tie(a.no, a.go_ahead, a.result, a.variable, a.coefficients, a.powers) ==
+         std::tie(b.no, b.go_ahead, b.result, b.variable, b.coefficients, b.powers);
+}
+
+template <class Kind>
+bool remove_model(Session& s, const typename Kind::Model& m) {
+  using Model = typename Kind::Model;
+  return table_of<Kind>(s).remove_first([&](const Model& other) { return same_model(other, m); });
+}
+
+// The models that compute values: relational ones are never applied or blocked here.
+template <class Model>
+bool computes(const Model& m) {
+  if constexpr (std::is_same_v<Model, facts::model_b>) return !inference::is_basic_relation(m.op);
+  if constexpr (std::is_same_v<Model, facts::model_e>) return !inference::is_extended_relation(m.op);
+  return true;
+}
+
+// Removes and reports the first singular model of the kind whose go-ahead condition does not
+// hold; true when it did, which ends the search for v without a value.
+template <class Kind>
+bool block(Session& s, const std::string& v) {
+  using Model = typename Kind::Model;
+  for (const Model& m : candidates<Kind>(s, v)) {
+    if (!computes(m) || inference::sprawdz(s, m.go_ahead) || inne_warunki_stosowania_modelu(s, v)) continue;
+    remove_model<Kind>(s, m);
+    blokowanie_modelu_arytmetycznego(s, m.no, v);
+    return true;
+  }
+  return false;
+}
+
+std::optional<double> value_of(Session& s, const std::string& v, InProgress& busy) {
+  const bool result = is_model_result(s, v);
+  const facts::zmienna_ustalona* known = fixed(s, v);
+  if (!result && known == nullptr) {
+    if (const std::optional<double> number = store::read_real(v)) {
+      fix(s, v, *number);
+      return number;
+    }
+    return ask_value(s, v);
+  }
+  if (known != nullptr) return known->value;
+  if (!busy.insert(v).second) return std::nullopt;
+  std::optional<double> value;
+  if (!(value = apply<BasicKind>(s, v, busy)) && !block<BasicKind>(s, v) &&
+      !(value = apply<ExtendedKind>(s, v, busy)) && !block<ExtendedKind>(s, v) &&
+      !(value = apply<LinearKind>(s, v, busy)) && !block<LinearKind>(s, v) &&
+      !(value = apply<PolynomialKind>(s, v, busy)))
+    block<PolynomialKind>(s, v);
+  busy.erase(v);
+  return value;
+}
+
+}  // namespace
+
+std::optional<double> oblicz(Session& s, const std::string& v) {
+  InProgress busy;
+  return value_of(s, v, busy);
+}
+
+std::optional<inference::Reals> wyznacz_liste(Session& s, const facts::Strings& names, const inference::Reals& acc) {
+  InProgress busy;
+  return values_of(s, names, acc, busy);
+}
+
+namespace {
+
+template <class Kind>
+std::optional<double> value_of_model(Session& s, const typename Kind::Model& m) {
+  InProgress busy{m.result};
+  return Kind::compute(s, m, busy);
+}
+
+}  // namespace
+
+std::optional<double> wartosc_modelu(Session& s, const facts::model_b& m) {
+  return value_of_model<BasicKind>(s, m);
+}
+std::optional<double> wartosc_modelu(Session& s, const facts::model_e& m) {
+  return value_of_model<ExtendedKind>(s, m);
+}
+std::optional<double> wartosc_modelu(Session& s, const facts::model_lin& m) {
+  return value_of_model<LinearKind>(s, m);
+}
+std::optional<double> wartosc_modelu(Session& s, const facts::model_poly& m) {
+  return value_of_model<PolynomialKind>(s, m);
+}
+
+bool usun_model(Session& s, const facts::model_b& m) { return remove_model<BasicKind>(s, m); }
+bool usun_model(Session& s, const facts::model_e& m) { return remove_model<ExtendedKind>(s, m); }
+bool usun_model(Session& s, const facts::model_lin& m) { return remove_model<LinearKind>(s, m); }
+bool usun_model(Session& s, const facts::model_poly& m) {
+  return remove_model<PolynomialKind>(s, m);
+}
+
+}  // namespace qorm::explanation

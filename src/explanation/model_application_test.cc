@@ -1,0 +1,200 @@
+#include "explanation/model_application.h"
+
+#include <gtest/gtest.h>
+
+#include "inference/chaining_state.h"
+#include "inference/test_session.h"
+
+namespace qorm::explanation {
+namespace {
+
+using TestSession = inference::ConsultationTest<Session>;
+
+// Silent models (display semaphore 0) unless a test needs another semaphore.
+facts::model_b basic(int no, const std::string& result, const std::string& a, const std::string& op,
+                     const std::string& b, const std::string& go_ahead = "No condition",
+                     const std::string& cf = "1", int semaphore = 0) {
+  return {no, go_ahead, result, a, op, b, semaphore, cf};
+}
+
+std::string fixed_values(Session& s) {
+  std::string out;
+  s.inference.zmienna_ustalona.walk([&](const facts::zmienna_ustalona& z) {
+    out += (out.empty() ? "" : " ") + z.name + "=" + store::real_text(z.value);
+  });
+  return out;
+}
+
+std::string applied_models(Session& s) {
+  std::string out;
+  s.inference.model_stosowany.walk([&](const facts::model_stosowany& m) {
+    out += (out.empty() ? "" : " ") + std::to_string(m.model_no);
+  });
+  return out;
+}
+
+TEST(Oblicz, NumericTextsAreTheirOwnValue) {
+  TestSession t;
+  EXPECT_EQ(*oblicz(t.s, "2.5"), 2.5);
+  EXPECT_EQ(*oblicz(t.s, " 7 "), 7.0);
+  EXPECT_EQ(fixed_values(t.s), "2.5=2.5  7 =7");
+  EXPECT_EQ(t.transcript(), "");
+}
+
+TEST(Oblicz, AnyOtherVariableIsAskedOnce) {
+  TestSession t("arg 3.0\n");
+  EXPECT_EQ(*oblicz(t.s, "1,5"), 3.0);
+  EXPECT_EQ(*oblicz(t.s, "1,5"), 3.0);
+  EXPECT_EQ(t.transcript(),
+            "pane| Declare value of argument:1,5\n"
+            "dialog| Argument value | 1,5 -> arg 3.0\n"
+            "pane| 1,5=3\n"
+            "pane| \n");
+  EXPECT_EQ(fixed_values(t.s), "1,5=3");
+  ASSERT_NE(t.s.dialogs.dane_str.first(), nullptr);
+  EXPECT_EQ(t.s.dialogs.dane_str.first()->value, "1,5=3.0");
+  EXPECT_TRUE(t.s.dialogs.dane_arg_nazwa.empty());
+  EXPECT_TRUE(t.s.dialogs.dane_arg_wartosc.empty());
+}
+
+TEST(Oblicz, ANonNumericAnswerFixesNothingAndIsAskedAgain) {
+  TestSession t("arg many\nend no\narg 4\n");
+  EXPECT_FALSE(oblicz(t.s, "x").has_value());
+  EXPECT_FALSE(oblicz(t.s, "y").has_value());
+  EXPECT_EQ(*oblicz(t.s, "x"), 4.0);
+  const std::string transcript = t.transcript();
+  // The second question names y, although the first one left its name behind.
+  EXPECT_NE(transcript.find("dialog| Argument value | y -> end no"), std::string::npos);
+  EXPECT_EQ(fixed_values(t.s), "x=4");
+}
+
+TEST(Oblicz, AFixedValueIsNotAskedOrComputed) {
+  TestSession t;
+  t.s.inference.zmienna_ustalona.add({"x", 1.5});
+  t.s.store.model_b.add(basic(1, "x", "2", "+", "2"));
+  EXPECT_EQ(*oblicz(t.s, "x"), 1.5);
+  EXPECT_EQ(applied_models(t.s), "");
+}
+
+TEST(Oblicz, TheResultOfARelationalModelOnlyHasNoValue) {
+  TestSession t;
+  t.s.store.model_b.add(basic(1, "hot", "t", ">", "30", "No condition", "strong"));
+  EXPECT_FALSE(oblicz(t.s, "hot").has_value());
+  EXPECT_EQ(t.transcript(), "");
+}
+
+TEST(Oblicz, ModelsThatAreNotApplied) {
+  for (const facts::model_b& m : {basic(1, "v", "2", "+", "2", "No condition", "0.5"),
+                                  basic(1, "v", "2", "+", "2", "No condition", "strong"),
+                                  basic(1, "v", "2", "<>", "3", "No condition", "1"),
+                                  basic(1, "v", "2", "+", "2", "No condition", "1", 2),
+                                  basic(1, "v", "2", "plus", "2")}) {
+    TestSession t;
+    t.s.store.model_b.add(m);
+    EXPECT_FALSE(oblicz(t.s, "v").has_value()) << m.op << " " << m.cf << " " << m.semaphore;
+    EXPECT_EQ(applied_models(t.s), "");
+    EXPECT_EQ(t.s.store.model_b.size(), 1u);
+  }
+}
+
+TEST(Oblicz, TheFirstApplicableModelByKindThenTableOrder) {
+  TestSession t("cancel\n");
+  t.s.store.model_poly.add({1, "No condition", "v", "2", {"1"}, {1}, 0, "1"});
+  t.s.store.model_lin.add({2, "No condition", "v", {"2"}, {"3"}, 0, "1"});
+  t.s.store.model_e.add({3, "No condition", "v", "+", {"1", "2"}, 0, "1"});
+  t.s.store.model_b.add(basic(4, "v", "1", "-", "x"));  // x has no value: the user cancels
+  t.s.store.model_b.add(basic(5, "v", "10", "*", "10"));
+  EXPECT_EQ(*oblicz(t.s, "v"), 100.0);
+  EXPECT_EQ(applied_models(t.s), "5");
+  EXPECT_EQ(*oblicz(t.s, "v"), 100.0);
+  EXPECT_EQ(applied_models(t.s), "5");
+}
+
+TEST(Oblicz, QuestionsComeInTheOrderOfTheInputs) {
+  TestSession t("arg 0.1\narg 0.2\narg 0.3\n");
+  t.s.store.model_e.add({1, "No condition", "v", "+", {"a", "b", "c"}, 0, "1"});
+  EXPECT_EQ(*oblicz(t.s, "v"), (0.0 + 0.3 + 0.2) + 0.1);
+  EXPECT_EQ(fixed_values(t.s), "a=0.1 b=0.2 c=0.3 v=" + store::real_text((0.0 + 0.3 + 0.2) + 0.1));
+
+  TestSession lin("arg 2\narg 3\narg 5\n");
+  lin.s.store.model_lin.add({1, "No condition", "v", {"k1", "k2"}, {"x1", "10"}, 0, "1"});
+  EXPECT_EQ(*oblicz(lin.s, "v"), 2.0 * 5.0 + 3.0 * 10.0);
+  EXPECT_EQ(fixed_values(lin.s), "k1=2 k2=3 x1=5 10=10 v=40");
+
+  TestSession poly("arg 1\narg 2\narg 3\n");
+  poly.s.store.model_poly.add({1, "No condition", "v", "x", {"c0", "c2"}, {0, 2}, 0, "1"});
+  EXPECT_EQ(*oblicz(poly.s, "v"), 1.0 + 2.0 * 9.0);
+  EXPECT_EQ(fixed_values(poly.s), "c0=1 c2=2 x=3 v=19");
+}
+
+TEST(Oblicz, ALinearModelWithUnequalListsFailsAfterEvaluatingThemAll) {
+  TestSession t;
+  t.s.store.model_lin.add({1, "No condition", "v", {"1", "2", "3"}, {"4", "5"}, 0, "1"});
+  EXPECT_FALSE(oblicz(t.s, "v").has_value());
+  EXPECT_EQ(fixed_values(t.s), "1=1 2=2 3=3 4=4 5=5");
+}
+
+TEST(Oblicz, GoAheadConditionsOfSeveralModels) {
+  TestSession t;
+  t.s.store.model_b.add(basic(1, "v", "1", "+", "1", "g"));
+  t.s.store.model_b.add(basic(2, "v", "2", "+", "2", "h"));
+  append(t.s, "g", -0.5);
+  append(t.s, "h", 0.5);
+  EXPECT_EQ(*oblicz(t.s, "v"), 4.0);
+
+  TestSession u;
+  u.s.store.model_b.add(basic(1, "v", "1", "+", "1", "g"));
+  u.s.store.model_b.add(basic(2, "v", "2", "+", "2", "h"));
+  EXPECT_FALSE(oblicz(u.s, "v").has_value());
+  EXPECT_EQ(u.s.store.model_b.size(), 2u);
+  EXPECT_EQ(u.transcript(), "");
+}
+
+TEST(Oblicz, ASingularModelWhoseGoAheadFailsIsRemovedAndReported) {
+  TestSession t("arg 6\n");
+  t.s.store.model_b.add(basic(3, "v", "1", "+", "1", "g"));
+  EXPECT_FALSE(oblicz(t.s, "v").has_value());
+  EXPECT_TRUE(t.s.store.model_b.empty());
+  EXPECT_NE(t.transcript().find("singular model 3 "), std::string::npos);
+  EXPECT_EQ(*oblicz(t.s, "v"), 6.0);
+}
+
+TEST(Oblicz, AVariableThatNeedsItselfHasNoValue) {
+  TestSession t;
+  t.s.store.model_b.add(basic(1, "a", "b", "+", "1"));
+  t.s.store.model_b.add(basic(2, "b", "a", "*", "2"));
+  EXPECT_FALSE(oblicz(t.s, "a").has_value());
+  EXPECT_EQ(applied_models(t.s), "");
+}
+
+TEST(WyznaczListe, ValuesInReverseOrderFollowedByTheAccumulator) {
+  TestSession t("cancel\n");
+  EXPECT_EQ(*wyznacz_liste(t.s, {"1", "2", "3"}, {9.0}), (inference::Reals{3.0, 2.0, 1.0, 9.0}));
+  EXPECT_FALSE(wyznacz_liste(t.s, {"4", "x", "5"}).has_value());
+  EXPECT_EQ(fixed_values(t.s), "1=1 2=2 3=3 4=4");
+}
+
+TEST(WartoscModelu, ComputesWithoutApplyingOrRecordingTheModel) {
+  TestSession t("arg 4\n");
+  const facts::model_b m = basic(1, "v", "x", "*", "2", "g", "0.3", 7);
+  t.s.store.model_b.add(m);
+  EXPECT_EQ(*wartosc_modelu(t.s, m), 8.0);
+  EXPECT_EQ(fixed_values(t.s), "x=4 2=2");
+  EXPECT_EQ(applied_models(t.s), "");
+  const facts::model_b itself = basic(2, "w", "w", "+", "1");
+  t.s.store.model_b.add(itself);
+  EXPECT_FALSE(wartosc_modelu(t.s, itself).has_value());
+}
+
+TEST(UsunModel, IgnoresTheSemaphoreAndTheCfText) {
+  TestSession t;
+  t.s.store.model_b.add(basic(1, "v", "1", "+", "1", "g", "1", 0));
+  t.s.store.model_b.add(basic(1, "v", "1", "+", "2", "g", "1", 0));
+  EXPECT_TRUE(usun_model(t.s, basic(1, "v", "1", "+", "2", "g", "0.5", 1)));
+  EXPECT_FALSE(usun_model(t.s, basic(1, "v", "1", "+", "2")));
+  ASSERT_EQ(t.s.store.model_b.size(), 1u);
+  EXPECT_EQ(t.s.store.model_b.first()->arg2, "1");
+}
+
+}  // namespace
+}  // namespace qorm::explanation

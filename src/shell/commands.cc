@@ -1,0 +1,286 @@
+// The commands of the main menu as one table, and the handlers of those the shell runs itself.
+#include "shell/commands.h"
+
+#include <string>
+
+#include "dialogs/advice_viewers.h"
+#include "shell/help.h"
+#include "shell/main_menu_option.h"
+#include "shell/rule_flattening.h"
+#include "store/attachment_bases.h"
+#include "ui/ids.h"
+#include "verification/rule_base_diagnosis.h"
+#include "windows/external_data_import.h"
+
+namespace qorm::shell {
+namespace {
+
+namespace menu = ui::menu;
+
+// The load of a base kind through `opcja_z_menu_glownego`; completed when a file was loaded.
+// The rule-base load starts with the dialog parameters cleared.
+bool load(Session& s, int option) {
+  if (option == 1) {
+    s.dialogs.dane_str.clear();
+    s.dialogs.dane_lista_str.clear();
+    s.dialogs.dane_int.clear();
+    s.dialogs.dane_lista_int.clear();
+  }
+  const std::optional<std::string> file = opcja_z_menu_glownego(s, option);
+  return file && !file->empty();
+}
+
+// The chaining commands start with a cleared message window.
+bool forward_chaining(Session& s) {
+  s.port.pane_clear();
+  return opcja_z_menu_glownego(s, 10).has_value();
+}
+
+bool backward_chaining(Session& s) {
+  s.port.pane_clear();
+  return opcja_z_menu_glownego(s, 11).has_value();
+}
+
+// "Message Window Creating": a new, empty message window.
+bool message_window_creating(Session& s) {
+  if (s.port.pane_exists()) s.port.pane_close();
+  s.port.pane_open();
+  return true;
+}
+
+// "Path-to-Bases Set-up": the path to the bases is the directory of the last base loaded.
+bool path_to_bases_setup(Session& s) {
+  s.port.note("Attention", "The path to bases is set-up as a result of loading the Rule Base");
+  return true;
+}
+
+// "Advice Text  File inspection": the choice of an advice file, while an advice base that names
+// files is loaded.
+bool advice_text_file_inspection(Session& s) {
+  const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_rad(s, 5);
+  if (!base || base->text.empty()) return false;
+  dialogs::dlg_obejrzenie_pliku_tekstowego_rady_Create(s);
+  return true;
+}
+
+bool importing_askable_data(Session& s) {
+  windows::dlg_wybor_bazy_Create(s);
+  return true;
+}
+
+// The diagnosis commands of the rule base: options 6, 9 and 7 of the rule-base action.
+bool rule_base_diagnosis(Session& s, int option) {
+  return verification::rule_base_diagnosis(s, option).has_value();
+}
+
+bool about(Session& s) {
+  dlg_about_dialog_Create(s);
+  return true;
+}
+
+std::vector<Command> build() {
+  return {
+      {.id = menu::kRuleBaseLoading,
+       .caption = "Rule Base loading",
+       .at_start = true,
+       .enables = {menu::kImportingAskableData, menu::kInspectingASingleRule,
+                   menu::kInspectingAllRules, menu::kAskableConditions,
+                   menu::kFlatteningAChosenRule, menu::kFlatteningAllRules, menu::kModelBaseLoading,
+                   menu::kConstraintBaseLoading, menu::kUncertainConstraintBaseLoading,
+                   menu::kAdviceBaseLoading, menu::kGraphicsBaseLoading, menu::kSoundBaseLoading,
+                   menu::kForwardChaining, menu::kBackwardChaining, menu::kAskablesFileCreating},
+       .run = [](Session& s) { return load(s, 1); }},
+      {.id = menu::kImportingAskableData,
+       .caption = "Importing askable conditions and argument values from external data sources",
+       .run = importing_askable_data},
+      {.id = menu::kInspectingASingleRule, .caption = "Inspecting a single rule"},
+      {.id = menu::kInspectingAllRules, .caption = "Inspecting all rules"},
+      {.id = menu::kAskableConditions, .caption = "Askable conditions"},
+      {.id = menu::kRuleBaseEditing, .caption = "Rule Base editing", .at_start = true},
+      {.id = menu::kRuleBaseCreating, .caption = "Rule Base creating", .at_start = true},
+      {.id = menu::kRuleBaseDeleting, .caption = "Rule Base deleting", .at_start = true},
+      {.id = menu::kDiagnosingExternalInconsistencies,
+       .caption = "Diagnosing external inconsistencies",
+       .run = [](Session& s) { return rule_base_diagnosis(s, 6); }},
+      {.id = menu::kDiagnosingInternalInconsistencies,
+       .caption = "Diagnosing interrnal inconsistencies",
+       .run = [](Session& s) { return rule_base_diagnosis(s, 9); }},
+      {.id = menu::kDiagnosingRedundancies,
+       .caption = "Diagnosing redundancies",
+       .run = [](Session& s) { return rule_base_diagnosis(s, 7); }},
+      {.id = menu::kModelBaseLoading,
+       .caption = "Model Base loading",
+       .enables = {menu::kInspectingLinearModels, menu::kInspectingExtendedModels,
+                   menu::kInspectingBasicModels, menu::kInspectingPolynomialModels,
+                   menu::kInspectingAllModels, menu::kModelBaseAskables, menu::kJointAskables},
+       .run = [](Session& s) { return load(s, 2); }},
+      {.id = menu::kInspectingLinearModels, .caption = "Linear models"},
+      {.id = menu::kInspectingBasicModels, .caption = "Basic models"},
+      {.id = menu::kInspectingExtendedModels, .caption = "Extended models"},
+      {.id = menu::kInspectingPolynomialModels, .caption = "Polynomial models"},
+      {.id = menu::kInspectingAllModels, .caption = "Inspecting all models"},
+      {.id = menu::kModelBaseAskables, .caption = "Model Base askable conditions and arguments"},
+      {.id = menu::kJointAskables,
+       .caption = "Joint Model- and Rule Base askable conditions and arguments"},
+      {.id = menu::kModelBaseEditing, .caption = "Model Base editing", .at_start = true},
+      {.id = menu::kModelBaseCreating, .caption = "Model Base creating", .at_start = true},
+      {.id = menu::kModelBaseDeleting, .caption = "Model Base deleting", .at_start = true},
+      {.id = menu::kDiagnosingModelBaseInconsistencies,
+       .caption = "Diagnosing Model Base inconsistencies"},
+      {.id = menu::kDiagnosingJointModelAndRuleInconsistencies,
+       .caption = "Diagnosing joint Model- and Rule Base inconsistencies"},
+      {.id = menu::kConstraintBaseLoading,
+       .caption = "Constraint Base loading",
+       .enables = {menu::kInspectingAllConstraints, menu::kInspectingASingleConstraint,
+                   menu::kTestingExclusionToOne, menu::kTestingExclusionToNone,
+                   menu::kTestingNonExclusion, menu::kDiagnosingJointConstraintInconsistencies,
+                   menu::kDiagnosingJointConstraintRedundancies},
+       .run = [](Session& s) { return load(s, 3); }},
+      {.id = menu::kInspectingASingleConstraint, .caption = "Inspecting a single constraint"},
+      {.id = menu::kInspectingAllConstraints, .caption = "Inspecting all constraints"},
+      {.id = menu::kConstraintBaseEditing, .caption = "Constraint Base editing", .at_start = true},
+      {.id = menu::kConstraintBaseCreating,
+       .caption = "Constraint Base creating",
+       .at_start = true},
+      {.id = menu::kConstraintBaseDeleting,
+       .caption = "Constraint  Base deleting",
+       .at_start = true},
+      {.id = menu::kDiagnosingJointConstraintInconsistencies,
+       .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies"},
+      {.id = menu::kDiagnosingJointConstraintRedundancies,
+       .caption = "Diagnosing joint Rule- and Constraint Base redundancies"},
+      {.id = menu::kUncertainConstraintBaseLoading,
+       .caption = "Uncertain Constraint Base loading",
+       .enables = {menu::kInspectingAllUncertainConstraints,
+                   menu::kInspectingASingleUncertainConstraint,
+                   menu::kDiagnosingJointUncertainConstraintInconsistencies,
+                   menu::kDiagnosingJointUncertainConstraintRedundancies},
+       .run = [](Session& s) { return load(s, 4); }},
+      {.id = menu::kInspectingASingleUncertainConstraint,
+       .caption = "Inspecting a single constraint"},
+      {.id = menu::kInspectingAllUncertainConstraints, .caption = "Inspecting all constraints"},
+      {.id = menu::kUncertainConstraintBaseEditing,
+       .caption = "Uncertain Constraint Base editing",
+       .at_start = true},
+      {.id = menu::kUncertainConstraintBaseCreating,
+       .caption = "Uncertain Constraint Base creating",
+       .at_start = true},
+      {.id = menu::kUncertainConstraintBaseDeleting,
+       .caption = "Uncertain Constraint  Base deleting",
+       .at_start = true},
+      {.id = menu::kDiagnosingJointUncertainConstraintInconsistencies,
+       .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies"},
+      {.id = menu::kDiagnosingJointUncertainConstraintRedundancies,
+       .caption = "Diagnosing joint Rule- and Constraint Base redundancies"},
+      {.id = menu::kAdviceBaseLoading,
+       .caption = "Advice Base loading",
+       .enables = {menu::kAdviceBaseInspection, menu::kAdviceTextFileInspection,
+                   menu::kAdviceSubdirectoriesAndTextFiles},
+       .run = [](Session& s) { return load(s, 5); }},
+      {.id = menu::kAdviceBaseInspection, .caption = "Advice Base inspection"},
+      {.id = menu::kAdviceBaseEditing, .caption = "Advice Base editing", .at_start = true},
+      {.id = menu::kAdviceBaseCreating, .caption = "Advice Base creating", .at_start = true},
+      {.id = menu::kAdviceBaseDeleting, .caption = "Advice Base deleting", .at_start = true},
+      {.id = menu::kAdviceTextFileInspection,
+       .caption = "Advice Text  File inspection",
+       .run = advice_text_file_inspection},
+      {.id = menu::kAdviceSubdirectoriesAndTextFiles,
+       .caption = "Advice Subdirectories and Text  Files"},
+      {.id = menu::kAdviceSubdirectoryCreating,
+       .caption = "Advice Subdirectory creating",
+       .at_start = true},
+      {.id = menu::kAdviceSubdirectoryDeleting, .caption = "Advice Subdirectory deleting"},
+      {.id = menu::kAdviceTextFileCreating,
+       .caption = "Advice Text  File creating",
+       .at_start = true},
+      {.id = menu::kAdviceTextFileDeleting, .caption = "Advice Text  Ffile deleting"},
+      {.id = menu::kGraphicsBaseLoading,
+       .caption = "Graphics Base loading",
+       .enables = {menu::kGraphicsBaseInspection, menu::kGraphicsFileInspection},
+       .run = [](Session& s) { return load(s, 16); }},
+      {.id = menu::kGraphicsBaseInspection, .caption = "Graphics Base inspection"},
+      {.id = menu::kGraphicsBaseEditing, .caption = "Graphics Base editing", .at_start = true},
+      {.id = menu::kGraphicsBaseCreating, .caption = "Graphics Base creating", .at_start = true},
+      {.id = menu::kGraphicsBaseDeleting, .caption = "Graphics Base deleting", .at_start = true},
+      {.id = menu::kGraphicsFileInspection, .caption = "Graphics File inspection"},
+      {.id = menu::kGraphicsSubdirectoriesAndFiles,
+       .caption = "Graphics Subdirectories and  Files"},
+      {.id = menu::kGraphicsSubdirectoryCreating,
+       .caption = "Graphics Subdirectories creating",
+       .at_start = true},
+      {.id = menu::kGraphicsSubdirectoryDeleting, .caption = "Garphics Subdirectories deleting"},
+      {.id = menu::kGraphicsFileDeleting, .caption = "Graphic File Deleting", .at_start = true},
+      {.id = menu::kSoundBaseLoading,
+       .caption = "Sound Base loading",
+       .enables = {menu::kSoundFilePlaying, menu::kSoundBaseInspection},
+       .run = [](Session& s) { return load(s, 17); }},
+      {.id = menu::kSoundBaseInspection, .caption = "Sound Base inspection"},
+      {.id = menu::kSoundBaseEditing, .caption = "Sound Base editing", .at_start = true},
+      {.id = menu::kSoundBaseCreating, .caption = "Sound Base creating", .at_start = true},
+      {.id = menu::kSoundBaseDeleting, .caption = "Sound Base deleting", .at_start = true},
+      {.id = menu::kSoundFilePlaying, .caption = "Sound File playing"},
+      {.id = menu::kSoundSubdirectoriesAndFiles,
+       .caption = "Sound Subdirectories and Melody Files"},
+      {.id = menu::kSoundSubdirectoryCreating,
+       .caption = "Sound Subdirectory creating",
+       .at_start = true},
+      {.id = menu::kSoundSubdirectoryDeleting, .caption = "Sound Subdirectory deleting"},
+      {.id = menu::kSoundFileDeleting, .caption = "Sound File deleting", .at_start = true},
+      {.id = menu::kFlatteningAChosenRule,
+       .caption = "Flattening a chosen rule",
+       .run = flattening_a_chosen_rule},
+      {.id = menu::kFlatteningAllRules, .caption = "Flattening all rules"},
+      {.id = menu::kTestingExclusionToOne,
+       .caption = "Testing  rule conclusions for mutual exclusion to one"},
+      {.id = menu::kTestingExclusionToNone,
+       .caption = "Testing  rule conclusions for mutual exclusion to none"},
+      {.id = menu::kTestingNonExclusion, .caption = "Testing  rule conclusions for non-exclusion"},
+      {.id = menu::kReportInspection, .caption = "Report inspection", .at_start = true},
+      {.id = menu::kReportDeleting, .caption = "Report deleting", .at_start = true},
+      {.id = menu::kAbstractInspection, .caption = "Abstract inspection", .at_start = true},
+      {.id = menu::kAbstractEditing, .caption = "Abstract editing", .at_start = true},
+      {.id = menu::kAbstractCreating, .caption = "Abstract creating", .at_start = true},
+      {.id = menu::kAbstractDeleting, .caption = "Abstract deleting", .at_start = true},
+      {.id = menu::kSummaryReading, .caption = "Summary reading", .at_start = true},
+      {.id = menu::kSummaryDeleting, .caption = "Summary deleting", .at_start = true},
+      {.id = menu::kAskablesFileCreating,
+       .caption = "Askable conditions and arguments file creating"},
+      {.id = menu::kAskablesFileReading,
+       .caption = "Askable conditions and arguments file reading",
+       .at_start = true},
+      {.id = menu::kAskablesFileDeleting,
+       .caption = "Askable conditions and arguments file deleting",
+       .at_start = true},
+      {.id = menu::kForwardChaining,
+       .caption = "Augmented Uncertain Forward Chaining",
+       .run = forward_chaining},
+      {.id = menu::kBackwardChaining,
+       .caption = "Augmented Uncertain Backward Chaining",
+       .run = backward_chaining},
+      {.id = menu::kMessageWindowCreating,
+       .caption = "Message Window Creating",
+       .at_start = true,
+       .run = message_window_creating},
+      {.id = menu::kPathToBasesSetup,
+       .caption = "Path-to-Bases Set-up",
+       .at_start = true,
+       .run = path_to_bases_setup},
+      {.id = menu::kHelp, .caption = "&Help", .at_start = true, .run = help_command},
+      {.id = menu::kAbout, .caption = "&About", .at_start = true, .run = about},
+  };
+}
+
+}  // namespace
+
+const std::vector<Command>& commands() {
+  static const std::vector<Command> table = build();
+  return table;
+}
+
+const Command* command(int id) {
+  for (const Command& c : commands())
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+}  // namespace qorm::shell

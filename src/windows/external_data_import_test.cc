@@ -1,0 +1,254 @@
+// The import from an external data source over the fake driver: the dialogs, what the bases
+// gain, what the user is told, and the handles left.
+#include "windows/external_data_import.h"
+
+#include <gtest/gtest.h>
+
+#include "windows/fake_odbc_for_test.h"
+
+namespace qorm::windows {
+namespace {
+
+using odbc::Kind;
+
+const std::vector<std::pair<std::string, Kind>> kTextColumns = {
+    {"kind", Kind::Text}, {"name", Kind::Text}, {"value", Kind::Text}};
+
+std::vector<FakeCell> row(const char* kind, const char* name, const char* value) {
+  return {text(kind), text(name), text(value)};
+}
+
+FakeSource cases(std::vector<FakeTable> tables) {
+  return {.name = "cases", .tables = std::move(tables)};
+}
+
+// Imports from `source` with `answers`, with the command enabled as after a rule-base load.
+struct Import : FakeOdbcSession {
+  Import(std::vector<FakeSource> sources, const std::string& answers)
+      : FakeOdbcSession(std::move(sources), answers) {
+    t.s.port.set_menu_enabled(10068, true);
+    t.transcript();
+    dlg_wybor_bazy_Create(t.s);
+  }
+  std::vector<std::string> facts() const {
+    std::vector<std::string> out;
+    for (const auto& f : t.s.store.fact.rows()) out.push_back(f.name + "=" + f.cf);
+    return out;
+  }
+  std::vector<std::string> arguments() const {
+    std::vector<std::string> out;
+    for (const auto& a : t.s.store.argument_known.rows())
+      out.push_back(a.name + "=" + std::to_string(a.value));
+    return out;
+  }
+};
+
+const char* const kSources = "dialog| External data sources | Choose external data source\\n";
+const char* const kTables =
+    "dialog| Data from external data source | Choose  data to be imported\\n";
+
+TEST(ExternalDataImport, AddsFactsAndArgumentValuesAndListsThemAndTheRowsPassedOver) {
+  FakeTable table{.name = "Order lines", .columns = kTextColumns};
+  table.columns.push_back({"remark", Kind::Text});
+  for (auto r : {row("fact", "fever", "0,8"), row("argument_known", "temperature", "38,5"),
+                 row("Fact", "cough", "1"), row("fact", "cough", "0.3"), row("fact", "flu", "high"),
+                 row("fact", "", "0.5"), row("argument_known", "weight", "heavy"),
+                 row("argument_known", "age", "1,2,3"), row("fact", "cough", "-1"),
+                 row("argument_known", "x", " 1e3 "), row("fact", "pain", "1,5")}) {
+    r.push_back(text("ignored"));
+    table.rows.push_back(r);
+  }
+  table.rows.push_back({text("fact"), text("chills"), null_cell(), text("")});
+  Import i({cases({{.name = "facts"}, table}), {.name = "archive"}}, "pick 2\npick 2\n");
+  EXPECT_EQ(i.facts(), (std::vector<std::string>{"fever=0.8", "cough=0.3", "cough=-1"}));
+  EXPECT_EQ(i.arguments(), (std::vector<std::string>{"temperature=38.500000", "x=1000.000000"}));
+  EXPECT_EQ(i.t.transcript(),
+            std::string(kSources) + "archive\\ncases -> pick 2\n" + kTables +
+                "facts\\nOrder lines -> pick 2\n"
+                "pane| SELECT * FROM \"Order lines\"\n"
+                "pane| --> Data loading From row 1 to row 12 ...Done\n"
+                "dialog| Imported facts inspection | Following facts have been imported to the "
+                "Rule Base:\\ncough  -1\\ncough  0.3\\nfever  0,8\\nFollowing argument values "
+                "have been imported to the Model Base:\\ntemperature = 38.5\\nx =  1e3 \\n"
+                "Following rows have not been imported:\\n"
+                "Row 5: fact  flu  high: the CF is not a number from -1 to 1\\n"
+                "Row 6: fact    0.5: the name is empty or cannot be read\\n"
+                "Row 7: argument_known  weight  heavy: the value is not a number\\n"
+                "Row 8: argument_known  age  1,2,3: the value is not a number\\n"
+                "Row 11: fact  pain  1,5: the CF is not a number from -1 to 1\\n"
+                "Row 12: fact  chills  <Error loading>: the value is empty or cannot be read"
+                " -> ok\n"
+                "menu| grey 10068\n");
+  EXPECT_TRUE(i.t.s.windows.faktdowyswietlenia.empty());
+  EXPECT_TRUE(i.t.s.windows.argument_znanydowyswietlenia.empty());
+  EXPECT_TRUE(i.t.s.windows.baza.empty());
+  EXPECT_TRUE(i.t.s.windows.odbc_open_base.empty());
+  EXPECT_TRUE(i.t.s.windows.odbc_buffer.empty());
+  EXPECT_EQ(i.odbc.live_handles, 0);
+  EXPECT_TRUE(i.t.script.done());
+}
+
+TEST(ExternalDataImport, AValueOutOfTheRangeOfRealsIsExplainedInANoteAndPassedOver) {
+  Import i({cases({{.name = "t",
+                    .columns = kTextColumns,
+                    .rows = {row("argument_known", "huge", "1e400"),
+                             row("argument_known", "tiny", "-2,5")}}})},
+           "button 1\nbutton 1\n");
+  EXPECT_EQ(i.arguments(), std::vector<std::string>{"tiny=-2.500000"});
+  const std::string seen = i.t.transcript();
+  EXPECT_NE(seen.find("note| Attention error! | Error: 1030\\nThe value 1e400 of the argument "
+                      "huge\\nis out of the range of real numbers"),
+            std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("Row 1: argument_known  huge  1e400: the value is out of the range of real "
+                      "numbers"),
+            std::string::npos)
+      << seen;
+}
+
+TEST(ExternalDataImport, TheSummaryClosedByItsFrameLeavesTheCommandEnabled) {
+  Import i({cases({{.name = "t", .columns = kTextColumns, .rows = {row("fact", "a", "1")}}})},
+           "button 1\nbutton 1\ncancel\n");
+  EXPECT_EQ(i.facts(), std::vector<std::string>{"a=1"});
+  EXPECT_TRUE(i.t.s.port.menu_enabled(10068));
+  EXPECT_TRUE(i.t.script.done());
+}
+
+TEST(ExternalDataImport, ARefusedSourceIsExplainedAndAnotherMayBePicked) {
+  Import i({{.name = "broken", .refuses = true},
+            cases({{.name = "t", .columns = kTextColumns, .rows = {row("fact", "a", "1")}}})},
+           "pick 1\npick 2\nbutton 1\n");
+  EXPECT_EQ(i.facts(), std::vector<std::string>{"a=1"});
+  const std::string seen = i.t.transcript();
+  EXPECT_NE(seen.find(std::string(kSources) +
+                      "broken\\ncases -> pick 1\n"
+                      "note| Attention error! | The external data source broken refuses the "
+                      "connection:\\nconnect failed (ODBC error 8805)\\n\\nCheck the driver and "
+                      "the database of the data source in the ODBC configuration, or choose "
+                      "another data source.\n" +
+                      kSources + "broken\\ncases -> pick 2\n"),
+            std::string::npos)
+      << seen;
+  EXPECT_EQ(i.odbc.live_handles, 0);
+}
+
+// Every fault of the data source or of its table gives one note, adds nothing, leaves the
+// command enabled and releases every handle.
+TEST(ExternalDataImport, BadInputGivesAClearNoteAndAddsNothing) {
+  FakeTable padded{.name = "t",
+                   .columns = kTextColumns,
+                   .rows = {row("fact      ", "a", "1"), row(" fact", "b", "1")}};
+  FakeTable broken_fetch{.name = "t",
+                         .columns = kTextColumns,
+                         .rows = {row("fact", "a", "1"), row("fact", "b", "1")},
+                         .failing_fetch = 2};
+  FakeTable long_texts{
+      .name = "t",
+      .columns = {{"kind", Kind::Text}, {"name", Kind::LongText}, {"value", Kind::Text}},
+      .rows = {row("fact", "a", "1")}};
+  const struct {
+    const char* name;
+    std::vector<FakeSource> sources;
+    bool no_environment;
+    const char* answers;
+    const char* note;
+  } cases_[] = {
+      {"no source",
+       {},
+       false,
+       "",
+       "note| Attention! | No external data source has been configured!\\n\\nConfigure an ODBC "
+       "data source (in unixODBC's odbc.ini, for example with the odbcinst tool) and choose "
+       "this option again.\n"},
+      {"no driver manager",
+       {cases({})},
+       true,
+       "",
+       "note| Attention error! | The external data sources can not be listed:\\n(ODBC error "
+       "8805)\\n\\nCheck the ODBC configuration (unixODBC's odbcinst.ini and odbc.ini).\n"},
+      {"refused, then closed",
+       {{.name = "broken", .refuses = true}},
+       false,
+       "button 1\ncancel\n",
+       "note| Attention error! | The external data source broken refuses the connection:\\n"
+       "connect failed (ODBC error 8805)\\n\\nCheck the driver and the database of the data "
+       "source in the ODBC configuration, or choose another data source.\n"},
+      {"listing fails",
+       {{.name = "cases", .listing_fails = true}},
+       false,
+       "button 1\n",
+       "note| Attention error! | The tables of the external data source cases can not be "
+       "listed:\\nfile is not a database (ODBC error 8805)\\n\\nCheck that the database of the "
+       "data source is there and is a database of its driver.\n"},
+      {"no table",
+       {cases({})},
+       false,
+       "button 1\n",
+       "note| Attention! | The external data source cases holds no table!\\n\\nCheck that the "
+       "database of the data source is there and is a database of its driver.\n"},
+      {"two columns",
+       {cases({{.name = "t",
+                .columns = {{"kind", Kind::Text}, {"name", Kind::Text}},
+                .rows = {{text("fact"), text("a")}}}})},
+       false,
+       "button 1\nbutton 1\n",
+       "note| Attention! | No data to be imported from external sources!\\n\\nThe table t has 2 "
+       "column(s). The first three columns of a table to be imported hold the kind (\"fact\" or "
+       "\"argument_known\"), the name and the value.\n"},
+      {"empty table",
+       {cases({{.name = "t", .columns = kTextColumns}})},
+       false,
+       "button 1\nbutton 1\n",
+       "note| Attention! | No data to be imported from external sources!\\n\\nThe table t has no "
+       "rows.\n"},
+      {"padded kind",
+       {cases({padded})},
+       false,
+       "button 1\nbutton 1\n",
+       "note| Attention! | No data to be imported from external sources!\\n\\nNo row of the table "
+       "t names a fact or an argument value.\\nThe first three columns of each row must hold, as "
+       "text, the kind (\"fact\" or \"argument_known\"), the name and the value.\n"},
+      {"long texts",
+       {cases({long_texts})},
+       false,
+       "button 1\nbutton 1\n",
+       "note| Attention! | No data to be imported from external sources!\\n\\nNo row of the table "
+       "t names a fact or an argument value.\\nThe first three columns of each row must hold, as "
+       "text, the kind (\"fact\" or \"argument_known\"), the name and the value.\\n\\nRows passed "
+       "over:\\nRow 1: fact    1: the name or the value is a long text, which is not read\n"},
+      {"failing fetch",
+       {cases({broken_fetch})},
+       false,
+       "button 1\nbutton 1\n",
+       "note| Attention error! | The table t of the external data source cases can not be "
+       "read:\\ndisk I/O error (ODBC error 8805)\\n\\nNo data have been imported.\n"},
+  };
+  for (const auto& c : cases_) {
+    FakeOdbcSession f(c.sources, c.answers);
+    f.odbc.no_environment = c.no_environment;
+    f.t.s.port.set_menu_enabled(10068, true);
+    dlg_wybor_bazy_Create(f.t.s);
+    const std::string seen = f.t.transcript();
+    EXPECT_NE(seen.find(c.note), std::string::npos) << c.name << "\n" << seen;
+    EXPECT_EQ(seen.find("note|"), seen.rfind("note|")) << c.name << "\n" << seen;
+    EXPECT_TRUE(f.t.s.store.fact.empty()) << c.name;
+    EXPECT_TRUE(f.t.s.store.argument_known.empty()) << c.name;
+    EXPECT_TRUE(f.t.s.port.menu_enabled(10068)) << c.name;
+    EXPECT_EQ(f.odbc.live_handles, 0) << c.name;
+    EXPECT_TRUE(f.t.script.done()) << c.name;
+  }
+}
+
+TEST(ExternalDataImport, ClosingEitherChoiceByItsFrameImportsNothing) {
+  for (const char* answers : {"cancel\n", "button 1\ncancel\n"}) {
+    Import i({cases({{.name = "t", .columns = kTextColumns, .rows = {row("fact", "a", "1")}}})},
+             answers);
+    EXPECT_TRUE(i.facts().empty()) << answers;
+    EXPECT_EQ(i.odbc.live_handles, 0) << answers;
+    EXPECT_TRUE(i.odbc.executed.empty()) << answers;
+    EXPECT_TRUE(i.t.script.done()) << answers;
+  }
+}
+
+}  // namespace
+}  // namespace qorm::windows

@@ -1,0 +1,70 @@
+// FakeOdbc: a driver manager in memory for the tests, giving the column kinds and failures that
+// no real driver gives on demand.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testing/test_session.h"
+#include "windows/odbc_driver.h"
+#include "windows/session.h"
+
+namespace qorm::windows {
+
+// One cell as the fake driver delivers it.
+struct FakeCell {
+  odbc::Datum value{};  // the whole text, the number, the date; `null` for SQL NULL
+  bool fails = false;   // its read fails
+};
+FakeCell text(std::string t);
+FakeCell integer(long long v);
+FakeCell real(double v);
+FakeCell null_cell();
+FakeCell failing_cell();
+
+struct FakeTable {
+  std::string name;
+  std::vector<std::pair<std::string, odbc::Kind>> columns{};
+  std::vector<std::vector<FakeCell>> rows{};
+  long failing_fetch = 0;  // the 1-based row whose fetch fails; 0: none
+};
+
+struct FakeSource {
+  std::string name;
+  bool refuses = false;        // the connection fails
+  bool listing_fails = false;  // the table listing fails
+  std::string quote = "\"";    // the identifier quote
+  std::vector<FakeTable> tables{};
+};
+
+struct FakeHandle;
+
+// The fake must outlive every handle it gave out; it keeps them all until it goes, so that a
+// handle released twice is found. A text arrives in pieces of 99 characters, as a real driver
+// gives it into the layer's buffer.
+struct FakeOdbc {
+  std::vector<FakeSource> sources{};
+  bool no_environment = false;  // no environment can be allocated
+  int live_handles = 0;         // handles allocated and not released
+  std::vector<std::string> executed{};
+  std::vector<std::shared_ptr<FakeHandle>> handles{};
+
+  // The driver table whose calls reach this fake.
+  OdbcDriver driver();
+};
+
+// A session on the scripted backend whose import reaches `odbc`.
+struct FakeOdbcSession {
+  explicit FakeOdbcSession(std::vector<FakeSource> sources, const std::string& answers = "")
+      : odbc{.sources = std::move(sources)}, driver(odbc.driver()), t(answers) {
+    t.s.windows.odbc_driver = &driver;
+  }
+
+  FakeOdbc odbc;
+  OdbcDriver driver;
+  testing::TestSession<Session> t;
+};
+
+}  // namespace qorm::windows

@@ -1,0 +1,25 @@
+// Checks of values imported from a data source.
+#include "windows/imported_values.h"
+
+namespace qorm::windows {
+
+std::string spr_znak(const std::string& c) { return c == "," ? "." : c; }
+
+void sprawdz_przecinek(Session& s, const std::string& text, const std::string& accumulated) {
+  std::string converted = accumulated;
+  for (char c : text) {
+    converted += spr_znak(std::string(1, c));
+    s.windows.dane_przecinek.clear();
+    s.windows.dane_przecinek.add(facts::Str{converted});
+  }
+}
+
+void blad_real(Session& s, int error_code, const std::string& argument, const std::string& value) {
+  s.port.note("Attention error!", "Error: " + std::to_string(error_code) + "\nThe value " + value +
+                                      " of the argument " + argument +
+                                      "\nis out of the range of real numbers and has not been "
+                                      "imported.\n\nCorrect the value in the external data "
+                                      "source and import it again.");
+}
+
+}  // namespace qorm::windows

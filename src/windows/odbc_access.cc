@@ -1,0 +1,203 @@
+// The ODBC access layer: every call guarded, every failure a value with the driver's words.
+#include "windows/odbc_access.h"
+
+#include "windows/odbc_cells.h"
+
+namespace qorm::windows {
+namespace {
+
+using odbc::Handle;
+using odbc::HandleKind;
+using odbc::Return;
+
+int error_number(Return r) {
+  switch (r) {
+    case Return::Error:
+      return 8805;
+    case Return::InvalidHandle:
+      return 8801;
+    case Return::StillExecuting:
+      return 8802;
+    case Return::NeedData:
+      return 8803;
+    case Return::NoData:
+      return 8804;
+    default:
+      return 8800;
+  }
+}
+
+// The guard of one call: true on success; otherwise `why` gets the failure, with the driver's
+// words on `handle` when it has a handle to speak of.
+bool succeeded(const OdbcDriver& driver, Return r, HandleKind kind, Handle handle, OdbcError* why) {
+  if (r == Return::Success) return true;
+  if (why != nullptr) {
+    why->number = error_number(r);
+    why->diagnostic = handle != nullptr ? driver.diagnostic(kind, handle) : "";
+  }
+  return false;
+}
+
+// The lowest link number no link has.
+int get_new_id(const Session& s) {
+  int n = 1;
+  while (s.windows.odbc_open_base.first([n](const auto& l) { return l.link == n; })) ++n;
+  return n;
+}
+
+// The identifier quote of the connection; "" when the driver does not say.
+std::string identifier_quote(const OdbcDriver& driver, Handle connection) {
+  std::string quote;
+  if (driver.get_info(connection, odbc::Info::IdentifierQuote, &quote) != Return::Success)
+    return "";
+  return quote;
+}
+
+}  // namespace
+
+const OdbcDriver& odbc_driver(const Session& s) {
+  return s.windows.odbc_driver != nullptr ? *s.windows.odbc_driver : driver_manager();
+}
+
+std::optional<std::vector<std::string>> odbc_getbasenamelist(Session& s, OdbcError* why) {
+  const OdbcDriver& d = odbc_driver(s);
+  Handle env = nullptr;
+  if (!succeeded(d, d.alloc_env(d.context, &env), HandleKind::Environment, nullptr, why))
+    return std::nullopt;
+  std::vector<std::string> names;
+  std::string name;
+  Return r = d.data_source(env, true, &name);
+  for (; r == Return::Success; r = d.data_source(env, false, &name)) names.push_back(name);
+  const bool listed = r == Return::NoData || succeeded(d, r, HandleKind::Environment, env, why);
+  d.free_env(env);
+  if (!listed) return std::nullopt;
+  return names;
+}
+
+std::optional<OdbcConnection> connect_base(Session& s, const std::string& source, OdbcError* why) {
+  const OdbcDriver& d = odbc_driver(s);
+  OdbcConnection c;
+  if (!succeeded(d, d.alloc_env(d.context, &c.environment), HandleKind::Environment, nullptr, why))
+    return std::nullopt;
+  if (!succeeded(d, d.alloc_connect(c.environment, &c.connection), HandleKind::Environment,
+                 c.environment, why)) {
+    d.free_env(c.environment);
+    return std::nullopt;
+  }
+  if (!succeeded(d, d.connect(c.connection, source), HandleKind::Connection, c.connection, why)) {
+    d.free_connect(c.connection);
+    d.free_env(c.environment);
+    return std::nullopt;
+  }
+  return c;
+}
+
+void disconnect_base(Session& s, const OdbcConnection& c) {
+  const OdbcDriver& d = odbc_driver(s);
+  d.disconnect(c.connection);
+  d.free_connect(c.connection);
+  d.free_env(c.environment);
+}
+
+std::optional<std::vector<std::string>> odbc_gettablenamelist(Session& s, const std::string& source,
+                                                              const OdbcConnection& c,
+                                                              OdbcError* why) {
+  const OdbcDriver& d = odbc_driver(s);
+  std::string database;
+  if (!succeeded(d, d.get_info(c.connection, odbc::Info::DatabaseName, &database),
+                 HandleKind::Connection, c.connection, why))
+    return std::nullopt;
+  Handle stmt = nullptr;
+  if (!succeeded(d, d.alloc_stmt(c.connection, &stmt), HandleKind::Connection, c.connection, why))
+    return std::nullopt;
+  std::vector<std::string> names;
+  Return r = d.tables(stmt, database);
+  if (r == Return::Success) {
+    while ((r = d.fetch(stmt)) == Return::Success) {
+      const facts::OdbcCell name = odbc_get_data(d, stmt, 3, odbc::Kind::Text);
+      if (name == kErrorLoading) break;
+      names.push_back(*name);
+    }
+  }
+  if (r != Return::NoData && !succeeded(d, r, HandleKind::Statement, stmt, why)) {
+    d.free_stmt(stmt);
+    return std::nullopt;
+  }
+  d.close_cursor(stmt);
+  s.windows.odbc_open_base.add({.link = get_new_id(s),
+                                .source = source,
+                                .environment = c.environment,
+                                .connection = c.connection,
+                                .statement = stmt});
+  return names;
+}
+
+std::string select_statement(const std::string& table, const std::string& quote) {
+  if (quote.empty() || quote == " ") return "SELECT * FROM " + table;
+  std::string quoted = quote;
+  for (std::size_t at = 0; at < table.size();) {
+    if (table.compare(at, quote.size(), quote) == 0) {
+      quoted += quote + quote;
+      at += quote.size();
+    } else {
+      quoted += table[at++];
+    }
+  }
+  return "SELECT * FROM " + quoted + quote;
+}
+
+std::optional<OpenedTable> odbc_open_table(Session& s, const std::string& table, OdbcError* why) {
+  const OdbcDriver& d = odbc_driver(s);
+  const facts::odbc_open_base* found = s.windows.odbc_open_base.first();
+  if (found == nullptr) {
+    if (why != nullptr) *why = {.number = 8801, .diagnostic = ""};
+    return std::nullopt;
+  }
+  const facts::odbc_open_base link = *found;
+  const std::string statement = select_statement(table, identifier_quote(d, link.connection));
+  s.port.pane_write(statement + "\n");
+  const auto ok = [&](Return r) {
+    return succeeded(d, r, HandleKind::Statement, link.statement, why);
+  };
+  int columns = 0;
+  if (!ok(d.exec_direct(link.statement, statement)) ||
+      !ok(d.num_result_cols(link.statement, &columns)))
+    return std::nullopt;
+  OpenedTable opened{.link = link.link, .rows = 0, .names = {}, .kinds = {}};
+  for (int i = 1; i <= columns; ++i) {
+    std::string name;
+    odbc::Kind kind = odbc::Kind::Unknown;
+    if (!ok(d.describe_col(link.statement, i, &name, &kind))) return std::nullopt;
+    opened.names.push_back(name);
+    opened.kinds.push_back(kind);
+  }
+  s.windows.odbc_buffer.remove_all([&](const auto& row) { return row.link == link.link; });
+  Return r;
+  while ((r = d.fetch(link.statement)) == Return::Success) {
+    facts::odbc_buffer row{.link = link.link, .row = ++opened.rows, .cells = {}};
+    for (int i = 1; i <= columns; ++i)
+      row.cells.push_back(odbc_get_data(d, link.statement, i, opened.kinds[i - 1]));
+    s.windows.odbc_buffer.add(std::move(row));
+  }
+  if (r != Return::NoData && !ok(r)) return std::nullopt;
+  s.port.pane_write("--> Data loading From row 1 to row " + std::to_string(opened.rows) +
+                    " ...Done\n");
+  return opened;
+}
+
+void odbc_close_table(Session& s, int link) {
+  const facts::odbc_open_base* found =
+      s.windows.odbc_open_base.first([link](const auto& l) { return l.link == link; });
+  if (found == nullptr) return;
+  const Handle statement = found->statement;
+  s.windows.odbc_open_base.remove_first([link](const auto& l) { return l.link == link; });
+  s.windows.odbc_buffer.remove_all([link](const auto& row) { return row.link == link; });
+  odbc_driver(s).free_stmt(statement);
+}
+
+void odbc_shutdown(Session& s) {
+  while (const facts::odbc_open_base* link = s.windows.odbc_open_base.first())
+    odbc_close_table(s, link->link);
+}
+
+}  // namespace qorm::windows

@@ -1,0 +1,93 @@
+// OdbcDriver: the calls the import makes of the ODBC driver manager, as a table of functions.
+#pragma once
+
+#include <string>
+
+namespace qorm::windows {
+
+// The table stands between the access layer and unixODBC so that the tests can put a fake driver
+// in its place, one that gives column kinds and failures no real driver gives on demand. Its
+// types are our own; only the real table knows the driver manager's.
+namespace odbc {
+
+// An environment, connection or statement handle of the driver manager.
+using Handle = void*;
+enum class HandleKind { Environment, Connection, Statement };
+
+// What a call returned. Success stands also for success with information, as the layer counts
+// both alike.
+enum class Return { Success, NoData, Error, InvalidHandle, StillExecuting, NeedData, Other };
+
+// The kind of a result column, from the SQL type the driver reports for it; it fixes how the
+// column's cells are read and written as text. Unknown covers every SQL type not listed.
+enum class Kind {
+  Unknown,
+  Text,       // CHAR, VARCHAR
+  Bit,        // BIT
+  TinyInt,    // TINYINT, read as one unsigned byte
+  SmallInt,   // SMALLINT
+  Integer,    // INTEGER
+  Real,       // REAL, widened to a double
+  Double,     // FLOAT, DOUBLE
+  Date,       // DATE
+  Time,       // TIME
+  Timestamp,  // TIMESTAMP
+  Binary,     // BINARY, VARBINARY, LONGVARBINARY
+  Numeric,    // NUMERIC, DECIMAL, BIGINT: the driver's own text of the value
+  LongText,   // LONGVARCHAR
+};
+
+// What the driver manager can be asked about a connection.
+enum class Info { DatabaseName, IdentifierQuote };
+
+// One cell, or one piece of it, as the driver delivers it for its column's kind.
+struct Datum {
+  bool null = false;
+  std::string text{};     // Text (one piece of at most 99 characters), Numeric
+  bool more = false;      // Text: the piece filled the buffer; the next read gives the rest
+  long long integer = 0;  // Bit, TinyInt, SmallInt, Integer
+  double real = 0;        // Real, Double
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;  // Date, Time, Timestamp
+};
+
+}  // namespace odbc
+
+// Every entry mirrors one call of the driver manager. `context` is handed to `alloc_env` only:
+// the fake keeps its data there and reaches it later through the handles it gave out.
+struct OdbcDriver {
+  using Handle = odbc::Handle;
+  using Return = odbc::Return;
+
+  void* context = nullptr;
+  Return (*alloc_env)(void* context, Handle* environment);
+  // The next data source name: the first one when `first`, else the one after the last given.
+  Return (*data_source)(Handle environment, bool first, std::string* name);
+  Return (*alloc_connect)(Handle environment, Handle* connection);
+  // Connects with an empty user name and an empty password.
+  Return (*connect)(Handle connection, const std::string& source);
+  Return (*get_info)(Handle connection, odbc::Info what, std::string* text);
+  Return (*alloc_stmt)(Handle connection, Handle* statement);
+  // Lists the base tables of `qualifier` (no owner restriction, every name) as a result whose
+  // third column is the table name.
+  Return (*tables)(Handle statement, const std::string& qualifier);
+  Return (*exec_direct)(Handle statement, const std::string& text);
+  Return (*num_result_cols)(Handle statement, int* count);
+  // Column `column` (1-based): its name and the kind of its SQL type.
+  Return (*describe_col)(Handle statement, int column, std::string* name, odbc::Kind* kind);
+  Return (*fetch)(Handle statement);
+  // Reads column `column` of the fetched row as `kind` says. Text comes in pieces: a read after
+  // one that set `more` gives the next piece, and a read after the last piece gives NoData.
+  Return (*get_data)(Handle statement, int column, odbc::Kind kind, odbc::Datum* datum);
+  Return (*close_cursor)(Handle statement);
+  Return (*free_stmt)(Handle statement);
+  Return (*disconnect)(Handle connection);
+  Return (*free_connect)(Handle connection);
+  Return (*free_env)(Handle environment);
+  // The driver's own words on the last failure of a call on `handle` ("" when it has none).
+  std::string (*diagnostic)(odbc::HandleKind kind, Handle handle);
+};
+
+// The table of unixODBC's driver manager.
+const OdbcDriver& driver_manager();
+
+}  // namespace qorm::windows

@@ -1,0 +1,327 @@
+// The real OdbcDriver: each entry one call of unixODBC's driver manager.
+#include <sql.h>
+#include <sqlext.h>
+
+#include "windows/odbc_driver.h"
+
+namespace qorm::windows {
+namespace {
+
+using odbc::Datum;
+using odbc::Handle;
+using odbc::Kind;
+using odbc::Return;
+
+// The buffer a cell is read into: a text arrives in pieces of at most 99 characters.
+constexpr SQLLEN kCellBuffer = 100;
+// Names of data sources, tables and columns, and answers about a connection.
+constexpr SQLSMALLINT kNameBuffer = 256;
+
+Return returned(SQLRETURN r) {
+  switch (r) {
+    case SQL_SUCCESS:
+    case SQL_SUCCESS_WITH_INFO:
+      return Return::Success;
+    case SQL_NO_DATA:
+      return Return::NoData;
+    case SQL_ERROR:
+      return Return::Error;
+    case SQL_INVALID_HANDLE:
+      return Return::InvalidHandle;
+    case SQL_STILL_EXECUTING:
+      return Return::StillExecuting;
+    case SQL_NEED_DATA:
+      return Return::NeedData;
+    default:
+      return Return::Other;
+  }
+}
+
+SQLCHAR* text(const std::string& s) {
+  return reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.c_str()));
+}
+
+std::string from(const SQLCHAR* buffer) { return reinterpret_cast<const char*>(buffer); }
+
+Kind kind_of(SQLSMALLINT type) {
+  switch (type) {
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+      return Kind::Text;
+    case SQL_BIT:
+      return Kind::Bit;
+    case SQL_TINYINT:
+      return Kind::TinyInt;
+    case SQL_SMALLINT:
+      return Kind::SmallInt;
+    case SQL_INTEGER:
+      return Kind::Integer;
+    case SQL_REAL:
+      return Kind::Real;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+      return Kind::Double;
+    case SQL_DATE:
+    case SQL_TYPE_DATE:
+      return Kind::Date;
+    case SQL_TIME:
+    case SQL_TYPE_TIME:
+      return Kind::Time;
+    case SQL_TIMESTAMP:
+    case SQL_TYPE_TIMESTAMP:
+      return Kind::Timestamp;
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+      return Kind::Binary;
+    case SQL_NUMERIC:
+    case SQL_DECIMAL:
+    case SQL_BIGINT:
+      return Kind::Numeric;
+    case SQL_LONGVARCHAR:
+    case SQL_WLONGVARCHAR:
+      return Kind::LongText;
+    default:
+      return Kind::Unknown;
+  }
+}
+
+Return alloc_env(void*, Handle* environment) {
+  SQLHENV env = SQL_NULL_HENV;
+  SQLRETURN r = SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+  if (!SQL_SUCCEEDED(r)) return returned(r);
+  r = SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  if (!SQL_SUCCEEDED(r)) {
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    return returned(r);
+  }
+  *environment = env;
+  return Return::Success;
+}
+
+Return data_source(Handle environment, bool first, std::string* name) {
+  SQLCHAR buffer[kNameBuffer] = {};
+  SQLCHAR description[kNameBuffer] = {};
+  SQLSMALLINT length = 0, described = 0;
+  const SQLRETURN r = SQLDataSources(environment, first ? SQL_FETCH_FIRST : SQL_FETCH_NEXT, buffer,
+                                     kNameBuffer, &length, description, kNameBuffer, &described);
+  if (SQL_SUCCEEDED(r)) *name = from(buffer);
+  return returned(r);
+}
+
+Return alloc_connect(Handle environment, Handle* connection) {
+  SQLHDBC dbc = SQL_NULL_HDBC;
+  const SQLRETURN r = SQLAllocHandle(SQL_HANDLE_DBC, environment, &dbc);
+  if (SQL_SUCCEEDED(r)) *connection = dbc;
+  return returned(r);
+}
+
+Return connect(Handle connection, const std::string& source) {
+  return returned(
+      SQLConnect(connection, text(source), SQL_NTS, text(""), SQL_NTS, text(""), SQL_NTS));
+}
+
+Return get_info(Handle connection, odbc::Info what, std::string* answer) {
+  SQLCHAR buffer[kNameBuffer] = {};
+  SQLSMALLINT length = 0;
+  const SQLUSMALLINT type =
+      what == odbc::Info::DatabaseName ? SQL_DATABASE_NAME : SQL_IDENTIFIER_QUOTE_CHAR;
+  const SQLRETURN r = SQLGetInfo(connection, type, buffer, kNameBuffer, &length);
+  if (SQL_SUCCEEDED(r)) *answer = from(buffer);
+  return returned(r);
+}
+
+Return alloc_stmt(Handle connection, Handle* statement) {
+  SQLHSTMT stmt = SQL_NULL_HSTMT;
+  const SQLRETURN r = SQLAllocHandle(SQL_HANDLE_STMT, connection, &stmt);
+  if (SQL_SUCCEEDED(r)) *statement = stmt;
+  return returned(r);
+}
+
+Return tables(Handle statement, const std::string& qualifier) {
+  return returned(SQLTables(statement, text(qualifier), SQL_NTS, nullptr, 0, text("%"), SQL_NTS,
+                            text("TABLE"), SQL_NTS));
+}
+
+Return exec_direct(Handle statement, const std::string& statement_text) {
+  return returned(SQLExecDirect(statement, text(statement_text), SQL_NTS));
+}
+
+Return num_result_cols(Handle statement, int* count) {
+  SQLSMALLINT n = 0;
+  const SQLRETURN r = SQLNumResultCols(statement, &n);
+  if (SQL_SUCCEEDED(r)) *count = n;
+  return returned(r);
+}
+
+Return describe_col(Handle statement, int column, std::string* name, Kind* kind) {
+  SQLCHAR buffer[kNameBuffer] = {};
+  SQLSMALLINT length = 0, type = 0, digits = 0, nullable = 0;
+  SQLULEN size = 0;
+  const SQLRETURN r = SQLDescribeCol(statement, static_cast<SQLUSMALLINT>(column), buffer,
+                                     kNameBuffer, &length, &type, &size, &digits, &nullable);
+  if (SQL_SUCCEEDED(r)) {
+    *name = from(buffer);
+    *kind = kind_of(type);
+  }
+  return returned(r);
+}
+
+Return fetch(Handle statement) { return returned(SQLFetch(statement)); }
+
+// Reads a fixed-size value of C type `type` into `value`.
+template <class T>
+SQLRETURN read_value(Handle statement, int column, SQLSMALLINT type, T* value, Datum* datum) {
+  SQLLEN indicator = 0;
+  const SQLRETURN r =
+      SQLGetData(statement, static_cast<SQLUSMALLINT>(column), type, value, sizeof(T), &indicator);
+  datum->null = SQL_SUCCEEDED(r) && indicator == SQL_NULL_DATA;
+  return r;
+}
+
+SQLRETURN read_text(Handle statement, int column, Datum* datum) {
+  char buffer[kCellBuffer] = {};
+  SQLLEN indicator = 0;
+  const SQLRETURN r = SQLGetData(statement, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR, buffer,
+                                 kCellBuffer, &indicator);
+  if (!SQL_SUCCEEDED(r)) return r;
+  datum->null = indicator == SQL_NULL_DATA;
+  datum->text = buffer;
+  datum->more =
+      r == SQL_SUCCESS_WITH_INFO && (indicator == SQL_NO_TOTAL || indicator >= kCellBuffer);
+  return r;
+}
+
+Return get_data(Handle statement, int column, Kind kind, Datum* datum) {
+  *datum = Datum{};
+  SQLRETURN r = SQL_ERROR;
+  switch (kind) {
+    case Kind::Text:
+    case Kind::Numeric:
+      r = read_text(statement, column, datum);
+      break;
+    case Kind::Bit: {
+      unsigned char v = 0;
+      r = read_value(statement, column, SQL_C_BIT, &v, datum);
+      datum->integer = v;
+      break;
+    }
+    case Kind::TinyInt: {
+      unsigned char v = 0;
+      r = read_value(statement, column, SQL_C_UTINYINT, &v, datum);
+      datum->integer = v;
+      break;
+    }
+    case Kind::SmallInt: {
+      SQLSMALLINT v = 0;
+      r = read_value(statement, column, SQL_C_SSHORT, &v, datum);
+      datum->integer = v;
+      break;
+    }
+    case Kind::Integer: {
+      SQLINTEGER v = 0;
+      r = read_value(statement, column, SQL_C_SLONG, &v, datum);
+      datum->integer = v;
+      break;
+    }
+    case Kind::Real: {
+      SQLREAL v = 0;
+      r = read_value(statement, column, SQL_C_FLOAT, &v, datum);
+      datum->real = v;
+      break;
+    }
+    case Kind::Double: {
+      SQLDOUBLE v = 0;
+      r = read_value(statement, column, SQL_C_DOUBLE, &v, datum);
+      datum->real = v;
+      break;
+    }
+    case Kind::Date: {
+      SQL_DATE_STRUCT v{};
+      r = read_value(statement, column, SQL_C_TYPE_DATE, &v, datum);
+      datum->year = v.year, datum->month = v.month, datum->day = v.day;
+      break;
+    }
+    case Kind::Time: {
+      SQL_TIME_STRUCT v{};
+      r = read_value(statement, column, SQL_C_TYPE_TIME, &v, datum);
+      datum->hour = v.hour, datum->minute = v.minute, datum->second = v.second;
+      break;
+    }
+    case Kind::Timestamp: {
+      SQL_TIMESTAMP_STRUCT v{};
+      r = read_value(statement, column, SQL_C_TYPE_TIMESTAMP, &v, datum);
+      datum->year = v.year, datum->month = v.month, datum->day = v.day;
+      datum->hour = v.hour, datum->minute = v.minute, datum->second = v.second;
+      break;
+    }
+    case Kind::Binary: {
+      unsigned char v[kCellBuffer];
+      r = read_value(statement, column, SQL_C_BINARY, &v, datum);
+      break;
+    }
+    case Kind::LongText:
+    case Kind::Unknown:
+      break;
+  }
+  return returned(r);
+}
+
+Return close_cursor(Handle statement) { return returned(SQLFreeStmt(statement, SQL_CLOSE)); }
+
+Return free_stmt(Handle statement) { return returned(SQLFreeHandle(SQL_HANDLE_STMT, statement)); }
+
+Return disconnect(Handle connection) { return returned(SQLDisconnect(connection)); }
+
+Return free_connect(Handle connection) {
+  return returned(SQLFreeHandle(SQL_HANDLE_DBC, connection));
+}
+
+Return free_env(Handle environment) { return returned(SQLFreeHandle(SQL_HANDLE_ENV, environment)); }
+
+std::string diagnostic(odbc::HandleKind kind, Handle handle) {
+  const SQLSMALLINT type = kind == odbc::HandleKind::Environment  ? SQL_HANDLE_ENV
+                           : kind == odbc::HandleKind::Connection ? SQL_HANDLE_DBC
+                                                                  : SQL_HANDLE_STMT;
+  std::string words;
+  SQLCHAR state[6] = {};
+  SQLCHAR message[SQL_MAX_MESSAGE_LENGTH] = {};
+  SQLINTEGER native = 0;
+  SQLSMALLINT length = 0;
+  for (SQLSMALLINT i = 1; SQL_SUCCEEDED(
+           SQLGetDiagRec(type, handle, i, state, &native, message, sizeof message, &length));
+       ++i)
+    words += (words.empty() ? "" : "\n") + from(message);
+  return words;
+}
+
+}  // namespace
+
+const OdbcDriver& driver_manager() {
+  static const OdbcDriver table{
+      .context = nullptr,
+      .alloc_env = alloc_env,
+      .data_source = data_source,
+      .alloc_connect = alloc_connect,
+      .connect = connect,
+      .get_info = get_info,
+      .alloc_stmt = alloc_stmt,
+      .tables = tables,
+      .exec_direct = exec_direct,
+      .num_result_cols = num_result_cols,
+      .describe_col = describe_col,
+      .fetch = fetch,
+      .get_data = get_data,
+      .close_cursor = close_cursor,
+      .free_stmt = free_stmt,
+      .disconnect = disconnect,
+      .free_connect = free_connect,
+      .free_env = free_env,
+      .diagnostic = diagnostic,
+  };
+  return table;
+}
+
+}  // namespace qorm::windows

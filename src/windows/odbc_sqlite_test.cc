@@ -1,0 +1,85 @@
+// The ODBC access layer through the real driver manager and the SQLite ODBC driver, on private
+// data sources in a temporary folder.
+#include <gtest/gtest.h>
+
+#include "testing/odbc_sources.h"
+#include "testing/temp_dir.h"
+#include "testing/test_session.h"
+#include "windows/odbc_access.h"
+
+namespace qorm::windows {
+namespace {
+
+struct Sqlite {
+  Sqlite() : sources(dir.path()) {}
+
+  testing::TempDir dir;
+  testing::OdbcSources sources;
+  testing::TestSession<Session> t;
+};
+
+TEST(OdbcSqlite, ListsSourcesAndTablesAndReadsEveryRowOfATableWithABlankInItsName) {
+  Sqlite q;
+  std::string why;
+  ASSERT_TRUE(q.sources.add(
+      "cases", "cases.db",
+      {"CREATE TABLE \"case data\" (kind VARCHAR(20), name VARCHAR(200), value VARCHAR(20), "
+       "n INTEGER, x REAL, note TEXT)",
+       "INSERT INTO \"case data\" VALUES ('fact', 'fever', '0,8', 3, 1.5, 'long text')",
+       "INSERT INTO \"case data\" VALUES ('argument_known', '" + std::string(150, 'a') +
+           "', NULL, NULL, NULL, NULL)",
+       "CREATE TABLE other (a VARCHAR(5))"},
+      &why))
+      << why;
+  q.sources.add("second", "second.db", {});
+  EXPECT_EQ(odbc_getbasenamelist(q.t.s, nullptr), (std::vector<std::string>{"cases", "second"}));
+
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, "cases", nullptr);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(odbc_gettablenamelist(q.t.s, "cases", *c, nullptr),
+            (std::vector<std::string>{"case data", "other"}));
+  const std::optional<OpenedTable> opened = odbc_open_table(q.t.s, "case data", nullptr);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->rows, 2);
+  using odbc::Kind;
+  EXPECT_EQ(opened->kinds, (std::vector<Kind>{Kind::Text, Kind::Text, Kind::Text, Kind::Integer,
+                                              Kind::Double, Kind::LongText}));
+  const std::vector<facts::odbc_buffer> rows = q.t.s.windows.odbc_buffer.rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].cells,
+            (std::vector<facts::OdbcCell>{"fact", "fever", "0,8", "3", "1.5", std::nullopt}));
+  EXPECT_EQ(rows[1].cells, (std::vector<facts::OdbcCell>{"argument_known", std::string(150, 'a'),
+                                                         "<Error loading>", "<Error loading>",
+                                                         "<Error loading>", std::nullopt}));
+  EXPECT_EQ(q.t.transcript(),
+            "pane| SELECT * FROM \"case data\"\n"
+            "pane| --> Data loading From row 1 to row 2 ...Done\n");
+  odbc_shutdown(q.t.s);
+  disconnect_base(q.t.s, *c);
+}
+
+TEST(OdbcSqlite, ADatabaseThatCannotBeOpenedRefusesTheConnectionWithTheDriversWords) {
+  Sqlite q;
+  q.sources.add_unopened("gone", "no such folder/cases.db");
+  OdbcError why;
+  EXPECT_FALSE(connect_base(q.t.s, "gone", &why));
+  EXPECT_EQ(why.number, 8805);
+  EXPECT_NE(why.diagnostic.find("connect failed"), std::string::npos) << why.diagnostic;
+}
+
+TEST(OdbcSqlite, AFileThatIsNoDatabaseListsNoTableAndCannotBeRead) {
+  Sqlite q;
+  q.dir.write("notes.db", "These are notes, not a database.\n");
+  q.sources.add_unopened("notes", "notes.db");
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, "notes", nullptr);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(odbc_gettablenamelist(q.t.s, "notes", *c, nullptr), std::vector<std::string>{});
+  OdbcError why;
+  EXPECT_FALSE(odbc_open_table(q.t.s, "t", &why));
+  EXPECT_NE(why.diagnostic.find("not a database"), std::string::npos) << why.diagnostic;
+  odbc_shutdown(q.t.s);
+  disconnect_base(q.t.s, *c);
+}
+
+}  // namespace
+}  // namespace qorm::windows

@@ -1,0 +1,120 @@
+// OdbcSources: the ini files of a private driver manager set-up, and databases built through it.
+#include "testing/odbc_sources.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "testing/temp_dir.h"
+#include "windows/odbc_driver.h"
+
+namespace qorm::testing {
+namespace {
+
+// The driver's section name in odbcinst.ini.
+const char* const kDriver = "SQLite3 for tests";
+
+// The process's folder of ini files, with the driver's entry, and the driver manager pointed at
+// it.
+struct IniFolder {
+  IniFolder() {
+    std::ofstream(dir.path() / "odbcinst.ini")
+        << '[' << kDriver << "]\nDriver=" << QORM_SQLITE_ODBC_DRIVER << '\n';
+    std::ofstream(dir.path() / "user.ini");
+    setenv("ODBCSYSINI", dir.path().c_str(), 1);
+    setenv("ODBCINI", (dir.path() / "user.ini").c_str(), 1);
+  }
+  TempDir dir;
+};
+
+const std::filesystem::path& ini_folder() {
+  static const IniFolder folder;
+  return folder.dir.path();
+}
+
+using windows::odbc::Handle;
+using windows::odbc::HandleKind;
+using windows::odbc::Return;
+
+// Runs `statements` on `stmt` in order; false at the first that fails, with the driver's words.
+bool run_statements(const windows::OdbcDriver& d, Handle stmt,
+                    const std::vector<std::string>& statements, std::string* why) {
+  for (const std::string& statement : statements) {
+    if (d.exec_direct(stmt, statement) != Return::Success) {
+      *why = statement + ": " + d.diagnostic(HandleKind::Statement, stmt);
+      return false;
+    }
+    d.close_cursor(stmt);
+  }
+  return true;
+}
+
+// Runs `statements` on the data source `source`; false with the driver's words on a failure.
+bool run(const std::string& source, const std::vector<std::string>& statements, std::string* why) {
+  const windows::OdbcDriver& d = windows::driver_manager();
+  Handle env = nullptr, dbc = nullptr, stmt = nullptr;
+  bool ok = false;
+  if (d.alloc_env(nullptr, &env) != Return::Success) return false;
+  if (d.alloc_connect(env, &dbc) == Return::Success) {
+    if (d.connect(dbc, source) == Return::Success) {
+      if (d.alloc_stmt(dbc, &stmt) == Return::Success) {
+        ok = run_statements(d, stmt, statements, why);
+        d.free_stmt(stmt);
+      }
+      d.disconnect(dbc);
+    } else {
+      *why = d.diagnostic(HandleKind::Connection, dbc);
+    }
+    d.free_connect(dbc);
+  }
+  d.free_env(env);
+  return ok;
+}
+
+}  // namespace
+
+OdbcSources::OdbcSources(std::filesystem::path dir) : dir_(std::move(dir)) { write_sources(); }
+
+OdbcSources::~OdbcSources() {
+  sources_.clear();
+  write_sources();
+}
+
+void OdbcSources::write_sources() const {
+  std::ofstream out(ini_folder() / "odbc.ini");
+  for (const auto& [name, database] : sources_)
+    out << '[' << name << "]\nDriver=" << kDriver << "\nDatabase=" << database.string() << '\n';
+}
+
+void OdbcSources::add_unopened(const std::string& name, const std::string& database) {
+  sources_.emplace_back(name, dir_ / database);
+  write_sources();
+}
+
+bool OdbcSources::add(const std::string& name, const std::string& database,
+                      const std::vector<std::string>& statements, std::string* why) {
+  add_unopened(name, database);
+  std::string words;
+  const bool ok = run(name, statements, &words);
+  if (why != nullptr) *why = words;
+  return ok;
+}
+
+std::vector<std::string> sql_statements(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string statement;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("--")) continue;
+    statement += (statement.empty() ? "" : "\n") + line;
+    if (line.ends_with(';')) {
+      statement.pop_back();
+      out.push_back(statement);
+      statement.clear();
+    }
+  }
+  return out;
+}
+
+}  // namespace qorm::testing
