@@ -76,7 +76,8 @@ TEST(ExclusivityTests, AModelBaseAloneWithAConditionInNoDeclaredList) {
   AnalysisSession t(kLights, "picks 1,3\npicks 1,5");
   t.load_models(R"(exclusive_models(["light_red","light_green"]))");
   EXPECT_TRUE(analiza_bazy_wiedzy(t.s, 2));
-  EXPECT_TRUE(shown(t.transcript(), "conclusions exclusive to one:\npane| \npane| Rule number: 1 "));
+  EXPECT_TRUE(
+      shown(t.transcript(), "conclusions exclusive to one:\npane| \npane| Rule number: 1 "));
   EXPECT_FALSE(analiza_bazy_wiedzy(t.s, 2));
   EXPECT_FALSE(shown(t.transcript(), "Rule number"));
 }
@@ -102,11 +103,13 @@ TEST(ExclusivityTests, BadInputEndsInAVerdict) {
   ASSERT_TRUE(analiza_bazy_wiedzy(t.s, 3));
   EXPECT_TRUE(shown(t.transcript(), "The following rules have no exclusive conclusions:\n"));
   ASSERT_TRUE(analiza_bazy_wiedzy(t.s, 4));
-  EXPECT_TRUE(shown(t.transcript(), "The following rules have  exclusive conclusions: | "
-                                    "Rule number:  2    Conclusion: c2"));
+  EXPECT_TRUE(shown(t.transcript(),
+                    "The following rules have  exclusive conclusions: | "
+                    "Rule number:  2    Conclusion: c2"));
   ASSERT_TRUE(analiza_bazy_wiedzy(t.s, 4));
-  EXPECT_TRUE(shown(t.transcript(), "The following rules have  exclusive conclusions: | "
-                                    "Rule number:  3    Conclusion: c3"));
+  EXPECT_TRUE(shown(t.transcript(),
+                    "The following rules have  exclusive conclusions: | "
+                    "Rule number:  3    Conclusion: c3"));
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ struct RecordForm {
   const char* note_conclusion;
 };
 
-constexpr RecordForm kFirst{"Rule number: ", "    Conclusion:   ", "Rule number:  ",
-                            "    Conclusion:   "};
-constexpr RecordForm kSecond{"Rule number:  ", "    Conclusion:  ", "Rule number:  ",
-                             "    Conclusion: "};
+constexpr RecordForm kFirst{
+    "Rule number: ", "    Conclusion:   ", "Rule number:  ", "    Conclusion:   "};
+constexpr RecordForm kSecond{
+    "Rule number:  ", "    Conclusion:  ", "Rule number:  ", "    Conclusion: "};
 
 struct Verdict {
   const char* header;
@@ -99,12 +99,11 @@ void pisz_wnioski(Session& s) {
   const Opcja* option = s.analysis.opcja.first();
   if (option == nullptr) return;
   const auto set = [](const FactTable<facts::Str>& flag) { return store::holds(flag, "NO"); };
-  const Findings findings{
-      .flag = option->test == 1   ? set(s.analysis.wykluczenie_do_jednego)
-              : option->test == 2 ? set(s.analysis.wykluczenie_do_zadnego)
-                                  : set(s.analysis.wykluczenie),
-      .shared = testowanie_obecnosci_wspolnych_warunkow(s),
-      .lengths = testowanie_roznej_liczby_warunkow(s)};
+  const Findings findings{.flag = option->test == 1   ? set(s.analysis.wykluczenie_do_jednego)
+                                  : option->test == 2 ? set(s.analysis.wykluczenie_do_zadnego)
+                                                      : set(s.analysis.wykluczenie),
+                          .shared = testowanie_obecnosci_wspolnych_warunkow(s),
+                          .lengths = testowanie_roznej_liczby_warunkow(s)};
   const Verdict verdict = option->test == 1   ? exclusion_to_one(findings)
                           : option->test == 2 ? exclusion_to_none(findings)
                                               : non_exclusion(findings);

@@ -9,8 +9,8 @@ namespace qorm::analysis {
 FirstFlattening first_flattening(Session& s, std::size_t position,
                                  verification::WorkBudget& budget) {
   FirstFlattening first;
-  first.end = verification::flatten_rule(
-      s, position, budget, [&](const verification::Flattening& f) {
+  first.end =
+      verification::flatten_rule(s, position, budget, [&](const verification::Flattening& f) {
         first.conditions = verification::texts(verification::current_index(s), f.flat);
         return true;
       });

@@ -19,9 +19,10 @@ bool show_flattened_versions(Session& s, std::size_t position, verification::Wor
         const std::string askable = *store::value_text(verification::texts(index, f.flat));
         const std::string used = *store::value_text(verification::rules_used(f.used));
         s.port.pane_write(number + " " + conclusion + " " + askable + " " + used + "\n");
-        declined = s.port.ask(box.title,
-                              number + ". " + conclusion + " " + askable + " " + used + box.question,
-                              {"Yes", "No"}) != 1;
+        declined =
+            s.port.ask(box.title,
+                       number + ". " + conclusion + " " + askable + " " + used + box.question,
+                       {"Yes", "No"}) != 1;
         return declined;
       });
   if (end == verification::FlatteningEnd::kCut) verification::report_unflattenable_rule(s, rule.no);

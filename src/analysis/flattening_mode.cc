@@ -40,8 +40,9 @@ void tryb_splaszczenia(Session& s) {
   s.port.pane_write("Results of flattening rule " + rule_base->value + "\n\n");
   if (!write_column_heads(s)) return no_more_flattened_rules(s);
   const VersionQuestion box{
-      .title = "Flattened rules: Number, Conclusion, List of askable condition, Rules used for "
-               "flattening",
+      .title =
+          "Flattened rules: Number, Conclusion, List of askable condition, Rules used for "
+          "flattening",
       .question = "\n\nNext flattened rule?"};
   const std::size_t rules = verification::current_index(s).rules.size();
   for (std::size_t position = 0; position < rules; ++position) {

@@ -30,7 +30,8 @@ rule(4,"x",["t","u"],1,"1"))";
   const std::string shown = all.transcript();
   EXPECT_EQ(shown.find(std::string(kHeads) + "pane| 1 a [\"p\"] []\n" + kTitle +
                        "1. a [\"p\"] []\\n\\nNext flattened rule? -> yes\n"
-                       "pane| 2 b [\"q\\\"r\",\"s\"] [3]\n" + kTitle +
+                       "pane| 2 b [\"q\\\"r\",\"s\"] [3]\n" +
+                       kTitle +
                        "2. b [\"q\\\"r\",\"s\"] [3]\\n\\nNext flattened rule? -> yes\n"
                        "pane| 2 b [\"q\\\"r\",\"t\",\"u\"] [4]\n"),
             0u)

@@ -30,8 +30,8 @@ inline constexpr std::array<KindPair, 6> kKindPairs{{{ModelKind::kBasic, ModelKi
 
 struct KindModel {
   std::string go_ahead;
-  std::string result;  // a result, or the conclusion of a relational model
-  std::string op;      // the operation or relation; empty for linear and polynomial models
+  std::string result;         // a result, or the conclusion of a relational model
+  std::string op;             // the operation or relation; empty for linear and polynomial models
   bool mathematical = false;  // computes a value: every model but the relational ones
   bool relational = false;    // draws a conclusion
 };

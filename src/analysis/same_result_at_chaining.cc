@@ -97,8 +97,8 @@ facts::Strings counted_with(const KindModels& kind, ModelKind which, const KindM
 
 // Each result stands on its own: a complementary pair or a declaration that settles one result
 // settles no other.
-bool single_kind_passes(Session& s, const KindModels& kind, ModelKind which,
-                        const Declarations& d, const char* heading) {
+bool single_kind_passes(Session& s, const KindModels& kind, ModelKind which, const Declarations& d,
+                        const char* heading) {
   FactTable<facts::Str>& refused = s.analysis.wielokrotny_bez_ograniczen;
   std::unordered_set<std::string> judged;
   std::unordered_set<std::string> refused_results;
@@ -128,8 +128,7 @@ bool testuj_wyniki_wielokrotne_bez_ograniczen(Session& s) {
     warn_about_pair(s, of(models, kKindPairs[i].first), of(models, kKindPairs[i].second), d,
                     kPairHeadings[i]);
   for (std::size_t i = 0; i < kKinds.size(); ++i)
-    if (!single_kind_passes(s, of(models, kKinds[i]), kKinds[i], d, kKindHeadings[i]))
-      return false;
+    if (!single_kind_passes(s, of(models, kKinds[i]), kKinds[i], d, kKindHeadings[i])) return false;
   return true;
 }
 

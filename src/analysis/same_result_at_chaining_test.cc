@@ -18,7 +18,8 @@ std::string basic(const std::string& go_ahead, const std::string& result,
 }
 std::string extended(const std::string& go_ahead, const std::string& result,
                      const std::string& op = "+") {
-  return "model_e(2,\"" + go_ahead + "\",\"" + result + "\",\"" + op + "\",[\"a\",\"b\"],1,\"1\")\n";
+  return "model_e(2,\"" + go_ahead + "\",\"" + result + "\",\"" + op +
+         "\",[\"a\",\"b\"],1,\"1\")\n";
 }
 
 struct Outcome {
@@ -53,7 +54,8 @@ TEST(SameResultAtChaining, EachResultOfAKindIsJudgedOnItsOwn) {
   };
   const std::vector<Case> cases{
       {"complementary pair", basic("a", "y") + basic("na", "y"), {.passed = true}},
-      {"a third model", basic("a", "y") + basic("na", "y") + basic("b", "y"),
+      {"a third model",
+       basic("a", "y") + basic("na", "y") + basic("b", "y"),
        {.notes = {note(basics, "y")}}},
       {"one condition twice", basic("a", "y") + basic("a", "y"), {.notes = {note(basics, "y")}}},
       {"a complementary result does not pass another",
@@ -68,11 +70,14 @@ TEST(SameResultAtChaining, EachResultOfAKindIsJudgedOnItsOwn) {
       {"two results, in the order of their first models",
        basic("a", "z") + basic("a", "y") + basic("b", "y") + basic("b", "z"),
        {.notes = {note(basics, "z"), note(basics, "y")}}},
-      {"relational models are not counted", basic("a", "y", ">") + basic("b", "y", "<"),
+      {"relational models are not counted",
+       basic("a", "y", ">") + basic("b", "y", "<"),
        {.passed = true}},
       {"extended models with different operations",
-       extended("a", "y") + extended("b", "y", "max_list"), {.passed = true}},
-      {"extended models with one operation", extended("a", "y") + extended("b", "y"),
+       extended("a", "y") + extended("b", "y", "max_list"),
+       {.passed = true}},
+      {"extended models with one operation",
+       extended("a", "y") + extended("b", "y"),
        {.notes = {note("The model base contains extended models ", "y")}}},
       {"the basic test stops the check before the linear one",
        basic("a", "y") + basic("b", "y") +

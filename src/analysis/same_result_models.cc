@@ -5,9 +5,9 @@
 #include "analysis/clearing.h"
 #include "analysis/go_ahead_rules.h"
 #include "analysis/model_kinds.h"
+#include "analysis/same_result_at_chaining.h"
 #include "analysis/same_result_reports.h"
 #include "analysis/same_result_search.h"
-#include "analysis/same_result_at_chaining.h"
 #include "analysis/truth_assignments.h"
 
 namespace qorm::analysis {
@@ -21,8 +21,14 @@ bool test_stored_list(Session& s, const AllModels& models, verification::WorkBud
   kasowanie_regula_do_generowania_prawdy(s);
   kasowanie_regula_do_testowania(s);
   kasowanie_wykluczenie(s);
-  return znajdz_reguly(s, list, models, budget) == RulesFound::kAll &&
-         testuj(s, wyznacz_reguly_wszystkie(s)) && pisz_wnioski_dla_testu_modeli(s);
+  if (znajdz_reguly(s, list, models, budget) != RulesFound::kAll) return false;
+  // A truth assignment that cannot be formed fails the load; the user is told why, since the
+  // load has already been announced as successful.
+  if (!testuj(s, wyznacz_reguly_wszystkie(s))) {
+    report_untestable_rules(s, list);
+    return false;
+  }
+  return pisz_wnioski_dla_testu_modeli(s);
 }
 
 // Every kind is searched even when a pair containing it has passed, so that models of one kind

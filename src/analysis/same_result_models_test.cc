@@ -53,10 +53,10 @@ struct AtLoading : AnalysisSession {
 };
 
 TEST(SameResultAtLoading, PassingModelBasesLeaveEverythingAsItWas) {
-  for (const std::string& models : {std::string{}, basic(1, "summer") + basic(2, "u", "other"),
-                                    basic(1, "summer") + basic(2, "winter", "cost", "-"),
-                                    basic(1, "nsummer") + basic(2, "summer"),
-                                    basic(1, "nsummer") + extended(2, "winter")}) {
+  for (const std::string& models :
+       {std::string{}, basic(1, "summer") + basic(2, "u", "other"),
+        basic(1, "summer") + basic(2, "winter", "cost", "-"),
+        basic(1, "nsummer") + basic(2, "summer"), basic(1, "nsummer") + extended(2, "winter")}) {
     AtLoading t(models);
     EXPECT_TRUE(t.check()) << models;
     EXPECT_EQ(t.transcript(), "") << models;
@@ -102,6 +102,19 @@ TEST(SameResultAtLoading, MissingRulesAreReportedFromTheFirstConditionWithout) {
   t.expect_unloaded();
 }
 
+TEST(SameResultAtLoading, AnExactConstraintBaseWithoutConstraintsIsNamedAsTheFault) {
+  AnalysisSession t(kRules);
+  t.load_models(basic(1, "summer") + basic(2, "winter"));
+  t.load_constraints("");
+  EXPECT_FALSE(testuj_wyniki_wszystkich_modeli_z_og(t.s));
+  EXPECT_NE(t.transcript().find("note| Attention! | The rules that conclude the go-ahead "
+                                "conditions [\"summer\",\"winter\"]\\nof models with the same "
+                                "result cannot be tested"),
+            std::string::npos);
+  EXPECT_EQ(t.s.store.rule.size(), 4u);
+  EXPECT_FALSE(t.s.store.nazwa_mo.empty());
+}
+
 TEST(SameResultAtLoading, RelationalConclusionsNeedNoRule) {
   AtLoading t(basic(1, "nhot", "cost") + basic(2, "z", "hot", ">") + basic(3, "cold", "cost") +
               basic(4, "z", "cold", "<"));
@@ -121,8 +134,7 @@ TEST(SameResultAtLoading, EachPairOfKindsAndEachKindIsSearched) {
   const std::string linear = "model_lin(7,\"trip\",\"cost\",[\"1\"],[\"a\"],1,\"1\")\n";
   const std::string polynomial = "model_poly(8,\"summer\",\"cost\",\"a\",[\"1\"],[1],1,\"1\")\n";
   for (const std::string& models :
-       {basic(1, "summer") + linear, extended(1, "summer") + polynomial + linear,
-        linear + linear,
+       {basic(1, "summer") + linear, extended(1, "summer") + polynomial + linear, linear + linear,
         polynomial + "model_poly(9,\"trip\",\"cost\",\"a\",[\"1\"],[1],1,\"1\")\n"}) {
     AtLoading t(models);
     EXPECT_FALSE(t.check()) << models;

@@ -44,6 +44,19 @@ void report_missing_rules(Session& s, const facts::Strings& rest) {
   unload_refused_bases(s);
 }
 
+void report_untestable_rules(Session& s, const facts::Strings& list) {
+  const std::string conditions = *store::value_text(list);
+  const std::string text =
+      "The rules that conclude the go-ahead conditions " + conditions +
+      "\nof models with the same result cannot be tested for mutual exclusion: \nthe exact "
+      "constraint base holds no constraint, and their askable conditions \nstand in no "
+      "exclusive_models list of the model base.\nEnter 'Constraint Base', choose option "
+      "'Constraint Base Editing' \nand add the constraints that exclude those conditions, or "
+      "correct the model base.";
+  s.port.pane_write("\n" + text + "\n");
+  s.port.note("Attention!", text);
+}
+
 bool pisz_wnioski_dla_testu_modeli(Session& s) {
   if (!store::holds(s.analysis.wykluczenie, "NO")) {
     kasowanie_lista_war_stos_modeli_o_tych_samych_wynikach(s);

@@ -9,6 +9,11 @@ namespace qorm::analysis {
 // `rest` is the first such condition and every condition after it. Then the bases are unloaded.
 void report_missing_rules(Session& s, const facts::Strings& rest);
 
+// Tells that the rules behind the go-ahead list cannot be tested, because no exact constraint
+// exists and an askable condition of theirs stands in no `exclusive_models` list, and how to
+// repair it. The bases stay as they are.
+void report_untestable_rules(Session& s, const facts::Strings& list);
+
 // `pisz_wnioski_dla_testu_modeli`: true, dropping the stored go-ahead list, when the test found
 // the conclusions of the rules under test mutually exclusive; otherwise reports the rules under
 // test, unloads the bases and fails.

@@ -19,10 +19,10 @@ struct Rule {
 struct Case {
   const char* name = "";
   std::vector<Rule> rules{};
-  std::string constraints{};    // the exact constraint base
-  std::string declarations{};   // the exclusive_models lists of the model base
-  bool formed = true;           // every truth assignment could be formed
-  bool refuted = false;         // the flag of each option is recorded
+  std::string constraints{};   // the exact constraint base
+  std::string declarations{};  // the exclusive_models lists of the model base
+  bool formed = true;          // every truth assignment could be formed
+  bool refuted = false;        // the flag of each option is recorded
 };
 
 // Runs the test under `option` and tells whether it succeeded and recorded the option's flag.
