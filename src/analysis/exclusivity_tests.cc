@@ -54,7 +54,9 @@ std::optional<facts::Strings> lista_wybranych_faktow(const facts::Strings& items
 
 // `wyznacz_reguly`: for each chosen item, the first rule with its leading number becomes a rule
 // under test with its first flattening. False when an item leads to no rule or to a rule with no
-// flattening, or when flattening spent the budget (which is then reported).
+// flattening, or when flattening spent the budget (which is then reported). A picked rule whose
+// flattening cannot end (its conditions lead back to it, the external test declined) is named in
+// the message window and the run ends without a verdict, as for any rule without a flattening.
 bool wyznacz_reguly(Session& s, const facts::Strings& chosen) {
   struct FirstRule {
     std::size_t position;

@@ -24,8 +24,9 @@ bool one_constraint_holds(Session& s, const facts::Strings& list) {
   });
 }
 
-// Tests the list that `list_of` gives for each result, in the order of the results' first
-// models, and stops at the first list that is not settled.
+// Tests the list that `list_of` gives for each result once, in the order of the results' first
+// models, and stops at the first list that is not settled: the list recorded is the one that
+// testing it for every model, and going on after it, would record.
 template <class ListOf>
 void each_result_once(Session& s, const KindModels& kind, ListOf&& list_of) {
   std::unordered_set<std::string> tested;
