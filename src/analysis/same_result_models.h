@@ -11,8 +11,9 @@ namespace qorm::analysis {
 // constraints do not settle, and the first such list of each search is tested through the rules
 // that conclude its conditions (non-exclusion of their first flattenings). True when every
 // tested list passes, and at once without a model base. A refusal is reported in the message
-// window and notes, and unloads the rule, model and exact constraint bases whole; false also when
-// a truth assignment cannot be formed or flattening spent its budget, the bases untouched.
+// window and notes, and unloads the rule, model and exact constraint bases whole; false also,
+// with a message saying why and the bases untouched, when a truth assignment cannot be formed
+// (no exact constraint) or flattening spent its budget.
 bool testuj_wyniki_wszystkich_modeli_z_og(Session& s);
 
 // At the start of chaining, while a model base but no exact constraint base is loaded: a result
