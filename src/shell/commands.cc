@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "analysis/exclusivity_tests.h"
+#include "analysis/flattening_mode.h"
 #include "dialogs/advice_viewers.h"
 #include "shell/base_file_commands.h"
 #include "shell/help.h"
@@ -73,6 +75,11 @@ bool importing_askable_data(Session& s) {
 // The diagnosis commands of the rule base: options 6, 9 and 7 of the rule-base action.
 bool rule_base_diagnosis(Session& s, int option) {
   return verification::rule_base_diagnosis(s, option).has_value();
+}
+
+bool flattening_all_rules(Session& s) {
+  analysis::tryb_splaszczenia(s);
+  return true;
 }
 
 bool about(Session& s) {
@@ -337,12 +344,18 @@ std::vector<Command> build() {
       {.id = menu::kFlatteningAChosenRule,
        .caption = "Flattening a chosen rule",
        .run = flattening_a_chosen_rule},
-      {.id = menu::kFlatteningAllRules, .caption = "Flattening all rules"},
+      {.id = menu::kFlatteningAllRules,
+       .caption = "Flattening all rules",
+       .run = flattening_all_rules},
       {.id = menu::kTestingExclusionToOne,
-       .caption = "Testing  rule conclusions for mutual exclusion to one"},
+       .caption = "Testing  rule conclusions for mutual exclusion to one",
+       .run = [](Session& s) { return analysis::analiza_bazy_wiedzy(s, 2); }},
       {.id = menu::kTestingExclusionToNone,
-       .caption = "Testing  rule conclusions for mutual exclusion to none"},
-      {.id = menu::kTestingNonExclusion, .caption = "Testing  rule conclusions for non-exclusion"},
+       .caption = "Testing  rule conclusions for mutual exclusion to none",
+       .run = [](Session& s) { return analysis::analiza_bazy_wiedzy(s, 3); }},
+      {.id = menu::kTestingNonExclusion,
+       .caption = "Testing  rule conclusions for non-exclusion",
+       .run = [](Session& s) { return analysis::analiza_bazy_wiedzy(s, 4); }},
       {.id = menu::kReportInspection, .caption = "Report inspection", .at_start = true},
       {.id = menu::kReportDeleting, .caption = "Report deleting", .at_start = true},
       {.id = menu::kAbstractInspection, .caption = "Abstract inspection", .at_start = true},

@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "shell/load_frame.h"
 #include "shell/load_options.h"
+#include "shell/unloaded_bases.h"
 #include "store/constraint_bases.h"
 #include "store/load_state.h"
 #include "store/sections.h"
@@ -158,7 +159,10 @@ Outcome load_alternative(Session& s, const ConstraintBase& kind) {
   s.port.note(kind.confirmation_title, kind.confirmation_note(name));
   if (!kind.number_check(s)) return next_alternative();
   // From here on a failure ends the option.
-  if (kind.same_result_check != nullptr && !kind.same_result_check(s)) return fail_option();
+  if (kind.same_result_check != nullptr && !kind.same_result_check(s)) {
+    follow_unloaded_bases(s);
+    return fail_option();
+  }
   store::kasowanie_jestem_tu(s);
   const facts::Str* rule_base = s.store.nazwa_re.first();
   if (rule_base == nullptr) return fail_option();
