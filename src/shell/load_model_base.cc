@@ -17,7 +17,8 @@
 #include "validation/tautological_models.h"
 #include "validation/unique_numbers.h"
 #include "verification/clearing.h"
-#include "verification/verdicts.h"
+#include "verification/joint_models_rules.h"
+#include "verification/model_inconsistency.h"
 
 namespace qorm::shell {
 namespace {
