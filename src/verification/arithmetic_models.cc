@@ -10,6 +10,7 @@
 #include "store/model_views.h"
 #include "store/real_reading.h"
 #include "store/tables.h"
+#include "verification/components.h"
 #include "verification/name_marks.h"
 
 namespace qorm::verification {
@@ -64,11 +65,16 @@ class Walks {
         });
     producers_.resize(variable_.size());
     users_.resize(variable_.size());
+    std::vector<std::vector<int>> edges(variable_.size());  // from a result to its arguments
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
       const Entry& e = entries_[static_cast<std::size_t>(i)];
       producers_[static_cast<std::size_t>(e.result)].push_back(i);
-      for (int a : e.args) users_[static_cast<std::size_t>(a)].push_back(i);
+      for (int a : e.args) {
+        users_[static_cast<std::size_t>(a)].push_back(i);
+        edges[static_cast<std::size_t>(e.result)].push_back(a);
+      }
     }
+    components_ = strongly_connected(edges);
   }
 
   // The direct test, then the nested walk, of every entry in table order.
@@ -84,7 +90,8 @@ class Walks {
           direct_.insert({e.no, e.result});
           set_yes(s_.verification.model_aryt_sprzeczny);
         }
-      if (direct_.count({e.no, e.result}) > 0) continue;
+      // A walk finds its way back to the result only through names on one cycle with it.
+      if (direct_.count({e.no, e.result}) > 0 || !components_.on_cycle(e.result)) continue;
       visited.clear();
       holders.clear();
       for (int user : users_[static_cast<std::size_t>(e.result)])
@@ -113,7 +120,8 @@ class Walks {
   // Depth first from the arguments of entry `root`: at each argument, first every model that
   // computes it and whose arguments do not hold the result (a name is entered once, the result
   // never), then, those failing, the first that computes it and holds the result, which is the
-  // finding. The stack is the path; false when the budget is spent.
+  // finding. Names off the result's cycles lead to no finding and are passed over. The stack is
+  // the path; false when the budget is spent.
   bool walk(std::size_t root, NameMarks& visited, const NameMarks& holders) {
     struct Frame {
       int entry = 0;
@@ -133,6 +141,10 @@ class Walks {
         continue;
       }
       const int name = e.args[path[top].position];
+      if (!components_.together(name, examined.result)) {
+        ++path[top].position;
+        continue;
+      }
       if (!path[top].descending) {
         path[top].descending = true;
         path[top].producer = 0;
@@ -179,6 +191,7 @@ class Walks {
   std::vector<std::vector<int>> producers_;  // by name: the entries that compute it
   std::vector<std::vector<int>> users_;      // by name: the entries whose arguments hold it
   std::set<std::pair<int, int>> direct_;     // (number, result) of the direct findings
+  Components components_;                    // of the graph from results to arguments
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/model_views.h"
+#include "verification/components.h"
 #include "verification/name_marks.h"
 #include "verification/relational_chains.h"
 
@@ -31,8 +32,8 @@ void record_direct(Session& s, const Model& m, Recorded& recorded) {
 // Depth first from the steps of relational model `source` along the chains, each condition
 // entered once, until a step leads to the model's conclusion. The chain found holds the models of
 // the steps from the last to the first; empty when there is none. False when the budget is spent.
-bool find_cycle(const RelationalChains& chains, int source, NameMarks& visited, WorkBudget& budget,
-                facts::Ints& chain) {
+bool find_cycle(const RelationalChains& chains, const Components& components, int source,
+                NameMarks& visited, WorkBudget& budget, facts::Ints& chain) {
   struct Frame {
     ConditionId condition = 0;
     std::size_t next = 0;   // the next step to try
@@ -61,7 +62,10 @@ bool find_cycle(const RelationalChains& chains, int source, NameMarks& visited, 
       std::reverse(chain.begin(), chain.end());
       return budget.spend(chain.size());
     }
-    if (!visited.mark(static_cast<std::size_t>(step.next))) continue;
+    // A condition off the conclusion's cycles never leads back to it.
+    if (!components.together(step.next, m.conclusion) ||
+        !visited.mark(static_cast<std::size_t>(step.next)))
+      continue;
     top.taken = at;
     path.push_back({.condition = step.next});
   }
@@ -82,14 +86,20 @@ bool badaj_sprzecznosc_modeli_relacyjnych(Session& s, WorkBudget& budget) {
   RelationalChains chains;
   build_relational_chains(chains, s.store);
   NameMarks visited(chains.names.size());
+  std::vector<std::vector<int>> edges(chains.names.size());
+  for (std::size_t c = 0; c < chains.steps.size(); ++c)
+    for (const ChainStep& step : chains.steps[c]) edges[c].push_back(step.next);
+  const Components components = strongly_connected(edges);
   for (std::size_t i = 0; i < chains.relational.size(); ++i) {
     const RelationalModel& m = chains.relational[i];
     const std::string& conclusion = chains.names[static_cast<std::size_t>(m.conclusion)];
     if (!budget.spend(1)) return false;
-    if (m.go_ahead == m.conclusion || recorded.count({m.no, conclusion}) > 0) continue;
+    if (m.go_ahead == m.conclusion || recorded.count({m.no, conclusion}) > 0 ||
+        !components.on_cycle(m.conclusion))
+      continue;
     visited.clear();
     facts::Ints chain;
-    if (!find_cycle(chains, static_cast<int>(i), visited, budget, chain)) return false;
+    if (!find_cycle(chains, components, static_cast<int>(i), visited, budget, chain)) return false;
     if (chain.empty()) continue;
     recorded.insert({m.no, conclusion});
     s.verification.relational_model_cycle.add({m.no, std::move(chain), conclusion});
