@@ -74,6 +74,36 @@ TEST(ModelBaseVerdict, RefusesTheBase) {
   EXPECT_EQ(t.s.store.model_b.size(), 1u);
 }
 
+TEST(ModelBaseVerdict, WithoutTheBaseNameFailsSilently) {
+  ModelBaseSession t({}, basic(1, "No condition", "y", "x", "+", "y"));
+  t.s.store.nazwa_mo.clear();
+  EXPECT_FALSE(informuj_sprzecznosc_mz(t.s));
+  EXPECT_EQ(t.transcript(), "");
+  EXPECT_TRUE(t.s.store.duplikat_nazwy_mo.empty());
+  EXPECT_TRUE(store::holds(t.s.verification.model_aryt_sprzeczny, "YES"));
+}
+
+// A refused base's name with no finding stored: the frame of the report alone, nothing unloaded.
+TEST(ModelBaseReport, WithoutFindingsOnlyTheFrame) {
+  ModelBaseSession t({}, basic(1, "No condition", "y", "x", "+", "1"), "no");
+  t.s.store.duplikat_nazwy_mo.add({"MOtest.AUB"});
+  ASSERT_TRUE(pisz_sprzecznosc_mz(t.s));
+  EXPECT_EQ(t.transcript(),
+            "pane|  Diagnostic Report on model inconsistencies \n"
+            "pane|  MOtest.AUB\n"
+            "pane| \n"
+            "pane| \n"
+            "pane| \n"
+            "pane|  End of diagnostic report on inconsistencies in model base: \n"
+            "pane|  MOtest.AUB.\n"
+            "note| Diagnostic Report on model inconsistencies |  End of diagnostic report on "
+            "inconsistencies in model base: MOtest.AUB\n"
+            "pane|  Do you wish to save the report?  \n"
+            "ask| Report of chaining/diagnosing | Do you wish to save the report? -> no\n");
+  EXPECT_EQ(t.s.store.model_b.size(), 1u);
+  EXPECT_FALSE(t.s.store.nazwa_mo.empty());
+}
+
 TEST(ModelBaseReport, DirectFindingsThenTheArithmeticClosing) {
   // Model 2 is in the base twice: its two findings are printed twice.
   const std::string two = basic(2, "No condition", "y", "y", "*", "x");
