@@ -13,6 +13,7 @@
 #include "shell/rule_flattening.h"
 #include "store/attachment_bases.h"
 #include "ui/ids.h"
+#include "verification/model_base_diagnosis.h"
 #include "verification/rule_base_diagnosis.h"
 #include "windows/external_data_import.h"
 #include "windows/message_pane.h"
@@ -75,6 +76,11 @@ bool importing_askable_data(Session& s) {
 // The diagnosis commands of the rule base: options 6, 9 and 7 of the rule-base action.
 bool rule_base_diagnosis(Session& s, int option) {
   return verification::rule_base_diagnosis(s, option).has_value();
+}
+
+// The diagnosis commands of the model base: options 7 and 8 of the model-base action.
+bool model_base_diagnosis(Session& s, int option) {
+  return verification::model_base_diagnosis(s, option).has_value();
 }
 
 bool flattening_all_rules(Session& s) {
@@ -174,9 +180,11 @@ std::vector<Command> build() {
        .at_start = true,
        .run = [](Session& s) { return run_base_file_command(s, menu::kModelBaseDeleting); }},
       {.id = menu::kDiagnosingModelBaseInconsistencies,
-       .caption = "Diagnosing Model Base inconsistencies"},
+       .caption = "Diagnosing Model Base inconsistencies",
+       .run = [](Session& s) { return model_base_diagnosis(s, 7); }},
       {.id = menu::kDiagnosingJointModelAndRuleInconsistencies,
-       .caption = "Diagnosing joint Model- and Rule Base inconsistencies"},
+       .caption = "Diagnosing joint Model- and Rule Base inconsistencies",
+       .run = [](Session& s) { return model_base_diagnosis(s, 8); }},
       {.id = menu::kConstraintBaseLoading,
        .caption = "Constraint Base loading",
        .enables = {menu::kInspectingAllConstraints, menu::kInspectingASingleConstraint,
