@@ -81,6 +81,24 @@ TEST(JointInconsistency, FlatteningKeptWithItsConstraint) {
             "3/2 [d,c] [] ; found");
 }
 
+// The report shows each of those flattenings under the constraint it meets, and only there.
+TEST(JointInconsistency, ReportShowsAFlatteningUnderItsConstraint) {
+  JointSession t({{1, "k", {"m"}}, {2, "m", {"a", "b"}}, {3, "m", {"c", "d"}}},
+                 {{1, {"a", "b"}}, {2, {"c", "d"}}}, "no");
+  EXPECT_TRUE(pisz_sprzecznosc_2(t.s));
+  const std::string& report = t.report();
+  const auto block = [](const char* flat, const char* used, const char* constraint) {
+    return std::string("   rule_flattened(1, k, [") + flat + "])\n" +
+           " Flattening has been done using rules: " + used + "\n" +
+           " Rule 1 is indirectly IAU/E2-inconsistent with constraint" + constraint + ":\n";
+  };
+  EXPECT_NE(report.find(block("a,b", "2", "1")), std::string::npos) << report;
+  EXPECT_NE(report.find(block("c,d", "3", "2")), std::string::npos) << report;
+  EXPECT_EQ(report.find(block("a,b", "2", "2")), std::string::npos) << report;
+  EXPECT_EQ(report.find(block("c,d", "3", "1")), std::string::npos) << report;
+  EXPECT_TRUE(t.s.constraints.sprzecznosc_2.empty());
+}
+
 // A rule base whose flattening cannot end (the external test was declined): the search names the
 // rule and ends.
 TEST(JointInconsistency, EndsOnARuleBaseThatLoops) {

@@ -97,6 +97,28 @@ TEST(JointRedundancy, EndsOnARuleBaseThatLoops) {
   EXPECT_NE(t.transcript().find("cannot be flattened to the end"), std::string::npos);
 }
 
+std::size_t count(const std::string& text, const std::string& piece) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    ++n;
+  return n;
+}
+
+// A rule taken into a group twice, and members shared by two groups, leave several equal member
+// records; each group is still written once, every member with a record of its own.
+TEST(JointRedundancy, ReportWritesEachGroupOnce) {
+  JointSession t({{1, "k", {"a", "b", "c"}}, {2, "k", {"a", "c"}}, {3, "k", {"b", "c"}}},
+                 {{1, {"a", "b"}}}, "no");
+  EXPECT_TRUE(pisz_nadmiar_2p(t.s));
+  const std::string& report = t.report();
+  EXPECT_EQ(count(report, " The quoted rules and the constraint 1 o postaci"), 2U) << report;
+  EXPECT_EQ(count(report, " The result of flattening rule 1 is: "), 2U) << report;
+  EXPECT_EQ(count(report, " The result of flattening rule 2 is: "), 2U) << report;
+  EXPECT_TRUE(t.s.constraints.reguly_nadmiarowe_n2p.empty());
+  EXPECT_TRUE(t.s.constraints.regula_splaszczona_n2p.empty());
+  EXPECT_TRUE(t.s.constraints.zbadany_wniosek_p.empty());
+}
+
 // The verdicts: a search while no group is stored, a finding enabling the report, and no
 // verdict at all on an externally inconsistent rule base.
 TEST(JointRedundancy, Verdicts) {
