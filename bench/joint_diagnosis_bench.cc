@@ -3,6 +3,7 @@
 // findings and the peak memory; the flattenings are shared between the tests, as at loading.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -23,9 +24,23 @@
 namespace qorm::bench {
 namespace {
 
-// `count` constraints of two or three askable conditions of the generated rule base, the same
-// in both constraint bases.
-std::vector<facts::constraint> generate_constraints(int count, int symptoms) {
+// Pairs of rules of one conclusion that differ only in the members of a constraint, numbered
+// after the generated rules: `pairs` such groups for the joint redundancy tests to find.
+std::string redundant_pairs(int first_no, int pairs) {
+  std::string text;
+  for (int p = 0; p < pairs; ++p) {
+    const std::string shared = "\"symptom_" + std::to_string(p) + "\",\"symptom_" +
+                               std::to_string(p + 1) + "\"";
+    for (const char* side : {"a", "b"})
+      text += "rule(" + std::to_string(first_no++) + ",\"paired_" + std::to_string(p) + "\",[" +
+              shared + ",\"choice_" + side + "_" + std::to_string(p) + "\"],1,\"0.5\")\r\n";
+  }
+  return text;
+}
+
+// `count` constraints: first one for each redundant pair, then two or three askable conditions of
+// the generated rule base each; the same in both constraint bases.
+std::vector<facts::constraint> generate_constraints(int count, int pairs, int symptoms) {
   std::uint64_t state = 11;
   const auto symptom = [&] {
     state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -35,6 +50,11 @@ std::vector<facts::constraint> generate_constraints(int count, int symptoms) {
   std::vector<facts::constraint> out;
   for (int no = 1; no <= count; ++no) {
     facts::constraint& c = out.emplace_back(facts::constraint{.no = no, .conditions = {}});
+    if (no <= pairs) {
+      const std::string p = std::to_string(no - 1);
+      c.conditions = {"choice_a_" + p, "choice_b_" + p};
+      continue;
+    }
     for (int i = 0; i < 2 + no % 2; ++i) c.conditions.push_back(symptom());
   }
   return out;
@@ -80,12 +100,15 @@ void measure(benchmark::State& state, const char* name, Test test, Findings find
   state.counters[prefix + "_stopped"] = stopped ? 1 : 0;
 }
 
-// Arguments: the number of rules and of constraints.
+// Arguments: the number of rules and of constraints; one rule in fifty belongs to a redundant
+// pair.
 void BM_JointTests(benchmark::State& state) {
   const int rules = static_cast<int>(state.range(0));
-  const std::string text = generate_verification_rule_base({.rules = rules, .depth = 5});
+  const int pairs = rules / 100;
+  std::string text = generate_verification_rule_base({.rules = rules - 2 * pairs, .depth = 5});
+  text += redundant_pairs(static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1, pairs);
   const std::vector<facts::constraint> constraints =
-      generate_constraints(static_cast<int>(state.range(1)), std::max(8, rules));
+      generate_constraints(static_cast<int>(state.range(1)), pairs, std::max(8, rules));
   for (auto _ : state) {
     state.PauseTiming();
     auto loaded = std::make_unique<Loaded>(text, constraints);
@@ -110,6 +133,7 @@ void BM_JointTests(benchmark::State& state) {
     measure(state, "uncertain_redundancy", redundancies(constraints::kUncertain),
             [&] { return s.constraints.reguly_nadmiarowe_n2pp.size(); });
     state.PauseTiming();
+    state.counters["rules"] = static_cast<double>(s.store.rule.size());
     loaded.reset();
     state.ResumeTiming();
   }
