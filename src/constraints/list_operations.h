@@ -14,24 +14,6 @@ namespace qorm::constraints {
 template <class T>
 using Lists = std::vector<std::vector<T>>;
 
-// `listy_o_jednakowych_elementach`: whether `a` and `b` hold the same elements the same number
-// of times, in any order.
-template <class T>
-bool listy_o_jednakowych_elementach(std::vector<T> a, std::vector<T> b) {
-  std::sort(a.begin(), a.end());
-  std::sort(b.begin(), b.end());
-  return a == b;
-}
-
-// `element_lista`: how many lists of `lists` equal `list` as a multiset (none: the operation
-// fails).
-template <class T>
-std::size_t element_lista(const std::vector<T>& list, const Lists<T>& lists) {
-  return static_cast<std::size_t>(std::count_if(lists.begin(), lists.end(), [&](const auto& l) {
-    return listy_o_jednakowych_elementach(list, l);
-  }));
-}
-
 // `iloczyn_mnogosciowy`: the elements of the first list, in its order and with its repeats,
 // that occur in every other list; nothing for no list.
 template <class T>
@@ -68,8 +50,8 @@ Lists<T> roznica_mnogosciowa(const Lists<T>& lists, const std::vector<T>& common
   return out;
 }
 
-// `redukuj_lista`: the lists without each one that equals a later one as a multiset, the others
-// in their order.
+// `redukuj_lista`: the lists without each one that equals a later one as a multiset (the same
+// elements the same number of times, in any order), the others in their order.
 template <class T>
 Lists<T> redukuj_lista(const Lists<T>& lists) {
   std::set<std::vector<T>> later;

@@ -11,17 +11,10 @@ namespace {
 using S = std::vector<std::string>;
 using L = Lists<std::string>;
 
-TEST(ListOperations, MultisetOperations) {
+TEST(ListOperations, CommonPartAndNonEmpty) {
   EXPECT_EQ(iloczyn_mnogosciowy(L{{"a", "b", "a"}, {"a", "c"}}), (S{"a", "a"}));
   EXPECT_EQ(iloczyn_mnogosciowy(L{{"x"}}), (S{"x"}));
   EXPECT_FALSE(iloczyn_mnogosciowy(L{}).has_value());
-
-  EXPECT_TRUE(listy_o_jednakowych_elementach(S{"a", "b", "a"}, S{"b", "a", "a"}));
-  EXPECT_TRUE(listy_o_jednakowych_elementach(S{}, S{}));
-  EXPECT_FALSE(listy_o_jednakowych_elementach(S{"a", "b"}, S{"a", "b", "b"}));
-
-  EXPECT_EQ(element_lista(S{"b", "a"}, L{{"a"}, {"a", "b"}, {"b", "a"}}), 2U);
-  EXPECT_EQ(element_lista(S{"b"}, L{}), 0U);
 
   EXPECT_FALSE(nietrywialna(L{{"a"}, {}}));
   EXPECT_TRUE(nietrywialna(L{}));
@@ -29,8 +22,11 @@ TEST(ListOperations, MultisetOperations) {
 
 TEST(ListOperations, Remainders) {
   EXPECT_EQ(roznica_mnogosciowa(L{{"c", "a"}, {"c", "b", "c"}}, S{"c"}), (L{{"b"}, {"a"}}));
-  // Of equal remainders only the last stays.
+  // Of remainders equal as multisets only the last stays.
   EXPECT_EQ(redukuj_lista(L{{"b", "a"}, {"x"}, {"a", "b"}}), (L{{"x"}, {"a", "b"}}));
+  EXPECT_EQ(redukuj_lista(L{{"a", "b", "a"}, {"b", "a", "a"}}), (L{{"b", "a", "a"}}));
+  EXPECT_EQ(redukuj_lista(L{{"a", "b"}, {"a", "b", "b"}}), (L{{"a", "b"}, {"a", "b", "b"}}));
+  EXPECT_EQ(redukuj_lista(L{{}, {}}), (L{{}}));
 }
 
 struct GroupCase {
