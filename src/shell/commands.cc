@@ -5,6 +5,7 @@
 
 #include "analysis/exclusivity_tests.h"
 #include "analysis/flattening_mode.h"
+#include "constraints/constraint_diagnosis.h"
 #include "dialogs/advice_viewers.h"
 #include "shell/base_file_commands.h"
 #include "shell/help.h"
@@ -81,6 +82,16 @@ bool rule_base_diagnosis(Session& s, int option) {
 // The diagnosis commands of the model base: options 7 and 8 of the model-base action.
 bool model_base_diagnosis(Session& s, int option) {
   return verification::model_base_diagnosis(s, option).has_value();
+}
+
+// The joint diagnosis commands of the constraint bases: options 5 and 6 of the exact base's
+// action, 6 and 7 of the uncertain base's.
+bool constraint_base_diagnosis(Session& s, int option) {
+  return constraints::constraint_base_diagnosis(s, option).has_value();
+}
+
+bool uncertain_constraint_base_diagnosis(Session& s, int option) {
+  return constraints::uncertain_constraint_base_diagnosis(s, option).has_value();
 }
 
 bool flattening_all_rules(Session& s) {
@@ -215,9 +226,11 @@ std::vector<Command> build() {
        .at_start = true,
        .run = [](Session& s) { return run_base_file_command(s, menu::kConstraintBaseDeleting); }},
       {.id = menu::kDiagnosingJointConstraintInconsistencies,
-       .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies"},
+       .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies",
+       .run = [](Session& s) { return constraint_base_diagnosis(s, 5); }},
       {.id = menu::kDiagnosingJointConstraintRedundancies,
-       .caption = "Diagnosing joint Rule- and Constraint Base redundancies"},
+       .caption = "Diagnosing joint Rule- and Constraint Base redundancies",
+       .run = [](Session& s) { return constraint_base_diagnosis(s, 6); }},
       {.id = menu::kUncertainConstraintBaseLoading,
        .caption = "Uncertain Constraint Base loading",
        .enables = {menu::kInspectingAllUncertainConstraints,
@@ -259,9 +272,11 @@ std::vector<Command> build() {
              return run_base_file_command(s, menu::kUncertainConstraintBaseDeleting);
            }},
       {.id = menu::kDiagnosingJointUncertainConstraintInconsistencies,
-       .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies"},
+       .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies",
+       .run = [](Session& s) { return uncertain_constraint_base_diagnosis(s, 6); }},
       {.id = menu::kDiagnosingJointUncertainConstraintRedundancies,
-       .caption = "Diagnosing joint Rule- and Constraint Base redundancies"},
+       .caption = "Diagnosing joint Rule- and Constraint Base redundancies",
+       .run = [](Session& s) { return uncertain_constraint_base_diagnosis(s, 7); }},
       {.id = menu::kAdviceBaseLoading,
        .caption = "Advice Base loading",
        .enables = {menu::kAdviceBaseInspection, menu::kAdviceTextFileInspection,

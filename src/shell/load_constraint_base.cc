@@ -2,7 +2,8 @@
 #include "analysis/clearing.h"
 #include "analysis/same_result_models.h"
 #include "constraints/clearing.h"
-#include "constraints/verdicts.h"
+#include "constraints/joint_inconsistency.h"
+#include "constraints/joint_redundancy.h"
 #include "platform/paths.h"
 #include "shell/load_frame.h"
 #include "shell/load_options.h"
@@ -43,16 +44,14 @@ struct ConstraintBase {
 void reset_exact(Session& s) {
   store::kasowanie_dogranicz(s);
   store::kasowanie_nazwy_og(s);
-  constraints::kasowanie_sprzecz_2(s);
-  constraints::kasowanie_zbadany_wniosek_p(s);
+  constraints::clear_exact_base_findings(s);
   analysis::kasowanie_opcja(s);
 }
 
 void reset_uncertain(Session& s) {
   store::kasowanie_dogranicz_p(s);
   store::kasowanie_nazwy_op(s);
-  constraints::kasowanie_sprzecz_2p(s);
-  constraints::kasowanie_zbadany_wniosek_pp(s);
+  constraints::clear_uncertain_base_findings(s);
 }
 
 const ConstraintBase kExact{
@@ -171,8 +170,7 @@ Outcome load_alternative(Session& s, const ConstraintBase& kind) {
                     " are tested for joint inconsistencies.\nThe time needed depends upon the "
                     "bases complexity.\n\n");
   s.port.note("Testing in progress", kind.testing_note(r, name));
-  if (!kind.joint_inconsistency(s)) return fail_option();
-  kind.joint_redundancy(s);
+  if (!kind.joint_inconsistency(s) || !kind.joint_redundancy(s)) return fail_option();
   return done(path);
 }
 
