@@ -60,10 +60,21 @@ void DialogFitTest::every_note_question_and_dialog_is_as_wide_as_its_title() {
       {"about", [](ui::Port& p) { p.about_dialog({kTitle, "qorm_AU", "Shell", {}}); }},
       {"advice files",
        [](ui::Port& p) {
-         p.advice_file_dialog({kTitle, "Base", "AD.AUB", "Files", {"a.txt"}},
-                              [](const std::string&) { return true; });
+         p.side_file_dialog({10045, kTitle, "Base", "AD.AUB", "Files", {"a.txt"}},
+                            [](const std::string&) { return true; });
+       }},
+      {"graphics files",
+       [](ui::Port& p) {
+         p.side_file_dialog({10044, kTitle, "Base", "GR.AUB", "Files", {"a.bmp"}},
+                            [](const std::string&) { return true; });
+       }},
+      {"melody files",
+       [](ui::Port& p) {
+         p.side_file_dialog({10038, kTitle, "Base", "SO.AUB", "Files", {"a.wav"}},
+                            [](const std::string&) { return true; });
        }},
       {"advice text", [](ui::Port& p) { p.advice_text_dialog({kTitle, "Advice:", "a"}); }},
+      {"picture", [](ui::Port& p) { p.picture_dialog({kTitle, ""}, [] {}); }},
       {"import choice",
        [](ui::Port& p) {
          p.import_choice_dialog({10019, kTitle, "Choose", {"a"}},
