@@ -129,12 +129,12 @@ constexpr int kPickARuleForFlattening = 10005;
 constexpr int kTypeOfHypothesis = 10020;
 constexpr int kArgumentValue = 10028;
 constexpr int kPickFacts = 10033;
-constexpr int kMelodyInspection = 10038;
-constexpr int kGraphicsFileInspection = 10044;
-constexpr int kAdviceFileInspection = 10045;
 constexpr int kPickAFact = 10034;
 constexpr int kLevelOfDetail = 10036;
 constexpr int kFactDeclarationMode = 10037;
+constexpr int kMelodyInspection = 10038;
+constexpr int kGraphicsFileInspection = 10044;
+constexpr int kAdviceFileInspection = 10045;
 
 }  // namespace dialog
 

@@ -70,11 +70,11 @@ struct AboutDialog {
 // given, none selected. Their only button is "&OK".
 struct SideFileDialog {
   int resource = 0;
-  std::string title;
-  std::string label;
-  std::string base;
-  std::string prompt;
-  std::vector<std::string> files;
+  std::string title{};
+  std::string label{};
+  std::string base{};
+  std::string prompt{};
+  std::vector<std::string> files{};
 };
 
 // The dialog that shows one advice text (10025): `heading` in a one-line read-only field above
@@ -122,12 +122,6 @@ struct Answer {
   T value{};
 };
 
-// A text window of the task window (text, askables list); it returns at once.
-struct Window {
-  std::string kind;   // "text", "askables"
-  std::string title;
-  std::vector<std::string> lines;  // the text, or the list entries, it shows when it opens
-};
 
 class Port {
  public:
@@ -193,9 +187,6 @@ class Port {
                                     const std::function<bool(const std::string&)>& ok) = 0;
   // Ok when closed by "&OK", Cancel when closed by its frame or Escape.
   virtual Closed imported_facts_dialog(const ImportedFactsDialog& dialog) = 0;
-
-  // Windows inside the task window; they return at once.
-  virtual void open_window(const Window& window) = 0;
 
   // Document windows (ui/document_window.h). `create_window` returns once the window exists and
   // its handler has taken the Create event and the first Size event; later events come from the

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -116,8 +117,18 @@ void DialogFitTest::the_step_dialog_and_the_text_window_show_a_fixed_width_font(
   }});
   d.port.message_dialog("Rule 1", {"IF  fever      0.8", "THEN flu      0.9"}, true);
   QVERIFY(step_fixed);
-  d.port.open_window({"text", "Askables", {"fever  #  cough  #"}});
-  QVERIFY(fixed_pitch(d.window.findChild<QPlainTextEdit*>(QStringLiteral("text"))));
+  const ui::WindowId text =
+      d.port.create_window({.title = "Inspection", .rect = {0, 0, 300, 200}},
+                           [](ui::WindowId, const ui::WindowEvent&) { return false; });
+  d.port.add_control(text, {.id = 1,
+                            .kind = ui::ControlKind::Editor,
+                            .caption = "fever  #  cough  #",
+                            .read_only = true,
+                            .fills_client = true});
+  const QList<QPlainTextEdit*> editors =
+      d.window.area().findChildren<QPlainTextEdit*>(QStringLiteral("1"));
+  QCOMPARE(editors.size(), 1);
+  QVERIFY(fixed_pitch(editors.front()));
   QVERIFY(fixed_pitch(d.window.pane()));
 }
 

@@ -3,8 +3,6 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextCursor>
@@ -43,12 +41,6 @@ Closed closed_by(int result, int ok, int end) {
 int exec_fitted(QDialog& dialog) {
   fit_title(dialog);
   return dialog.exec();
-}
-
-QString joined(const std::vector<std::string>& lines) {
-  QStringList parts;
-  for (const std::string& line : lines) parts << to_qt(line);
-  return parts.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -197,26 +189,6 @@ void QtPort::import_choice_dialog(const ImportChoiceDialog& dialog,
 Closed QtPort::imported_facts_dialog(const ImportedFactsDialog& dialog) {
   ImportedFactsBox shown(&window_, dialog);
   return exec_fitted(shown) == QDialog::Accepted ? Closed::Ok : Closed::Cancel;
-}
-
-void QtPort::open_window(const Window& window) {
-  QWidget* content = nullptr;
-  if (window.kind == "askables") {
-    auto* list = new QListWidget;
-    for (const std::string& line : window.lines) list->addItem(to_qt(line));
-    content = list;
-  } else {
-    auto* text = new QPlainTextEdit(joined(window.lines));
-    text->setReadOnly(true);
-    // Text windows show files laid out in columns.
-    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    content = text;
-  }
-  content->setObjectName(to_qt(window.kind));
-  QMdiSubWindow* sub = window_.area().addSubWindow(content);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->setWindowTitle(to_qt(window.title));
-  sub->show();
 }
 
 WindowId QtPort::create_window(const DocumentSpec& spec, WindowHandler handler) {

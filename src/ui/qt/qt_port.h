@@ -45,7 +45,6 @@ class QtPort : public Port {
   void import_choice_dialog(const ImportChoiceDialog& dialog,
                             const std::function<bool(const std::string&)>& ok) override;
   Closed imported_facts_dialog(const ImportedFactsDialog& dialog) override;
-  void open_window(const Window& window) override;
 
   WindowId create_window(const DocumentSpec& spec, WindowHandler handler) override;
   void destroy_window(WindowId window) override;

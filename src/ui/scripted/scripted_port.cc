@@ -346,10 +346,6 @@ Closed ScriptedPort::imported_facts_dialog(const ImportedFactsDialog& dialog) {
   return Closed::Ok;
 }
 
-void ScriptedPort::open_window(const Window& window) {
-  record("window| " + window.kind + " | " + window.title + " | " + join(window.lines), "");
-}
-
 bool ScriptedPort::open_document(const std::string& file) {
   record("open| " + file, "");
   return true;

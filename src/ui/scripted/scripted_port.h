@@ -61,7 +61,6 @@ class ScriptedPort : public Port {
                             const std::function<bool(const std::string&)>& ok) override;
   // Acknowledged by "&OK" by itself; a next line `cancel` closes it by its frame instead.
   Closed imported_facts_dialog(const ImportedFactsDialog& dialog) override;
-  void open_window(const Window& window) override;
 
   // Document windows: held in memory, shown in the transcript when they open and as they change.
   WindowId create_window(const DocumentSpec& spec, WindowHandler handler) override {

@@ -1,7 +1,9 @@
-// The picture viewers on the desktop: the graphics window opened from the menu, and the picture
-// that a consultation of the bundled knowledge base offers, checked from grabs of what is drawn.
+// The viewers on the desktop: the graphics window opened from the menu, and the picture that a
+// consultation of the bundled knowledge base offers, checked from grabs of what is drawn; a
+// sound of the bundled knowledge base picked and played.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,6 +19,8 @@
 
 #include "desktop.h"
 #include "modals.h"
+#include "testing/in_directory.h"
+#include "windows/side_file_viewers.h"
 
 namespace qorm::gui_test {
 namespace {
@@ -71,16 +76,17 @@ QWidget* graphics_window(Desktop& d) {
 
 }  // namespace
 
-class PictureViewersTest : public QObject {
+class ViewersTest : public QObject {
   Q_OBJECT
 
  private slots:
   void a_picture_from_the_menu_fills_the_graphics_window_at_every_size();
   void a_file_that_is_no_picture_is_named_once_and_the_window_stays_blank();
   void a_consultation_shows_the_picture_it_offers();
+  void a_picked_sound_is_played_and_the_program_named();
 };
 
-void PictureViewersTest::a_picture_from_the_menu_fills_the_graphics_window_at_every_size() {
+void ViewersTest::a_picture_from_the_menu_fills_the_graphics_window_at_every_size() {
   Desktop d;
   const QString key = example("GRAPHICS/CAR/key.bmp");
   QString question;
@@ -110,7 +116,7 @@ void PictureViewersTest::a_picture_from_the_menu_fills_the_graphics_window_at_ev
   QVERIFY(d.s.dialogs.dane_graf.empty());
 }
 
-void PictureViewersTest::a_file_that_is_no_picture_is_named_once_and_the_window_stays_blank() {
+void ViewersTest::a_file_that_is_no_picture_is_named_once_and_the_window_stays_blank() {
   Desktop d;
   const QString text = example("ADVICES/CAR/fuel.hlp");
   QString note;
@@ -132,7 +138,7 @@ void PictureViewersTest::a_file_that_is_no_picture_is_named_once_and_the_window_
   QCOMPARE(shot.pixel(shot.width() / 2, shot.height() / 2), shot.pixel(1, 1));
 }
 
-void PictureViewersTest::a_consultation_shows_the_picture_it_offers() {
+void ViewersTest::a_consultation_shows_the_picture_it_offers() {
   Desktop d;
   const QString key = example("GRAPHICS/CAR/key.bmp");
   bool drawn = false;
@@ -187,7 +193,34 @@ void PictureViewersTest::a_consultation_shows_the_picture_it_offers() {
   QVERIFY(drawn);
 }
 
+void ViewersTest::a_picked_sound_is_played_and_the_program_named() {
+  testing::InDirectory bases(std::filesystem::path(QORM_EXAMPLES) / "BASES");
+  Desktop d;
+  d.s.store.wyroznik.add({"CAR"});
+  d.s.store.nazwa_me.add({"SOCAR.AUB"});
+  d.s.store.sounds.add({6, "click.wav"});
+  d.s.store.sounds.add({7, "grind.wav"});
+  QStringList listed;
+  bool open_after_nothing = false;
+  Modals m({[&](QWidget* dialog) {
+    auto* list = dialog->findChild<QComboBox*>(QStringLiteral("10042"));
+    for (int i = 0; i < list->count(); ++i) listed << list->itemText(i);
+    // "&OK" with nothing chosen plays nothing and keeps the dialog.
+    click(dialog, "10039");
+    open_after_nothing = dialog->isVisible();
+    list->setCurrentIndex(0);
+    click(dialog, "10039");
+  }});
+  windows::dlg_przesluchanie_dzwieku_Create(d.s);
+  QVERIFY(m.done());
+  QVERIFY(open_after_nothing);
+  QCOMPARE(listed, (QStringList{"click.wav", "grind.wav"}));
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  const QString pane = d.window.pane()->toPlainText();
+  QVERIFY2(pane.contains(QStringLiteral("viewers_test")), qPrintable(pane));
+}
+
 }  // namespace qorm::gui_test
 
-QTEST_MAIN(qorm::gui_test::PictureViewersTest)
-#include "picture_viewers_test.moc"
+QTEST_MAIN(qorm::gui_test::ViewersTest)
+#include "viewers_test.moc"
