@@ -139,9 +139,8 @@ TEST(ConsultationEnd, TextsOfEachKindOfConsultation) {
 TEST(ConsultationEnd, AttachmentsFollowTheSignOfTheCf) {
   testing::TempDir dir;
   dir.write("ADVICES/kb/h.hlp", "advice");
-  for (const char* file : {"GRAPHICS/kb/p.bmp", "GRAPHICS/kb/np.bmp", "SOUNDS/kb/s.wav",
-                           "SOUNDS/kb/ns.wav"})
-    dir.write(file, "x");
+  for (const char* file : {"GRAPHICS/kb/p.bmp", "GRAPHICS/kb/np.bmp"}) dir.write(file, "BM");
+  for (const char* file : {"SOUNDS/kb/s.wav", "SOUNDS/kb/ns.wav"}) dir.write(file, "x");
   testing::InDirectory bases(dir.write("BASES/RUkb.AUB", "").parent_path());
   const struct {
     double cf;
@@ -162,9 +161,10 @@ TEST(ConsultationEnd, AttachmentsFollowTheSignOfTheCf) {
     const std::string seen = t.transcript();
     EXPECT_NE(seen.find("ask| Choose: | Do you wish to be advised? -> no\npane|     NO\n"
                         "ask| Choose: | Do you wish to  see the graphics? -> yes\n"
-                        "window| graphics | Graphics file inspection | ..\\GRAPHICS\\kb\\" +
-                        std::string(c.picture) +
-                        "\nask| Choose: | Do you wish to listen to the sound? -> yes\n"
+                        "picture| dialog | ..\\GRAPHICS\\kb\\" + std::string(c.picture) +
+                        " | 600x325\ndialog| Graphics file inspection | ..\\GRAPHICS\\kb\\" +
+                        c.picture + " -> ok\n"
+                        "ask| Choose: | Do you wish to listen to the sound? -> yes\n"
                         "sound| ..\\SOUNDS\\kb\\" + c.sound + "\n"),
               std::string::npos)
         << seen;

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "store/attachment_bases.h"
 #include "store/side_file_paths.h"
+#include "ui/ids.h"
 #include "ui/sorted_list.h"
 
 namespace qorm::dialogs {
@@ -49,13 +50,16 @@ void dlg_czytanie_rady_Create(Session& s) {
 }
 
 void dlg_obejrzenie_pliku_tekstowego_rady_Create(Session& s) {
-  ui::AdviceFileDialog dialog{kTitle, "Advice base:", "", "Pick advice file for inspection", {}};
+  ui::SideFileDialog dialog{.resource = ui::dialog::kAdviceFileInspection,
+                             .title = kTitle,
+                             .label = "Advice base:",
+                             .prompt = "Pick advice file for inspection"};
   const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_rad(s, 5);
   if (base && !base->text.empty()) {
     dialog.base = base->text;
     dialog.files = ui::sorted_as_listed(base->list);
   }
-  s.port.advice_file_dialog(dialog, [&s](const std::string& name) {
+  s.port.side_file_dialog(dialog, [&s](const std::string& name) {
     return show_advice_file(s, name);
   });
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "dialogs/picture_viewer.h"
 #include "inference/chaining_state.h"
 #include "store/side_file_paths.h"
 
@@ -55,13 +56,6 @@ std::vector<int> relational_model_of(Session& s, const std::string& k) {
   return no ? std::vector<int>{*no} : std::vector<int>{};
 }
 
-// The graphics viewer: shows the picture of the first `dane_graf`.
-void show_picture(Session& s) {
-  const facts::Str* path = s.dialogs.dane_graf.first();
-  if (path == nullptr) return;
-  s.port.open_window({"graphics", "Graphics file inspection", {path->value}});
-}
-
 }  // namespace
 
 void wyswietl_grafike(Session& s, const std::string& k, double cf) {
@@ -75,7 +69,7 @@ void wyswietl_grafike(Session& s, const std::string& k, double cf) {
     const std::optional<std::string> path = store::first_existing(store::nazwa_pelna_grafiki(s, file));
     if (!path) return false;
     s.dialogs.dane_graf.add({*path});
-    show_picture(s);
+    dialogs::dlg_przeglad_grafiki_Create(s);
     return true;
   };
   if (offer_from({rules_of(s, k, true), &table, question}, offer)) return;

@@ -39,6 +39,12 @@ class Attachments : public ::testing::Test {
 
 constexpr const char* kSee = "ask| Choose: | Do you wish to  see the graphics? -> ";
 
+// The picture viewer drawing `path`, closed by "&End".
+std::string shown(const std::string& path) {
+  return "picture| dialog | " + path + " | 600x325\ndialog| Graphics file inspection | " + path +
+         " -> ok\n";
+}
+
 TEST_F(Attachments, NoAnswerAsksAboutTheNextPicture) {
   auto t = session("no\nyes\n");
   t->s.store.graphics.add({1, "a"});
@@ -46,7 +52,7 @@ TEST_F(Attachments, NoAnswerAsksAboutTheNextPicture) {
   t->s.store.graphics.add({3, "b"});
   wyswietl_grafike(t->s, "k", 0.0);
   EXPECT_EQ(t->transcript(), std::string(kSee) + "no\n" + kSee + "yes\n" +
-                                 "window| graphics | Graphics file inspection | ..\\GRAPHICS\\kb\\b\n");
+                                 shown("..\\GRAPHICS\\kb\\b"));
   ASSERT_EQ(t->s.dialogs.dane_graf.size(), 1u);
   EXPECT_EQ(t->s.dialogs.dane_graf.first()->value, "..\\GRAPHICS\\kb\\b");
 }
@@ -57,7 +63,7 @@ TEST_F(Attachments, APictureFoundWithItsExtensionIsAskedOnce) {
   t->s.store.graphics.add({3, "b"});
   wyswietl_grafike(t->s, "k", 0.7);
   EXPECT_EQ(t->transcript(), std::string(kSee) + "yes\n" +
-                                 "window| graphics | Graphics file inspection | ..\\GRAPHICS\\kb\\a.bmp\n");
+                                 shown("..\\GRAPHICS\\kb\\a.bmp"));
 }
 
 TEST_F(Attachments, AMissingFileIsPassedOverAndTheModelComesNext) {
@@ -68,7 +74,7 @@ TEST_F(Attachments, AMissingFileIsPassedOverAndTheModelComesNext) {
   t->s.store.graphics.add({9, "b"});
   wyswietl_grafike(t->s, "k", -0.1);
   EXPECT_EQ(t->transcript(), std::string(kSee) + "yes\n" + kSee + "yes\n" +
-                                 "window| graphics | Graphics file inspection | ..\\GRAPHICS\\kb\\a.bmp\n");
+                                 shown("..\\GRAPHICS\\kb\\a.bmp"));
 }
 
 TEST_F(Attachments, DeclinedPicturesLeaveNoPath) {

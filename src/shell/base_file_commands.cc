@@ -4,44 +4,34 @@
 
 #include <string>
 
-#include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/base_file_kinds.h"
+#include "shell/file_steps.h"
 #include "store/rule_base.h"
-#include "ui/errors.h"
-#include "windows/editor_window.h"
 
 namespace qorm::shell {
 namespace {
 
-// Hands file F to a new editor window, with the file dialog that chose it.
-bool edit_file(Session& s, const BaseKind& kind, const BaseFileDialog& dialog,
-               const std::string& file) {
-  s.windows.pamietana_nazwa.clear();
-  s.windows.pamietana_nazwa.add({file});
-  s.windows.dane_do_edycji.clear();
-  s.windows.dane_do_edycji.add({file, kind.pattern, dialog.types, dialog.title});
-  return windows::win_edycja_Create(s);
+ui::FileDialog file_dialog(const BaseKind& kind, const BaseFileDialog& dialog) {
+  return {kind.pattern, dialog.types, dialog.title};
 }
 
 bool editing(Session& s, const BaseKind& kind) {
-  const std::string file = s.port.file_open({kind.pattern, kind.editing.types, kind.editing.title});
+  const ui::FileDialog dialog = file_dialog(kind, kind.editing);
+  const std::string file = s.port.file_open(dialog);
   if (file.empty()) return false;
   // An edited model-base file counts as the model base's name from now on.
   if (kind.edit == 10090) s.store.nazwa_mo.add_front({file});
-  return edit_file(s, kind, kind.editing, file);
+  return edit_file(s, file, dialog);
 }
 
 bool creating(Session& s, const BaseKind& kind) {
   const Creating& c = kind.creating;
   if (c.clear != nullptr) c.clear(s);
-  const std::string file = s.port.file_save({kind.pattern, c.dialog.types, c.dialog.title});
+  const ui::FileDialog dialog = file_dialog(kind, c.dialog);
+  const std::string file = s.port.file_save(dialog);
   if (file.empty()) return false;
-  if (const std::optional<platform::FileError> error = platform::write_file(file, "")) {
-    throw ui::RunTimeError(7000 + error->number,
-                           "The file " + file + " can not be created: " + error->text +
-                               ".\nName a file in a folder you may write to.");
-  }
+  create_empty_file(file);
   if (kind.create == 10074) store::dzialanie_w_bazie_regul(s, 4);
   const std::string name = platform::file_name_part(file);
   s.port.note(c.note_title, c.note_begins + name + " has been created.");
@@ -55,22 +45,19 @@ bool creating(Session& s, const BaseKind& kind) {
     s.store.nazwa_me.clear();
     s.store.nazwa_me.add({file});
   }
-  return edit_file(s, kind, c.dialog, file);
+  return edit_file(s, file, dialog);
 }
 
 bool deleting(Session& s, const BaseKind& kind) {
   const Deleting& d = kind.deleting;
-  const std::string file = s.port.file_open({kind.pattern, d.dialog.types, d.dialog.title});
-  if (file.empty()) return false;
-  const std::string name = platform::file_name_part(file);
-  if (s.port.ask(d.question_title, d.question_begins + name + " ?", d.buttons) != 1) return false;
-  platform::FileError why;
-  if (!platform::delete_file(file, &why)) {
-    throw ui::RunTimeError(7000 + why.number,
-                           "The file " + file + " can not be deleted: " + why.text +
-                               ".\nPick an existing base file that you may delete.");
-  }
-  s.port.note(d.note_title, d.note_begins + name + " has been deleted.");
+  if (!delete_chosen_file(s, {.dialog = file_dialog(kind, d.dialog),
+                              .question_title = d.question_title,
+                              .question_begins = d.question_begins,
+                              .buttons = d.buttons,
+                              .note_title = d.note_title,
+                              .note_begins = d.note_begins,
+                              .note_ends = " has been deleted."}))
+    return false;
   d.unload(s);
   return true;
 }

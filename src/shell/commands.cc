@@ -11,13 +11,16 @@
 #include "shell/help.h"
 #include "shell/inspection_commands.h"
 #include "shell/main_menu_option.h"
+#include "shell/report_commands.h"
 #include "shell/rule_flattening.h"
+#include "shell/side_file_commands.h"
 #include "store/attachment_bases.h"
 #include "ui/ids.h"
 #include "verification/model_base_diagnosis.h"
 #include "verification/rule_base_diagnosis.h"
 #include "windows/external_data_import.h"
 #include "windows/message_pane.h"
+#include "windows/side_file_viewers.h"
 
 namespace qorm::shell {
 namespace {
@@ -66,6 +69,22 @@ bool advice_text_file_inspection(Session& s) {
   const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_rad(s, 5);
   if (!base || base->text.empty()) return false;
   dialogs::dlg_obejrzenie_pliku_tekstowego_rady_Create(s);
+  return true;
+}
+
+// "Graphics File inspection" and "Sound File playing": the choice of a file, while a base of the
+// kind that names files is loaded.
+bool graphics_file_inspection(Session& s) {
+  const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_grafiki(s, 2);
+  if (!base || base->text.empty()) return false;
+  windows::dlg_obejrzenie_pliku_graficznego_Create(s);
+  return true;
+}
+
+bool sound_file_playing(Session& s) {
+  const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_melodii(s, 2);
+  if (!base || base->text.empty()) return false;
+  windows::dlg_przesluchanie_dzwieku_Create(s);
   return true;
 }
 
@@ -301,15 +320,26 @@ std::vector<Command> build() {
        .caption = "Advice Text  File inspection",
        .run = advice_text_file_inspection},
       {.id = menu::kAdviceSubdirectoriesAndTextFiles,
-       .caption = "Advice Subdirectories and Text  Files"},
+       .caption = "Advice Subdirectories and Text  Files",
+       .run = [](Session& s) {
+         return run_side_file_command(s, menu::kAdviceSubdirectoriesAndTextFiles);
+       }},
       {.id = menu::kAdviceSubdirectoryCreating,
        .caption = "Advice Subdirectory creating",
-       .at_start = true},
+       .at_start = true,
+       .run = [](Session& s) {
+         return run_side_file_command(s, menu::kAdviceSubdirectoryCreating);
+       }},
       {.id = menu::kAdviceSubdirectoryDeleting, .caption = "Advice Subdirectory deleting"},
       {.id = menu::kAdviceTextFileCreating,
        .caption = "Advice Text  File creating",
-       .at_start = true},
-      {.id = menu::kAdviceTextFileDeleting, .caption = "Advice Text  Ffile deleting"},
+       .at_start = true,
+       .run = [](Session& s) { return run_side_file_command(s, menu::kAdviceTextFileCreating); }},
+      // Enabled as the other side-file deleting commands are.
+      {.id = menu::kAdviceTextFileDeleting,
+       .caption = "Advice Text  Ffile deleting",
+       .at_start = true,
+       .run = [](Session& s) { return run_side_file_command(s, menu::kAdviceTextFileDeleting); }},
       {.id = menu::kGraphicsBaseLoading,
        .caption = "Graphics Base loading",
        .enables = {menu::kGraphicsBaseInspection, menu::kGraphicsFileInspection},
@@ -329,14 +359,27 @@ std::vector<Command> build() {
        .caption = "Graphics Base deleting",
        .at_start = true,
        .run = [](Session& s) { return run_base_file_command(s, menu::kGraphicsBaseDeleting); }},
-      {.id = menu::kGraphicsFileInspection, .caption = "Graphics File inspection"},
+      {.id = menu::kGraphicsFileInspection,
+       .caption = "Graphics File inspection",
+       .run = graphics_file_inspection},
+      // A picture chosen anywhere needs no base.
       {.id = menu::kGraphicsSubdirectoriesAndFiles,
-       .caption = "Graphics Subdirectories and  Files"},
+       .caption = "Graphics Subdirectories and  Files",
+       .at_start = true,
+       .run = [](Session& s) {
+         return run_side_file_command(s, menu::kGraphicsSubdirectoriesAndFiles);
+       }},
       {.id = menu::kGraphicsSubdirectoryCreating,
        .caption = "Graphics Subdirectories creating",
-       .at_start = true},
+       .at_start = true,
+       .run = [](Session& s) {
+         return run_side_file_command(s, menu::kGraphicsSubdirectoryCreating);
+       }},
       {.id = menu::kGraphicsSubdirectoryDeleting, .caption = "Garphics Subdirectories deleting"},
-      {.id = menu::kGraphicsFileDeleting, .caption = "Graphic File Deleting", .at_start = true},
+      {.id = menu::kGraphicsFileDeleting,
+       .caption = "Graphic File Deleting",
+       .at_start = true,
+       .run = [](Session& s) { return run_side_file_command(s, menu::kGraphicsFileDeleting); }},
       {.id = menu::kSoundBaseLoading,
        .caption = "Sound Base loading",
        .enables = {menu::kSoundFilePlaying, menu::kSoundBaseInspection},
@@ -356,14 +399,25 @@ std::vector<Command> build() {
        .caption = "Sound Base deleting",
        .at_start = true,
        .run = [](Session& s) { return run_base_file_command(s, menu::kSoundBaseDeleting); }},
-      {.id = menu::kSoundFilePlaying, .caption = "Sound File playing"},
+      {.id = menu::kSoundFilePlaying, .caption = "Sound File playing", .run = sound_file_playing},
+      // A sound chosen anywhere needs no base.
       {.id = menu::kSoundSubdirectoriesAndFiles,
-       .caption = "Sound Subdirectories and Melody Files"},
+       .caption = "Sound Subdirectories and Melody Files",
+       .at_start = true,
+       .run = [](Session& s) {
+         return run_side_file_command(s, menu::kSoundSubdirectoriesAndFiles);
+       }},
       {.id = menu::kSoundSubdirectoryCreating,
        .caption = "Sound Subdirectory creating",
-       .at_start = true},
+       .at_start = true,
+       .run = [](Session& s) {
+         return run_side_file_command(s, menu::kSoundSubdirectoryCreating);
+       }},
       {.id = menu::kSoundSubdirectoryDeleting, .caption = "Sound Subdirectory deleting"},
-      {.id = menu::kSoundFileDeleting, .caption = "Sound File deleting", .at_start = true},
+      {.id = menu::kSoundFileDeleting,
+       .caption = "Sound File deleting",
+       .at_start = true,
+       .run = [](Session& s) { return run_side_file_command(s, menu::kSoundFileDeleting); }},
       {.id = menu::kFlatteningAChosenRule,
        .caption = "Flattening a chosen rule",
        .run = flattening_a_chosen_rule},
@@ -379,22 +433,49 @@ std::vector<Command> build() {
       {.id = menu::kTestingNonExclusion,
        .caption = "Testing  rule conclusions for non-exclusion",
        .run = [](Session& s) { return analysis::analiza_bazy_wiedzy(s, 4); }},
-      {.id = menu::kReportInspection, .caption = "Report inspection", .at_start = true},
-      {.id = menu::kReportDeleting, .caption = "Report deleting", .at_start = true},
-      {.id = menu::kAbstractInspection, .caption = "Abstract inspection", .at_start = true},
-      {.id = menu::kAbstractEditing, .caption = "Abstract editing", .at_start = true},
-      {.id = menu::kAbstractCreating, .caption = "Abstract creating", .at_start = true},
-      {.id = menu::kAbstractDeleting, .caption = "Abstract deleting", .at_start = true},
-      {.id = menu::kSummaryReading, .caption = "Summary reading", .at_start = true},
-      {.id = menu::kSummaryDeleting, .caption = "Summary deleting", .at_start = true},
+      {.id = menu::kReportInspection,
+       .caption = "Report inspection",
+       .at_start = true,
+       .run = [](Session& s) { return run_report_command(s, menu::kReportInspection); }},
+      {.id = menu::kReportDeleting,
+       .caption = "Report deleting",
+       .at_start = true,
+       .run = [](Session& s) { return run_report_command(s, menu::kReportDeleting); }},
+      {.id = menu::kAbstractInspection,
+       .caption = "Abstract inspection",
+       .at_start = true,
+       .run = [](Session& s) { return run_side_file_command(s, menu::kAbstractInspection); }},
+      {.id = menu::kAbstractEditing,
+       .caption = "Abstract editing",
+       .at_start = true,
+       .run = [](Session& s) { return run_side_file_command(s, menu::kAbstractEditing); }},
+      {.id = menu::kAbstractCreating,
+       .caption = "Abstract creating",
+       .at_start = true,
+       .run = [](Session& s) { return run_side_file_command(s, menu::kAbstractCreating); }},
+      {.id = menu::kAbstractDeleting,
+       .caption = "Abstract deleting",
+       .at_start = true,
+       .run = [](Session& s) { return run_side_file_command(s, menu::kAbstractDeleting); }},
+      {.id = menu::kSummaryReading,
+       .caption = "Summary reading",
+       .at_start = true,
+       .run = [](Session& s) { return run_report_command(s, menu::kSummaryReading); }},
+      {.id = menu::kSummaryDeleting,
+       .caption = "Summary deleting",
+       .at_start = true,
+       .run = [](Session& s) { return run_report_command(s, menu::kSummaryDeleting); }},
       {.id = menu::kAskablesFileCreating,
-       .caption = "Askable conditions and arguments file creating"},
+       .caption = "Askable conditions and arguments file creating",
+       .run = [](Session& s) { return run_report_command(s, menu::kAskablesFileCreating); }},
       {.id = menu::kAskablesFileReading,
        .caption = "Askable conditions and arguments file reading",
-       .at_start = true},
+       .at_start = true,
+       .run = [](Session& s) { return run_report_command(s, menu::kAskablesFileReading); }},
       {.id = menu::kAskablesFileDeleting,
        .caption = "Askable conditions and arguments file deleting",
-       .at_start = true},
+       .at_start = true,
+       .run = [](Session& s) { return run_report_command(s, menu::kAskablesFileDeleting); }},
       {.id = menu::kForwardChaining,
        .caption = "Augmented Uncertain Forward Chaining",
        .run = forward_chaining},

@@ -64,11 +64,12 @@ enum class EventKind {
   Size,              // the client area changed size (also once when the window is first shown)
   Move,              // the window moved inside the task window
   Paint,             // the client area is to be drawn again
+  Painted,           // a paint is over; the handler may now ask the user (never during Paint)
   CloseRequest,      // the user asks to close the window (its close box)
   Destroy,           // the window is going; its controls can still be read
   Clicked,           // a button was pressed
   SelectionChanged,  // the user chose an entry of a list or drop-down list
-  DoubleClicked,     // the user double-clicked an entry of a list
+  DoubleClicked,     // the user double-clicked an entry of a list, or (id 0) the client area
   Menu,              // a command of the window's own menu
 };
 

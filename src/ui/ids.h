@@ -132,6 +132,9 @@ constexpr int kPickFacts = 10033;
 constexpr int kPickAFact = 10034;
 constexpr int kLevelOfDetail = 10036;
 constexpr int kFactDeclarationMode = 10037;
+constexpr int kMelodyInspection = 10038;
+constexpr int kGraphicsFileInspection = 10044;
+constexpr int kAdviceFileInspection = 10045;
 
 }  // namespace dialog
 

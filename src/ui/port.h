@@ -64,15 +64,17 @@ struct AboutDialog {
   std::vector<std::string> notice;
 };
 
-// The dialog that lists the advice files of the advice base (10045): the base's file name in a
-// read-only field after `label`, and the files in a drop-down list under `prompt`, in the order
-// given, none selected. Its only button is "&OK".
-struct AdviceFileDialog {
-  std::string title;
-  std::string label;
-  std::string base;
-  std::string prompt;
-  std::vector<std::string> files;
+// The dialogs that list the side files of the loaded advice, graphics or sound base (10045,
+// 10044, 10038, told apart by `resource`, which places their controls): the base's file name in
+// a read-only field after `label`, and the files in a drop-down list under `prompt`, in the order
+// given, none selected. Their only button is "&OK".
+struct SideFileDialog {
+  int resource = 0;
+  std::string title{};
+  std::string label{};
+  std::string base{};
+  std::string prompt{};
+  std::vector<std::string> files{};
 };
 
 // The dialog that shows one advice text (10025): `heading` in a one-line read-only field above
@@ -106,18 +108,20 @@ struct ImportedFactsDialog {
   std::vector<std::string> skipped;
 };
 
+// The picture viewer of a consultation (10024): the picture of `file` drawn stretched over the
+// whole client area each time the dialog is drawn, under its one button "&End". An empty `file`
+// draws nothing.
+struct PictureDialog {
+  std::string title;
+  std::string file;
+};
+
 template <class T>
 struct Answer {
   Closed closed = Closed::Cancel;
   T value{};
 };
 
-// A text window of the task window (text, askables list, graphics...); it returns at once.
-struct Window {
-  std::string kind;   // "text", "askables", "graphics", ...
-  std::string title;
-  std::vector<std::string> lines;  // the text, or the list entries, it shows when it opens
-};
 
 class Port {
  public:
@@ -168,9 +172,14 @@ class Port {
   // "&OK" calls `ok` with the selected entry ("" when none is selected) while the dialog is
   // still open; the dialog closes when `ok` returns true and stays open for another choice when
   // it returns false. Closing the dialog by its frame calls nothing.
-  virtual void advice_file_dialog(const AdviceFileDialog& dialog,
-                                  const std::function<bool(const std::string&)>& ok) = 0;
+  virtual void side_file_dialog(const SideFileDialog& dialog,
+                                const std::function<bool(const std::string&)>& ok) = 0;
   virtual void advice_text_dialog(const AdviceTextDialog& dialog) = 0;
+  // Returns when "&End" or the frame closed the dialog. When its file cannot be read as a
+  // picture, `unreadable` is called once, after the dialog has first been drawn, while it is
+  // still open (it may show a note over it).
+  virtual void picture_dialog(const PictureDialog& dialog,
+                              const std::function<void()>& unreadable) = 0;
   // "&OK", or a double click on an entry, calls `ok` with the selected entry ("" when none) while
   // the dialog is still open; the dialog closes when `ok` returns true and stays open for another
   // choice when it returns false. Closing the dialog by its frame calls nothing.
@@ -178,9 +187,6 @@ class Port {
                                     const std::function<bool(const std::string&)>& ok) = 0;
   // Ok when closed by "&OK", Cancel when closed by its frame or Escape.
   virtual Closed imported_facts_dialog(const ImportedFactsDialog& dialog) = 0;
-
-  // Windows inside the task window; they return at once.
-  virtual void open_window(const Window& window) = 0;
 
   // Document windows (ui/document_window.h). `create_window` returns once the window exists and
   // its handler has taken the Create event and the first Size event; later events come from the
@@ -212,6 +218,11 @@ class Port {
   // An editor's command on its own text and selection; false when there is nothing to undo or
   // redo, and nothing happens then.
   virtual bool editor_command(WindowId window, int id, EditorCommand command) = 0;
+  // Draws the picture of a file (a bitmap, or any picture the desktop reads) stretched over the
+  // whole client area, its pixels copied and its proportions not kept. It draws only while the
+  // window takes a Paint event, and the drawing lasts until the window is drawn again. False
+  // when the file cannot be read as a picture; nothing is drawn then.
+  virtual bool draw_picture(WindowId window, const std::string& file) = 0;
 
   // Opens a document of the current directory (a help file) with the desktop's viewer for its
   // kind, which runs on its own; false when no viewer could be started.

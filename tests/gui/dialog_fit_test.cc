@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -60,10 +61,21 @@ void DialogFitTest::every_note_question_and_dialog_is_as_wide_as_its_title() {
       {"about", [](ui::Port& p) { p.about_dialog({kTitle, "qorm_AU", "Shell", {}}); }},
       {"advice files",
        [](ui::Port& p) {
-         p.advice_file_dialog({kTitle, "Base", "AD.AUB", "Files", {"a.txt"}},
-                              [](const std::string&) { return true; });
+         p.side_file_dialog({10045, kTitle, "Base", "AD.AUB", "Files", {"a.txt"}},
+                            [](const std::string&) { return true; });
+       }},
+      {"graphics files",
+       [](ui::Port& p) {
+         p.side_file_dialog({10044, kTitle, "Base", "GR.AUB", "Files", {"a.bmp"}},
+                            [](const std::string&) { return true; });
+       }},
+      {"melody files",
+       [](ui::Port& p) {
+         p.side_file_dialog({10038, kTitle, "Base", "SO.AUB", "Files", {"a.wav"}},
+                            [](const std::string&) { return true; });
        }},
       {"advice text", [](ui::Port& p) { p.advice_text_dialog({kTitle, "Advice:", "a"}); }},
+      {"picture", [](ui::Port& p) { p.picture_dialog({kTitle, ""}, [] {}); }},
       {"import choice",
        [](ui::Port& p) {
          p.import_choice_dialog({10019, kTitle, "Choose", {"a"}},
@@ -105,8 +117,18 @@ void DialogFitTest::the_step_dialog_and_the_text_window_show_a_fixed_width_font(
   }});
   d.port.message_dialog("Rule 1", {"IF  fever      0.8", "THEN flu      0.9"}, true);
   QVERIFY(step_fixed);
-  d.port.open_window({"text", "Askables", {"fever  #  cough  #"}});
-  QVERIFY(fixed_pitch(d.window.findChild<QPlainTextEdit*>(QStringLiteral("text"))));
+  const ui::WindowId text =
+      d.port.create_window({.title = "Inspection", .rect = {0, 0, 300, 200}},
+                           [](ui::WindowId, const ui::WindowEvent&) { return false; });
+  d.port.add_control(text, {.id = 1,
+                            .kind = ui::ControlKind::Editor,
+                            .caption = "fever  #  cough  #",
+                            .read_only = true,
+                            .fills_client = true});
+  const QList<QPlainTextEdit*> editors =
+      d.window.area().findChildren<QPlainTextEdit*>(QStringLiteral("1"));
+  QCOMPARE(editors.size(), 1);
+  QVERIFY(fixed_pitch(editors.front()));
   QVERIFY(fixed_pitch(d.window.pane()));
 }
 

@@ -90,7 +90,8 @@ void TaskWindowTest::restored_from_maximized_the_title_bar_stays_on_the_screen()
 void TaskWindowTest::every_sub_window_carries_the_program_icon() {
   Desktop d;
   d.port.open_intro("Welcome to ", "Rave_de.bmp");
-  d.port.open_window({"text", "Askable conditions", {"fever"}});
+  d.port.create_window({.title = "Askable conditions", .rect = {0, 0, 200, 100}},
+                       [](ui::WindowId, const ui::WindowEvent&) { return false; });
   const QImage icon = ui::qt::program_icon().pixmap(32).toImage();
   const QList<QMdiSubWindow*> subs = d.window.area().subWindowList();
   QCOMPARE(subs.size(), 3);

@@ -45,6 +45,19 @@ void print_file(const std::string& name, std::ostream& out) {
   std::filesystem::remove(name);
 }
 
+// The "copy FROM TO" line: a file for a command to show or delete, copied from one the tree
+// holds, so that a run deletes only what it made.
+void copy_file(const qorm::ui::ScriptLine& line) {
+  const auto space = line.rest.find(' ');
+  const std::string from = line.rest.substr(0, space);
+  const std::string to = space == std::string::npos ? "" : line.rest.substr(space + 1);
+  std::error_code failed;
+  if (to.empty() || !std::filesystem::copy_file(
+                        from, to, std::filesystem::copy_options::overwrite_existing, failed))
+    throw qorm::ui::ScriptMismatch("script line " + std::to_string(line.number) +
+                                   ": cannot copy " + from + " to " + to);
+}
+
 // The private ODBC data sources of a run, made by its "datasource" lines.
 struct DataSources {
   qorm::testing::TempDir databases;
@@ -119,6 +132,11 @@ int run(const std::filesystem::path& script_path) {
         port.report_windows();
         continue;
       }
+      if (line.verb == "copy") {
+        script.pop();
+        copy_file(line);
+        continue;
+      }
       if (line.verb == "print") {
         script.pop();
         port.flush_pane();
@@ -162,6 +180,7 @@ int main(int argc, char** argv) {
                  "\"menu ID\" and the answer lines, a script may hold:\n"
               << qorm::script::kDialogUsage
               << "  print NAME                             the file NAME the run wrote, then removed\n"
+                 "  copy FROM TO                           the file FROM copied to TO\n"
                  "  datasource NAME FILE                   the ODBC data source NAME, a SQLite\n"
                  "                                         database built by the SQL of FILE\n"
                  "  start-up                               (first line) the start-up in the transcript\n"

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -19,6 +20,7 @@
 
 #include "ui/qt/document_windows.h"
 #include "ui/qt/layout_rect.h"
+#include "ui/qt/picture_file.h"
 #include "ui/qt/text.h"
 #include "ui/sorted_position.h"
 
@@ -353,9 +355,37 @@ void DocumentWindow::resizeEvent(QResizeEvent* event) {
   deliver(EventKind::Size);
 }
 
+bool DocumentWindow::draw_picture(const std::string& file) {
+  if (file != picture_file_) {
+    picture_file_ = file;
+    picture_ = read_picture(file);
+  }
+  if (picture_.isNull()) return false;
+  if (painting_) {
+    QPainter painter(this);
+    painter.drawImage(rect(), picture_);
+  }
+  return true;
+}
+
 void DocumentWindow::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
+  painting_ = true;
   deliver(EventKind::Paint);
+  painting_ = false;
+  // What the core does after a paint (a question, a note) opens dialogs of its own, which must
+  // not run inside a paint: it runs from the event loop once the paint is over.
+  if (painted_pending_) return;
+  painted_pending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    painted_pending_ = false;
+    deliver(EventKind::Painted);
+  });
+}
+
+void DocumentWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  QWidget::mouseDoubleClickEvent(event);
+  deliver(EventKind::DoubleClicked);
 }
 
 void DocumentWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 // multiple-document area, whose controls the core places by rectangle.
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -50,10 +51,14 @@ class DocumentWindow : public QWidget {
   std::optional<int> list_selected(int id) const;
   std::string list_entry(int id, int index) const;
   bool editor_command(int id, EditorCommand command);
+  // Draws the picture of `file` over the whole client area while a Paint event of this window
+  // runs; false when the file cannot be read as a picture.
+  bool draw_picture(const std::string& file);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -82,6 +87,11 @@ class DocumentWindow : public QWidget {
   std::map<int, Filling> filling_;
   QList<QAction*> menu_;  // the window's entries of the menu bar
   bool closing_ = false;
+  bool painting_ = false;         // a Paint event runs
+  bool painted_pending_ = false;  // a Painted event waits in the event loop
+  // The picture last drawn, read once: a repaint only draws it.
+  std::string picture_file_;
+  QImage picture_;
 };
 
 }  // namespace qorm::ui::qt

@@ -3,13 +3,12 @@
 #include "ui/qt/intro_window.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "platform/paths.h"
+#include "ui/qt/picture_file.h"
 
 namespace qorm::ui::qt {
 namespace {
@@ -26,9 +25,7 @@ IntroWindow::IntroWindow(const std::string& picture, std::function<void()> close
 }
 
 void IntroWindow::paintEvent(QPaintEvent*) {
-  const std::string path = platform::host_path(picture_);
-  QImageReader reader(
-      QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
+  QImageReader reader(host_file(picture_));
   // The size comes from the file's header, before any pixel is read.
   const QSize size = reader.size();
   if (size.isValid() && qint64{size.width()} * size.height() > kLargestPicture) return;

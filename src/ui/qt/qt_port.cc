@@ -2,27 +2,25 @@
 #include "ui/qt/qt_port.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QUrl>
 
-#include "platform/paths.h"
 #include "platform/program_path.h"
 #include "platform/sound.h"
 #include "ui/qt/about_box.h"
-#include "ui/qt/advice_file_box.h"
 #include "ui/qt/advice_text_box.h"
 #include "ui/qt/choice_list_dialog.h"
 #include "ui/qt/consultation_list_dialog.h"
 #include "ui/qt/file_dialogs.h"
 #include "ui/qt/import_choice_box.h"
 #include "ui/qt/imported_facts_box.h"
+#include "ui/qt/picture_box.h"
+#include "ui/qt/picture_file.h"
 #include "ui/qt/radio_buttons_dialog.h"
+#include "ui/qt/side_file_box.h"
 #include "ui/qt/text.h"
 #include "ui/qt/title_fit.h"
 #include "ui/qt/value_dialog.h"
@@ -43,12 +41,6 @@ Closed closed_by(int result, int ok, int end) {
 int exec_fitted(QDialog& dialog) {
   fit_title(dialog);
   return dialog.exec();
-}
-
-QString joined(const std::vector<std::string>& lines) {
-  QStringList parts;
-  for (const std::string& line : lines) parts << to_qt(line);
-  return parts.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -168,9 +160,9 @@ void QtPort::about_dialog(const AboutDialog& dialog) {
   exec_fitted(shown);
 }
 
-void QtPort::advice_file_dialog(const AdviceFileDialog& dialog,
-                                const std::function<bool(const std::string&)>& ok) {
-  AdviceFileBox shown(&window_, dialog, ok);
+void QtPort::side_file_dialog(const SideFileDialog& dialog,
+                              const std::function<bool(const std::string&)>& ok) {
+  SideFileBox shown(&window_, dialog, ok);
   fit_title(shown);
   shown.run();
 }
@@ -178,6 +170,13 @@ void QtPort::advice_file_dialog(const AdviceFileDialog& dialog,
 void QtPort::advice_text_dialog(const AdviceTextDialog& dialog) {
   AdviceTextBox shown(&window_, dialog);
   exec_fitted(shown);
+}
+
+void QtPort::picture_dialog(const PictureDialog& dialog,
+                            const std::function<void()>& unreadable) {
+  PictureBox shown(&window_, dialog, unreadable);
+  fit_title(shown);
+  shown.run();
 }
 
 void QtPort::import_choice_dialog(const ImportChoiceDialog& dialog,
@@ -190,26 +189,6 @@ void QtPort::import_choice_dialog(const ImportChoiceDialog& dialog,
 Closed QtPort::imported_facts_dialog(const ImportedFactsDialog& dialog) {
   ImportedFactsBox shown(&window_, dialog);
   return exec_fitted(shown) == QDialog::Accepted ? Closed::Ok : Closed::Cancel;
-}
-
-void QtPort::open_window(const Window& window) {
-  QWidget* content = nullptr;
-  if (window.kind == "askables") {
-    auto* list = new QListWidget;
-    for (const std::string& line : window.lines) list->addItem(to_qt(line));
-    content = list;
-  } else {
-    auto* text = new QPlainTextEdit(joined(window.lines));
-    text->setReadOnly(true);
-    // Text windows show files laid out in columns.
-    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    content = text;
-  }
-  content->setObjectName(to_qt(window.kind));
-  QMdiSubWindow* sub = window_.area().addSubWindow(content);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->setWindowTitle(to_qt(window.title));
-  sub->show();
 }
 
 WindowId QtPort::create_window(const DocumentSpec& spec, WindowHandler handler) {
@@ -272,11 +251,13 @@ bool QtPort::editor_command(WindowId window, int id, EditorCommand command) {
   return documents_.at(window).editor_command(id, command);
 }
 
+bool QtPort::draw_picture(WindowId window, const std::string& file) {
+  return documents_.at(window).draw_picture(file);
+}
+
 bool QtPort::open_document(const std::string& file) {
-  const std::string path = platform::host_path(file);
-  const QString name =
-      QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(name).absoluteFilePath()));
+  return QDesktopServices::openUrl(
+      QUrl::fromLocalFile(QFileInfo(host_file(file)).absoluteFilePath()));
 }
 
 bool QtPort::play_sound(const std::string& file) { return platform::play_wave(file); }

@@ -37,13 +37,14 @@ class QtPort : public Port {
   Answer<std::vector<int>> pick_many(const ListDialog& dialog) override;
   Answer<std::string> entry_dialog(const EntryDialog& dialog) override;
   void about_dialog(const AboutDialog& dialog) override;
-  void advice_file_dialog(const AdviceFileDialog& dialog,
-                          const std::function<bool(const std::string&)>& ok) override;
+  void side_file_dialog(const SideFileDialog& dialog,
+                        const std::function<bool(const std::string&)>& ok) override;
   void advice_text_dialog(const AdviceTextDialog& dialog) override;
+  void picture_dialog(const PictureDialog& dialog,
+                      const std::function<void()>& unreadable) override;
   void import_choice_dialog(const ImportChoiceDialog& dialog,
                             const std::function<bool(const std::string&)>& ok) override;
   Closed imported_facts_dialog(const ImportedFactsDialog& dialog) override;
-  void open_window(const Window& window) override;
 
   WindowId create_window(const DocumentSpec& spec, WindowHandler handler) override;
   void destroy_window(WindowId window) override;
@@ -61,6 +62,7 @@ class QtPort : public Port {
   std::optional<int> list_selected(WindowId window, int id) const override;
   std::string list_entry(WindowId window, int id, int index) const override;
   bool editor_command(WindowId window, int id, EditorCommand command) override;
+  bool draw_picture(WindowId window, const std::string& file) override;
   bool open_document(const std::string& file) override;
   bool play_sound(const std::string& file) override;
   std::string module_path() const override;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ui/ids.h"
+#include "ui/scripted/picture_file.h"
 
 namespace qorm::ui {
 namespace {
@@ -269,8 +270,8 @@ void ScriptedPort::about_dialog(const AboutDialog& dialog) {
   record("dialog| " + dialog.title + " | " + join(lines), "ok");
 }
 
-void ScriptedPort::advice_file_dialog(const AdviceFileDialog& dialog,
-                                      const std::function<bool(const std::string&)>& ok) {
+void ScriptedPort::side_file_dialog(const SideFileDialog& dialog,
+                                    const std::function<bool(const std::string&)>& ok) {
   const std::string event = "dialog| " + dialog.title + " | " +
                             content(dialog.label + " " + dialog.base + "\n" + dialog.prompt,
                                     dialog.files);
@@ -294,6 +295,20 @@ void ScriptedPort::advice_file_dialog(const AdviceFileDialog& dialog,
 
 void ScriptedPort::advice_text_dialog(const AdviceTextDialog& dialog) {
   record("dialog| " + dialog.title + " | " + content(dialog.heading, {dialog.text}), "ok");
+}
+
+void ScriptedPort::picture_dialog(const PictureDialog& dialog,
+                                  const std::function<void()>& unreadable) {
+  windows_.report();
+  if (!dialog.file.empty()) {
+    const bool drawn = reads_as_picture(dialog.file);
+    const Size size = kScriptedPictureDialog;
+    write_line("picture| dialog | " + dialog.file + " | " +
+               (drawn ? std::to_string(size.width) + "x" + std::to_string(size.height)
+                      : std::string("not a picture")));
+    if (!drawn) unreadable();
+  }
+  record("dialog| " + dialog.title + " | " + dialog.file, "ok");
 }
 
 void ScriptedPort::import_choice_dialog(const ImportChoiceDialog& dialog,
@@ -329,10 +344,6 @@ Closed ScriptedPort::imported_facts_dialog(const ImportedFactsDialog& dialog) {
   }
   record(event, "ok");
   return Closed::Ok;
-}
-
-void ScriptedPort::open_window(const Window& window) {
-  record("window| " + window.kind + " | " + window.title + " | " + join(window.lines), "");
 }
 
 bool ScriptedPort::open_document(const std::string& file) {

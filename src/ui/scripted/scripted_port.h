@@ -46,10 +46,14 @@ class ScriptedPort : public Port {
   // Each answer is one press of "&OK": `pick N` with the N-th entry selected, `button 1` with
   // none; `cancel` closes the dialog by its frame. While `ok` keeps the dialog open, the dialog
   // is recorded and answered again.
-  void advice_file_dialog(const AdviceFileDialog& dialog,
-                          const std::function<bool(const std::string&)>& ok) override;
+  void side_file_dialog(const SideFileDialog& dialog,
+                        const std::function<bool(const std::string&)>& ok) override;
   // Acknowledged by itself, as the step dialog is: it uses no script line.
   void advice_text_dialog(const AdviceTextDialog& dialog) override;
+  // Closed by "&End" by itself: its "picture|" line, and the note `unreadable` shows, come
+  // before its "dialog|" line.
+  void picture_dialog(const PictureDialog& dialog,
+                      const std::function<void()>& unreadable) override;
   // Each answer is one press of "&OK": `pick N` with the N-th entry selected, `button 1` with the
   // entry selected when the dialog opened; `cancel` closes the dialog by its frame. While `ok`
   // keeps the dialog open, the dialog is recorded and answered again.
@@ -57,7 +61,6 @@ class ScriptedPort : public Port {
                             const std::function<bool(const std::string&)>& ok) override;
   // Acknowledged by "&OK" by itself; a next line `cancel` closes it by its frame instead.
   Closed imported_facts_dialog(const ImportedFactsDialog& dialog) override;
-  void open_window(const Window& window) override;
 
   // Document windows: held in memory, shown in the transcript when they open and as they change.
   WindowId create_window(const DocumentSpec& spec, WindowHandler handler) override {
@@ -95,6 +98,9 @@ class ScriptedPort : public Port {
   }
   bool editor_command(WindowId window, int id, EditorCommand command) override {
     return windows_.editor_command(window, id, command);
+  }
+  bool draw_picture(WindowId window, const std::string& file) override {
+    return windows_.draw_picture(window, file);
   }
   bool open_document(const std::string& file) override;
   // Plays nothing: records the file and reports success.

@@ -71,6 +71,11 @@ void ScriptedWindows::act(const ScriptLine& line) {
     deliver(id, EventKind::Clicked, a);
     return;
   }
+  if (line.verb == "double" && line.rest.empty()) {
+    write_("act| " + std::to_string(id) + " | " + line.text);
+    deliver(id, EventKind::DoubleClicked, 0);
+    return;
+  }
   if (line.verb == "choose" || line.verb == "double") {
     if (!parse_pair(line.rest, a, b)) misfit(name);
     ControlState* list = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/scripted/picture_file.h"
 #include "ui/sorted_position.h"
 
 namespace qorm::ui {
@@ -76,13 +77,15 @@ WindowId ScriptedWindows::create(const DocumentSpec& spec, WindowHandler handler
   deliver(id, EventKind::Create);
   if (windows_.count(id) == 0) return id;
   const Rect& r = spec.rect;
-  resize(id, spec.maximized ? kScriptedArea : Size{r.right - r.left, r.bottom - r.top},
-         spec.maximized);
+  set_size(id, spec.maximized ? kScriptedArea : Size{r.right - r.left, r.bottom - r.top},
+           spec.maximized);
   if (windows_.count(id) == 0) return id;
   WindowState& shown = window(id);
   write_("window| open " + std::to_string(id) + " | " + shown.spec.title + " | " +
          size_text(shown.size));
   show(id, shown, true);
+  // A window is drawn once it is on the screen.
+  paint(id);
   return id;
 }
 
@@ -101,15 +104,36 @@ void ScriptedWindows::set_title(WindowId id, const std::string& title) {
   window(id).spec.title = title;
 }
 
-void ScriptedWindows::resize(WindowId id, Size size, bool maximized) {
+void ScriptedWindows::set_size(WindowId id, Size size, bool maximized) {
   WindowState& w = window(id);
   w.maximized = maximized;
   w.size = size;
   for (ControlState& c : w.controls)
     if (c.control.fills_client) c.control.rect = Rect{0, 0, size.width, size.height};
   deliver(id, EventKind::Size);
+}
+
+void ScriptedWindows::resize(WindowId id, Size size, bool maximized) {
+  set_size(id, size, maximized);
   // A window that changed size is drawn again.
+  paint(id);
+}
+
+void ScriptedWindows::paint(WindowId id) {
+  if (windows_.count(id) == 0) return;
+  painting_ = id;
   deliver(id, EventKind::Paint);
+  painting_ = 0;
+  deliver(id, EventKind::Painted);
+}
+
+bool ScriptedWindows::draw_picture(WindowId id, const std::string& file) {
+  if (painting_ != id)
+    throw std::logic_error("window " + std::to_string(id) + " drawn outside a Paint event");
+  const bool drawn = reads_as_picture(file);
+  write_("picture| " + std::to_string(id) + " | " + file + " | " +
+         (drawn ? size_text(window(id).size) : std::string("not a picture")));
+  return drawn;
 }
 
 void ScriptedWindows::maximize(WindowId id) {

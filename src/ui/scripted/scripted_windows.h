@@ -16,6 +16,8 @@ namespace qorm::ui {
 
 // The client area of a maximized document window.
 inline constexpr Size kScriptedArea{1000, 640};
+// The client area of the picture viewer of a consultation (10024).
+inline constexpr Size kScriptedPictureDialog{600, 325};
 
 // `write` puts one transcript line out as it is (the caller escapes line feeds).
 class ScriptedWindows {
@@ -44,6 +46,10 @@ class ScriptedWindows {
   std::optional<int> list_selected(WindowId window, int id) const;
   std::string list_entry(WindowId window, int id, int index) const;
   bool editor_command(WindowId window, int id, EditorCommand command);
+  // Writes "picture| N | FILE | WxH" for the picture drawn over window N's client area, or
+  // "not a picture" in place of the size. Drawing outside a Paint event is a fault of the core,
+  // which the desktop would not show: it throws std::logic_error.
+  bool draw_picture(WindowId window, const std::string& file);
 
   // Whether `verb` starts a window line of the script.
   static bool is_action(const std::string& verb);
@@ -85,7 +91,11 @@ class ScriptedWindows {
   const ControlState& control(WindowId window, int id) const;
   // Delivers an event to the window's handler, guarded as the task window guards a command.
   bool deliver(WindowId id, EventKind kind, int control = 0);
+  // A new client area: the Size event, then the window is drawn again.
   void resize(WindowId id, Size size, bool maximized);
+  void set_size(WindowId id, Size size, bool maximized);
+  // The Paint event and, once it is over, the Painted event.
+  void paint(WindowId id);
   void show(WindowId id, WindowState& w, bool all);
   static std::string describe(const ControlState& c);
   // The editor's text with `text` in place of its selection, recorded for undo.
@@ -97,6 +107,7 @@ class ScriptedWindows {
   std::map<WindowId, WindowState> windows_;
   std::vector<WindowId> active_;  // open windows, the active one last
   WindowId next_ = 1;
+  WindowId painting_ = 0;  // the window whose Paint event runs
   std::string clipboard_;
 };
 

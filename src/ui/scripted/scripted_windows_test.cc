@@ -57,7 +57,8 @@ TEST(ScriptedWindows, ShowsWhatAWindowHoldsWhenItOpensAndWhatChanges) {
   Fixture f;
   const WindowId id = f.open();
   EXPECT_EQ(f.events,
-            (std::vector<EventKind>{EventKind::Create, EventKind::Size, EventKind::Paint}));
+            (std::vector<EventKind>{EventKind::Create, EventKind::Size, EventKind::Paint,
+                                    EventKind::Painted}));
   EXPECT_EQ(f.w.client_size(id), (Size{300, 200}));
   f.w.act(line("choose 11 2"));
   f.w.report();
@@ -87,7 +88,8 @@ TEST(ScriptedWindows, ACloseRequestTheHandlerLeavesDestroysTheWindow) {
   f.w.act(line("close"));
   EXPECT_EQ(f.events,
             (std::vector<EventKind>{EventKind::Create, EventKind::Size, EventKind::Paint,
-                                    EventKind::CloseRequest, EventKind::Destroy}));
+                                    EventKind::Painted, EventKind::CloseRequest,
+                                    EventKind::Destroy}));
   EXPECT_THROW(f.w.client_size(id), std::out_of_range);
 }
 
@@ -98,7 +100,9 @@ TEST(ScriptedWindows, ResizingDeliversTheNewClientSize) {
   EXPECT_EQ(f.w.client_size(id), (Size{50, 40}));
   f.w.maximize(id);
   EXPECT_EQ(f.w.client_size(id), kScriptedArea);
-  EXPECT_EQ(f.events.back(), EventKind::Paint);
+  // A window that changed size is drawn again, and told when the drawing is over.
+  EXPECT_EQ(f.events.back(), EventKind::Painted);
+  EXPECT_EQ(f.events[f.events.size() - 2], EventKind::Paint);
 }
 
 TEST(ScriptedWindows, TheEditorTypesOverItsSelectionAndUndoesRedoesCutsAndPastes) {

@@ -1,21 +1,22 @@
-// The dialog that lists the advice files of the advice base (10045) and shows the one chosen.
+// The dialogs that list the side files of the advice, graphics or sound base (10045, 10044,
+// 10038) and act on the one chosen.
 #pragma once
 
 #include <QComboBox>
-#include <vector>
 #include <QDialog>
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/port.h"
 
 namespace qorm::ui::qt {
 
-class AdviceFileBox : public QDialog {
+class SideFileBox : public QDialog {
  public:
-  AdviceFileBox(QWidget* parent, const ui::AdviceFileDialog& dialog,
-                std::function<bool(const std::string&)> ok);
+  SideFileBox(QWidget* parent, const ui::SideFileDialog& dialog,
+              std::function<bool(const std::string&)> ok);
 
   // Runs the dialog until it closes. What the core's "&OK" step threw ends the dialog and is
   // thrown again here, outside the dialog's event loop.

@@ -1,0 +1,21 @@
+// The picture viewer of a consultation, and the note of a picture that cannot be shown.
+#include "dialogs/picture_viewer.h"
+
+namespace qorm::dialogs {
+
+void dlg_przeglad_grafiki_Create(Session& s) {
+  const facts::Str* path = s.dialogs.dane_graf.first();
+  const std::string file = path != nullptr ? path->value : "";
+  s.port.picture_dialog({.title = "Graphics file inspection", .file = file},
+                        [&s, file] { note_unreadable_picture(s, file); });
+}
+
+void note_unreadable_picture(Session& s, const std::string& path) {
+  s.port.note("Attention error!",
+              "The picture file " + path +
+                  " can not be shown: it is missing, or it is no picture that can be read.\n"
+                  "Put a bitmap (*.bmp) of that name there, or correct the name in the graphics "
+                  "base.");
+}
+
+}  // namespace qorm::dialogs
