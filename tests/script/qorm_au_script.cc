@@ -2,11 +2,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
 #include "dialog_lines.h"
 #include "phase_clock.h"
+#include "platform/leave_at_exit.h"
 #include "shell/session.h"
 #include "shell/task_window.h"
 #include "store/report.h"
@@ -86,7 +88,8 @@ int run(const std::filesystem::path& script_path, bool phases) {
   std::ostringstream out;
   qorm::script::PhaseClock clock(phases, std::cerr);
   qorm::script::TimedPort port(script, out, clock);
-  qorm::Session session(port);
+  auto owned_session = std::make_unique<qorm::Session>(port);
+  qorm::Session& session = *owned_session;
   qorm::shell::TaskWindow task(session);
   int status = 0;
   port.set_events(&task);
@@ -153,8 +156,9 @@ int run(const std::filesystem::path& script_path, bool phases) {
   port.flush_pane();
   for (const std::string& line : qorm::store::report_lines(session))
     out << "report| " << line << '\n';
-  std::cout << relative_paths(out.str(), dir) << std::flush;
+  std::cout << relative_paths(std::move(out).str(), dir) << std::flush;
   clock.stamp("output");
+  qorm::platform::leave_at_exit(owned_session);
   return status;
 }
 
