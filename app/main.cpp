@@ -1,6 +1,8 @@
 // main(): the desktop program: the task window on the Qt backend, run by the shell.
 #include <QApplication>
+#include <memory>
 
+#include "platform/leave_at_exit.h"
 #include "shell/session.h"
 #include "shell/task_window.h"
 #include "ui/qt/main_window.h"
@@ -12,10 +14,12 @@ int main(int argc, char** argv) {
 
   qorm::ui::qt::MainWindow window;
   qorm::ui::qt::QtPort port(window);
-  qorm::Session session(port);
-  qorm::shell::TaskWindow task(session);
+  auto session = std::make_unique<qorm::Session>(port);
+  qorm::shell::TaskWindow task(*session);
   window.set_events(&task);
   task.start();
   window.show_maximized();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  qorm::platform::leave_at_exit(session);
+  return status;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 namespace qorm::bench {
 namespace {
@@ -69,6 +70,7 @@ std::string generate_layered_rule_base(const LayeredShape& shape) {
   std::string text;
   text.reserve(static_cast<std::size_t>(shape.rules) * 110);
   std::string disjunctive;
+  std::vector<bool> used(static_cast<std::size_t>(askables));
   int no = 0;
   for (int layer = 0; layer < shape.layers; ++layer) {
     const int conclusions = layered_conclusions(shape, layer);
@@ -81,17 +83,26 @@ std::string generate_layered_rule_base(const LayeredShape& shape) {
         if (c > 0) text += ',';
         text += '"';
         if (draw.one_in(8)) text += 'n';
-        text += layer > 0 && !draw.one_in(4)
-                    ? layered_conclusion(layer - 1, draw.below(layered_conclusions(shape, layer - 1)))
-                    : askable(draw.below(askables));
+        if (layer > 0 && !draw.one_in(4)) {
+          text += layered_conclusion(layer - 1, draw.below(layered_conclusions(shape, layer - 1)));
+        } else {
+          const int k = draw.below(askables);
+          used[static_cast<std::size_t>(k)] = true;
+          text += askable(k);
+        }
         text += '"';
       }
-      text += "]," + std::to_string(draw.below(2)) + ",\"0." + std::to_string(10 + draw.below(90)) +
-              "\")\r\n";
+      const int display = draw.below(2);
+      text += "]," + std::to_string(shape.quiet ? 0 : display) + ",\"0." +
+              std::to_string(10 + draw.below(90)) + "\")\r\n";
       if (i < conclusions && draw.one_in(10))
         disjunctive += "disjunctive_rule(\"" + layered_conclusion(layer, k) + "\")\r\n";
     }
   }
+  if (shape.quiet)
+    for (int k = 0; k < askables; ++k)
+      if (used[static_cast<std::size_t>(k)])
+        text += "fact(\"" + askable(k) + "\",\"0." + std::to_string(10 + draw.below(90)) + "\")\r\n";
   return text + disjunctive;
 }
 

@@ -12,6 +12,7 @@
 #include "inference/rule_explanation.h"
 #include "inference/rule_groups.h"
 #include "store/real_reading.h"
+#include "store/rule_groups.h"
 
 namespace qorm::forward {
 namespace {
@@ -57,8 +58,8 @@ void wait_for_conditions(Session& s, RuleCase c, std::size_t position) {
 // contribution is already recorded; the rules that lose their mark are candidates again.
 void skasuj_i_przywroc(Session& s, int no, const std::string& k, double x) {
   std::vector<int> were_marked;
-  for (const facts::rule_condition& r : s.store.rules_by_condition.rows_with(k))
-    if (marked(s, r.rule_no)) were_marked.push_back(r.rule_no);
+  for (int user : store::rules_with_condition(s, k))
+    if (marked(s, user)) were_marked.push_back(user);
   inference::skasuj_zastosowane_reguly(s, no, k, x);
   for (int user : were_marked)
     if (!marked(s, user)) rearm(s, user);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "store/rule_groups.h"
+
 namespace qorm::inference {
 namespace {
 
@@ -32,9 +34,9 @@ void skasuj_zastosowane_reguly(Session& s, int rule_no, const std::string& k, do
   if (s.inference.prbd.contains_with(
           k, [&](const facts::prbd& p) { return p.rule_no == rule_no && p.contribution == x; }))
     return;
-  for (const facts::rule_condition& r : s.store.rules_by_condition.rows_with(k))
+  for (int user : store::rules_with_condition(s, k))
     s.inference.regula_zastosowana.remove_all_with(
-        r.rule_no, [](const facts::regula_zastosowana&) { return true; });
+        user, [](const facts::regula_zastosowana&) { return true; });
 }
 
 }  // namespace qorm::inference

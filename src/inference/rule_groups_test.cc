@@ -42,6 +42,26 @@ TEST_F(RuleGroups, ASecondBuildAddsOnlyWhatIsMissing) {
   EXPECT_EQ(lists(cumulative()), (Lists{{"B", {2}}, {"A", {3}}, {"E", {6}}}));
 }
 
+// The rules by condition are built from the rule table and follow it when it changes, however
+// often the lists are built in between.
+TEST_F(RuleGroups, TheRulesByConditionFollowTheRuleTable) {
+  const auto users_of = [&](const std::string& condition) {
+    return store::rules_with_condition(t.s, condition);
+  };
+  store::tworz_listy_numerow_regul_kumulatywnych(t.s);
+  EXPECT_EQ(users_of("x"), (facts::Ints{1, 2, 3, 4, 5}));
+  store::kasowanie_lista_numerow_regul_kumulatywnych(t.s);
+  store::tworz_listy_numerow_regul_kumulatywnych(t.s);
+  EXPECT_EQ(users_of("x"), (facts::Ints{1, 2, 3, 4, 5}));
+
+  t.s.store.rule.clear();
+  t.s.store.rule.add({7, "F", {"y", "x"}, 1, "0.5"});
+  store::kasowanie_lista_numerow_regul_kumulatywnych(t.s);
+  store::tworz_listy_numerow_regul_kumulatywnych(t.s);
+  EXPECT_EQ(users_of("x"), (facts::Ints{7}));
+  EXPECT_EQ(users_of("y"), (facts::Ints{7}));
+}
+
 TEST_F(RuleGroups, ReducingMovesTheListToTheEnd) {
   store::tworz_listy_numerow_regul_kumulatywnych(t.s);
   EXPECT_TRUE(redukuj_liste_regul_kumulatywnych(t.s, "A", 3));

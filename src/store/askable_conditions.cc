@@ -1,6 +1,11 @@
 // Askable conditions: conditions no rule concludes, and the declared facts that must be among them.
 #include "store/askable_conditions.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
 #include "store/derived_list.h"
 #include "store/fact_file.h"
 #include "store/list_text.h"
@@ -18,18 +23,43 @@ facts::Strings usun_negacje(const facts::Strings& names) {
   return out;
 }
 
+namespace {
+
+// The names without repetitions, each where it occurs last, as `redukuj` gives them; views into
+// the rules, which a large base has hundreds of thousands of, so that nothing is copied twice.
+std::vector<std::string_view> last_occurrences(const std::vector<std::string_view>& names) {
+  std::unordered_set<std::string_view> later;
+  later.reserve(names.size());
+  std::vector<std::string_view> reduced;
+  for (auto it = names.rbegin(); it != names.rend(); ++it)
+    if (later.insert(*it).second) reduced.push_back(*it);
+  std::reverse(reduced.begin(), reduced.end());
+  return reduced;
+}
+
+facts::Strings copies(const std::vector<std::string_view>& names) {
+  return facts::Strings(names.begin(), names.end());
+}
+
+}  // namespace
+
 facts::Strings wyznacz_warunki_dopytywalne(Session& s) {
-  facts::Strings conditions;
-  facts::Strings conclusions;
+  std::vector<std::string_view> conditions;
+  std::vector<std::string_view> conclusions;
   s.store.rule.walk([&](const facts::rule& r) {
-    conditions.insert(conditions.end(), r.conditions.begin(), r.conditions.end());
+    for (const std::string& c : r.conditions)
+      conditions.push_back(!c.empty() && c.front() == 'n' ? std::string_view(c).substr(1) : c);
     conclusions.push_back(r.conclusion);
   });
-  facts::Strings all_conditions = redukuj(usun_negacje(conditions));
-  facts::Strings all_conclusions = redukuj(conclusions);
-  facts::Strings askable = usun("No condition", roznica_zbiorow(all_conditions, all_conclusions));
-  store_list(s.store.lista_warunkow, std::move(all_conditions));
-  store_list(s.store.lista_wnioskow_regul, std::move(all_conclusions));
+  const std::vector<std::string_view> all_conditions = last_occurrences(conditions);
+  const std::vector<std::string_view> all_conclusions = last_occurrences(conclusions);
+  const std::unordered_set<std::string_view> concluded(all_conclusions.begin(),
+                                                       all_conclusions.end());
+  facts::Strings askable;
+  for (std::string_view c : all_conditions)
+    if (concluded.count(c) == 0 && c != "No condition") askable.emplace_back(c);
+  store_list(s.store.lista_warunkow, copies(all_conditions));
+  store_list(s.store.lista_wnioskow_regul, copies(all_conclusions));
   return askable;
 }
 

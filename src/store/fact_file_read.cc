@@ -183,29 +183,39 @@ void report_fault(const LineParser& parser, std::string_view line, LoadError& er
   error.position = static_cast<int>(std::min<std::size_t>(parser.fault_position(), INT_MAX));
 }
 
+// The line without its carriage returns: most lines have one, at their end, and lose it without
+// a copy; the others are copied into `scratch` without theirs.
+std::string_view without_carriage_returns(std::string_view line, std::string& scratch) {
+  const std::size_t cr = line.find('\r');
+  if (cr == std::string_view::npos) return line;
+  if (cr + 1 == line.size()) return line.substr(0, cr);
+  scratch.assign(line);
+  std::erase(scratch, '\r');
+  return scratch;
+}
+
 }  // namespace
 
 bool load_section_text(const Section& section, std::string_view text, LoadError& error) {
   const NameIndex names = index_names(section);
   std::string without_cr;
+  // One fact for all lines, so that its list of arguments is allocated once.
+  FactLine fact;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     const bool last = end == std::string_view::npos;
     if (last) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (line.find('\r') != std::string_view::npos) {
-      without_cr.assign(line);
-      std::erase(without_cr, '\r');
-      line = without_cr;
-    }
+    const std::string_view line =
+        without_carriage_returns(text.substr(start, end - start), without_cr);
     // Carriage returns after the last line feed are dropped like all others: no line is left.
     if (last && line.empty()) break;
-    FactLine fact;
+    fact.args.clear();
     LineParser parser(line);
     if (!parser.parse(section, names, fact)) {
       report_fault(parser, line, error);
       return false;
     }
+    // The section takes the values; the emptied list serves the next line.
     section.add(std::move(fact));
     start = end + 1;
   }

@@ -36,11 +36,16 @@ class FactTable {
     ++live_;
   }
 
-  // Removes every row.
+  // Removes every row; outside a walk all at once.
   void clear() {
+    if (walking_ == 0) {
+      slots_.clear();
+      live_ = 0;
+      front_added_ = 0;
+      return;
+    }
     for (Slot& s : slots_) s.live = false;
     live_ = 0;
-    sweep();
   }
 
   // Removes every row the predicate accepts; returns how many.

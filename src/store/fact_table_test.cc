@@ -80,6 +80,31 @@ TYPED_TEST(FactTables, WalkSkipsRowsRemovedDuringIt) {
   EXPECT_EQ(this->values(), (std::vector<int>{1, 3, 5}));
 }
 
+// Clearing inside a walk ends what the walk sees, except rows added at the end afterwards;
+// clearing outside one leaves a table that works as a new one.
+TYPED_TEST(FactTables, ClearInsideAndOutsideAWalk) {
+  auto& t = this->t;
+  for (int v = 1; v <= 4; ++v) t.add({v});
+  t.add_front({0});
+  std::vector<int> seen;
+  t.walk([&](const Row& r) {
+    seen.push_back(r.v);
+    if (r.v == 1) {
+      t.clear();
+      t.add({7});
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 7}));
+  EXPECT_EQ(this->values(), (std::vector<int>{7}));
+  t.clear();
+  EXPECT_TRUE(t.empty());
+  t.add({8});
+  t.add_front({6});
+  seen.clear();
+  t.walk([&](const Row& r) { seen.push_back(r.v); });
+  EXPECT_EQ(seen, (std::vector<int>{6, 8}));
+}
+
 TYPED_TEST(FactTables, WalkUntilStopsAtTheAcceptedRow) {
   auto& t = this->t;
   for (int v = 1; v <= 5; ++v) t.add({v});

@@ -34,6 +34,7 @@ class IndexedFactTable {
     slots_.push_back(Slot{std::move(row), true, ++appended_});
     index_[key(slots_.back())].push_back(std::prev(slots_.end()));
     ++live_;
+    ++changes_;
   }
 
   void add_front(Row row) {
@@ -41,10 +42,20 @@ class IndexedFactTable {
     auto& of_key = index_[key(slots_.front())];
     of_key.insert(of_key.begin(), slots_.begin());
     ++live_;
+    ++changes_;
   }
 
+  // Outside a walk the rows go all at once, not one by one.
   void clear() {
-    remove_all([](const Row&) { return true; });
+    if (walking_ > 0) {
+      remove_all([](const Row&) { return true; });
+      return;
+    }
+    changes_ += live_;
+    slots_.clear();
+    index_.clear();
+    dead_.clear();
+    live_ = 0;
   }
 
   template <class Pred>
@@ -126,6 +137,10 @@ class IndexedFactTable {
   // growing table without walking it again.
   std::uint64_t appended() const { return appended_; }
 
+  // How many rows have ever been added or removed: a reader that derives something from the table
+  // keeps this count and knows the table is unchanged while the count is the same.
+  std::uint64_t changes() const { return changes_; }
+
   // Visits, in table order, the live rows added at the end after appended() returned `mark`.
   template <class Visit>
   void walk_appended_since(std::uint64_t mark, Visit&& visit) const {
@@ -201,6 +216,7 @@ class IndexedFactTable {
   void unindex(SlotIt slot) {
     slot->live = false;
     --live_;
+    ++changes_;
     const auto it = index_.find(key(*slot));
     auto& of_key = it->second;
     of_key.erase(std::find(of_key.begin(), of_key.end(), slot));
@@ -221,6 +237,7 @@ class IndexedFactTable {
   std::vector<SlotIt> dead_;
   std::size_t live_ = 0;
   std::uint64_t appended_ = 0;
+  std::uint64_t changes_ = 0;
   int walking_ = 0;
 };
 

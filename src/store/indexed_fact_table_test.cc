@@ -104,5 +104,30 @@ TEST(IndexedFactTable, RowsAppendedSinceAMark) {
   EXPECT_EQ(seen, (std::vector<int>{1, 3}));
 }
 
+// Every added and every removed row counts as a change; looking does not.
+TEST(IndexedFactTable, CountsItsChanges) {
+  Table t;
+  const auto changes_after = [&](auto&& change) {
+    const std::uint64_t before = t.changes();
+    change();
+    return t.changes() - before;
+  };
+  EXPECT_EQ(changes_after([&] { t.add({"a", 1}); }), 1u);
+  EXPECT_EQ(changes_after([&] { t.add_front({"b", 0}); }), 1u);
+  EXPECT_EQ(changes_after([&] {
+              t.rows_with("a");
+              t.walk([](const Row&) {});
+            }),
+            0u);
+  EXPECT_EQ(changes_after([&] { t.remove_first_with("a", [](const Row&) { return true; }); }), 1u);
+  EXPECT_EQ(changes_after([&] {
+              t.add({"c", 2});
+              t.add({"c", 3});
+              t.clear();
+            }),
+            5u);
+  EXPECT_EQ(changes_after([&] { t.clear(); }), 0u);
+}
+
 }  // namespace
 }  // namespace qorm

@@ -3,6 +3,9 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/paths.h"
 #include "store/section_binding.h"
@@ -118,16 +121,11 @@ std::vector<std::string> report_lines(const Session& s) {
   std::vector<std::string> lines;
   const facts::Str* report = s.store.tekst_raportu.first();
   if (report == nullptr) return lines;
-  std::string line;
-  for (char c : report->value) {
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
+  const std::string_view text = report->value;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
+    lines.emplace_back(text.substr(start, end - start));
+  if (start < text.size()) lines.emplace_back(text.substr(start));
   return lines;
 }
 

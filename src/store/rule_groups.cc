@@ -1,6 +1,7 @@
 // The rule groups of a loaded rule base: the pending rules of each conclusion.
 #include "store/rule_groups.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -27,18 +28,33 @@ void build(Session& s, PendingLists& table, bool disjunctive) {
   for (const std::string& k : order) table.add({k, std::move(numbers[k])});
 }
 
+// The index depends on the rule table alone: every consultation's start asks for it again, and it
+// is rebuilt only when the rules have changed since.
+void index_rules_by_condition(Session& s) {
+  const std::uint64_t version = s.store.rule.changes();
+  if (version == s.store.rules_by_condition_of) return;
+  s.store.rules_by_condition.clear();
+  s.store.rule.walk([&](const facts::rule& r) {
+    for (const std::string& c : r.conditions) s.store.rules_by_condition[c].push_back(r.no);
+  });
+  s.store.rules_by_condition_of = version;
+}
+
 }  // namespace
 
 void tworz_listy_numerow_regul_kumulatywnych(Session& s) {
   build(s, s.store.lista_numerow_regul_kumulatywnych, false);
-  s.store.rules_by_condition.clear();
-  s.store.rule.walk([&](const facts::rule& r) {
-    for (const std::string& c : r.conditions) s.store.rules_by_condition.add({c, r.no});
-  });
+  index_rules_by_condition(s);
 }
 
 void tworz_listy_numerow_regul_dysjunktywnych(Session& s) {
   build(s, s.store.lista_numerow_regul_dysjunktywnych, true);
+}
+
+const facts::Ints& rules_with_condition(const Session& s, const std::string& condition) {
+  static const facts::Ints kNone;
+  const auto found = s.store.rules_by_condition.find(condition);
+  return found == s.store.rules_by_condition.end() ? kNone : found->second;
 }
 
 void kasowanie_lista_numerow_regul_kumulatywnych(Session& s) {

@@ -1,7 +1,9 @@
 // StoreTables: the fact tables of the knowledge-base store, held by the session.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "store/bases.h"
 #include "store/fact_table.h"
@@ -16,12 +18,6 @@ struct lista_numerow_regul {
 };
 using lista_numerow_regul_kumulatywnych = lista_numerow_regul;
 using lista_numerow_regul_dysjunktywnych = lista_numerow_regul;
-
-// A rule that has the condition among its conditions (once per occurrence).
-struct rule_condition {
-  std::string condition;
-  int rule_no = 0;
-};
 
 }  // namespace qorm::facts
 
@@ -39,9 +35,6 @@ struct ByResult {
   const std::string& operator()(const Model& m) const {
     return m.result;
   }
-};
-struct ByCondition {
-  const std::string& operator()(const facts::rule_condition& r) const { return r.condition; }
 };
 
 // A table of models of one kind, found by result or conclusion.
@@ -73,9 +66,12 @@ struct Tables {
   // again when a consultation starts, and reduced as the rules contribute.
   PendingLists lista_numerow_regul_kumulatywnych;
   PendingLists lista_numerow_regul_dysjunktywnych;
-  // The rules by each of their conditions, rebuilt with the cumulative pending lists, so that
-  // re-arming the rules of a condition does not scan the rule base.
-  IndexedFactTable<facts::rule_condition, ByCondition> rules_by_condition;
+  // The numbers of the rules that have each condition among their conditions (once per
+  // occurrence, in rule-table order), so that re-arming the rules of a condition does not scan
+  // the rule base; built with the cumulative pending lists from the rule table as it was then,
+  // and kept while the rule table stays the same.
+  std::unordered_map<std::string, facts::Ints> rules_by_condition;
+  std::uint64_t rules_by_condition_of = 0;  // the rule table's changes() then
 
   // Askable conditions of the rule base.
   FactTable<facts::Str> dopytywalny;

@@ -2,10 +2,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
 #include "dialog_lines.h"
+#include "phase_clock.h"
+#include "platform/leave_at_exit.h"
 #include "shell/session.h"
 #include "shell/task_window.h"
 #include "store/report.h"
@@ -81,7 +84,7 @@ void add_data_source(std::optional<DataSources>& run_sources, const qorm::ui::Sc
                                    ": data source " + name + ": " + why);
 }
 
-int run(const std::filesystem::path& script_path) {
+int run(const std::filesystem::path& script_path, bool phases) {
   std::ifstream in(script_path, std::ios::binary);
   if (!in) {
     std::cerr << "qorm_au_script: cannot read " << script_path << '\n';
@@ -96,14 +99,17 @@ int run(const std::filesystem::path& script_path) {
 
   std::optional<DataSources> data_sources;
   std::ostringstream out;
-  qorm::ui::ScriptedPort port(script, out);
-  qorm::Session session(port);
+  qorm::script::PhaseClock clock(phases, std::cerr);
+  qorm::script::TimedPort port(script, out, clock);
+  auto owned_session = std::make_unique<qorm::Session>(port);
+  qorm::Session& session = *owned_session;
   qorm::shell::TaskWindow task(session);
   int status = 0;
   port.set_events(&task);
   try {
     task.start();
     task.close_intro();
+    clock.stamp("started");
     // The start-up is the same for every script; only a script that asks for it sees it.
     port.flush_pane();
     if (script.peek() && script.peek()->verb == "start-up")
@@ -155,6 +161,7 @@ int run(const std::filesystem::path& script_path) {
         continue;
       }
       task.command(id);
+      clock.stamp("menu " + std::to_string(id));
       port.report_windows();
     }
   } catch (const qorm::ui::ScriptMismatch& e) {
@@ -167,15 +174,18 @@ int run(const std::filesystem::path& script_path) {
   port.flush_pane();
   for (const std::string& line : qorm::store::report_lines(session))
     out << "report| " << line << '\n';
-  std::cout << relative_paths(out.str(), dir);
+  std::cout << relative_paths(std::move(out).str(), dir) << std::flush;
+  clock.stamp("output");
+  qorm::platform::leave_at_exit(owned_session);
   return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: qorm_au_script SCRIPT\n"
+  const bool phases = argc == 3 && std::string(argv[1]) == "--phases";
+  if (argc != 2 && !phases) {
+    std::cerr << "usage: qorm_au_script [--phases] SCRIPT\n"
                  "Runs the shell on the answers of SCRIPT and prints the transcript. Besides\n"
                  "\"menu ID\" and the answer lines, a script may hold:\n"
               << qorm::script::kDialogUsage
@@ -185,8 +195,9 @@ int main(int argc, char** argv) {
                  "                                         database built by the SQL of FILE\n"
                  "  start-up                               (first line) the start-up in the transcript\n"
                  "and the window lines press, choose, double, type, select, resize, close,\n"
-                 "command and activate (see tests/script/README.md).\n";
+                 "command and activate (see tests/script/README.md). --phases writes the time and\n"
+                 "peak memory at the end of each phase to standard error, for the benchmarks.\n";
     return 2;
   }
-  return run(argv[1]);
+  return run(argv[argc - 1], phases);
 }
