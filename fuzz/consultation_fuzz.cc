@@ -300,6 +300,11 @@ std::string write_base(const std::string& name, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Loading a base makes its folder the current one; the fuzzer's own paths may be relative.
+  static const std::filesystem::path start = std::filesystem::current_path();
+  struct BackHome {
+    ~BackHome() { std::filesystem::current_path(start); }
+  } back_home;
   const Input in = parse(std::string_view(reinterpret_cast<const char*>(data), size));
   const std::string rules = write_base("RUfz.AUB", in.rules);
   const std::string models = write_base("MOfz.AUB", in.models);
