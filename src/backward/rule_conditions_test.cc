@@ -11,7 +11,8 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QORM_ASAN_TEST 1
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator counts what it has handed out (not every compiler ships its header).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace qorm::backward {

@@ -3,6 +3,8 @@
 
 #include <pthread.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <ucontext.h>
 
 #include <cstddef>
@@ -20,6 +22,9 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+// Where the main thread's stack began, as the C library recorded it.
+extern "C" void* __libc_stack_end;
+
 namespace qorm::inference {
 namespace {
 
@@ -33,7 +38,18 @@ constexpr std::size_t kLargestTrusted = 64 << 20;
 
 std::uintptr_t frame() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)); }
 
+std::size_t trusted(std::size_t size) { return size < kLargestTrusted ? size : kLargestTrusted; }
+
+// The main thread's stack grows down from where the program started to the size limit; asked of
+// the thread library, its bounds would be read from the process's memory map each time.
 std::uintptr_t thread_stack_low() {
+  if (getpid() == gettid()) {
+    rlimit limit{};
+    getrlimit(RLIMIT_STACK, &limit);
+    const std::size_t size =
+        limit.rlim_cur == RLIM_INFINITY ? kLargestTrusted : trusted(limit.rlim_cur);
+    return reinterpret_cast<std::uintptr_t>(__libc_stack_end) - size;
+  }
   pthread_attr_t attr;
   void* addr = nullptr;
   std::size_t size = 0;
@@ -41,7 +57,7 @@ std::uintptr_t thread_stack_low() {
   pthread_attr_getstack(&attr, &addr, &size);
   pthread_attr_destroy(&attr);
   const std::uintptr_t high = reinterpret_cast<std::uintptr_t>(addr) + size;
-  return high - (size < kLargestTrusted ? size : kLargestTrusted);
+  return high - trusted(size);
 }
 
 // What passes between the caller's context and the segment's.
