@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/paths.h"
@@ -37,7 +36,14 @@ std::optional<std::string> read_text_file(const std::string& path, FileError* wh
     if (why) *why = os_error(errno != 0 ? errno : ENOENT);
     return std::nullopt;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One read of the whole file: large bases (tens of megabytes) open at once.
+  std::string bytes;
+  std::error_code size_error;
+  const std::uintmax_t size = fs::file_size(host, size_error);
+  if (!size_error) bytes.reserve(static_cast<std::size_t>(size));
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     if (why) *why = os_error(EIO);
     return std::nullopt;
@@ -98,9 +104,24 @@ bool file_exists(const std::string& path) {
   return fs::exists(host_path(path), ec);
 }
 
-bool delete_file(const std::string& path) {
+bool same_file(const std::string& a, const std::string& b) {
+  const fs::path first = host_path(a);
+  const fs::path second = host_path(b);
   std::error_code ec;
-  return fs::remove(host_path(path), ec) && !ec;
+  if (fs::exists(first, ec) && fs::exists(second, ec)) return fs::equivalent(first, second, ec);
+  return fs::absolute(first, ec).lexically_normal() == fs::absolute(second, ec).lexically_normal();
+}
+
+bool delete_file(const std::string& path, FileError* why) {
+  const std::string host = host_path(path);
+  std::error_code ec;
+  if (fs::is_directory(host, ec)) {
+    if (why) *why = os_error(EISDIR);
+    return false;
+  }
+  if (::unlink(host.c_str()) == 0) return true;
+  if (why) *why = os_error(errno);
+  return false;
 }
 
 }  // namespace qorm::platform

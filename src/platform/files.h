@@ -28,7 +28,12 @@ std::string with_crlf(const std::string& text);
 // True when a file or directory of that name exists.
 bool file_exists(const std::string& path);
 
-// Deletes the file; false when it could not be deleted.
-bool delete_file(const std::string& path);
+// True when both path texts name one file: the same file on disk when both exist, otherwise the
+// same absolute path once "." and ".." are resolved.
+bool same_file(const std::string& a, const std::string& b);
+
+// Deletes the file; false when it could not be deleted, with the reason in `why` when one is
+// given. A directory is not deleted.
+bool delete_file(const std::string& path, FileError* why = nullptr);
 
 }  // namespace qorm::platform

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "testing/temp_dir.h"
@@ -33,7 +34,12 @@ TEST(WriteFile, ReplacesTheFileWhole) {
   EXPECT_TRUE(file_exists(path));
   EXPECT_TRUE(delete_file(path));
   EXPECT_FALSE(file_exists(path));
-  EXPECT_FALSE(delete_file(path));
+  FileError why;
+  EXPECT_FALSE(delete_file(path, &why));
+  EXPECT_EQ(why.number, ENOENT);
+  EXPECT_FALSE(delete_file(dir.path().string(), &why));
+  EXPECT_EQ(why.number, EISDIR);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
 }
 
 TEST(WriteFile, AFailureLeavesTheTargetAsItWas) {
@@ -45,6 +51,16 @@ TEST(WriteFile, AFailureLeavesTheTargetAsItWas) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "taken"));
   EXPECT_EQ(entries(dir.path()), 1u);
   EXPECT_TRUE(write_file((dir.path() / "no" / "such" / "dir.txt").string(), "x").has_value());
+}
+
+TEST(SameFile, NamesOneFileWhateverTheSpellingOfItsPath) {
+  testing::TempDir dir;
+  dir.write("BASES/RUcar.AUB", "");
+  const std::string base = dir.path().string();
+  EXPECT_TRUE(same_file(base + "/BASES/RUcar.AUB", base + "/BASES/../BASES/./RUcar.AUB"));
+  EXPECT_TRUE(same_file(base + "\\bases\\rucar.aub", base + "/BASES/RUcar.AUB"));
+  EXPECT_FALSE(same_file(base + "/BASES/RUcar.AUB", base + "/BASES/RUother.AUB"));
+  EXPECT_TRUE(same_file(base + "/gone/../new.AUB", base + "/new.AUB"));
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "dialogs/advice_viewers.h"
+#include "shell/base_file_commands.h"
 #include "shell/help.h"
+#include "shell/inspection_commands.h"
 #include "shell/main_menu_option.h"
 #include "store/attachment_bases.h"
 #include "ui/ids.h"
 #include "windows/external_data_import.h"
+#include "windows/message_pane.h"
 
 namespace qorm::shell {
 namespace {
@@ -41,8 +44,7 @@ bool backward_chaining(Session& s) {
 
 // "Message Window Creating": a new, empty message window.
 bool message_window_creating(Session& s) {
-  if (s.port.pane_exists()) s.port.pane_close();
-  s.port.pane_open();
+  windows::renew_message_pane(s);
   return true;
 }
 
@@ -86,12 +88,27 @@ std::vector<Command> build() {
       {.id = menu::kImportingAskableData,
        .caption = "Importing askable conditions and argument values from external data sources",
        .run = importing_askable_data},
-      {.id = menu::kInspectingASingleRule, .caption = "Inspecting a single rule"},
-      {.id = menu::kInspectingAllRules, .caption = "Inspecting all rules"},
-      {.id = menu::kAskableConditions, .caption = "Askable conditions"},
-      {.id = menu::kRuleBaseEditing, .caption = "Rule Base editing", .at_start = true},
-      {.id = menu::kRuleBaseCreating, .caption = "Rule Base creating", .at_start = true},
-      {.id = menu::kRuleBaseDeleting, .caption = "Rule Base deleting", .at_start = true},
+      {.id = menu::kInspectingASingleRule,
+       .caption = "Inspecting a single rule",
+       .run = [](Session& s) { return run_inspection_command(s, menu::kInspectingASingleRule); }},
+      {.id = menu::kInspectingAllRules,
+       .caption = "Inspecting all rules",
+       .run = [](Session& s) { return run_inspection_command(s, menu::kInspectingAllRules); }},
+      {.id = menu::kAskableConditions,
+       .caption = "Askable conditions",
+       .run = [](Session& s) { return run_inspection_command(s, menu::kAskableConditions); }},
+      {.id = menu::kRuleBaseEditing,
+       .caption = "Rule Base editing",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kRuleBaseEditing); }},
+      {.id = menu::kRuleBaseCreating,
+       .caption = "Rule Base creating",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kRuleBaseCreating); }},
+      {.id = menu::kRuleBaseDeleting,
+       .caption = "Rule Base deleting",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kRuleBaseDeleting); }},
       {.id = menu::kDiagnosingExternalInconsistencies,
        .caption = "Diagnosing external inconsistencies"},
       {.id = menu::kDiagnosingInternalInconsistencies,
@@ -103,17 +120,41 @@ std::vector<Command> build() {
                    menu::kInspectingBasicModels, menu::kInspectingPolynomialModels,
                    menu::kInspectingAllModels, menu::kModelBaseAskables, menu::kJointAskables},
        .run = [](Session& s) { return load(s, 2); }},
-      {.id = menu::kInspectingLinearModels, .caption = "Linear models"},
-      {.id = menu::kInspectingBasicModels, .caption = "Basic models"},
-      {.id = menu::kInspectingExtendedModels, .caption = "Extended models"},
-      {.id = menu::kInspectingPolynomialModels, .caption = "Polynomial models"},
-      {.id = menu::kInspectingAllModels, .caption = "Inspecting all models"},
-      {.id = menu::kModelBaseAskables, .caption = "Model Base askable conditions and arguments"},
+      {.id = menu::kInspectingLinearModels,
+       .caption = "Linear models",
+       .run = [](Session& s) { return run_inspection_command(s, menu::kInspectingLinearModels); }},
+      {.id = menu::kInspectingBasicModels,
+       .caption = "Basic models",
+       .run = [](Session& s) { return run_inspection_command(s, menu::kInspectingBasicModels); }},
+      {.id = menu::kInspectingExtendedModels,
+       .caption = "Extended models",
+       .run =
+           [](Session& s) { return run_inspection_command(s, menu::kInspectingExtendedModels); }},
+      {.id = menu::kInspectingPolynomialModels,
+       .caption = "Polynomial models",
+       .run =
+           [](Session& s) { return run_inspection_command(s, menu::kInspectingPolynomialModels); }},
+      {.id = menu::kInspectingAllModels,
+       .caption = "Inspecting all models",
+       .run = [](Session& s) { return run_inspection_command(s, menu::kInspectingAllModels); }},
+      {.id = menu::kModelBaseAskables,
+       .caption = "Model Base askable conditions and arguments",
+       .run = [](Session& s) { return run_inspection_command(s, menu::kModelBaseAskables); }},
       {.id = menu::kJointAskables,
-       .caption = "Joint Model- and Rule Base askable conditions and arguments"},
-      {.id = menu::kModelBaseEditing, .caption = "Model Base editing", .at_start = true},
-      {.id = menu::kModelBaseCreating, .caption = "Model Base creating", .at_start = true},
-      {.id = menu::kModelBaseDeleting, .caption = "Model Base deleting", .at_start = true},
+       .caption = "Joint Model- and Rule Base askable conditions and arguments",
+       .run = [](Session& s) { return run_inspection_command(s, menu::kJointAskables); }},
+      {.id = menu::kModelBaseEditing,
+       .caption = "Model Base editing",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kModelBaseEditing); }},
+      {.id = menu::kModelBaseCreating,
+       .caption = "Model Base creating",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kModelBaseCreating); }},
+      {.id = menu::kModelBaseDeleting,
+       .caption = "Model Base deleting",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kModelBaseDeleting); }},
       {.id = menu::kDiagnosingModelBaseInconsistencies,
        .caption = "Diagnosing Model Base inconsistencies"},
       {.id = menu::kDiagnosingJointModelAndRuleInconsistencies,
@@ -125,15 +166,28 @@ std::vector<Command> build() {
                    menu::kTestingNonExclusion, menu::kDiagnosingJointConstraintInconsistencies,
                    menu::kDiagnosingJointConstraintRedundancies},
        .run = [](Session& s) { return load(s, 3); }},
-      {.id = menu::kInspectingASingleConstraint, .caption = "Inspecting a single constraint"},
-      {.id = menu::kInspectingAllConstraints, .caption = "Inspecting all constraints"},
-      {.id = menu::kConstraintBaseEditing, .caption = "Constraint Base editing", .at_start = true},
+      {.id = menu::kInspectingASingleConstraint,
+       .caption = "Inspecting a single constraint",
+       .run =
+           [](Session& s) {
+             return run_inspection_command(s, menu::kInspectingASingleConstraint);
+           }},
+      {.id = menu::kInspectingAllConstraints,
+       .caption = "Inspecting all constraints",
+       .run =
+           [](Session& s) { return run_inspection_command(s, menu::kInspectingAllConstraints); }},
+      {.id = menu::kConstraintBaseEditing,
+       .caption = "Constraint Base editing",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kConstraintBaseEditing); }},
       {.id = menu::kConstraintBaseCreating,
        .caption = "Constraint Base creating",
-       .at_start = true},
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kConstraintBaseCreating); }},
       {.id = menu::kConstraintBaseDeleting,
        .caption = "Constraint  Base deleting",
-       .at_start = true},
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kConstraintBaseDeleting); }},
       {.id = menu::kDiagnosingJointConstraintInconsistencies,
        .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies"},
       {.id = menu::kDiagnosingJointConstraintRedundancies,
@@ -146,17 +200,38 @@ std::vector<Command> build() {
                    menu::kDiagnosingJointUncertainConstraintRedundancies},
        .run = [](Session& s) { return load(s, 4); }},
       {.id = menu::kInspectingASingleUncertainConstraint,
-       .caption = "Inspecting a single constraint"},
-      {.id = menu::kInspectingAllUncertainConstraints, .caption = "Inspecting all constraints"},
+       .caption = "Inspecting a single constraint",
+       .run =
+           [](Session& s) {
+             return run_inspection_command(s, menu::kInspectingASingleUncertainConstraint);
+           }},
+      {.id = menu::kInspectingAllUncertainConstraints,
+       .caption = "Inspecting all constraints",
+       .run =
+           [](Session& s) {
+             return run_inspection_command(s, menu::kInspectingAllUncertainConstraints);
+           }},
       {.id = menu::kUncertainConstraintBaseEditing,
        .caption = "Uncertain Constraint Base editing",
-       .at_start = true},
+       .at_start = true,
+       .run =
+           [](Session& s) {
+             return run_base_file_command(s, menu::kUncertainConstraintBaseEditing);
+           }},
       {.id = menu::kUncertainConstraintBaseCreating,
        .caption = "Uncertain Constraint Base creating",
-       .at_start = true},
+       .at_start = true,
+       .run =
+           [](Session& s) {
+             return run_base_file_command(s, menu::kUncertainConstraintBaseCreating);
+           }},
       {.id = menu::kUncertainConstraintBaseDeleting,
        .caption = "Uncertain Constraint  Base deleting",
-       .at_start = true},
+       .at_start = true,
+       .run =
+           [](Session& s) {
+             return run_base_file_command(s, menu::kUncertainConstraintBaseDeleting);
+           }},
       {.id = menu::kDiagnosingJointUncertainConstraintInconsistencies,
        .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies"},
       {.id = menu::kDiagnosingJointUncertainConstraintRedundancies,
@@ -166,10 +241,21 @@ std::vector<Command> build() {
        .enables = {menu::kAdviceBaseInspection, menu::kAdviceTextFileInspection,
                    menu::kAdviceSubdirectoriesAndTextFiles},
        .run = [](Session& s) { return load(s, 5); }},
-      {.id = menu::kAdviceBaseInspection, .caption = "Advice Base inspection"},
-      {.id = menu::kAdviceBaseEditing, .caption = "Advice Base editing", .at_start = true},
-      {.id = menu::kAdviceBaseCreating, .caption = "Advice Base creating", .at_start = true},
-      {.id = menu::kAdviceBaseDeleting, .caption = "Advice Base deleting", .at_start = true},
+      {.id = menu::kAdviceBaseInspection,
+       .caption = "Advice Base inspection",
+       .run = [](Session& s) { return run_inspection_command(s, menu::kAdviceBaseInspection); }},
+      {.id = menu::kAdviceBaseEditing,
+       .caption = "Advice Base editing",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kAdviceBaseEditing); }},
+      {.id = menu::kAdviceBaseCreating,
+       .caption = "Advice Base creating",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kAdviceBaseCreating); }},
+      {.id = menu::kAdviceBaseDeleting,
+       .caption = "Advice Base deleting",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kAdviceBaseDeleting); }},
       {.id = menu::kAdviceTextFileInspection,
        .caption = "Advice Text  File inspection",
        .run = advice_text_file_inspection},
@@ -187,10 +273,21 @@ std::vector<Command> build() {
        .caption = "Graphics Base loading",
        .enables = {menu::kGraphicsBaseInspection, menu::kGraphicsFileInspection},
        .run = [](Session& s) { return load(s, 16); }},
-      {.id = menu::kGraphicsBaseInspection, .caption = "Graphics Base inspection"},
-      {.id = menu::kGraphicsBaseEditing, .caption = "Graphics Base editing", .at_start = true},
-      {.id = menu::kGraphicsBaseCreating, .caption = "Graphics Base creating", .at_start = true},
-      {.id = menu::kGraphicsBaseDeleting, .caption = "Graphics Base deleting", .at_start = true},
+      {.id = menu::kGraphicsBaseInspection,
+       .caption = "Graphics Base inspection",
+       .run = [](Session& s) { return run_inspection_command(s, menu::kGraphicsBaseInspection); }},
+      {.id = menu::kGraphicsBaseEditing,
+       .caption = "Graphics Base editing",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kGraphicsBaseEditing); }},
+      {.id = menu::kGraphicsBaseCreating,
+       .caption = "Graphics Base creating",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kGraphicsBaseCreating); }},
+      {.id = menu::kGraphicsBaseDeleting,
+       .caption = "Graphics Base deleting",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kGraphicsBaseDeleting); }},
       {.id = menu::kGraphicsFileInspection, .caption = "Graphics File inspection"},
       {.id = menu::kGraphicsSubdirectoriesAndFiles,
        .caption = "Graphics Subdirectories and  Files"},
@@ -203,10 +300,21 @@ std::vector<Command> build() {
        .caption = "Sound Base loading",
        .enables = {menu::kSoundFilePlaying, menu::kSoundBaseInspection},
        .run = [](Session& s) { return load(s, 17); }},
-      {.id = menu::kSoundBaseInspection, .caption = "Sound Base inspection"},
-      {.id = menu::kSoundBaseEditing, .caption = "Sound Base editing", .at_start = true},
-      {.id = menu::kSoundBaseCreating, .caption = "Sound Base creating", .at_start = true},
-      {.id = menu::kSoundBaseDeleting, .caption = "Sound Base deleting", .at_start = true},
+      {.id = menu::kSoundBaseInspection,
+       .caption = "Sound Base inspection",
+       .run = [](Session& s) { return run_inspection_command(s, menu::kSoundBaseInspection); }},
+      {.id = menu::kSoundBaseEditing,
+       .caption = "Sound Base editing",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kSoundBaseEditing); }},
+      {.id = menu::kSoundBaseCreating,
+       .caption = "Sound Base creating",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kSoundBaseCreating); }},
+      {.id = menu::kSoundBaseDeleting,
+       .caption = "Sound Base deleting",
+       .at_start = true,
+       .run = [](Session& s) { return run_base_file_command(s, menu::kSoundBaseDeleting); }},
       {.id = menu::kSoundFilePlaying, .caption = "Sound File playing"},
       {.id = menu::kSoundSubdirectoriesAndFiles,
        .caption = "Sound Subdirectories and Melody Files"},

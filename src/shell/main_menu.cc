@@ -12,10 +12,10 @@ using ui::MenuItem;
 
 namespace menu = ui::menu;
 
-MenuItem item(int id) { return {id, command(id)->caption, {}, true}; }
+MenuItem item(int id) { return {id, command(id)->caption, {}}; }
 
-MenuItem popup(const char* caption, std::vector<MenuItem> items, bool usable = true) {
-  return {0, caption, std::move(items), usable};
+MenuItem popup(const char* caption, std::vector<MenuItem> items) {
+  return {0, caption, std::move(items)};
 }
 
 std::vector<MenuItem> build() {
@@ -48,8 +48,7 @@ std::vector<MenuItem> build() {
                                     item(menu::kInspectingBasicModels),
                                     item(menu::kInspectingExtendedModels),
                                     item(menu::kInspectingPolynomialModels),
-                                },
-                                false),
+                                }),
                           item(menu::kInspectingAllModels),
                       }),
                 item(menu::kModelBaseAskables),

@@ -40,7 +40,7 @@ TEST(MainMenu, HoldsEachCommandOnceInTheResourceRange) {
   EXPECT_EQ(ids.size(), 93u);
 }
 
-TEST(MainMenu, TheSingleModelSubMenuIsGrey) {
+TEST(MainMenu, TheSingleModelSubMenuOpens) {
   std::function<const ui::MenuItem*(const std::vector<ui::MenuItem>&)> find =
       [&](const std::vector<ui::MenuItem>& items) -> const ui::MenuItem* {
     for (const ui::MenuItem& item : items) {
@@ -51,7 +51,6 @@ TEST(MainMenu, TheSingleModelSubMenuIsGrey) {
   };
   const ui::MenuItem* single = find(main_menu());
   ASSERT_NE(single, nullptr);
-  EXPECT_FALSE(single->usable);
   EXPECT_EQ(single->items.size(), 4u);
 }
 

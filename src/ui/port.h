@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/document_window.h"
+#include "ui/menu_item.h"
+
 namespace qorm::ui {
 
 // How a modal dialog was closed: by its confirming button, by cancelling (the frame, a Cancel
@@ -59,15 +62,6 @@ struct AboutDialog {
   std::string label;
   std::string heading;
   std::vector<std::string> notice;
-};
-
-// One entry of the main menu: a command (id > 0) or a pop-up sub-menu holding `items`. A
-// sub-menu with `usable` false is grey and cannot be opened.
-struct MenuItem {
-  int id = 0;
-  std::string caption;
-  std::vector<MenuItem> items;
-  bool usable = true;
 };
 
 // The dialog that lists the advice files of the advice base (10045): the base's file name in a
@@ -188,6 +182,37 @@ class Port {
   // Windows inside the task window; they return at once.
   virtual void open_window(const Window& window) = 0;
 
+  // Document windows (ui/document_window.h). `create_window` returns once the window exists and
+  // its handler has taken the Create event and the first Size event; later events come from the
+  // user, or from the calls below while they run.
+  virtual WindowId create_window(const DocumentSpec& spec, WindowHandler handler) = 0;
+  // The handler takes the Destroy event; then the window goes, and no further event reaches it.
+  virtual void destroy_window(WindowId window) = 0;
+  virtual std::string window_title(WindowId window) const = 0;
+  virtual void set_window_title(WindowId window, const std::string& title) = 0;
+  // Fills the task window's client area; a window whose size changes gets a Size event.
+  virtual void maximize_window(WindowId window) = 0;
+  virtual Size client_size(WindowId window) const = 0;
+
+  // The controls of a document window, each named by its id within the window.
+  virtual void add_control(WindowId window, const Control& control) = 0;
+  virtual bool has_control(WindowId window, int id) const = 0;
+  virtual void move_control(WindowId window, int id, const Rect& rect) = 0;
+  // The caption of a button, label or group box, or the text of a field or editor. An editor's
+  // caret goes to the start of its new text, and what was there cannot be brought back by undo.
+  virtual void set_text(WindowId window, int id, const std::string& text) = 0;
+  virtual std::string text(WindowId window, int id) const = 0;
+  // Lists and drop-down lists: entries are appended in order, or, in a sorted list, each where
+  // sorted_position puts it. Neither call changes the selection into an event.
+  virtual void list_clear(WindowId window, int id) = 0;
+  virtual void list_append(WindowId window, int id, const std::vector<std::string>& entries) = 0;
+  // The 0-based position of the selected entry; nullopt when none is selected.
+  virtual std::optional<int> list_selected(WindowId window, int id) const = 0;
+  virtual std::string list_entry(WindowId window, int id, int index) const = 0;
+  // An editor's command on its own text and selection; false when there is nothing to undo or
+  // redo, and nothing happens then.
+  virtual bool editor_command(WindowId window, int id, EditorCommand command) = 0;
+
   // Opens a document of the current directory (a help file) with the desktop's viewer for its
   // kind, which runs on its own; false when no viewer could be started.
   virtual bool open_document(const std::string& file) = 0;
@@ -208,6 +233,10 @@ class TaskEvents {
   virtual bool close_request() = 0;
   // The user closed the intro window.
   virtual void close_intro() = 0;
+  // Runs a document window's event as a main-menu command runs: a numbered run-time error ends
+  // it with a message box, and "End" answered Yes ends the program. Returns what `step` returned,
+  // and false when it did not return.
+  virtual bool run_guarded(const std::function<bool()>& step) = 0;
 };
 
 }  // namespace qorm::ui

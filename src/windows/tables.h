@@ -7,9 +7,16 @@
 
 #include "store/bases.h"
 #include "store/fact_table.h"
+#include "ui/document_window.h"
 #include "windows/odbc_driver.h"
 
 namespace qorm::facts {
+
+// Which file an editor window edits: its full path as the opening command's file dialog gave it.
+struct dla_zapisu {
+  ui::WindowId window = 0;
+  std::string file;
+};
 
 // The file the base editor window loads, with the mask, filters and title of the command that
 // chose it.
@@ -50,6 +57,9 @@ struct odbc_buffer {
 namespace qorm::windows {
 
 struct Tables {
+  // One fact per editor window, added when it opens; saving removes it, closing without saving
+  // leaves it, which is harmless because no later window gets the same identity.
+  FactTable<facts::dla_zapisu> dla_zapisu;
   FactTable<facts::dane_do_edycji> dane_do_edycji;
   FactTable<facts::Str> pamietana_nazwa;  // the file the editor window opens; at most one fact
 

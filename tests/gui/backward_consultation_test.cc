@@ -110,7 +110,7 @@ void BackwardConsultationTest::a_consultation_runs_from_the_menu_to_the_saved_re
   // Every modal in its order, step dialogs by their heading.
   QCOMPARE(user.seen,
            (QStringList{
-               QStringLiteral("Chaining: Abstract inspection"),
+               QStringLiteral("Abstract inspection"),
                QStringLiteral("Level of detail"),
                QStringLiteral("Generating labels"),
                QStringLiteral("Augmented Uncertain Backward Chaining"),

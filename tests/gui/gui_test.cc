@@ -171,7 +171,7 @@ void GuiTest::the_menu_bar_follows_the_core_table() {
   auto* single = qobject_cast<QMenu*>(d.window.action(10083)->parent());
   QVERIFY(single != nullptr);
   QCOMPARE(single->title(), QStringLiteral("Inspecting a single model"));
-  QVERIFY(!single->isEnabled());
+  QVERIFY(single->isEnabled());
 }
 
 void GuiTest::the_intro_draws_the_picture_of_the_current_directory_or_nothing() {

@@ -87,6 +87,7 @@ int run(const std::filesystem::path& script_path) {
   qorm::Session session(port);
   qorm::shell::TaskWindow task(session);
   int status = 0;
+  port.set_events(&task);
   try {
     task.start();
     task.close_intro();
@@ -112,6 +113,12 @@ int run(const std::filesystem::path& script_path) {
         add_data_source(data_sources, line);
         continue;
       }
+      if (qorm::ui::ScriptedWindows::is_action(line.verb)) {
+        script.pop();
+        port.act(line);
+        port.report_windows();
+        continue;
+      }
       if (line.verb == "print") {
         script.pop();
         port.flush_pane();
@@ -130,6 +137,7 @@ int run(const std::filesystem::path& script_path) {
         continue;
       }
       task.command(id);
+      port.report_windows();
     }
   } catch (const qorm::ui::ScriptMismatch& e) {
     std::cerr << "qorm_au_script: " << e.what() << '\n';
@@ -156,7 +164,9 @@ int main(int argc, char** argv) {
               << "  print NAME                             the file NAME the run wrote, then removed\n"
                  "  datasource NAME FILE                   the ODBC data source NAME, a SQLite\n"
                  "                                         database built by the SQL of FILE\n"
-                 "  start-up                               (first line) the start-up in the transcript\n";
+                 "  start-up                               (first line) the start-up in the transcript\n"
+                 "and the window lines press, choose, double, type, select, resize, close,\n"
+                 "command and activate (see tests/script/README.md).\n";
     return 2;
   }
   return run(argv[1]);

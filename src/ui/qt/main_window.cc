@@ -55,7 +55,6 @@ void MainWindow::build_menu(const std::vector<MenuItem>& menu) {
       continue;
     }
     QMenu* popup = menuBar()->addMenu(to_qt(item.caption));
-    popup->setEnabled(item.usable);
     add_items(popup, item.items);
   }
   fit_menu_bar(*menuBar());
@@ -68,7 +67,6 @@ void MainWindow::add_items(QMenu* menu, const std::vector<MenuItem>& items) {
       continue;
     }
     QMenu* popup = menu->addMenu(to_qt(item.caption));
-    popup->setEnabled(item.usable);
     add_items(popup, item.items);
   }
 }

@@ -22,6 +22,7 @@ class MainWindow : public QMainWindow {
   // Where menu commands, the close box and the intro window's closing go; must outlive the
   // window's event loop.
   void set_events(TaskEvents* events) { events_ = events; }
+  TaskEvents* events() const { return events_; }
 
   QMdiArea& area() { return *area_; }
 

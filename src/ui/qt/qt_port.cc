@@ -212,6 +212,66 @@ void QtPort::open_window(const Window& window) {
   sub->show();
 }
 
+WindowId QtPort::create_window(const DocumentSpec& spec, WindowHandler handler) {
+  return documents_.create(spec, std::move(handler));
+}
+
+void QtPort::destroy_window(WindowId window) { documents_.destroy(window); }
+
+std::string QtPort::window_title(WindowId window) const {
+  return from_qt(documents_.at(window).frame()->windowTitle());
+}
+
+void QtPort::set_window_title(WindowId window, const std::string& title) {
+  documents_.at(window).frame()->setWindowTitle(to_qt(title));
+}
+
+void QtPort::maximize_window(WindowId window) {
+  QMdiSubWindow* frame = documents_.at(window).frame();
+  if (!frame->isMaximized()) frame->showMaximized();
+}
+
+Size QtPort::client_size(WindowId window) const {
+  const QWidget& client = documents_.at(window);
+  return {client.width(), client.height()};
+}
+
+void QtPort::add_control(WindowId window, const Control& control) {
+  documents_.at(window).add_control(control);
+}
+
+bool QtPort::has_control(WindowId window, int id) const {
+  return documents_.at(window).has_control(id);
+}
+
+void QtPort::move_control(WindowId window, int id, const Rect& rect) {
+  documents_.at(window).move_control(id, rect);
+}
+
+void QtPort::set_text(WindowId window, int id, const std::string& text) {
+  documents_.at(window).set_text(id, text);
+}
+
+std::string QtPort::text(WindowId window, int id) const { return documents_.at(window).text(id); }
+
+void QtPort::list_clear(WindowId window, int id) { documents_.at(window).list_clear(id); }
+
+void QtPort::list_append(WindowId window, int id, const std::vector<std::string>& entries) {
+  documents_.at(window).list_append(id, entries);
+}
+
+std::optional<int> QtPort::list_selected(WindowId window, int id) const {
+  return documents_.at(window).list_selected(id);
+}
+
+std::string QtPort::list_entry(WindowId window, int id, int index) const {
+  return documents_.at(window).list_entry(id, index);
+}
+
+bool QtPort::editor_command(WindowId window, int id, EditorCommand command) {
+  return documents_.at(window).editor_command(id, command);
+}
+
 bool QtPort::open_document(const std::string& file) {
   const std::string path = platform::host_path(file);
   const QString name =

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/port.h"
+#include "ui/qt/document_windows.h"
 #include "ui/qt/main_window.h"
 
 namespace qorm::ui::qt {
@@ -9,7 +10,7 @@ namespace qorm::ui::qt {
 // The window must outlive the port.
 class QtPort : public Port {
  public:
-  explicit QtPort(MainWindow& window) : window_(window) {}
+  explicit QtPort(MainWindow& window) : window_(window), documents_(window) {}
 
   void set_title(const std::string& title) override;
   void set_menu(const std::vector<MenuItem>& menu) override;
@@ -43,12 +44,30 @@ class QtPort : public Port {
                             const std::function<bool(const std::string&)>& ok) override;
   Closed imported_facts_dialog(const ImportedFactsDialog& dialog) override;
   void open_window(const Window& window) override;
+
+  WindowId create_window(const DocumentSpec& spec, WindowHandler handler) override;
+  void destroy_window(WindowId window) override;
+  std::string window_title(WindowId window) const override;
+  void set_window_title(WindowId window, const std::string& title) override;
+  void maximize_window(WindowId window) override;
+  Size client_size(WindowId window) const override;
+  void add_control(WindowId window, const Control& control) override;
+  bool has_control(WindowId window, int id) const override;
+  void move_control(WindowId window, int id, const Rect& rect) override;
+  void set_text(WindowId window, int id, const std::string& text) override;
+  std::string text(WindowId window, int id) const override;
+  void list_clear(WindowId window, int id) override;
+  void list_append(WindowId window, int id, const std::vector<std::string>& entries) override;
+  std::optional<int> list_selected(WindowId window, int id) const override;
+  std::string list_entry(WindowId window, int id, int index) const override;
+  bool editor_command(WindowId window, int id, EditorCommand command) override;
   bool open_document(const std::string& file) override;
   bool play_sound(const std::string& file) override;
   std::string module_path() const override;
 
  private:
   MainWindow& window_;
+  DocumentWindows documents_;
 };
 
 }  // namespace qorm::ui::qt

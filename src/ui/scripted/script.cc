@@ -1,6 +1,7 @@
 // Script: parsing of the answer lines of a scripted run.
 #include "ui/scripted/script.h"
 
+#include <charconv>
 #include <sstream>
 
 namespace qorm::ui {
@@ -14,6 +15,12 @@ std::string trim(const std::string& s) {
 }
 
 }  // namespace
+
+bool parse_int(const std::string& text, int& value) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && p == end;
+}
 
 Script Script::parse(const std::string& text) {
   Script script;

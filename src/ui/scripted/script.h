@@ -25,6 +25,9 @@ struct ScriptExhausted : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The whole of `text` as a decimal integer; false when it is not one.
+bool parse_int(const std::string& text, int& value);
+
 class Script {
  public:
   // Parses the text of a script: blank lines and "#" comments are dropped.

@@ -1,7 +1,6 @@
 // ScriptedPort: replays the answers of a script and writes the transcript of a scripted run.
 #include "ui/scripted/scripted_port.h"
 
-#include <charconv>
 #include <filesystem>
 #include <sstream>
 
@@ -23,12 +22,6 @@ std::string content(const std::string& prompt, const std::vector<std::string>& i
   return s;
 }
 
-bool parse_int(const std::string& text, int& value) {
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && p == end;
-}
-
 }  // namespace
 
 std::string ScriptedPort::escape(const std::string& text) {
@@ -44,16 +37,20 @@ std::string ScriptedPort::escape(const std::string& text) {
   return s;
 }
 
-void ScriptedPort::record(const std::string& event, const std::string& answer) {
+void ScriptedPort::write_line(const std::string& line) {
   flush_pane();
-  out_ << escape(event);
-  if (!answer.empty()) out_ << " -> " << answer;
-  out_ << '\n';
+  out_ << escape(line) << '\n';
+}
+
+void ScriptedPort::record(const std::string& event, const std::string& answer) {
+  windows_.report();
+  write_line(answer.empty() ? event : event + " -> " + answer);
 }
 
 const ScriptLine& ScriptedPort::next_answer(const std::string& event) {
   const ScriptLine* line = script_.peek();
-  if (line == nullptr || line->verb == "menu" || line->verb == "dialog") {
+  if (line == nullptr || line->verb == "menu" || line->verb == "dialog" ||
+      ScriptedWindows::is_action(line->verb)) {
     record(event, "");
     out_.flush();
     throw ScriptExhausted("the script does not answer: " + escape(event));
@@ -108,7 +105,7 @@ void ScriptedPort::close_program() {
 void ScriptedPort::pane_open() {
   if (pane_) return;
   pane_ = true;
-  out_ << "messages| open\n";
+  write_line("messages| open");
 }
 
 void ScriptedPort::pane_write(const std::string& text) {
@@ -130,16 +127,13 @@ void ScriptedPort::flush_pane() {
 }
 
 void ScriptedPort::pane_clear() {
-  if (!pane_) return;
-  flush_pane();
-  out_ << "messages| clear\n";
+  if (pane_) write_line("messages| clear");
 }
 
 void ScriptedPort::pane_close() {
   if (!pane_) return;
-  flush_pane();
+  write_line("messages| close");
   pane_ = false;
-  out_ << "messages| close\n";
 }
 
 void ScriptedPort::note(const std::string& title, const std::string& text) {

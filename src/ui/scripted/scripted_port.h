@@ -8,6 +8,7 @@
 
 #include "ui/port.h"
 #include "ui/scripted/script.h"
+#include "ui/scripted/scripted_windows.h"
 
 namespace qorm::ui {
 
@@ -57,6 +58,44 @@ class ScriptedPort : public Port {
   // Acknowledged by "&OK" by itself; a next line `cancel` closes it by its frame instead.
   Closed imported_facts_dialog(const ImportedFactsDialog& dialog) override;
   void open_window(const Window& window) override;
+
+  // Document windows: held in memory, shown in the transcript when they open and as they change.
+  WindowId create_window(const DocumentSpec& spec, WindowHandler handler) override {
+    return windows_.create(spec, std::move(handler));
+  }
+  void destroy_window(WindowId window) override { windows_.destroy(window); }
+  std::string window_title(WindowId window) const override { return windows_.title(window); }
+  void set_window_title(WindowId window, const std::string& title) override {
+    windows_.set_title(window, title);
+  }
+  void maximize_window(WindowId window) override { windows_.maximize(window); }
+  Size client_size(WindowId window) const override { return windows_.client_size(window); }
+  void add_control(WindowId window, const Control& control) override {
+    windows_.add_control(window, control);
+  }
+  bool has_control(WindowId window, int id) const override {
+    return windows_.has_control(window, id);
+  }
+  void move_control(WindowId window, int id, const Rect& rect) override {
+    windows_.move_control(window, id, rect);
+  }
+  void set_text(WindowId window, int id, const std::string& text) override {
+    windows_.set_text(window, id, text);
+  }
+  std::string text(WindowId window, int id) const override { return windows_.text(window, id); }
+  void list_clear(WindowId window, int id) override { windows_.list_clear(window, id); }
+  void list_append(WindowId window, int id, const std::vector<std::string>& entries) override {
+    windows_.list_append(window, id, entries);
+  }
+  std::optional<int> list_selected(WindowId window, int id) const override {
+    return windows_.list_selected(window, id);
+  }
+  std::string list_entry(WindowId window, int id, int index) const override {
+    return windows_.list_entry(window, id, index);
+  }
+  bool editor_command(WindowId window, int id, EditorCommand command) override {
+    return windows_.editor_command(window, id, command);
+  }
   bool open_document(const std::string& file) override;
   // Plays nothing: records the file and reports success.
   bool play_sound(const std::string& file) override;
@@ -64,6 +103,12 @@ class ScriptedPort : public Port {
   std::string module_path() const override { return "qorm_au_script"; }
 
   bool program_closed() const { return closed_; }
+  // Where window events run and where the menu commands a window leaves go (the task window).
+  void set_events(TaskEvents* events) { windows_.set_events(events); }
+  // A window line of the script (ScriptedWindows::is_action) on the active window.
+  void act(const ScriptLine& line) { windows_.act(line); }
+  // Writes what changed in the open windows since the transcript last showed them.
+  void report_windows() { windows_.report(); }
   // Writes the part of a pane line not yet ended by a line feed.
   void flush_pane();
   // Escapes line feeds and carriage returns so that one event stays on one line.
@@ -78,6 +123,8 @@ class ScriptedPort : public Port {
   // Takes an "end yes" / "end no" line for a dialog with an "End" button; false when none.
   bool take_end(const std::string& event);
   void record(const std::string& event, const std::string& answer);
+  // One transcript line, after the pending part of a pane line.
+  void write_line(const std::string& line);
 
   Script& script_;
   std::ostream& out_;
@@ -86,6 +133,7 @@ class ScriptedPort : public Port {
   std::set<int> enabled_;
   std::string pane_line_;
   int pending_end_ = 0;  // 1 or 2: how to answer the question that follows an "End" button
+  ScriptedWindows windows_{[this](const std::string& line) { write_line(line); }};
 };
 
 }  // namespace qorm::ui
