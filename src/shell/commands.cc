@@ -8,8 +8,10 @@
 #include "shell/help.h"
 #include "shell/inspection_commands.h"
 #include "shell/main_menu_option.h"
+#include "shell/rule_flattening.h"
 #include "store/attachment_bases.h"
 #include "ui/ids.h"
+#include "verification/rule_base_diagnosis.h"
 #include "windows/external_data_import.h"
 #include "windows/message_pane.h"
 
@@ -68,6 +70,11 @@ bool importing_askable_data(Session& s) {
   return true;
 }
 
+// The diagnosis commands of the rule base: options 6, 9 and 7 of the rule-base action.
+bool rule_base_diagnosis(Session& s, int option) {
+  return verification::rule_base_diagnosis(s, option).has_value();
+}
+
 bool about(Session& s) {
   dlg_about_dialog_Create(s);
   return true;
@@ -110,10 +117,14 @@ std::vector<Command> build() {
        .at_start = true,
        .run = [](Session& s) { return run_base_file_command(s, menu::kRuleBaseDeleting); }},
       {.id = menu::kDiagnosingExternalInconsistencies,
-       .caption = "Diagnosing external inconsistencies"},
+       .caption = "Diagnosing external inconsistencies",
+       .run = [](Session& s) { return rule_base_diagnosis(s, 6); }},
       {.id = menu::kDiagnosingInternalInconsistencies,
-       .caption = "Diagnosing interrnal inconsistencies"},
-      {.id = menu::kDiagnosingRedundancies, .caption = "Diagnosing redundancies"},
+       .caption = "Diagnosing interrnal inconsistencies",
+       .run = [](Session& s) { return rule_base_diagnosis(s, 9); }},
+      {.id = menu::kDiagnosingRedundancies,
+       .caption = "Diagnosing redundancies",
+       .run = [](Session& s) { return rule_base_diagnosis(s, 7); }},
       {.id = menu::kModelBaseLoading,
        .caption = "Model Base loading",
        .enables = {menu::kInspectingLinearModels, menu::kInspectingExtendedModels,
@@ -323,7 +334,9 @@ std::vector<Command> build() {
        .at_start = true},
       {.id = menu::kSoundSubdirectoryDeleting, .caption = "Sound Subdirectory deleting"},
       {.id = menu::kSoundFileDeleting, .caption = "Sound File deleting", .at_start = true},
-      {.id = menu::kFlatteningAChosenRule, .caption = "Flattening a chosen rule"},
+      {.id = menu::kFlatteningAChosenRule,
+       .caption = "Flattening a chosen rule",
+       .run = flattening_a_chosen_rule},
       {.id = menu::kFlatteningAllRules, .caption = "Flattening all rules"},
       {.id = menu::kTestingExclusionToOne,
        .caption = "Testing  rule conclusions for mutual exclusion to one"},

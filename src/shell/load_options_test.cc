@@ -25,6 +25,9 @@ class LoadOptions : public ::testing::Test {
   std::filesystem::path before_;
 };
 
+// The answers that decline the three tests a rule-base load offers.
+const std::string kTestsDeclined = "no\nno\nno\n";
+
 TEST_F(LoadOptions, AnyOtherOptionFailsWithoutEffect) {
   for (int option : {0, 6, 9, 12, 18}) {
     ScriptedSession t;
@@ -35,7 +38,7 @@ TEST_F(LoadOptions, AnyOtherOptionFailsWithoutEffect) {
 
 TEST_F(LoadOptions, AnEmptyRuleBaseLoadsWithoutRules) {
   dir_.write("RUcars.AUB", "");
-  ScriptedSession t("file RUcars.AUB\n");
+  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined);
   const std::optional<std::string> file = load_rule_base(t.s);
   ASSERT_TRUE(file);
   EXPECT_EQ(*file, (dir_.path() / "RUcars.AUB").string());
@@ -67,9 +70,30 @@ TEST_F(LoadOptions, DuplicateRuleNumbersLeaveTheBaseLoadedAndRefuseChaining) {
   EXPECT_EQ(t.transcript(), before);  // refused without a word
 }
 
+// A cycle through 24 levels of two rules each: more chains than the external test may follow.
+TEST_F(LoadOptions, AnExternalTestStoppedAtItsBudgetStopsTheLoadAndKeepsTheBase) {
+  std::string rules;
+  for (int i = 0; i < 24; ++i)
+    for (int k = 1; k <= 2; ++k)
+      rules += "rule(" + std::to_string(2 * i + k) + ",\"c" + std::to_string(i) + "\",[\"c" +
+               std::to_string(i + 1) + "\"],1,\"0.5\")\n";
+  rules += "rule(49,\"c24\",[\"c0\"],1,\"0.5\")\n";
+  dir_.write("RUcars.AUB", rules);
+  ScriptedSession t("file RUcars.AUB\nyes\n");
+  EXPECT_FALSE(load_rule_base(t.s));
+  EXPECT_EQ(t.s.store.rule.size(), 49u);
+  EXPECT_TRUE(t.s.verification.sprzecznosc_1z.empty());
+  const std::string seen = t.transcript();
+  EXPECT_NE(seen.find("The test for external inconsistencies of rule base RUcars.AUB has been "
+                      "stopped"),
+            std::string::npos)
+      << seen;
+  EXPECT_EQ(seen.find("title| qorm\n"), std::string::npos);
+}
+
 TEST_F(LoadOptions, ReloadingACorrectedFileAfterASyntaxErrorSucceeds) {
   dir_.write("RUcars.AUB", "rule(1,\"a\",[\"b\"] 1,\"0.5\")\n");
-  ScriptedSession t("file RUcars.AUB\nfile RUcars.AUB\n");
+  ScriptedSession t("file RUcars.AUB\nfile RUcars.AUB\n" + kTestsDeclined);
   EXPECT_FALSE(load_rule_base(t.s));
   EXPECT_TRUE(store::holds(t.s.store.blad, "error"));
   EXPECT_TRUE(t.s.store.jestem_tu.empty());
@@ -95,7 +119,7 @@ void load_cars(testing::TempDir& dir, ScriptedSession& t) {
 }
 
 TEST_F(LoadOptions, ALoadMarkLeftBehindEndsACancelledLoadAsAReadingError) {
-  ScriptedSession t("file RUcars.AUB\nfile\nfile\n");
+  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined + "file\nfile\n");
   load_cars(dir_, t);
   EXPECT_EQ(load_advice_base(t.s), "");  // cancelled: nothing to report
   t.s.store.jestem_tu.add(facts::Str{"YES"});
@@ -106,7 +130,7 @@ TEST_F(LoadOptions, ALoadMarkLeftBehindEndsACancelledLoadAsAReadingError) {
 
 TEST_F(LoadOptions, AFurtherBaseOfAnotherKnowledgeBaseIsNotRead) {
   dir_.write("ECother.AUB", "constraint(1,[\"b\",\"nb\"])\n");
-  ScriptedSession t("file RUcars.AUB\nfile ECother.AUB\n");
+  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined + "file ECother.AUB\n");
   load_cars(dir_, t);
   EXPECT_EQ(load_constraint_base(t.s), "");
   EXPECT_TRUE(t.s.store.constraint.empty());
@@ -115,7 +139,7 @@ TEST_F(LoadOptions, AFurtherBaseOfAnotherKnowledgeBaseIsNotRead) {
 
 TEST_F(LoadOptions, ASecondModelBaseLeavesNothingOfTheFirst) {
   dir_.write("MOcars.AUB", "model_b(1,\"No condition\",\"watts\",\"volts\",\"*\",\"amps\",1,\"1\")\n");
-  ScriptedSession t("file RUcars.AUB\nfile MOcars.AUB\n");
+  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined + "file MOcars.AUB\n");
   load_cars(dir_, t);
   t.s.store.exclusive_models.add(facts::exclusive_models{{"x", "y"}});
   t.s.verification.sprzecznosc_mr.add(facts::Str{"YES"});
@@ -135,12 +159,12 @@ TEST_F(LoadOptions, BinaryFilesOfEveryKindAreRefusedAndTheShellStaysUsable) {
                {"UCcars.AUB", load_uncertain_constraint_base},
                {"ADcars.AUB", load_advice_base}, {"GRcars.AUB", load_graphics_base},
                {"SOcars.AUB", load_sound_base}};
-  std::string answers = "file RUcars.AUB\n";
+  std::string answers = "file RUcars.AUB\n" + kTestsDeclined;
   for (const auto& k : kinds) {
     dir_.write(k.file, bytes);
     answers += std::string("file ") + k.file + "\n";
   }
-  ScriptedSession t(answers + "file RUbinary.AUB\nfile RUcars.AUB\n");
+  ScriptedSession t(answers + "file RUbinary.AUB\nfile RUcars.AUB\n" + kTestsDeclined);
   load_cars(dir_, t);
   for (const auto& k : kinds) EXPECT_FALSE(k.load(t.s)) << k.file;
   dir_.write("RUbinary.AUB", bytes);

@@ -24,7 +24,10 @@
 #include "validation/tautological_models.h"
 #include "validation/unique_numbers.h"
 #include "verification/clearing.h"
-#include "verification/verdicts.h"
+#include "verification/external_inconsistency.h"
+#include "verification/flattenings.h"
+#include "verification/internal_inconsistency.h"
+#include "verification/redundancy.h"
 
 namespace qorm::shell {
 namespace {
@@ -78,9 +81,11 @@ const FallbackTexts kReadError{
     "Base',\nchoose option 'Rule Base Editing', \nchoose faulty base and remove empty "
     "lines.,\nwhich are often found at the end of the base.."};
 
-// Ends without a load and without a report, unless a verdict that blocks chaining is recorded.
+// Ends without a load and without a report, unless a verdict that blocks chaining is recorded
+// or a test was stopped at its budget (which blocks the load as a finding does).
 Outcome silent_alternative(Session& s) {
-  if (store::holds(s.verification.sprzecznosc_1z, "YES") || store::holds(s.validation.rozne_numery, "NO"))
+  if (store::holds(s.verification.sprzecznosc_1z, "YES") ||
+      store::holds(s.validation.rozne_numery, "NO") || !s.verification.stopped_test.empty())
     return fail_option();
   s.port.set_title("qorm");
   return done("");
@@ -171,6 +176,9 @@ void reset_for_rule_base(Session& s) {
   constraints::kasowanie_regula_splaszczona_n2pp(s);
   constraints::kasowanie_zbadany_wniosek_p(s);
   constraints::kasowanie_zbadany_wniosek_pp(s);
+
+  verification::clear_stopped_tests(s);
+  verification::clear_flattenings(s);
 }
 
 std::optional<std::string> load_rule_base(Session& s) {

@@ -118,7 +118,7 @@ TEST(RuleBaseClearing, DeletingUnloadsTheBaseButKeepsItsPathAndLists) {
   EXPECT_FALSE(dzialanie_w_bazie_regul(t.s, 1));  // no rule is left to inspect
 }
 
-TEST(RuleBaseOptions, ReportsWithoutTheirFindingsAndUnknownOptionsFailSilently) {
+TEST(RuleBaseOptions, UnknownOptionsFailSilently) {
   TestSession t;
   load_names(t.s, "/kb/RUCAR.AUB");
   t.s.store.rule.add({1, "a", {"b"}, 1, "1"});

@@ -13,7 +13,10 @@ void remove_yes(FactTable<facts::Str>& flag) {
 }  // namespace
 
 void kasowanie_rozszerzenie(Session& s) { s.verification.rozszerzenie.clear(); }
-void kasowanie_sprzecz_1z(Session& s) { s.verification.sprzecznosc_1z.clear(); }
+void kasowanie_sprzecz_1z(Session& s) {
+  s.verification.sprzecznosc_1z.clear();
+  s.verification.reguly_sprzeczne.clear();
+}
 void kasowanie_sprzecz_1w(Session& s) {
   s.verification.sprzecznosc_1_w.clear();
   s.verification.sprzecznosc_1w.clear();
@@ -38,5 +41,7 @@ void kasowanie_modeli_i_regul_sprzecznych(Session& s) {
   s.verification.modele_i_reguly_sprzeczne.clear();
   s.verification.sprzecznosc_mr.clear();
 }
+
+void clear_stopped_tests(Session& s) { s.verification.stopped_test.clear(); }
 
 }  // namespace qorm::verification

@@ -1,12 +1,26 @@
 // The fact tables of the rule- and model-base verification: verdicts, findings, working tables.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "store/bases.h"
 #include "store/fact_table.h"
+#include "verification/flattening.h"
+#include "verification/rule_index.h"
 
 namespace qorm::facts {
+
+// An external-inconsistency finding: the rule the search started from, the rule whose
+// conditions hold the finding, and the chain of rules from that rule back to the root.
+struct reguly_sprzeczne {
+  int root = 0;
+  int rule = 0;
+  Ints chain;
+};
 
 // A rule flattened down to askable conditions, with the numbers of the rules used on the way.
 struct regula_splaszczona {
@@ -59,16 +73,43 @@ struct modele_i_reguly_sprzeczne {
 
 namespace qorm::verification {
 
+// The flattenings of one rule, all of them, and whether the last could not end.
+struct RuleFlattenings {
+  std::vector<Flattening> all;
+  bool cut = false;
+};
+
+// The flattenings of the loaded rule base, each rule's made at most once and then shared by
+// every test that needs them. With `sharing` off every request flattens afresh (to measure what
+// the sharing saves).
+struct FlatteningCache {
+  RuleIndex index;
+  std::vector<std::optional<RuleFlattenings>> rules;  // by the rule's position in `rule`
+  bool sharing = true;
+  // How many flattenings were made rather than replayed since the rule base was loaded: what
+  // the sharing saves shows here.
+  std::uint64_t made = 0;
+};
+
 struct Tables {
   // Rule base: "YES"/"NO" verdicts and the findings behind them.
   FactTable<facts::Str> sprzecznosc_1z;  // external inconsistency
-  FactTable<facts::Str> rozszerzenie;    // the rule-base file name after the knowledge-base name
+  FactTable<facts::reguly_sprzeczne> reguly_sprzeczne;
+  FactTable<facts::Str> rozszerzenie;  // the rule-base file name after the knowledge-base name
   FactTable<facts::regula_splaszczona_1w> regula_splaszczona_1w;
   FactTable<facts::sprzecznosc_1w> sprzecznosc_1w;
   FactTable<facts::Str> sprzecznosc_1_w;  // internal inconsistency
   FactTable<facts::para_splaszczona_n1> para_splaszczona_n1;
   FactTable<facts::reguly_nadmiarowe_n1> reguly_nadmiarowe_n1;
   FactTable<facts::Str> jest_nadmiar;
+
+  // The text accumulator in which the diagnostic reports assemble the texts of their notes.
+  FactTable<facts::Str> tekst;
+  // The tests stopped at their work budget since the rule base was loaded, by name: a stopped
+  // test blocks the load sequence as a finding does.
+  FactTable<facts::Str> stopped_test;
+  // The flattenings of the rules, cleared when a rule base is loaded.
+  FlatteningCache flattenings;
 
   // Model base, and models with rules.
   FactTable<facts::model_arytmetyczny_sprzeczny> model_arytmetyczny_sprzeczny;

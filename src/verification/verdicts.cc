@@ -3,9 +3,6 @@
 
 namespace qorm::verification {
 
-bool testuj_sprzecznosc_1z(Session&) { return true; }
-bool testuj_sprzecznosc_1w(Session&) { return true; }
-bool testuj_nadmiar_p(Session&) { return true; }
 bool informuj_sprzecznosc_mz(Session&) { return true; }
 bool informuj_sprzecznosc_mr(Session&) { return true; }
 

@@ -97,7 +97,8 @@ void BackwardConsultationTest::a_consultation_runs_from_the_menu_to_the_saved_re
 
   Desktop d;
   {
-    Modals m(std::vector<Modals::Step>(2, [&](QWidget* w) { user.answer(w); }));
+    // The file, the note of the load, and the three tests of the rule base, declined.
+    Modals m(std::vector<Modals::Step>(5, [&](QWidget* w) { user.answer(w); }));
     d.window.action(10067)->trigger();
     QVERIFY(m.done());
   }

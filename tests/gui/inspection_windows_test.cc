@@ -100,9 +100,12 @@ struct Loaded {
     load(10106, QStringLiteral("UCCAR.AUB"), 2);
   }
   ~Loaded() { std::filesystem::current_path(before); }
+  // The file, then `notes` notes; the rule base's three tests are declined.
   void load(int id, const QString& name, int notes) {
     std::vector<Modals::Step> steps{file(name)};
     for (int i = 0; i < notes; ++i) steps.push_back(ok());
+    if (id == 10067)
+      for (int test = 0; test < 3; ++test) steps.push_back(button(QStringLiteral("No")));
     Modals m(steps);
     d.window.action(id)->trigger();
     QVERIFY2(m.done(), qPrintable(name));

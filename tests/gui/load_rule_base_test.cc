@@ -36,7 +36,11 @@ void LoadRuleBaseTest::the_menu_loads_the_bundled_rule_base() {
             [&](QWidget* w) {
               note = w->windowTitle();
               qobject_cast<QDialog*>(w)->accept();
-            }});
+            },
+            // The external, internal and redundancy tests, declined.
+            [](QWidget* w) { click_text(w, QStringLiteral("No")); },
+            [](QWidget* w) { click_text(w, QStringLiteral("No")); },
+            [](QWidget* w) { click_text(w, QStringLiteral("No")); }});
   QVERIFY(d.window.action(10067)->isEnabled());
   QVERIFY(!d.window.action(10080)->isEnabled());
   d.window.action(10067)->trigger();

@@ -1,0 +1,109 @@
+// The three load-time tests of the rule base on generated bases of growing size, each with its
+// flattenings made, findings, time and the peak memory, with the flattenings shared between the
+// tests and made afresh for every request.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "peak_memory.h"
+#include "store/askable_conditions.h"
+#include "store/fact_file.h"
+#include "store/lists.h"
+#include "store/report.h"
+#include "store/sections.h"
+#include "ui/scripted/scripted_port.h"
+#include "verification/external_inconsistency.h"
+#include "verification/internal_inconsistency.h"
+#include "verification/redundancy.h"
+#include "verification/session.h"
+#include "verification_kb.h"
+
+namespace qorm::bench {
+namespace {
+
+// A session holding the loaded rule base with its askable conditions, as the tests find it.
+struct Loaded {
+  explicit Loaded(const std::string& rules)
+      : script(ui::Script::parse("")), port(script, out), s(port) {
+    port.pane_open();
+    store::kasowanie_tekst_raportu(s);
+    store::LoadError error;
+    if (!store::load_section_text(store::rule_base_section(s.store), rules, error))
+      throw std::runtime_error("generated rule base does not load");
+    s.store.nazwa_re.add({"RUBENCH.AUB"});
+    const facts::Strings askable = store::wyznacz_warunki_dopytywalne(s);
+    store::pamietaj_liste_dopytywalnych(s, askable);
+    store::pamietaj_warunki_dopytywalne(s, askable);
+  }
+  std::ostringstream out;
+  ui::Script script;
+  ui::ScriptedPort port;
+  verification::Session s;
+};
+
+// Runs one test and records its time, the flattenings it made, its findings, the peak memory of
+// the process after it, and whether it was stopped at its work budget.
+template <class Test, class Findings>
+void measure(benchmark::State& state, verification::Session& s, const char* name, Test test,
+             Findings findings) {
+  const std::uint64_t made = s.verification.flattenings.made;
+  const auto start = std::chrono::steady_clock::now();
+  verification::WorkBudget budget;
+  test(budget);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  const std::string prefix(name);
+  state.counters[prefix + "_ms"] = took.count();
+  state.counters[prefix + "_flattenings"] =
+      static_cast<double>(s.verification.flattenings.made - made);
+  state.counters[prefix + "_findings"] = static_cast<double>(findings());
+  state.counters[prefix + "_peak_MiB"] = peak_rss_mib();
+  state.counters[prefix + "_stopped"] = budget.spent() ? 1 : 0;
+}
+
+// Arguments: the number of rules, and 1 to share the flattenings between the tests or 0 to make
+// them afresh for every request.
+void BM_VerificationTests(benchmark::State& state) {
+  const std::string rules =
+      generate_verification_rule_base({.rules = static_cast<int>(state.range(0)), .depth = 5});
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(rules);
+    verification::Session& s = loaded->s;
+    s.verification.flattenings.sharing = state.range(1) != 0;
+    state.ResumeTiming();
+    measure(
+        state, s, "external",
+        [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_1z(s, b); },
+        [&] { return s.verification.reguly_sprzeczne.size(); });
+    measure(
+        state, s, "internal",
+        [&](verification::WorkBudget& b) { verification::wyznacz_sprzecznosc_1w(s, b); },
+        [&] { return s.verification.sprzecznosc_1w.size(); });
+    measure(
+        state, s, "redundancy",
+        [&](verification::WorkBudget& b) {
+          bool stopped = false;
+          verification::wyznacz_nadmiar_p(s, b, stopped);
+        },
+        [&] { return s.verification.reguly_nadmiarowe_n1.size(); });
+    state.PauseTiming();
+    state.counters["rules"] = static_cast<double>(s.store.rule.size());
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_VerificationTests)
+    ->ArgNames({"rules", "shared"})
+    ->Args({1'000, 1})
+    ->Args({1'000, 0})
+    ->Args({3'000, 1})
+    ->Args({3'000, 0})
+    ->Args({10'000, 1})
+    ->Args({10'000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qorm::bench

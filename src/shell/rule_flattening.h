@@ -1,0 +1,24 @@
+// "Flattening a chosen rule" (10151): the rule picked in dialog 10005, then each of its
+// flattened versions in turn.
+#pragma once
+
+#include <optional>
+
+#include "shell/session.h"
+#include "store/bases.h"
+
+namespace qorm::shell {
+
+// `tryb_splaszczenia_1`: the lines of dialog 10005, one per rule (its number, two blanks, its
+// conclusion), without repeats, sorted; nullopt while the rule base is externally inconsistent.
+std::optional<facts::Strings> tryb_splaszczenia_1(Session& s);
+
+// `dalej`: shows the flattened versions of the rule whose number the dialog left in `tok`, one
+// question box each, until the user answers No or none is left; always leaves `tok` empty.
+void dalej(Session& s);
+
+// The command: the dialog, then `dalej`; fails, showing nothing, while the rule base is
+// externally inconsistent.
+bool flattening_a_chosen_rule(Session& s);
+
+}  // namespace qorm::shell

@@ -1,0 +1,30 @@
+// The flattenings of the loaded rules, shared by every test and command that needs them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "verification/session.h"
+#include "verification/splaszcz.h"
+
+namespace qorm::verification {
+
+// The index of the loaded rule base: rebuilt, and the shared flattenings dropped, when the
+// rules or the askable conditions have changed since it was built. Positions of rules in the
+// index are their positions in the `rule` table.
+RuleIndex& current_index(Session& s);
+
+// Visits the flattenings of the rule at `position`, in the order splaszcz yields them. The
+// first run that sees them all keeps them, and every later request of this load replays them at
+// the cost of one budget unit each: the results and their order are those of a fresh flattening.
+// A run the visitor stops, or that the budget ends, keeps nothing.
+FlatteningEnd flatten_rule(Session& s, std::size_t position, WorkBudget& budget,
+                           const FlatteningVisitor& visit);
+
+// Drops the index and the shared flattenings; the rule-base load calls it with its clearing.
+void clear_flattenings(Session& s);
+
+// The names of `ids` as text, in order.
+facts::Strings texts(const RuleIndex& index, const std::vector<NameId>& ids);
+
+}  // namespace qorm::verification

@@ -1,0 +1,184 @@
+// Flattening and the external walk against plain recursive transcriptions of their rules, on
+// many small random rule bases: the indexed, iterative and pruned versions must give the same
+// results in the same order.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "store/lists.h"
+#include "verification/external_inconsistency.h"
+#include "verification/flattenings.h"
+#include "verification/verification_test_base.h"
+
+namespace qorm::verification {
+namespace {
+
+using Strings = facts::Strings;
+
+bool begins_with_n(const std::string& s) { return !s.empty() && s[0] == 'n'; }
+
+// Flattening as the rules read, on strings, by recursion; stops at the first pass that repeats a
+// list of its flattening or that goes beyond the pass limit, as the producer does.
+class ReferenceFlattening {
+ public:
+  ReferenceFlattening(const std::vector<TestRule>& rules, const Strings& askable)
+      : rules_(rules), askable_(askable) {}
+
+  // Each flattening as "flat/used"; "cut" last when one could not end.
+  std::vector<std::string> all(const Strings& conditions) {
+    out_.clear();
+    std::vector<Strings> path{conditions};
+    pass(conditions, 0, {}, {}, path);
+    return out_;
+  }
+
+ private:
+  int askable_count(const std::string& name) const {
+    return static_cast<int>(std::count(askable_.begin(), askable_.end(), name));
+  }
+  int askable_t(const std::string& w) const {
+    return askable_count(w) + (begins_with_n(w) ? askable_count(w.substr(1)) : 0);
+  }
+  bool not_askable(const Strings& list) const {
+    for (const std::string& e : list)
+      if (begins_with_n(e) ? askable_t(e.substr(1)) == 0 : askable_count(e) == 0) return true;
+    return false;
+  }
+  std::vector<std::pair<int, Strings>> alternatives(const std::string& w) const {
+    std::vector<std::pair<int, Strings>> alts;
+    if (begins_with_n(w)) {
+      for (const TestRule& r : rules_)
+        if (r.conclusion == w.substr(1))
+          for (auto c = r.conditions.rbegin(); c != r.conditions.rend(); ++c)
+            alts.push_back({r.no, {store::negacja(*c)}});
+    } else {
+      for (const TestRule& r : rules_)
+        if (r.conclusion == w) alts.push_back({r.no, r.conditions});
+    }
+    for (int k = askable_t(w); k > 0; --k) alts.push_back({0, {w}});
+    return alts;
+  }
+
+  // Returns false to stop everything (after a cut).
+  bool pass(const Strings& list, std::size_t i, std::vector<Strings> expansions,
+            facts::Ints gathered, std::vector<Strings>& path) {
+    if (i == list.size()) {
+      std::vector<Strings> last_first(expansions.rbegin(), expansions.rend());
+      const Strings next = store::redukuj(store::usuniecie_list_wewnetrznych(last_first));
+      if (!not_askable(next)) {
+        std::string text;
+        for (const std::string& e : next) text += e + ",";
+        text += "/";
+        for (int n : store::redukuj(gathered)) text += std::to_string(n) + ",";
+        out_.push_back(text);
+        return true;
+      }
+      bool expandable = true;
+      for (const std::string& e : next) expandable = expandable && !alternatives(e).empty();
+      if (!expandable) return true;
+      if (path.size() >= rules_.size() + 1 ||
+          std::find(path.begin(), path.end(), next) != path.end()) {
+        out_.push_back("cut");
+        return false;
+      }
+      path.push_back(next);
+      const bool go_on = pass(next, 0, {}, gathered, path);
+      path.pop_back();
+      return go_on;
+    }
+    for (const auto& [number, expansion] : alternatives(list[i])) {
+      std::vector<Strings> e = expansions;
+      e.push_back(expansion);
+      facts::Ints g = gathered;
+      g.insert(g.begin(), number);
+      if (!pass(list, i + 1, e, g, path)) return false;
+    }
+    return true;
+  }
+
+  const std::vector<TestRule>& rules_;
+  const Strings& askable_;
+  std::vector<std::string> out_;
+};
+
+// The external walk as the rules read, on strings, by recursion.
+void reference_walk(const std::vector<TestRule>& rules, int root, const std::string& target,
+                    const Strings& conditions, facts::Ints chain, Strings visited,
+                    std::vector<std::string>& out) {
+  for (const std::string& w : conditions) {
+    std::string c;
+    for (int n : chain) c += std::to_string(n) + ",";
+    if (store::negacja(w, target)) out.push_back(std::to_string(root) + "/" + c);
+    if (w == target) out.push_back(std::to_string(root) + "/" + c);
+    const std::string name = begins_with_n(w) ? w.substr(1) : w;
+    const std::string new_target = begins_with_n(w) ? store::negacja(target) : target;
+    if (store::element<std::string>(name, visited)) continue;
+    for (const TestRule& r : rules) {
+      if (r.conclusion != name) continue;
+      facts::Ints longer{r.no};
+      longer.insert(longer.end(), chain.begin(), chain.end());
+      Strings seen{name};
+      seen.insert(seen.end(), visited.begin(), visited.end());
+      reference_walk(rules, root, new_target, r.conditions, longer, seen, out);
+    }
+  }
+}
+
+std::vector<TestRule> random_rules(std::mt19937& random) {
+  static const char* const kNames[] = {"a", "b", "c", "d", "na", "nb", "nc", "x", "nx", "nna"};
+  std::vector<TestRule> rules;
+  const int count = 1 + static_cast<int>(random() % 6);
+  for (int i = 0; i < count; ++i) {
+    TestRule r{.no = 1 + static_cast<int>(random() % 6),
+               .conclusion = kNames[random() % 4],
+               .conditions = {}};
+    const int conditions = static_cast<int>(random() % 4);
+    for (int k = 0; k < conditions; ++k) r.conditions.push_back(kNames[random() % 10]);
+    rules.push_back(r);
+  }
+  return rules;
+}
+
+TEST(Reference, FlatteningAndExternalWalkAgreeOnRandomBases) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 3'000; ++round) {
+    const std::vector<TestRule> rules = random_rules(random);
+    RuleBaseSession t(rules);
+    const Strings askable = t.s.store.lista_warunkow_dopytywalnych.first()->items;
+    ReferenceFlattening reference(rules, askable);
+    RuleIndex& index = current_index(t.s);
+    for (std::size_t p = 0; p < rules.size(); ++p) {
+      std::vector<std::string> seen;
+      WorkBudget budget;
+      const FlatteningEnd end =
+          splaszcz(index, index.rules[p].conditions, budget, [&](const Flattening& f) {
+            std::string text;
+            for (const std::string& e : texts(index, f.flat)) text += e + ",";
+            text += "/";
+            for (int n : f.used) text += std::to_string(n) + ",";
+            seen.push_back(text);
+            return false;
+          });
+      if (end == FlatteningEnd::kCut) seen.push_back("cut");
+      ASSERT_EQ(seen, reference.all(rules[p].conditions)) << "round " << round << " rule " << p;
+    }
+
+    std::vector<std::string> expected;
+    for (const TestRule& r : rules)
+      reference_walk(rules, r.no, r.conclusion, r.conditions, {r.no}, {r.conclusion}, expected);
+    WorkBudget budget;
+    ASSERT_TRUE(badaj_sprzecznosc_1z(t.s, budget));
+    std::vector<std::string> found;
+    t.s.verification.reguly_sprzeczne.walk([&](const facts::reguly_sprzeczne& f) {
+      std::string c;
+      for (int n : f.chain) c += std::to_string(n) + ",";
+      EXPECT_EQ(f.rule, f.chain.front());
+      found.push_back(std::to_string(f.root) + "/" + c);
+    });
+    ASSERT_EQ(found, expected) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace qorm::verification

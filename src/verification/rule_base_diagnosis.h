@@ -1,0 +1,16 @@
+// The diagnosis options of the rule-base action, which the diagnosis commands run.
+#pragma once
+
+#include <optional>
+
+#include "store/action_result.h"
+#include "verification/session.h"
+
+namespace qorm::verification {
+
+// Option 6 writes the external-inconsistency report, option 9 the internal-inconsistency report
+// and option 7, while a redundant pair is stored, the redundancy report. The result of an option
+// whose report succeeded; nullopt when it failed, and for any other option.
+std::optional<store::ActionResult> rule_base_diagnosis(Session& s, int option);
+
+}  // namespace qorm::verification

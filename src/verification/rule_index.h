@@ -1,0 +1,103 @@
+// RuleIndex: the rule base as flattening and the verification searches see it, names interned.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "store/bases.h"
+#include "store/fact_table.h"
+#include "store/tables.h"
+#include "verification/name_marks.h"
+
+namespace qorm::verification {
+
+// A condition or conclusion name as a small integer, valid within one index.
+using NameId = int;
+
+// One alternative of a condition in flattening: the rule number (0 for a condition kept because
+// it is askable) and the names the condition is replaced by.
+struct Alternative {
+  int number = 0;
+  const NameId* expansion = nullptr;
+  std::size_t size = 0;
+  int rule_class = 0;  // `number` as a dense class: 0 for 0, equal numbers share a class
+};
+
+struct NameInfo {
+  std::string text;
+  NameId self = 0;
+  NameId negation = 0;  // the name without its leading "n", or "n" followed by it
+  NameId rest = -1;     // the name without its leading "n"; -1 when it does not begin with one
+  NameId key = 0;       // the name without all its leading "n"s: equal for a name and its negation
+  int askable = 0;      // how many `dopytywalny` facts hold the name
+  bool askable_at_end = false;            // whether flattening may stop at this name
+  std::vector<int> rules;                 // positions of the rules that conclude the name, in order
+  std::vector<Alternative> alternatives;  // in the order flattening tries them
+};
+
+struct IndexedRule {
+  int no = 0;
+  NameId conclusion = 0;
+  std::vector<NameId> conditions;
+  std::vector<NameId> negated_conditions;  // each condition negated, the last condition first
+  int rule_class = 0;
+};
+
+// Built from the `rule` and `dopytywalny` tables as they stand; the pointers inside the
+// alternatives point into the index itself, which therefore is never copied, only rebuilt.
+struct RuleIndex {
+  RuleIndex() = default;
+  RuleIndex(const RuleIndex&) = delete;
+  RuleIndex& operator=(const RuleIndex&) = delete;
+
+  std::vector<NameInfo> names;
+  std::unordered_map<std::string, NameId> ids;
+  std::vector<IndexedRule> rules;
+  int rule_classes = 1;
+
+  // The sizes of the two tables when the index was built: both only ever change all at once,
+  // when a rule base is loaded or unloaded, so a size that differs tells of a change.
+  bool built = false;
+  std::size_t rule_facts = 0;
+  std::size_t askable_facts = 0;
+
+  // Sets of marks as large as the names and the rule classes, for the flattening runs under way
+  // (they nest); kept with the index because they are sized by it.
+  std::vector<std::unique_ptr<NameMarks>> spare_marks;
+  std::size_t marks_size() const {
+    return std::max(names.size(), static_cast<std::size_t>(rule_classes));
+  }
+
+  void clear() {
+    names.clear();
+    ids.clear();
+    rules.clear();
+    rule_classes = 1;
+    built = false;
+    rule_facts = 0;
+    askable_facts = 0;
+    spare_marks.clear();
+  }
+
+  // The id of `text`, or -1 when no rule names it.
+  NameId find(const std::string& text) const {
+    const auto it = ids.find(text);
+    return it == ids.end() ? -1 : it->second;
+  }
+  const std::string& text(NameId id) const { return names[static_cast<std::size_t>(id)].text; }
+  const NameInfo& name(NameId id) const { return names[static_cast<std::size_t>(id)]; }
+};
+
+using RuleTable = decltype(store::Tables::rule);
+
+// Rebuilds `index` from the rules and the askable conditions.
+void build_rule_index(RuleIndex& index, RuleTable& rules, FactTable<facts::Str>& dopytywalny);
+
+// Whether `index` was built from the tables as they stand now.
+bool index_is_current(const RuleIndex& index, const RuleTable& rules,
+                      const FactTable<facts::Str>& dopytywalny);
+
+}  // namespace qorm::verification

@@ -1,0 +1,23 @@
+// What a verification test tells the user when it cannot go on as usual: a rule whose
+// flattening does not end, and a test stopped at its work budget.
+#pragma once
+
+#include <string>
+
+#include "verification/session.h"
+
+namespace qorm::verification {
+
+// Names rule `no` in the message window as one that cannot be flattened; the caller goes on
+// without it.
+void report_unflattenable_rule(Session& s, int no);
+
+// Tells, in the message window and a note, that `work` (such as "The test for redundancies")
+// was stopped at its work budget and how to make the rule base smaller. The rule base stays
+// loaded.
+void report_stopped(Session& s, const std::string& work);
+
+// report_stopped for a load-time test, which is then recorded in `stopped_test`.
+void report_stopped_test(Session& s, const std::string& test);
+
+}  // namespace qorm::verification
