@@ -37,8 +37,10 @@ std::filesystem::path write_chain(int models) {
 void consult(benchmark::State& state, const std::string& chaining) {
   const int models = static_cast<int>(state.range(0));
   const std::filesystem::path dir = write_chain(models);
+  // The three tests offered on loading the rule base are declined.
   const std::string load = "menu 10067\nfile " + (dir / "RUchain.AUB").string() +
-                           "\nmenu 10080\nfile " + (dir / "MOchain.AUB").string() + "\n";
+                           "\nno\nno\nno\nmenu 10080\nfile " + (dir / "MOchain.AUB").string() +
+                           "\n";
   for (auto _ : state) {
     ui::Script script = ui::Script::parse(load + chaining);
     std::ostream discard(nullptr);
