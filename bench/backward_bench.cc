@@ -5,18 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "backward/goal_evaluation.h"
 #include "kb_generator.h"
 #include "peak_memory.h"
 #include "shell/session.h"
-#include "store/askable_conditions.h"
-#include "store/fact_file.h"
-#include "store/lists.h"
 #include "store/report.h"
-#include "store/sections.h"
+#include "testing/knowledge_base.h"
 #include "ui/scripted/scripted_port.h"
 
 namespace qorm::bench {
@@ -41,12 +37,7 @@ struct Consultation {
         s(port) {
     port.pane_open();
     store::kasowanie_tekst_raportu(s);
-    store::LoadError error;
-    if (!store::load_section_text(store::rule_base_section(s.store), rules, error))
-      throw std::runtime_error("generated rule base does not load");
-    const facts::Strings askable = store::wyznacz_warunki_dopytywalne(s);
-    store::pamietaj_liste_dopytywalnych(s, askable);
-    store::pamietaj_warunki_dopytywalne(s, askable);
+    testing::load_rule_base_text(s, rules);
     s.inference.wypadkowa_prbd.add({"No condition", 1.0});
     backward::evaluate_go_ahead_conditions_backwards(s);
   }

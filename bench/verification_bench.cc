@@ -1,6 +1,7 @@
 // The three load-time tests of the rule base on generated bases of growing size, each with its
 // flattenings made, findings, time and the peak memory, with the flattenings shared between the
-// tests and made afresh for every request.
+// tests and made afresh for every request; and the two tests of a generated model base beside a
+// generated rule base.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,9 +18,12 @@
 #include "ui/scripted/scripted_port.h"
 #include "verification/external_inconsistency.h"
 #include "verification/internal_inconsistency.h"
+#include "verification/joint_models_rules.h"
+#include "verification/model_inconsistency.h"
 #include "verification/redundancy.h"
 #include "verification/session.h"
 #include "verification_kb.h"
+#include "verification_model_kb.h"
 
 namespace qorm::bench {
 namespace {
@@ -103,6 +107,54 @@ BENCHMARK(BM_VerificationTests)
     ->Args({3'000, 0})
     ->Args({10'000, 1})
     ->Args({10'000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// Arguments: the number of models and the number of rules. Both model tests together, as the
+// model-base load runs them, are the figure to watch ("models_ms"); each is recorded too.
+void BM_ModelTests(benchmark::State& state) {
+  const VerificationShape rule_shape{.rules = static_cast<int>(state.range(1)), .depth = 5};
+  const std::string rules = generate_verification_rule_base(rule_shape);
+  const std::string models = generate_verification_model_base(
+      {.models = static_cast<int>(state.range(0))}, rule_shape);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(rules);
+    verification::Session& s = loaded->s;
+    store::LoadError error;
+    if (!store::load_section_text(store::model_base_section(s.store), models, error))
+      throw std::runtime_error("generated model base does not load");
+    s.store.nazwa_mo.add({"MOBENCH.AUB"});
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    measure(
+        state, s, "model_base",
+        [&](verification::WorkBudget& b) { verification::test_model_base(s, b); },
+        [&] {
+          return s.verification.model_arytmetyczny_sprzeczny.size() +
+                 s.verification.model_arytmetyczny_sprzeczny_gleboko.size() +
+                 s.verification.model_relacyjny_sprzeczny.size() +
+                 s.verification.relational_model_cycle.size();
+        });
+    measure(
+        state, s, "joint",
+        [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_mr(s, b); },
+        [&] { return s.verification.modele_i_reguly_sprzeczne.size(); });
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - start;
+    state.counters["models_ms"] = took.count();
+    state.PauseTiming();
+    state.counters["models"] = static_cast<double>(
+        s.store.model_b.size() + s.store.model_e.size() + s.store.model_lin.size() +
+        s.store.model_poly.size());
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ModelTests)
+    ->ArgNames({"models", "rules"})
+    ->Args({1'000, 1'000})
+    ->Args({3'000, 3'000})
+    ->Args({10'000, 10'000})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,4 +18,20 @@ void kasowanie_regula_splaszczona_n2pp(Session& s) {
 void kasowanie_zbadany_wniosek_p(Session& s) { s.constraints.zbadany_wniosek_p.clear(); }
 void kasowanie_zbadany_wniosek_pp(Session& s) { s.constraints.zbadany_wniosek_pp.clear(); }
 
+void clear_exact_base_findings(Session& s) {
+  kasowanie_sprzecz_2(s);
+  kasowanie_regula_splaszczona_s2p(s);
+  kasowanie_nadmiar_2p(s);
+  kasowanie_regula_splaszczona_n2p(s);
+  kasowanie_zbadany_wniosek_p(s);
+}
+
+void clear_uncertain_base_findings(Session& s) {
+  kasowanie_sprzecz_2p(s);
+  kasowanie_regula_splaszczona_s2pp(s);
+  kasowanie_nadmiar_2pp(s);
+  kasowanie_regula_splaszczona_n2pp(s);
+  kasowanie_zbadany_wniosek_pp(s);
+}
+
 }  // namespace qorm::constraints

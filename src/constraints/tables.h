@@ -2,10 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "store/bases.h"
 #include "store/fact_table.h"
-#include "verification/tables.h"
 
 namespace qorm::facts {
 
@@ -16,12 +16,32 @@ struct sprzecznosc_2 {
 };
 using sprzecznosc_2p = sprzecznosc_2;
 
+// The flattening behind such a finding, kept for the report with the constraint it meets, so
+// that a rule meeting two constraints is shown under each with the flattenings that meet it.
+// `used`: the rules used, in the order of first use; empty when the rule's own conditions are
+// askable (a direct inconsistency).
+struct regula_splaszczona_s2 {
+  int rule_no = 0;
+  int constraint_no = 0;
+  std::string conclusion;
+  Strings conditions;
+  Ints used;
+};
+
 // A group of rules suspected of joint redundancy with one constraint; the i-th rule number and
 // the i-th condition list belong together.
 struct reguly_nadmiarowe_n2 {
   Ints rule_numbers;
   int constraint_no = 0;
   std::vector<Strings> conditions;
+};
+// A member of a stored group: a rule, its conclusion, one flattened condition list and the rules
+// used for it.
+struct regula_splaszczona_n2 {
+  int rule_no = 0;
+  std::string conclusion;
+  Strings conditions;
+  Ints used;
 };
 // A conclusion already examined, with the rule that opened its group.
 struct zbadany_wniosek {
@@ -38,13 +58,13 @@ namespace qorm::constraints {
 struct Tables {
   FactTable<facts::sprzecznosc_2> sprzecznosc_2;
   FactTable<facts::sprzecznosc_2p> sprzecznosc_2p;
-  FactTable<facts::regula_splaszczona> regula_splaszczona_s2p;
-  FactTable<facts::regula_splaszczona> regula_splaszczona_s2pp;
+  FactTable<facts::regula_splaszczona_s2> regula_splaszczona_s2p;
+  FactTable<facts::regula_splaszczona_s2> regula_splaszczona_s2pp;
 
   FactTable<facts::reguly_nadmiarowe_n2> reguly_nadmiarowe_n2p;
   FactTable<facts::reguly_nadmiarowe_n2> reguly_nadmiarowe_n2pp;
-  FactTable<facts::regula_splaszczona> regula_splaszczona_n2p;
-  FactTable<facts::regula_splaszczona> regula_splaszczona_n2pp;
+  FactTable<facts::regula_splaszczona_n2> regula_splaszczona_n2p;
+  FactTable<facts::regula_splaszczona_n2> regula_splaszczona_n2pp;
   FactTable<facts::zbadany_wniosek> zbadany_wniosek_p;
   FactTable<facts::zbadany_wniosek> zbadany_wniosek_pp;
 };

@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "analysis/exclusivity_tests.h"
+#include "analysis/flattening_mode.h"
+#include "constraints/constraint_diagnosis.h"
 #include "dialogs/advice_viewers.h"
 #include "shell/base_file_commands.h"
 #include "shell/help.h"
@@ -11,6 +14,7 @@
 #include "shell/rule_flattening.h"
 #include "store/attachment_bases.h"
 #include "ui/ids.h"
+#include "verification/model_base_diagnosis.h"
 #include "verification/rule_base_diagnosis.h"
 #include "windows/external_data_import.h"
 #include "windows/message_pane.h"
@@ -73,6 +77,26 @@ bool importing_askable_data(Session& s) {
 // The diagnosis commands of the rule base: options 6, 9 and 7 of the rule-base action.
 bool rule_base_diagnosis(Session& s, int option) {
   return verification::rule_base_diagnosis(s, option).has_value();
+}
+
+// The diagnosis commands of the model base: options 7 and 8 of the model-base action.
+bool model_base_diagnosis(Session& s, int option) {
+  return verification::model_base_diagnosis(s, option).has_value();
+}
+
+// The joint diagnosis commands of the constraint bases: options 5 and 6 of the exact base's
+// action, 6 and 7 of the uncertain base's.
+bool constraint_base_diagnosis(Session& s, int option) {
+  return constraints::constraint_base_diagnosis(s, option).has_value();
+}
+
+bool uncertain_constraint_base_diagnosis(Session& s, int option) {
+  return constraints::uncertain_constraint_base_diagnosis(s, option).has_value();
+}
+
+bool flattening_all_rules(Session& s) {
+  analysis::tryb_splaszczenia(s);
+  return true;
 }
 
 bool about(Session& s) {
@@ -167,9 +191,11 @@ std::vector<Command> build() {
        .at_start = true,
        .run = [](Session& s) { return run_base_file_command(s, menu::kModelBaseDeleting); }},
       {.id = menu::kDiagnosingModelBaseInconsistencies,
-       .caption = "Diagnosing Model Base inconsistencies"},
+       .caption = "Diagnosing Model Base inconsistencies",
+       .run = [](Session& s) { return model_base_diagnosis(s, 7); }},
       {.id = menu::kDiagnosingJointModelAndRuleInconsistencies,
-       .caption = "Diagnosing joint Model- and Rule Base inconsistencies"},
+       .caption = "Diagnosing joint Model- and Rule Base inconsistencies",
+       .run = [](Session& s) { return model_base_diagnosis(s, 8); }},
       {.id = menu::kConstraintBaseLoading,
        .caption = "Constraint Base loading",
        .enables = {menu::kInspectingAllConstraints, menu::kInspectingASingleConstraint,
@@ -200,9 +226,11 @@ std::vector<Command> build() {
        .at_start = true,
        .run = [](Session& s) { return run_base_file_command(s, menu::kConstraintBaseDeleting); }},
       {.id = menu::kDiagnosingJointConstraintInconsistencies,
-       .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies"},
+       .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies",
+       .run = [](Session& s) { return constraint_base_diagnosis(s, 5); }},
       {.id = menu::kDiagnosingJointConstraintRedundancies,
-       .caption = "Diagnosing joint Rule- and Constraint Base redundancies"},
+       .caption = "Diagnosing joint Rule- and Constraint Base redundancies",
+       .run = [](Session& s) { return constraint_base_diagnosis(s, 6); }},
       {.id = menu::kUncertainConstraintBaseLoading,
        .caption = "Uncertain Constraint Base loading",
        .enables = {menu::kInspectingAllUncertainConstraints,
@@ -244,9 +272,11 @@ std::vector<Command> build() {
              return run_base_file_command(s, menu::kUncertainConstraintBaseDeleting);
            }},
       {.id = menu::kDiagnosingJointUncertainConstraintInconsistencies,
-       .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies"},
+       .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies",
+       .run = [](Session& s) { return uncertain_constraint_base_diagnosis(s, 6); }},
       {.id = menu::kDiagnosingJointUncertainConstraintRedundancies,
-       .caption = "Diagnosing joint Rule- and Constraint Base redundancies"},
+       .caption = "Diagnosing joint Rule- and Constraint Base redundancies",
+       .run = [](Session& s) { return uncertain_constraint_base_diagnosis(s, 7); }},
       {.id = menu::kAdviceBaseLoading,
        .caption = "Advice Base loading",
        .enables = {menu::kAdviceBaseInspection, menu::kAdviceTextFileInspection,
@@ -337,12 +367,18 @@ std::vector<Command> build() {
       {.id = menu::kFlatteningAChosenRule,
        .caption = "Flattening a chosen rule",
        .run = flattening_a_chosen_rule},
-      {.id = menu::kFlatteningAllRules, .caption = "Flattening all rules"},
+      {.id = menu::kFlatteningAllRules,
+       .caption = "Flattening all rules",
+       .run = flattening_all_rules},
       {.id = menu::kTestingExclusionToOne,
-       .caption = "Testing  rule conclusions for mutual exclusion to one"},
+       .caption = "Testing  rule conclusions for mutual exclusion to one",
+       .run = [](Session& s) { return analysis::analiza_bazy_wiedzy(s, 2); }},
       {.id = menu::kTestingExclusionToNone,
-       .caption = "Testing  rule conclusions for mutual exclusion to none"},
-      {.id = menu::kTestingNonExclusion, .caption = "Testing  rule conclusions for non-exclusion"},
+       .caption = "Testing  rule conclusions for mutual exclusion to none",
+       .run = [](Session& s) { return analysis::analiza_bazy_wiedzy(s, 3); }},
+      {.id = menu::kTestingNonExclusion,
+       .caption = "Testing  rule conclusions for non-exclusion",
+       .run = [](Session& s) { return analysis::analiza_bazy_wiedzy(s, 4); }},
       {.id = menu::kReportInspection, .caption = "Report inspection", .at_start = true},
       {.id = menu::kReportDeleting, .caption = "Report deleting", .at_start = true},
       {.id = menu::kAbstractInspection, .caption = "Abstract inspection", .at_start = true},

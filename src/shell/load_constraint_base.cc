@@ -2,10 +2,12 @@
 #include "analysis/clearing.h"
 #include "analysis/same_result_models.h"
 #include "constraints/clearing.h"
-#include "constraints/verdicts.h"
+#include "constraints/joint_inconsistency.h"
+#include "constraints/joint_redundancy.h"
 #include "platform/paths.h"
 #include "shell/load_frame.h"
 #include "shell/load_options.h"
+#include "shell/unloaded_bases.h"
 #include "store/constraint_bases.h"
 #include "store/load_state.h"
 #include "store/sections.h"
@@ -42,16 +44,14 @@ struct ConstraintBase {
 void reset_exact(Session& s) {
   store::kasowanie_dogranicz(s);
   store::kasowanie_nazwy_og(s);
-  constraints::kasowanie_sprzecz_2(s);
-  constraints::kasowanie_zbadany_wniosek_p(s);
+  constraints::clear_exact_base_findings(s);
   analysis::kasowanie_opcja(s);
 }
 
 void reset_uncertain(Session& s) {
   store::kasowanie_dogranicz_p(s);
   store::kasowanie_nazwy_op(s);
-  constraints::kasowanie_sprzecz_2p(s);
-  constraints::kasowanie_zbadany_wniosek_pp(s);
+  constraints::clear_uncertain_base_findings(s);
 }
 
 const ConstraintBase kExact{
@@ -158,7 +158,10 @@ Outcome load_alternative(Session& s, const ConstraintBase& kind) {
   s.port.note(kind.confirmation_title, kind.confirmation_note(name));
   if (!kind.number_check(s)) return next_alternative();
   // From here on a failure ends the option.
-  if (kind.same_result_check != nullptr && !kind.same_result_check(s)) return fail_option();
+  if (kind.same_result_check != nullptr && !kind.same_result_check(s)) {
+    follow_unloaded_bases(s);
+    return fail_option();
+  }
   store::kasowanie_jestem_tu(s);
   const facts::Str* rule_base = s.store.nazwa_re.first();
   if (rule_base == nullptr) return fail_option();
@@ -167,8 +170,7 @@ Outcome load_alternative(Session& s, const ConstraintBase& kind) {
                     " are tested for joint inconsistencies.\nThe time needed depends upon the "
                     "bases complexity.\n\n");
   s.port.note("Testing in progress", kind.testing_note(r, name));
-  if (!kind.joint_inconsistency(s)) return fail_option();
-  kind.joint_redundancy(s);
+  if (!kind.joint_inconsistency(s) || !kind.joint_redundancy(s)) return fail_option();
   return done(path);
 }
 

@@ -17,7 +17,8 @@
 #include "validation/tautological_models.h"
 #include "validation/unique_numbers.h"
 #include "verification/clearing.h"
-#include "verification/verdicts.h"
+#include "verification/joint_models_rules.h"
+#include "verification/model_inconsistency.h"
 
 namespace qorm::shell {
 namespace {
@@ -50,6 +51,13 @@ void reset(Session& s) {
   verification::kasowanie_modeli_i_regul_sprzecznych(s);
 }
 
+// A verdict has said why the load stops. The load is over: a marker left in place would make the
+// next load of a further base, which the verdict refuses, report empty lines in it.
+Outcome stopped_by_verdict(Session& s) {
+  store::kasowanie_jestem_tu(s);
+  return next_alternative();
+}
+
 Outcome load_alternative(Session& s) {
   if (s.store.nazwa_re.empty() || store::holds(s.verification.sprzecznosc_1z, "YES"))
     return next_alternative();
@@ -72,7 +80,7 @@ Outcome load_alternative(Session& s) {
   s.port.pane_write(
       "The model base is tested for inconsistencies.\nThe time needed depends upon the base "
       "complexity.\n");
-  if (!verification::informuj_sprzecznosc_mz(s)) return next_alternative();
+  if (!verification::informuj_sprzecznosc_mz(s)) return stopped_by_verdict(s);
   s.port.pane_write("Model base " + name + "has no  inconsistencies!\n");
   s.port.note("Inconsistencies of Model Base",
               "Augmented Uncertain Model Base\n   " + name + "\nhas no  inconsistencies!");
@@ -82,7 +90,7 @@ Outcome load_alternative(Session& s) {
   s.port.pane_write("The Model Base  " + name + " and Rule Base  " + r +
                     "\nare tested for joint inconsistencies.\nthe time needed depends upon the "
                     "base complexity.\n");
-  if (!verification::informuj_sprzecznosc_mr(s)) return next_alternative();
+  if (!verification::informuj_sprzecznosc_mr(s)) return stopped_by_verdict(s);
   s.port.pane_write("Model base:    " + name + "\nand Rule Base: " + r +
                     "\nhave no  joint inconsistencies!");
   s.port.note("Joint inconsistencies of Model Base and Rule Base",

@@ -148,6 +148,26 @@ TEST_F(LoadOptions, ASecondModelBaseLeavesNothingOfTheFirst) {
   EXPECT_FALSE(store::holds(t.s.verification.sprzecznosc_mr, "YES"));
 }
 
+// The joint verdict stops the model-base load: the further bases it refuses are refused without
+// a word of empty lines in them.
+TEST_F(LoadOptions, BasesRefusedAfterAJointInconsistencyAreNotTakenForReadingErrors) {
+  dir_.write("MOcars.AUB",
+             "model_b(1,\"a\",\"b\",\"x\",\">\",\"3\",1,\"cf_x\")\n"
+             "model_b(2,\"No condition\",\"b\",\"x\",\"<\",\"1\",1,\"cf_x\")\n");
+  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined + "file MOcars.AUB\n");
+  load_cars(dir_, t);
+  EXPECT_EQ(load_model_base(t.s), "");
+  ASSERT_TRUE(store::holds(t.s.verification.sprzecznosc_mr, "YES"));
+  EXPECT_TRUE(t.s.store.jestem_tu.empty());
+  const std::size_t before = t.transcript().size();
+  EXPECT_EQ(load_constraint_base(t.s), "");
+  EXPECT_EQ(load_uncertain_constraint_base(t.s), "");
+  EXPECT_EQ(load_advice_base(t.s), "");
+  const std::string seen = t.transcript().substr(before);
+  EXPECT_EQ(seen.find("empty lines"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("file|"), std::string::npos) << seen;
+}
+
 TEST_F(LoadOptions, BinaryFilesOfEveryKindAreRefusedAndTheShellStaysUsable) {
   std::string bytes;
   for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);

@@ -2,16 +2,9 @@
 // flattened versions in turn.
 #pragma once
 
-#include <optional>
-
 #include "shell/session.h"
-#include "store/bases.h"
 
 namespace qorm::shell {
-
-// `tryb_splaszczenia_1`: the lines of dialog 10005, one per rule (its number, two blanks, its
-// conclusion), without repeats, sorted; nullopt while the rule base is externally inconsistent.
-std::optional<facts::Strings> tryb_splaszczenia_1(Session& s);
 
 // `dalej`: shows the flattened versions of the rule whose number the dialog left in `tok`, one
 // question box each, until the user answers No or none is left; always leaves `tok` empty.

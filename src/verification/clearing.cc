@@ -35,6 +35,7 @@ void kasowanie_model_arytmetyczny_sprzeczny_gleboko(Session& s) {
 }
 void kasowanie_model_relacyjny_sprzeczny(Session& s) {
   s.verification.model_relacyjny_sprzeczny.clear();
+  s.verification.relational_model_cycle.clear();
   remove_yes(s.verification.model_rela_sprzeczny);
 }
 void kasowanie_modeli_i_regul_sprzecznych(Session& s) {

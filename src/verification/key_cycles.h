@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "verification/components.h"
 #include "verification/rule_index.h"
 
 namespace qorm::verification {
@@ -25,14 +26,8 @@ class KeyCycles {
   bool may_lead_back(NameId name, NameId root_key) const;
 
  private:
-  int component(NameId key) const { return component_[static_cast<std::size_t>(key)]; }
-  void components();
-  void close_component(std::size_t v, std::vector<NameId>& stack, std::vector<char>& on_stack);
-
   const RuleIndex& index_;
-  std::vector<std::vector<NameId>> edges_;  // by key
-  std::vector<int> component_;              // by key
-  std::vector<char> cyclic_;                // by component
+  Components components_;  // of the graph of keys
 };
 
 }  // namespace qorm::verification

@@ -61,6 +61,14 @@ struct model_relacyjny_sprzeczny {
   int no = 0;
   std::string conclusion;
 };
+// A relational model whose go-ahead condition needs its own conclusion through other models: the
+// chain holds the model whose go-ahead condition is the conclusion first, then the models passed
+// through on the way back, and the examined model's own number last.
+struct relational_model_cycle {
+  int no = 0;
+  Ints chain;
+  std::string conclusion;
+};
 // A model and a rule that are jointly inconsistent.
 struct modele_i_reguly_sprzeczne {
   int model_no = 0;
@@ -115,6 +123,7 @@ struct Tables {
   FactTable<facts::model_arytmetyczny_sprzeczny> model_arytmetyczny_sprzeczny;
   FactTable<facts::model_arytmetyczny_sprzeczny_gleboko> model_arytmetyczny_sprzeczny_gleboko;
   FactTable<facts::model_relacyjny_sprzeczny> model_relacyjny_sprzeczny;
+  FactTable<facts::relational_model_cycle> relational_model_cycle;
   FactTable<facts::Str> model_aryt_sprzeczny;     // "YES"
   FactTable<facts::Str> model_sprzeczny_gleboko;  // "YES"
   FactTable<facts::Str> model_rela_sprzeczny;     // "YES"

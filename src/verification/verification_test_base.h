@@ -1,5 +1,5 @@
 // Test helpers of the verification: a session with a rule base whose askable conditions are
-// computed as the rule-base load computes them.
+// computed as the rule-base load computes them, and one with a model base beside it.
 #pragma once
 
 #include <string>
@@ -7,6 +7,8 @@
 
 #include "store/askable_conditions.h"
 #include "store/lists.h"
+#include "store/sections.h"
+#include "testing/knowledge_base.h"
 #include "testing/test_session.h"
 
 namespace qorm::verification {
@@ -29,6 +31,17 @@ struct RuleBaseSession : testing::TestSession<Session> {
     const facts::Strings askable = store::wyznacz_warunki_dopytywalne(s);
     store::pamietaj_liste_dopytywalnych(s, askable);
     store::pamietaj_warunki_dopytywalne(s, askable);
+  }
+};
+
+// A RuleBaseSession with the model base "MOtest.AUB" read from `models`, the text of a model-base
+// file, and named as loaded (its lists are not derived: the tests of the model base run before).
+struct ModelBaseSession : RuleBaseSession {
+  ModelBaseSession(const std::vector<TestRule>& rules, const std::string& models,
+                   const std::string& answers = "")
+      : RuleBaseSession(rules, answers) {
+    testing::read_base_text(store::model_base_section(s.store), models);
+    s.store.nazwa_mo.add({"MOtest.AUB"});
   }
 };
 

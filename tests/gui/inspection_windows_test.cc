@@ -96,16 +96,18 @@ struct Loaded {
   Loaded() {
     load(10067, example("RUCAR.AUB"), 1);
     load(10080, QStringLiteral("MOCAR.AUB"), 3);
-    load(10096, QStringLiteral("ECCAR.AUB"), 2);
-    load(10106, QStringLiteral("UCCAR.AUB"), 2);
+    load(10096, QStringLiteral("ECCAR.AUB"), 3);
+    load(10106, QStringLiteral("UCCAR.AUB"), 3);
   }
   ~Loaded() { std::filesystem::current_path(before); }
-  // The file, then `notes` notes; the rule base's three tests are declined.
+  // The file, then `notes` notes; the rule base's three tests and the joint redundancy test of
+  // a constraint base are declined.
   void load(int id, const QString& name, int notes) {
     std::vector<Modals::Step> steps{file(name)};
     for (int i = 0; i < notes; ++i) steps.push_back(ok());
     if (id == 10067)
       for (int test = 0; test < 3; ++test) steps.push_back(button(QStringLiteral("No")));
+    if (id == 10096 || id == 10106) steps.push_back(button(QStringLiteral("No")));
     Modals m(steps);
     d.window.action(id)->trigger();
     QVERIFY2(m.done(), qPrintable(name));

@@ -1,0 +1,169 @@
+// The knowledge-base analysis on generated bases of growing size: the three exclusivity tests with
+// every rule picked and with none, and the same-result checks at exact-constraint loading and at
+// the start of chaining. Each test should give its verdict well under a second for 1,000 rules.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "analysis/exclusivity_tests.h"
+#include "analysis/same_result_models.h"
+#include "analysis/session.h"
+#include "store/askable_conditions.h"
+#include "store/fact_file.h"
+#include "store/lists.h"
+#include "store/report.h"
+#include "store/sections.h"
+#include "ui/scripted/scripted_port.h"
+#include "verification_kb.h"
+
+namespace qorm::bench {
+namespace {
+
+void load(const store::Section& section, const std::string& text) {
+  store::LoadError error;
+  if (!store::load_section_text(section, text, error))
+    throw std::runtime_error("generated base does not load");
+}
+
+// Exact constraints of ten askable conditions each over the symptoms of the generated rules.
+std::string constraints(int rules) {
+  std::string text;
+  for (int first = 0; first < rules; first += 10) {
+    text += "constraint(" + std::to_string(first / 10 + 1) + ",[";
+    for (int k = first; k < first + 10; ++k)
+      text += (k > first ? ",\"symptom_" : "\"symptom_") + std::to_string(k) + "\"";
+    text += "])\r\n";
+  }
+  return text;
+}
+
+// Models of all four kinds, two per result: most under complementary go-ahead conditions, the
+// last pair of each kind under two conclusions of the rules, which the check must flatten.
+std::string models(int count) {
+  std::string text;
+  const auto go = [](int kind, int i, const std::string& go_ahead) {
+    const std::string head = std::to_string(kind * 1'000'000 + i) + ",\"" + go_ahead + "\",\"r" +
+                             std::to_string(kind) + "_" + std::to_string(i / 2) + "\"";
+    switch (kind) {
+      case 0:
+        return "model_b(" + head + ",\"a\",\"+\",\"b\",1,\"1\")\r\n";
+      case 1:
+        return "model_e(" + head + ",\"+\",[\"a\",\"b\"],1,\"1\")\r\n";
+      case 2:
+        return "model_lin(" + head + ",[\"1\"],[\"a\"],1,\"1\")\r\n";
+      default:
+        return "model_poly(" + head + ",\"a\",[\"1\"],[1],1,\"1\")\r\n";
+    }
+  };
+  for (int kind = 0; kind < 4; ++kind) {
+    for (int i = 0; i + 2 < count / 4; i += 2) {
+      text += go(kind, i, "g" + std::to_string(i));
+      text += go(kind, i + 1, "ng" + std::to_string(i));
+    }
+    text += go(kind, count, "layer4_0");
+    text += go(kind, count + 1, "layer4_1");
+  }
+  return text;
+}
+
+struct Loaded {
+  Loaded(const std::string& rules, const std::string& answers)
+      : script(ui::Script::parse(answers)), port(script, discard), s(port) {
+    port.pane_open();
+    store::kasowanie_tekst_raportu(s);
+    load(store::rule_base_section(s.store), rules);
+    s.store.nazwa_re.add({"RUBENCH.AUB"});
+    const facts::Strings askable = store::wyznacz_warunki_dopytywalne(s);
+    store::pamietaj_liste_dopytywalnych(s, askable);
+    store::pamietaj_warunki_dopytywalne(s, askable);
+  }
+  std::ostream discard{nullptr};
+  ui::Script script;
+  ui::ScriptedPort port;
+  analysis::Session s;
+};
+
+template <class Step>
+double milliseconds(Step step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+// Argument: the number of rules; the model base has as many models.
+void BM_ExclusivityTests(benchmark::State& state) {
+  const int rules = static_cast<int>(state.range(0));
+  const std::string text = generate_verification_rule_base({.rules = rules, .cycle = false});
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string all;
+    {
+      Loaded count(text, "");
+      for (std::size_t i = 1; i <= count.s.store.rule.size(); ++i)
+        all += (i > 1 ? "," : "") + std::to_string(i);
+    }
+    auto loaded = std::make_unique<Loaded>(
+        text, "picks " + all + "\npicks " + all + "\npicks " + all + "\npicks\n");
+    analysis::Session& s = loaded->s;
+    load(store::constraint_base_section(s.store), constraints(rules));
+    s.store.nazwa_og.add({"ECBENCH.AUB"});
+    state.ResumeTiming();
+    int verdicts = 0;
+    for (int argument : {2, 3, 4})
+      state.counters["all_picked_" + std::to_string(argument) + "_ms"] =
+          milliseconds([&] { verdicts += analysis::analiza_bazy_wiedzy(s, argument) ? 1 : 0; });
+    state.counters["none_picked_ms"] =
+        milliseconds([&] { verdicts += analysis::analiza_bazy_wiedzy(s, 2) ? 1 : 0; });
+    state.PauseTiming();
+    state.counters["verdicts"] = verdicts;
+    state.counters["rules"] = static_cast<double>(s.store.rule.size());
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ExclusivityTests)
+    ->ArgNames({"rules"})
+    ->Arg(1'000)
+    ->Arg(3'000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SameResultChecks(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string text = generate_verification_rule_base({.rules = count, .cycle = false});
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(text, "");
+    analysis::Session& s = loaded->s;
+    load(store::model_base_section(s.store), models(count));
+    s.store.nazwa_mo.add({"MOBENCH.AUB"});
+    state.ResumeTiming();
+    bool chaining = false;
+    state.counters["at_chaining_ms"] = milliseconds(
+        [&] { chaining = analysis::testuj_wyniki_wszystkich_modeli_bez_ograniczen(s); });
+    state.PauseTiming();
+    load(store::constraint_base_section(s.store), constraints(count));
+    s.store.nazwa_og.add({"ECBENCH.AUB"});
+    state.ResumeTiming();
+    bool loading = false;
+    state.counters["at_loading_ms"] =
+        milliseconds([&] { loading = analysis::testuj_wyniki_wszystkich_modeli_z_og(s); });
+    state.PauseTiming();
+    state.counters["chaining_passed"] = chaining ? 1 : 0;
+    state.counters["loading_passed"] = loading ? 1 : 0;
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SameResultChecks)
+    ->ArgNames({"models"})
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qorm::bench

@@ -1,0 +1,22 @@
+// The first flattening of a rule.
+#include "analysis/first_flattening.h"
+
+#include "verification/flattenings.h"
+#include "verification/test_stops.h"
+
+namespace qorm::analysis {
+
+FirstFlattening first_flattening(Session& s, std::size_t position,
+                                 verification::WorkBudget& budget) {
+  FirstFlattening first;
+  first.end =
+      verification::flatten_rule(s, position, budget, [&](const verification::Flattening& f) {
+        first.conditions = verification::texts(verification::current_index(s), f.flat);
+        return true;
+      });
+  if (first.end == verification::FlatteningEnd::kCut)
+    verification::report_unflattenable_rule(s, verification::current_index(s).rules[position].no);
+  return first;
+}
+
+}  // namespace qorm::analysis

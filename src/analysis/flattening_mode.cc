@@ -1,0 +1,63 @@
+// "Flattening all rules" and the rule lines of the dialog that picks one rule.
+#include "analysis/flattening_mode.h"
+
+#include <string>
+
+#include "analysis/flattened_versions.h"
+#include "store/lists.h"
+#include "store/report.h"
+#include "verification/flattenings.h"
+
+namespace qorm::analysis {
+namespace {
+
+bool externally_inconsistent(const Session& s) {
+  return store::holds(s.verification.sprzecznosc_1z, "YES");
+}
+
+void no_more_flattened_rules(Session& s) {
+  s.port.note("Attention!", "There are no more flattened rules!");
+}
+
+// The column heads go to the report text too; false while there is none.
+bool write_column_heads(Session& s) {
+  for (const char* piece : {"Nr", "  ", "Conclusion", "  ", "List of askable conditions", "  ",
+                            "Rules used for flattening"})
+    if (!store::pisz(s, piece)) return false;
+  return store::piszcr(s) && store::piszcr(s);
+}
+
+}  // namespace
+
+// A rule whose flattened versions cannot end, or outnumber what one test may take, is named in
+// the message window and the next rule follows: each rule has a work budget of its own, so the
+// wait for the next question box stays short.
+void tryb_splaszczenia(Session& s) {
+  if (externally_inconsistent(s))
+    return s.port.note("Attention!", "Externally inconsistent rules may not be flattened!");
+  const facts::Str* rule_base = s.store.nazwa_re.first();
+  if (rule_base == nullptr) return no_more_flattened_rules(s);
+  s.port.pane_write("Results of flattening rule " + rule_base->value + "\n\n");
+  if (!write_column_heads(s)) return no_more_flattened_rules(s);
+  const VersionQuestion box{
+      .title =
+          "Flattened rules: Number, Conclusion, List of askable condition, Rules used for "
+          "flattening",
+      .question = "\n\nNext flattened rule?"};
+  const std::size_t rules = verification::current_index(s).rules.size();
+  for (std::size_t position = 0; position < rules; ++position) {
+    verification::WorkBudget budget;
+    if (!show_flattened_versions(s, position, budget, box)) return;
+  }
+  no_more_flattened_rules(s);
+}
+
+std::optional<facts::Strings> tryb_splaszczenia_1(Session& s) {
+  if (externally_inconsistent(s)) return std::nullopt;
+  facts::Strings lines;
+  s.store.rule.walk(
+      [&](const facts::rule& r) { lines.push_back(std::to_string(r.no) + "  " + r.conclusion); });
+  return store::sortuj(store::redukuj(lines));
+}
+
+}  // namespace qorm::analysis

@@ -1,0 +1,221 @@
+// The joint redundancy search over the flattenings of every rule.
+#include "constraints/joint_redundancy.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "constraints/constraint_index.h"
+#include "constraints/list_operations.h"
+#include "verification/flattenings.h"
+#include "verification/test_stops.h"
+
+namespace qorm::constraints {
+namespace {
+
+using verification::Flattening;
+using verification::FlatteningEnd;
+using verification::WorkBudget;
+
+// A flattening of a rule, by the rule's position and the flattening's place among its own.
+struct Place {
+  int rule = 0;
+  int flattening = 0;
+  auto operator<=>(const Place&) const = default;
+};
+
+// The flattenings a group collects: lists, rules and rules used, position by position.
+struct Collection {
+  Lists<NameId> lists;
+  facts::Ints rules;
+  std::vector<const Flattening*> flattenings;
+};
+
+class Search {
+ public:
+  Search(Session& s, const Twin& twin, WorkBudget& budget)
+      : s_(s),
+        twin_(twin),
+        index_(verification::current_index(s)),
+        constraints_(build_constraint_index(index_, s.store.*twin.constraints)),
+        budget_(budget) {
+    (s.constraints.*twin.examined).walk([&](const facts::zbadany_wniosek& e) {
+      examined_.insert({index_.find(e.conclusion), e.rule_no});
+    });
+    (s.constraints.*twin.groups).walk([&](const facts::reguly_nadmiarowe_n2& g) {
+      Lists<NameId> lists;
+      for (const facts::Strings& l : g.conditions) lists.push_back(ids(l));
+      stored_.insert({g.rule_numbers, g.constraint_no, std::move(lists)});
+    });
+  }
+
+  // False when the budget was spent first.
+  bool run() {
+    if (constraints_.rows.empty()) return true;
+    if (!flatten_all()) return false;
+    for (const facts::constraint& c : constraints_.rows) {
+      for (const Place& place : candidates(c.no)) {
+        open(c.no, place);
+        if (budget_.spent()) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  using GroupKey = std::tuple<facts::Ints, int, Lists<NameId>>;
+
+  std::vector<NameId> ids(const facts::Strings& names) const {
+    std::vector<NameId> out;
+    for (const std::string& n : names) out.push_back(index_.find(n));
+    return out;
+  }
+
+  const verification::IndexedRule& rule(int position) const {
+    return index_.rules[static_cast<std::size_t>(position)];
+  }
+
+  bool left_out(const verification::IndexedRule& r) const {
+    return twin_.skips_disjunctive &&
+           s_.store.disjunctive_rule.first_with(index_.text(r.conclusion)) != nullptr;
+  }
+
+  // Every flattening of every rule the search may take, and for each name the flattenings that
+  // hold it.
+  bool flatten_all() {
+    flattenings_.resize(index_.rules.size());
+    holding_.resize(index_.names.size());
+    for (std::size_t p = 0; p < index_.rules.size(); ++p) {
+      const verification::IndexedRule& r = index_.rules[p];
+      if (left_out(r)) continue;
+      std::vector<Flattening>& of_rule = flattenings_[p];
+      const FlatteningEnd end =
+          verification::flatten_rule(s_, p, budget_, [&](const Flattening& f) {
+            const Place place{.rule = static_cast<int>(p),
+                              .flattening = static_cast<int>(of_rule.size())};
+            for (NameId id : f.flat) holding_[static_cast<std::size_t>(id)].push_back(place);
+            of_rule.push_back(f);
+            return !budget_.spend(f.flat.size() + f.used.size());
+          });
+      if (end == FlatteningEnd::kOverBudget || budget_.spent()) return false;
+      if (end == FlatteningEnd::kCut) verification::report_unflattenable_rule(s_, r.no);
+    }
+    return true;
+  }
+
+  // The flattenings that hold a condition of a constraint numbered `no`, in rule and flattening
+  // order.
+  std::vector<Place> candidates(int no) {
+    std::vector<Place> out;
+    for (int c : constraints_.numbered(no))
+      for (NameId id : constraints_.members[static_cast<std::size_t>(c)])
+        if (id >= 0) {
+          const std::vector<Place>& places = holding_[static_cast<std::size_t>(id)];
+          out.insert(out.end(), places.begin(), places.end());
+        }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    budget_.spend(out.size());
+    return out;
+  }
+
+  const Flattening& flattening(const Place& p) const {
+    return flattenings_[static_cast<std::size_t>(p.rule)][static_cast<std::size_t>(p.flattening)];
+  }
+
+  // How many conditions of the constraints numbered `no` the flattening holds, each occurrence
+  // in a constraint's list counted: the times the flattening is taken for that number.
+  std::size_t solutions(const Flattening& f, int no) const {
+    std::size_t n = 0;
+    for (int c : constraints_.numbered(no))
+      for (NameId id : constraints_.members[static_cast<std::size_t>(c)])
+        if (id >= 0 && std::find(f.flat.begin(), f.flat.end(), id) != f.flat.end()) ++n;
+    return n;
+  }
+
+  bool examined(NameId conclusion, int no) const { return examined_.contains({conclusion, no}); }
+
+  // Each solution the opening flattening gives for the number, in turn. Whether the opening
+  // rule is examined is asked once for the flattening, before its first solution.
+  void open(int no, const Place& place) {
+    const verification::IndexedRule& opener = rule(place.rule);
+    if (examined(opener.conclusion, opener.no)) return;
+    const std::size_t n = solutions(flattening(place), no);
+    for (std::size_t i = 0; i < n && !budget_.spent(); ++i) try_group(no, opener);
+  }
+
+  // Every flattening of a rule of the conclusion that holds a condition of the number, as many
+  // times as it holds one.
+  Collection collect(int no, NameId conclusion) {
+    Collection c;
+    for (int p : index_.name(conclusion).rules) {
+      const verification::IndexedRule& r = rule(p);
+      if (examined(conclusion, r.no)) continue;
+      for (const Flattening& f : flattenings_[static_cast<std::size_t>(p)]) {
+        const std::size_t n = solutions(f, no);
+        budget_.spend(1 + n * f.flat.size());
+        for (std::size_t i = 0; i < n; ++i) {
+          c.lists.push_back(f.flat);
+          c.rules.push_back(r.no);
+          c.flattenings.push_back(&f);
+        }
+      }
+    }
+    return c;
+  }
+
+  void try_group(int no, const verification::IndexedRule& opener) {
+    // The same number and conclusion collect the same group until a group is stored; a group
+    // once tested gives nothing new.
+    if (!tried_.insert({no, opener.conclusion}).second) return;
+    Collection c = collect(no, opener.conclusion);
+    Lists<NameId> constraint_lists;
+    for (int p : constraints_.numbered(no))
+      constraint_lists.push_back(constraints_.members[static_cast<std::size_t>(p)]);
+    if (!group_passes(c.lists, constraint_lists)) return;
+    if (!stored_.insert({c.rules, no, c.lists}).second) return;
+    store(no, opener, c);
+    tried_.clear();
+  }
+
+  void store(int no, const verification::IndexedRule& opener, const Collection& c) {
+    const std::string& conclusion = index_.text(opener.conclusion);
+    std::vector<facts::Strings> lists;
+    for (const std::vector<NameId>& l : c.lists) {
+      lists.push_back(verification::texts(index_, l));
+      budget_.spend(verification::kStoredNameUnits * (l.size() + 1) * 2);
+    }
+    (s_.constraints.*twin_.groups)
+        .add({.rule_numbers = c.rules, .constraint_no = no, .conditions = lists});
+    (s_.constraints.*twin_.examined).add({.conclusion = conclusion, .rule_no = opener.no});
+    examined_.insert({opener.conclusion, opener.no});
+    for (std::size_t i = 0; i < c.rules.size(); ++i)
+      (s_.constraints.*twin_.members)
+          .add({.rule_no = c.rules[i],
+                .conclusion = conclusion,
+                .conditions = lists[i],
+                .used = verification::rules_used(c.flattenings[i]->used)});
+  }
+
+  Session& s_;
+  const Twin& twin_;
+  verification::RuleIndex& index_;
+  ConstraintIndex constraints_;
+  WorkBudget& budget_;
+  std::vector<std::vector<Flattening>> flattenings_;  // by rule position
+  std::vector<std::vector<Place>> holding_;           // by name id
+  std::set<std::pair<NameId, int>> examined_;
+  std::set<GroupKey> stored_;
+  std::set<std::pair<int, NameId>> tried_;
+};
+
+}  // namespace
+
+bool search_joint_redundancies(Session& s, const Twin& twin, WorkBudget& budget, bool& stopped) {
+  stopped = !Search(s, twin, budget).run();
+  return (s.constraints.*twin.groups).empty();
+}
+
+}  // namespace qorm::constraints

@@ -1,0 +1,69 @@
+// The exact and the uncertain constraint base as the joint diagnosis sees them: their tables,
+// their findings and the names of their faults. Every search, verdict and report is written once
+// and given one of the two.
+#pragma once
+
+#include "constraints/session.h"
+#include "ui/ids.h"
+
+namespace qorm::constraints {
+
+struct Twin {
+  FactTable<facts::constraint> store::Tables::*constraints = nullptr;
+  FactTable<facts::Str> store::Tables::*name = nullptr;  // the loaded base's file name
+
+  // Joint inconsistencies: the findings and the flattenings behind them.
+  FactTable<facts::sprzecznosc_2> Tables::*findings = nullptr;
+  FactTable<facts::regula_splaszczona_s2> Tables::*flattened = nullptr;
+  const char* inconsistency_type = "";
+  int inconsistency_report = 0;  // the menu item of the report
+
+  // Joint redundancies: the groups, their members and the examined conclusions.
+  FactTable<facts::reguly_nadmiarowe_n2> Tables::*groups = nullptr;
+  FactTable<facts::regula_splaszczona_n2> Tables::*members = nullptr;
+  FactTable<facts::zbadany_wniosek> Tables::*examined = nullptr;
+  // Whether the redundancy search leaves out the rules of conclusions declared disjunctive (the
+  // uncertain base does: of such rules the strongest decides, so they do not add up).
+  bool skips_disjunctive = false;
+  const char* redundancy_type = "";
+  int redundancy_report = 0;
+};
+
+inline constexpr Twin kExact{
+    .constraints = &store::Tables::constraint,
+    .name = &store::Tables::nazwa_og,
+    .findings = &Tables::sprzecznosc_2,
+    .flattened = &Tables::regula_splaszczona_s2p,
+    .inconsistency_type = "IAU/E2",
+    .inconsistency_report = ui::menu::kDiagnosingJointConstraintInconsistencies,
+    .groups = &Tables::reguly_nadmiarowe_n2p,
+    .members = &Tables::regula_splaszczona_n2p,
+    .examined = &Tables::zbadany_wniosek_p,
+    .skips_disjunctive = false,
+    .redundancy_type = "RAU/E2",
+    .redundancy_report = ui::menu::kDiagnosingJointConstraintRedundancies,
+};
+
+inline constexpr Twin kUncertain{
+    .constraints = &store::Tables::constraint_u,
+    .name = &store::Tables::nazwa_op,
+    .findings = &Tables::sprzecznosc_2p,
+    .flattened = &Tables::regula_splaszczona_s2pp,
+    .inconsistency_type = "IAU/U2",
+    .inconsistency_report = ui::menu::kDiagnosingJointUncertainConstraintInconsistencies,
+    .groups = &Tables::reguly_nadmiarowe_n2pp,
+    .members = &Tables::regula_splaszczona_n2pp,
+    .examined = &Tables::zbadany_wniosek_pp,
+    .skips_disjunctive = true,
+    .redundancy_type = "RAU/U2",
+    .redundancy_report = ui::menu::kDiagnosingJointUncertainConstraintRedundancies,
+};
+
+// The loaded rule base's and the twin's constraint base's file names; false when either base is
+// not loaded.
+bool base_names(Session& s, const Twin& twin, std::string& rule_base, std::string& constraint_base);
+
+// Whether the rule base was found externally inconsistent when it was loaded.
+bool externally_inconsistent(Session& s);
+
+}  // namespace qorm::constraints

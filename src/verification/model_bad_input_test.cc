@@ -1,0 +1,99 @@
+// Model bases the walks could follow for ever or for too long: every test ends with its verdict.
+#include <gtest/gtest.h>
+
+#include "verification/joint_models_rules.h"
+#include "verification/model_inconsistency.h"
+#include "verification/verification_test_base.h"
+
+namespace qorm::verification {
+namespace {
+
+std::string basic(int no, const std::string& go_ahead, const std::string& result,
+                  const std::string& a, const std::string& op, const std::string& b) {
+  return "model_b(" + std::to_string(no) + ",\"" + go_ahead + "\",\"" + result + "\",\"" + a +
+         "\",\"" + op + "\",\"" + b + "\",1,\"1\")\n";
+}
+
+std::string x(int i) { return "x" + std::to_string(i); }
+
+bool shown(const std::string& transcript, const std::string& text) {
+  return transcript.find(text) != std::string::npos;
+}
+
+TEST(ModelBadInput, ThousandsOfModelsInOneChain) {
+  std::string models;
+  for (int i = 0; i < 5'000; ++i) models += basic(i + 1, "No condition", x(i), x(i + 1), "+", "1");
+  // Relational models waiting on one another's conclusions, 3,000 deep.
+  for (int i = 0; i < 3'000; ++i)
+    models += basic(10'001 + i, "c" + std::to_string(i + 1), "c" + std::to_string(i), "x0", ">",
+                    "1");
+  ModelBaseSession t({{1, "c3000", {"c0"}}}, models);
+  EXPECT_TRUE(informuj_sprzecznosc_mz(t.s));
+  // Rule 1 brings the last go-ahead condition back to the first conclusion.
+  EXPECT_FALSE(informuj_sprzecznosc_mr(t.s));
+  EXPECT_EQ(t.s.verification.modele_i_reguly_sprzeczne.size(), 1u);
+  EXPECT_EQ(t.s.verification.modele_i_reguly_sprzeczne.first()->model_chain.size(), 3'000u);
+}
+
+TEST(ModelBadInput, ThousandsOfModelsInOneCycleStopTheTest) {
+  std::string models;
+  for (int i = 0; i < 6'000; ++i)
+    models += basic(i + 1, "No condition", x(i), x((i + 1) % 6'000), "+", "1");
+  ModelBaseSession t({}, models);
+  t.s.store.jestem_tu.add({"YES"});
+  EXPECT_FALSE(informuj_sprzecznosc_mz(t.s));
+  const std::string seen = t.transcript();
+  EXPECT_TRUE(shown(seen, "The test for inconsistencies of model base MOtest.AUB has been stopped"))
+      << seen;
+  EXPECT_TRUE(shown(seen, "The model base has not been loaded."));
+  EXPECT_TRUE(t.s.store.model_b.empty());
+  EXPECT_TRUE(t.s.store.nazwa_mo.empty());
+  EXPECT_TRUE(t.s.store.jestem_tu.empty());
+  EXPECT_TRUE(t.s.verification.model_sprzeczny_gleboko.empty());
+  EXPECT_TRUE(t.s.store.duplikat_nazwy_mo.empty());
+}
+
+TEST(ModelBadInput, EveryArgumentItsOwnResult) {
+  ModelBaseSession t({}, basic(1, "No condition", "y", "y", "+", "y") +
+                             "model_lin(2,\"No condition\",\"z\",[\"z\",\"z\"],[\"z\"],1,\"1\")\n"
+                             "model_e(3,\"No condition\",\"w\",\"+\",[\"w\",\"w\",\"w\"],1,\"1\")\n");
+  EXPECT_FALSE(informuj_sprzecznosc_mz(t.s));
+  EXPECT_EQ(t.s.verification.model_arytmetyczny_sprzeczny.size(), 8u);
+  EXPECT_TRUE(t.s.verification.model_arytmetyczny_sprzeczny_gleboko.empty());
+}
+
+TEST(ModelBadInput, RelationsOverNamesNothingConcludes) {
+  ModelBaseSession t({{1, "a", {"b"}}}, basic(1, "p", "q", "u", ">", "v") +
+                                            basic(2, "r", "s", "q", "<", "w"));
+  EXPECT_TRUE(informuj_sprzecznosc_mz(t.s));
+  EXPECT_TRUE(informuj_sprzecznosc_mr(t.s));
+  EXPECT_TRUE(store::holds(t.s.verification.sprzecznosc_mr, "NO"));
+}
+
+// Thirty conditions of one rule, each concluded by two relational models of which one waits on
+// the rule's conclusion: more combinations of chains than the test may walk.
+TEST(ModelBadInput, TooManyCombinationsOfChainsStopTheJointTest) {
+  facts::Strings conditions;
+  std::string models = basic(1, "a", "z", "u", ">", "1");
+  for (int i = 0; i < 30; ++i) {
+    const std::string c = "c" + std::to_string(i);
+    conditions.push_back(c);
+    models += basic(100 + 2 * i, "a", c, "u", ">", "1");
+    models += basic(101 + 2 * i, "No condition", c, "u", "<", "1");
+  }
+  ModelBaseSession t({{1, "a", conditions}}, models);
+  t.s.store.jestem_tu.add({"YES"});
+  EXPECT_TRUE(informuj_sprzecznosc_mz(t.s));
+  EXPECT_FALSE(informuj_sprzecznosc_mr(t.s));
+  const std::string seen = t.transcript();
+  EXPECT_TRUE(shown(seen,
+                    "The test for joint inconsistencies with the rule base of model base "
+                    "MOtest.AUB has been stopped"))
+      << seen;
+  EXPECT_TRUE(t.s.store.nazwa_mo.empty());
+  EXPECT_TRUE(t.s.verification.modele_i_reguly_sprzeczne.empty());
+  EXPECT_TRUE(t.s.verification.sprzecznosc_mr.empty());
+}
+
+}  // namespace
+}  // namespace qorm::verification

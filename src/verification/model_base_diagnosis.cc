@@ -1,0 +1,30 @@
+// The diagnosis options of the model-base action.
+#include "verification/model_base_diagnosis.h"
+
+#include <string>
+
+#include "verification/model_reports.h"
+
+namespace qorm::verification {
+
+std::optional<store::ActionResult> model_base_diagnosis(Session& s, int option) {
+  if (option == 7) {
+    const facts::Str* refused = s.store.duplikat_nazwy_mo.first();
+    if (refused == nullptr) return std::nullopt;
+    const std::string text = " Inconsistencies for model base  " + refused->value;
+    if (!pisz_sprzecznosc_mz(s)) return std::nullopt;
+    return store::ActionResult{{""}, text};
+  }
+  if (option == 8) {
+    const facts::Str* model_base = s.store.nazwa_mo.first();
+    const facts::Str* rule_base = s.store.nazwa_re.first();
+    if (model_base == nullptr || rule_base == nullptr) return std::nullopt;
+    const std::string text = " Joint inconsistencies of model base " + model_base->value +
+                             " and rule base " + rule_base->value;
+    if (!pisz_sprzecznosc_mr(s)) return std::nullopt;
+    return store::ActionResult{{""}, text};
+  }
+  return std::nullopt;
+}
+
+}  // namespace qorm::verification

@@ -1,0 +1,17 @@
+// The diagnosis options of the model-base action, which the diagnosis commands run.
+#pragma once
+
+#include <optional>
+
+#include "store/action_result.h"
+#include "verification/session.h"
+
+namespace qorm::verification {
+
+// Option 7 writes the report on the model base refused by its verdict (while its name is kept),
+// option 8 the report on the joint inconsistencies of the loaded model base and rule base. The
+// result of an option whose report succeeded: one empty line and the report's heading; nullopt
+// when it failed, when what it needs is missing, and for any other option.
+std::optional<store::ActionResult> model_base_diagnosis(Session& s, int option);
+
+}  // namespace qorm::verification

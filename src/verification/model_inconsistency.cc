@@ -1,0 +1,65 @@
+// The model-base verdict: both tests, then the refusal of an inconsistent model base.
+#include "verification/model_inconsistency.h"
+
+#include <string>
+
+#include "store/model_base.h"
+#include "store/report.h"
+#include "ui/ids.h"
+#include "verification/arithmetic_models.h"
+#include "verification/relational_models.h"
+#include "verification/test_stops.h"
+
+namespace qorm::verification {
+namespace {
+
+bool holds_yes(const FactTable<facts::Str>& flag) {
+  return flag.contains([](const facts::Str& f) { return f.value == "YES"; });
+}
+
+void line(Session& s, const std::string& text) {
+  store::pisz(s, text);
+  store::piszcr(s);
+}
+
+}  // namespace
+
+bool test_model_base(Session& s, WorkBudget& budget) {
+  return badaj_sprzecznosc_modeli_arytmetycznych(s, budget) &&
+         badaj_sprzecznosc_modeli_relacyjnych(s, budget);
+}
+
+bool informuj_sprzecznosc_mz(Session& s) {
+  WorkBudget budget;
+  if (!test_model_base(s, budget)) {
+    report_stopped_model_test(s, "The test for inconsistencies");
+    return false;
+  }
+  if (!model_sprzeczny(s) && !holds_yes(s.verification.model_rela_sprzeczny)) return true;
+  const facts::Str* loaded = s.store.nazwa_mo.first();
+  if (loaded == nullptr) return false;
+  const std::string name = loaded->value;
+  s.store.duplikat_nazwy_mo.add({name});
+  line(s, " The model base " + name + " contains at least one inconsistency. ");
+  line(s, " The model base may be only edited, but not used for chaining.");
+  line(s, " You may also run a diagnostic check revealing the nature of ");
+  line(s, " inconsistency.");
+  line(s, " For this proceed to the option: ");
+  line(s, " 'Uncertain Model Base/Diagnosing Model Base inconsistencies'");
+  store::piszcr(s);
+  line(s, " where a detailed message highlighting the nature of inconsistencies");
+  line(s, " is to be found.");
+  store::piszcr(s);
+  s.port.note("Diagnostic Report on model inconsistencies",
+              "Augmented Uncertain Model Base\n   " + name +
+                  "\ncontains at least one inconsistency.\nThe loaded model base may be edited,"
+                  "\nbut not used for chaining.\nYou may also run a diagnostic check revealing"
+                  "\nFor this proceed to the option:\n   'Uncertain Model Base\n     Diagnosing "
+                  "Model Base inconsistencies'\nwhere a detailed message highlighting the nature "
+                  "of inconsistencies is to be found.");
+  s.port.set_menu_enabled(ui::menu::kDiagnosingModelBaseInconsistencies, true);
+  store::kasowanie_nazwy_mo(s);
+  return false;
+}
+
+}  // namespace qorm::verification

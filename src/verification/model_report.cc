@@ -1,0 +1,184 @@
+// The model-base inconsistency report: direct, nested and relational findings, then the repair.
+#include <algorithm>
+#include <string>
+
+#include "store/list_text.h"
+#include "store/load_state.h"
+#include "store/model_base.h"
+#include "store/report.h"
+#include "verification/arithmetic_models.h"
+#include "verification/diagnosis_text.h"
+#include "verification/model_reports.h"
+
+namespace qorm::verification {
+namespace {
+
+constexpr const char* kTitle = "Diagnostic Report on model inconsistencies";
+constexpr const char* kArithmeticTitle = "Diagnostic Report on arithmetical model inconsistencies";
+constexpr const char* kRelationalTitle = "Diagnostic Report on relational model inconsistencies";
+
+bool holds_yes(const FactTable<facts::Str>& flag) {
+  return flag.contains([](const facts::Str& f) { return f.value == "YES"; });
+}
+
+void line(Session& s, const std::string& text) {
+  store::pisz(s, text);
+  store::piszcr(s);
+}
+
+// The numbers joined by " ==> ".
+std::string arrows(const facts::Ints& chain) {
+  std::string text;
+  for (std::size_t i = 0; i < chain.size(); ++i)
+    text += (i > 0 ? " ==> " : "") + std::to_string(chain[i]);
+  return text;
+}
+
+// The chain without the first occurrence of the examined model's number.
+facts::Ints nested(facts::Ints chain, int no) {
+  const auto it = std::find(chain.begin(), chain.end(), no);
+  if (it != chain.end()) chain.erase(it);
+  return chain;
+}
+
+// The lines that list the nested models of a chain and show it as a substitution.
+void nesting_lines(Session& s, const facts::Ints& chain, int no) {
+  store::pisz(s, "      ");
+  store::pisz_liste_dla_raportu_i(s, lista_str_int(nested(chain, no)));
+  store::piszcr(s);
+  line(s, "  This may be demonstrated by removing the nesting as follows: ");
+  store::pisz(s, "      ");
+  pisz_podstawienie(s, chain);
+}
+
+std::string nesting_note(const facts::Ints& chain, int no) {
+  return store::list_text(lista_str_int(nested(chain, no))) +
+         "\nThis may be demonstrated by removing the nesting as follows: \n " + arrows(chain);
+}
+
+// The models of the refused base leave memory: the user edits the file and loads it again.
+void unload_models(Session& s) {
+  store::kasowanie_dmodel(s);
+  store::kasowanie_dmodel_r(s);
+  store::kasowanie_dmodel_liniowy(s);
+  store::kasowanie_dmodel_wielomianowy(s);
+  store::kasowanie_argument_znany(s);
+}
+
+void unload_after_relational(Session& s) {
+  unload_models(s);
+  store::kasowanie_listy_wnioskow_modeli(s);
+  store::kasowanie_jestem_tu(s);
+}
+
+void unload_after_arithmetic(Session& s) {
+  store::kasowanie_lista_argumentow_modelu_arytmetycznego(s);
+  unload_models(s);
+  store::kasowanie_nazwy_mo(s);
+  store::kasowanie_listy_wnioskow_modeli(s);
+  store::kasowanie_jestem_tu(s);
+}
+
+void direct_section(Session& s) {
+  line(s, " The following arithmetical models are directly inconsistent:");
+  store::piszcr(s);
+  s.port.note(kArithmeticTitle, "The following arithmetical models are directly inconsistent:");
+  s.verification.model_arytmetyczny_sprzeczny.walk(
+      [&](const facts::model_arytmetyczny_sprzeczny& f) {
+        const std::string no = std::to_string(f.no);
+        line(s, " The result '" + f.result + "' of model " + no);
+        line(s, " is the same as its argument.");
+        s.port.note(kArithmeticTitle, " The result  '" + f.result + "'  of model " + no +
+                                          "\nis the same as its argument.");
+      });
+}
+
+void nested_section(Session& s) {
+  store::piszcr(s);
+  line(s, " The following arithmetical models are indirectly inconsistent:");
+  store::piszcr(s);
+  s.port.note(kTitle, "The following arithmetical models are indirectly inconsistent:");
+  s.verification.model_arytmetyczny_sprzeczny_gleboko.walk(
+      [&](const facts::model_arytmetyczny_sprzeczny_gleboko& f) {
+        const std::string no = std::to_string(f.no);
+        line(s, " The result '" + f.result + "' of model " + no);
+        line(s, " is the same as an argument of one of its nested models:");
+        nesting_lines(s, f.chain, f.no);
+        s.port.note(kTitle, " The result  '" + f.result + "'  of model " + no +
+                                "\nis the same as an argument of one of its nested models:" +
+                                nesting_note(f.chain, f.no));
+      });
+}
+
+void arithmetic_closing(Session& s) {
+  line(s, " Enter 'Uncertain Model Base',");
+  line(s, " choose option 'Model Base Editing', ");
+  store::pisz(s, " choose faulty base and remove the inconsistencies.");
+  s.port.note("Diagnostic Report on Augmented Uncertain Model inconsistencies",
+              " Enter 'Uncertain Model Base', choose option 'Model Base Editing', \nchoose faulty "
+              "base and remove the inconsistencies.");
+  unload_after_arithmetic(s);
+}
+
+void relational_section(Session& s) {
+  store::piszcr(s);
+  store::pisz(s, " The following relational models are inconsistent:");
+  s.port.note(kTitle, "The following relational models  are inconsistent:");
+  store::piszcr(s);
+  store::piszcr(s);
+  s.verification.model_relacyjny_sprzeczny.walk([&](const facts::model_relacyjny_sprzeczny& f) {
+    const std::string no = std::to_string(f.no);
+    line(s, " The conclusion '" + f.conclusion + "' of model " + no);
+    line(s, " is the same as its go-ahead condition.");
+    s.port.note(kRelationalTitle, "The conclusion " + f.conclusion + "\nof model " + no +
+                                      "\nis the same as its go-ahead condition.");
+  });
+  s.verification.relational_model_cycle.walk([&](const facts::relational_model_cycle& f) {
+    const std::string no = std::to_string(f.no);
+    line(s, " The conclusion '" + f.conclusion + "' of model " + no);
+    line(s, " is the go-ahead condition of one of its nested models:");
+    nesting_lines(s, f.chain, f.no);
+    s.port.note(kRelationalTitle, "The conclusion " + f.conclusion + "\nof model " + no +
+                                      "\nis the go-ahead condition of one of its nested models:" +
+                                      nesting_note(f.chain, f.no));
+  });
+}
+
+void relational_closing(Session& s) {
+  store::piszcr(s);
+  line(s, " Enter 'Model Base',");
+  line(s, " choose option 'Model Base Editing', ");
+  store::pisz(s, " choose faulty base and remove the inconsistencies.");
+  s.port.note(kRelationalTitle,
+              "Enter 'Model Base',\nchoose option 'Model Base Editing',\nchoose faulty base and "
+              "remove the inconsistencies.");
+  unload_after_relational(s);
+}
+
+}  // namespace
+
+bool pisz_sprzecznosc_mz(Session& s) {
+  store::kasowanie_tekst_raportu(s);
+  const facts::Str* refused = s.store.duplikat_nazwy_mo.first();
+  if (refused == nullptr) return false;
+  const std::string name = refused->value;
+  line(s, " Diagnostic Report on model inconsistencies ");
+  line(s, " " + name);
+  store::piszcr(s);
+  const bool relational = holds_yes(s.verification.model_rela_sprzeczny);
+  if (holds_yes(s.verification.model_aryt_sprzeczny)) direct_section(s);
+  if (holds_yes(s.verification.model_sprzeczny_gleboko)) nested_section(s);
+  if (model_sprzeczny(s) && !relational) arithmetic_closing(s);
+  if (relational) {
+    relational_section(s);
+    relational_closing(s);
+  }
+  store::piszcr(s);
+  store::piszcr(s);
+  line(s, " End of diagnostic report on inconsistencies in model base: ");
+  store::pisz(s, " " + name + ".");
+  s.port.note(kTitle, " End of diagnostic report on inconsistencies in model base: " + name);
+  return store::raport(s);
+}
+
+}  // namespace qorm::verification
