@@ -80,13 +80,15 @@ bool opcja_z_menu_testowania(Session& s, int hypothesis_type) {
   if (!hypothesis) return false;
   announce(s, v, *hypothesis);
   s.inference.hipoteza.add({*hypothesis});
+  s.backward.blocked = false;
   const std::optional<double> cf = ocena_hipotezy(s, *hypothesis);
-  if (!cf) {
-    // A hypothesis that could not be evaluated is no longer under test.
+  if (!cf && s.backward.blocked) {
+    // The blocking has told the user that the consultation stops; it is no longer under test.
     forget_hypothesis(s, *hypothesis);
     return false;
   }
-  return end_of_backward_chaining(s, {*hypothesis, *cf, knowledge_base, narrow, model_base});
+  // A hypothesis that cannot be evaluated ends as any other, with what was determined on the way.
+  return end_of_backward_chaining(s, {*hypothesis, cf, knowledge_base, narrow, model_base});
 }
 
 }  // namespace qorm::backward

@@ -90,7 +90,7 @@ TEST(BackwardChaining, EndAnsweredYesInThePickDialogEndsTheProgram) {
 }
 
 // The picked hypothesis is announced in each variant; the evaluation of a, which needs c, fails,
-// so the command fails after the announcement and leaves no hypothesis recorded.
+// and the consultation ends after the announcement as one whose hypothesis cannot be evaluated.
 TEST(BackwardChaining, ThePickedHypothesisIsAnnounced) {
   const struct {
     int type;
@@ -109,15 +109,34 @@ TEST(BackwardChaining, ThePickedHypothesisIsAnnounced) {
        "The wide-sense hypothesis:   ", "The wide-sense hypothesis:  \\n     a\\nisverified."},
   };
   for (const auto& c : cases) {
-    Kb t("pick 1\n", c.model_base);
-    EXPECT_FALSE(opcja_z_menu_testowania(t.s, c.type));
-    EXPECT_EQ(t.transcript(), "dialog| " + std::string(c.dialog) + " -> pick 1\n" + "pane| " +
-                                  c.heading + "\npane|   a\npane| is verified.\n" +
-                                  "note| Attention! | " + c.note + "\n")
+    Kb t("pick 1\nno\nno\n", c.model_base);
+    EXPECT_TRUE(opcja_z_menu_testowania(t.s, c.type));
+    EXPECT_EQ(t.transcript().rfind("dialog| " + std::string(c.dialog) + " -> pick 1\n" +
+                                       "pane| " + c.heading + "\npane|   a\npane| is verified.\n" +
+                                       "note| Attention! | " + c.note + "\n",
+                                   0),
+              0u)
         << c.type << c.model_base;
-    EXPECT_EQ(t.report(), c.heading + "\n  a\nis verified.\n");
+    EXPECT_EQ(t.report().rfind(c.heading + "\n  a\nis verified.\n", 0), 0u);
     EXPECT_TRUE(t.s.inference.hipoteza.empty());
   }
+}
+
+// In place of the result, the hypothesis is said to be one that cannot be evaluated; no advice,
+// picture or sound is offered, and the consultation ends with its summary and report.
+TEST(BackwardChaining, AHypothesisThatCannotBeEvaluatedEndsAsAnyOther) {
+  Kb t("pick 1\nno\nno\n");
+  EXPECT_TRUE(opcja_z_menu_testowania(t.s, 1));
+  const std::string seen = t.transcript();
+  EXPECT_NE(seen.find("dialog| Result of backward chaining | The hypothesis \\n    a\\ncannot be "
+                      "evaluated from the knowledge base \\n    KB -> ok\n"),
+            std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("note| End of backward chaining |"), std::string::npos);
+  EXPECT_EQ(seen.find("advised"), std::string::npos);
+  EXPECT_NE(t.report().find("The hypothesis \n  a\ncannot be evaluated from the knowledge base KB\n"),
+            std::string::npos)
+      << t.report();
 }
 
 // A whole consultation: c is askable, so a is evaluated as the main hypothesis through rule 1,

@@ -26,7 +26,7 @@ void show_result(Session& s, const BackwardResult& r) {
   const std::string conditions = "from declared CF values for askable conditions ";
   const std::string arguments = "and from declared values of arguments:";
   // Adding zero writes a negative zero as 0.
-  const std::string cf = store::real_text(r.cf + 0.0);
+  const std::string cf = store::real_text(*r.cf + 0.0);
 
   report_line(s, first);
   report_line(s, "  " + r.hypothesis);
@@ -41,6 +41,26 @@ void show_result(Session& s, const BackwardResult& r) {
   s.dialogs.tytul.add({"Result of backward chaining"});
   for (const std::string& line : {first, "    " + r.hypothesis, follows, "    " + r.knowledge_base,
                                   conditions, arguments, "   " + r.hypothesis + "(" + cf + ")"})
+    s.dialogs.dane_str.add({line});
+  dialogs::dlg_start_wnioskowania_Create(s);
+}
+
+// In place of the result, in the report and in the same step dialog: the hypothesis cannot be
+// evaluated (why, where a cycle or the nesting limit is the cause, has been written where it was
+// met).
+void show_no_result(Session& s, const BackwardResult& r) {
+  const std::string first = "The hypothesis ";
+  const std::string cannot = "cannot be evaluated from the knowledge base ";
+  report_line(s, first);
+  report_line(s, "  " + r.hypothesis);
+  report_line(s, cannot + r.knowledge_base);
+  store::piszcr(s);
+
+  s.dialogs.dane_str.clear();
+  s.dialogs.tytul.clear();
+  s.dialogs.tytul.add({"Result of backward chaining"});
+  for (const std::string& line :
+       {first, "    " + r.hypothesis, cannot, "    " + r.knowledge_base})
     s.dialogs.dane_str.add({line});
   dialogs::dlg_start_wnioskowania_Create(s);
 }
@@ -81,10 +101,14 @@ void close_report(Session& s, const BackwardResult& r) {
 }  // namespace
 
 bool end_of_backward_chaining(Session& s, const BackwardResult& r) {
-  show_result(s, r);
-  udziel_rady_wstecz(s, r.hypothesis);
-  inference::wyswietl_grafike(s, r.hypothesis, r.cf);
-  inference::przesluchaj_melodie(s, r.hypothesis, r.cf);
+  if (r.cf) {
+    show_result(s, r);
+    udziel_rady_wstecz(s, r.hypothesis);
+    inference::wyswietl_grafike(s, r.hypothesis, *r.cf);
+    inference::przesluchaj_melodie(s, r.hypothesis, *r.cf);
+  } else {
+    show_no_result(s, r);
+  }
   s.port.note("Attention!", "A summary of backward chaining follows");
   list_determined(s);
   close_report(s, r);

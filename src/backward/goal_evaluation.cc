@@ -1,25 +1,25 @@
 // Backward evaluation of one goal: its alternatives tried in order, the first answer kept.
 #include "backward/goal_evaluation.h"
 
+#include <vector>
+
 #include "backward/arithmetic_model_goals.h"
 #include "backward/askable_goals.h"
 #include "backward/blocking.h"
 #include "backward/clause.h"
 #include "backward/cumulative_firing.h"
 #include "backward/disjunctive_firing.h"
+#include "backward/goal.h"
 #include "backward/goal_index.h"
 #include "backward/group_resultants.h"
 #include "backward/relational_model_goals.h"
 #include "inference/chaining_state.h"
+#include "inference/nesting.h"
 
 namespace qorm::backward {
 namespace {
 
 using Clause = Outcome (*)(Session&, const std::string&);
-
-// Each nested goal takes about a kilobyte of the call stack, several in a sanitizer build; a
-// chain of goals deeper than this fails at this depth instead of overflowing the stack.
-constexpr std::size_t kMaxNestedGoals = 1'000;
 
 Outcome models(Session& s, const std::string& goal) {
   const Outcome arithmetic = modele_arytmetyczne(s, goal);
@@ -58,19 +58,33 @@ class UnderEvaluation {
   std::string goal_;
 };
 
+// The goals under evaluation from the first that shares the goal's rules (its own name or its
+// negation) to the goal needed again.
+std::vector<std::string> cycle_of(Session& s, const std::string& goal) {
+  std::vector<std::string> chain;
+  const std::string x = positive_form(goal);
+  for (const facts::Str& g : s.backward.goals_under_evaluation.rows())
+    if (!chain.empty() || positive_form(g.value) == x) chain.push_back(g.value);
+  chain.push_back(goal);
+  return chain;
+}
+
 std::optional<double> evaluate(Session& s, const std::string& goal) {
   if (const std::optional<double> cf = inference::resultant(s, goal)) return cf;
   // Evaluating the goal again from the start would never end.
-  if (s.backward.goals_under_evaluation.first_with(goal) != nullptr ||
-      s.backward.goals_under_evaluation.size() >= kMaxNestedGoals)
+  if (s.backward.goals_under_evaluation.first_with(goal) != nullptr) {
+    inference::report_cycle(s, inference::Evaluated::Condition, cycle_of(s, goal));
     return std::nullopt;
-  const UnderEvaluation guard(s, goal);
-  for (const Clause clause : kClauses) {
-    const Outcome o = clause(s, goal);
-    if (o.ends == Outcome::Ends::Answer) return o.cf;
-    if (o.ends == Outcome::Ends::Failure) return std::nullopt;
   }
-  return std::nullopt;
+  return inference::nested(s, inference::Evaluated::Condition, goal, [&]() -> std::optional<double> {
+    const UnderEvaluation guard(s, goal);
+    for (const Clause clause : kClauses) {
+      const Outcome o = clause(s, goal);
+      if (o.ends == Outcome::Ends::Answer) return o.cf;
+      if (o.ends == Outcome::Ends::Failure) return std::nullopt;
+    }
+    return std::nullopt;
+  });
 }
 
 }  // namespace
@@ -81,6 +95,7 @@ std::optional<double> ocena_hipotezy_cd(Session& s, const std::string& goal) {
   try {
     return evaluate(s, goal);
   } catch (const ConsultationBlocked&) {
+    s.backward.blocked = true;
     return std::nullopt;
   }
 }

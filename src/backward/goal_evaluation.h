@@ -15,8 +15,9 @@ std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis);
 
 // The CF of one goal, evaluated depth first, or nothing when it cannot be evaluated. A goal
 // needed again while it is being evaluated (through its rules, models or go-ahead conditions)
-// cannot be evaluated at that point, and neither can a goal nested 1,000 goals deep. A blocked
-// relational model ends the outermost evaluation without a CF.
+// cannot be evaluated at that point, and neither can a goal nested deeper than the nesting limit
+// of goals and model arguments; either is reported where it is met. A blocked relational model
+// ends the outermost evaluation without a CF, and records that it did.
 std::optional<double> ocena_hipotezy_cd(Session& s, const std::string& goal);
 
 // Makes the inference core evaluate the go-ahead conditions of models through ocena_hipotezy_cd

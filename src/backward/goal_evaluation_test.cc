@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "backward/test_consultation.h"
 #include "inference/chaining_state.h"
+#include "inference/nesting.h"
 
 namespace qorm::backward {
 namespace {
@@ -146,17 +151,69 @@ TEST(GoalCycles, ACycleThroughAModelArgumentFailsAtTheRepeatedGoal) {
   EXPECT_TRUE(t.s.backward.goals_under_evaluation.empty());
 }
 
-TEST(GoalCycles, AChainOfGoalsTooDeepForTheStackFailsAtItsLimit) {
-  // c0 needs c1, c1 needs c2, ... down to the askable c<depth>.
-  for (const int depth : {900, 1'100}) {
+TEST(GoalCycles, AChainOfGoalsDeeperThanTheNestingLimitFailsAtItsLimit) {
+  // c0 needs c1, c1 needs c2, ... down to the askable c<depth>: deep enough to overflow the
+  // thread's stack, had the evaluation no further stack segments.
+  constexpr int kLimit = static_cast<int>(inference::kMaxNesting);
+  for (const int depth : {kLimit - 1, kLimit}) {
     std::string rules;
     for (int i = 0; i < depth; ++i)
       rules += "rule(" + std::to_string(i + 1) + ",\"c" + std::to_string(i) + "\",[\"c" +
                std::to_string(i + 1) + "\"],0,\"1\")\n";
     TestConsultation t(rules, "cf 1\n");
-    EXPECT_EQ(t.consult("c0"), depth < 1'000 ? std::optional<double>(1.0) : std::nullopt) << depth;
+    const bool fits = depth < kLimit;
+    EXPECT_EQ(t.consult("c0"), fits ? std::optional<double>(1.0) : std::nullopt) << depth;
     EXPECT_TRUE(t.s.backward.goals_under_evaluation.empty());
+    EXPECT_EQ(t.s.inference.nesting, 0u);
+    const std::vector<std::string> lines = t.report_lines();
+    const std::vector<std::string> message{
+        "The condition ", "   c" + std::to_string(depth),
+        "cannot be evaluated: it lies deeper than " + std::to_string(kLimit) +
+            " nested conditions and arguments.",
+        "Shorten the chains of rules and models that lead to it."};
+    EXPECT_EQ(std::search(lines.begin(), lines.end(), message.begin(), message.end()) != lines.end(),
+              !fits)
+        << depth;
   }
+}
+
+TEST(GoalCycles, EachCycleIsReportedWhereItIsMetOncePerConsultation) {
+  const struct {
+    const char* rules;
+    const char* goal;
+    std::vector<std::string> message;
+  } cases[] = {
+      {"rule(1,\"X\",[\"Y\",\"A\"],0,\"0.9\")\nrule(2,\"Y\",[\"X\"],0,\"0.9\")\n"
+       "rule(3,\"W\",[\"X\",\"Y\"],0,\"0.9\")\n",
+       "W",
+       {"The condition ", "   X", "cannot be evaluated: its evaluation needs it again, along",
+        "   X -> Y -> X", "Correct the rules or the go-ahead conditions of models on this cycle."}},
+      {"rule(1,\"X\",[\"nX\",\"A\"],0,\"0.9\")\nrule(2,\"X\",[\"A\"],0,\"0.5\")\n", "X",
+       {"The condition ", "   nX", "cannot be evaluated: its evaluation needs it again, along",
+        "   X -> nX -> nX",
+        "Correct the rules or the go-ahead conditions of models on this cycle."}},
+  };
+  for (const auto& c : cases) {
+    TestConsultation t(c.rules, "cf 1\n");
+    EXPECT_EQ(t.consult(c.goal), std::nullopt) << c.goal;
+    const std::vector<std::string> lines = t.report_lines();
+    const auto found = std::search(lines.begin(), lines.end(), c.message.begin(), c.message.end());
+    ASSERT_NE(found, lines.end()) << c.goal;
+    EXPECT_EQ(std::search(found + 1, lines.end(), c.message.begin(), c.message.end()), lines.end());
+  }
+}
+
+TEST(GoalCycles, AnArgumentNeededForItsOwnValueIsReported) {
+  TestConsultation t("rule(1,\"X\",[\"hot\"],0,\"0.9\")\n", "",
+                     "model_b(1,\"No condition\",\"hot\",\"t\",\">\",\"30\",0,\"cf_hot\")\n"
+                     "model_b(2,\"No condition\",\"t\",\"u\",\"+\",\"1\",0,\"1\")\n"
+                     "model_b(3,\"No condition\",\"u\",\"t\",\"*\",\"2\",0,\"1\")\n");
+  EXPECT_EQ(t.consult("X"), std::nullopt);
+  const std::vector<std::string> lines = t.report_lines();
+  const std::vector<std::string> message{"The argument ", "   t",
+                                         "cannot be evaluated: its value needs it again, along",
+                                         "   t -> u -> t", "Correct the models on this cycle."};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), message.begin(), message.end()), lines.end());
 }
 
 }  // namespace

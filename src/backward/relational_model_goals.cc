@@ -2,6 +2,7 @@
 // relation supports, and both names are recorded.
 #include "backward/relational_model_goals.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -151,12 +152,18 @@ std::optional<double> apply(Session& s, const Model& m, const Names& n, bool wan
   if (!inference::sprawdz(s, m.go_ahead) || !applicable(m) || inference::resultant(s, n.goal) ||
       s.inference.model_stosowany.first_with(m.no) != nullptr)
     return std::nullopt;
+  const std::uint64_t values_before = s.inference.zmienna_ustalona.appended();
   const std::optional<inference::Reals> v = values(s, m);
-  if (!v || holds(m, *v) != want_holds) return std::nullopt;
+  if (!v) return std::nullopt;
+  const bool relation_holds = holds(m, *v);
+  // Values first obtained in the try for a relation that does not hold were refused in the try
+  // for one that holds: they count as if they had been typed then.
+  const bool new_values = s.inference.zmienna_ustalona.appended() != values_before;
+  if (relation_holds != want_holds && !(relation_holds && new_values)) return std::nullopt;
   komunikat(s, n.goal);
   double goal_cf = 0;
-  if (!explain_then(s, m, n, *v, want_holds,
-                    [&] { return conclude(s, m, n, want_holds, goal_cf); }))
+  if (!explain_then(s, m, n, *v, relation_holds,
+                    [&] { return conclude(s, m, n, relation_holds, goal_cf); }))
     return std::nullopt;
   return goal_cf;
 }

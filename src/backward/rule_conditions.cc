@@ -6,26 +6,28 @@
 
 namespace qorm::backward {
 
-std::string ByConditions::operator()(const facts::cf_warunkow& r) const {
-  std::string key;
-  for (const std::string& c : r.conditions) key += std::to_string(c.size()) + ":" + c;
-  return key;
+std::size_t condition_list(Session& s, const facts::Strings& conditions) {
+  std::string text;
+  for (const std::string& c : conditions) text += std::to_string(c.size()) + ":" + c;
+  auto& lists = s.backward.condition_lists;
+  return lists.try_emplace(std::move(text), lists.size()).first->second;
 }
 
 std::optional<double> testowanie_listy_warunkow(Session& s, const facts::Strings& conditions,
                                                 const facts::Strings& remaining) {
+  const std::size_t key = condition_list(s, conditions);
   inference::Reals cfs;
   for (const std::string& condition : remaining) {
     const std::optional<double> cf = ocena_hipotezy_cd(s, condition);
     if (!cf) return std::nullopt;
-    s.backward.cf_warunkow.add({conditions, *cf});
+    s.backward.cf_warunkow.add({key, *cf});
     cfs.push_back(*cf);
   }
   return inference::minimum(cfs);
 }
 
 void usun_cf_warunkow(Session& s, const facts::Strings& conditions) {
-  s.backward.cf_warunkow.remove_all_with(ByConditions{}({conditions, 0}),
+  s.backward.cf_warunkow.remove_all_with(condition_list(s, conditions),
                                          [](const facts::cf_warunkow&) { return true; });
 }
 

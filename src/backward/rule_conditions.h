@@ -1,6 +1,7 @@
 // The condition test of a rule: each condition evaluated as a goal, left to right.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@ namespace qorm::backward {
 // an empty list.
 std::optional<double> testowanie_listy_warunkow(Session& s, const facts::Strings& conditions,
                                                 const facts::Strings& remaining);
+
+// The number that names the condition list in `cf_warunkow`; equal lists get the same number.
+std::size_t condition_list(Session& s, const facts::Strings& conditions);
 
 // Removes every `cf_warunkow` entry stored under the condition list.
 void usun_cf_warunkow(Session& s, const facts::Strings& conditions);

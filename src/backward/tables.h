@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 
 #include "inference/tables.h"
 #include "store/bases.h"
@@ -11,9 +12,12 @@
 
 namespace qorm::facts {
 
-// The CF of one condition, evaluated in a test of the rule whose condition list is the key.
+// The CF of one condition, evaluated in a test of the rule whose condition list is the key. The
+// list is named by its number among the condition lists tested (`Tables::condition_lists`), so
+// that a row costs the same whatever the length of the rule: a test of N conditions stores N
+// rows, not N copies of the list.
 struct cf_warunkow {
-  Strings conditions;
+  std::size_t conditions = 0;
   double cf = 0;
 };
 
@@ -25,19 +29,23 @@ struct ByValue {
   const std::string& operator()(const facts::Str& r) const { return r.value; }
 };
 
-// A condition list as one key: each name preceded by its length, so that two keys are equal
-// exactly when the lists are.
-struct ByConditions {
-  std::string operator()(const facts::cf_warunkow& r) const;
+struct ByConditionList {
+  std::size_t operator()(const facts::cf_warunkow& r) const { return r.conditions; }
 };
 
 struct Tables {
   // The condition CFs of the rule tests under way.
-  IndexedFactTable<facts::cf_warunkow, ByConditions> cf_warunkow;
+  IndexedFactTable<facts::cf_warunkow, ByConditionList> cf_warunkow;
+  // The number of each condition list tested, by its text: each name preceded by its length, so
+  // that two texts are equal exactly when the lists are.
+  std::unordered_map<std::string, std::size_t> condition_lists;
 
   // The goals whose evaluation is under way, innermost last: a goal needed again while it is
   // being evaluated cannot be evaluated.
   IndexedFactTable<facts::Str, ByValue> goals_under_evaluation;
+
+  // The running consultation has been ended by the blocking of a relational model.
+  bool blocked = false;
 
   // The askable conditions of the consultation, built when a goal is first evaluated after the
   // set-up of working memory (the rules and models are found through the store's own indexes).

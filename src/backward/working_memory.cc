@@ -31,6 +31,8 @@ std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis) 
   s.inference.dysjunkt.clear();
   // What earlier consultations left of their condition tests takes no part in this one.
   s.backward.cf_warunkow.clear();
+  s.backward.condition_lists.clear();
+  s.inference.unevaluable.clear();
   if (s.store.lista_numerow_regul_kumulatywnych.empty())
     store::tworz_listy_numerow_regul_kumulatywnych(s);
   if (s.store.lista_numerow_regul_dysjunktywnych.empty())

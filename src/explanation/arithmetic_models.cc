@@ -120,14 +120,14 @@ bool explain_basic(Session& s, const facts::model_b& m, double value, bool unary
 }
 
 // The first model of `table` with this number and result that `test` accepts, copied, since
-// the step dialog runs while the explanation holds it.
+// the step dialog runs while the explanation holds it. Looked up among the models of the result,
+// so that explaining a chain of models costs what the chain is long.
 template <class Row, class Test>
 std::optional<Row> find(const store::ModelTable<Row>& table, int no, const std::string& result,
                         Test test) {
-  const Row* row =
-      table.first([&](const Row& r) { return r.no == no && r.result == result && test(r); });
-  if (row == nullptr) return std::nullopt;
-  return *row;
+  for (const Row& r : table.rows_with(result))
+    if (r.no == no && test(r)) return r;
+  return std::nullopt;
 }
 
 // A model of this number and result whose explanation is switched off.

@@ -2,6 +2,7 @@
 // the user, or the arithmetic model that computes it.
 #include "explanation/model_application.h"
 
+#include <algorithm>
 #include <tuple>
 #include <type_traits>
 #include <unordered_set>
@@ -9,10 +10,12 @@
 
 #include "dialogs/value_dialogs.h"
 #include "explanation/arithmetic_models.h"
+#include "inference/chaining_state.h"
 #include "inference/go_ahead.h"
 #include "inference/listings.h"
 #include "inference/model_arithmetic.h"
 #include "inference/model_blocking.h"
+#include "inference/nesting.h"
 #include "inference/relations.h"
 #include "store/real_reading.h"
 #include "store/report.h"
@@ -20,9 +23,27 @@
 namespace qorm::explanation {
 namespace {
 
-// The variables whose value is being computed, so that a model base in which a variable needs
-// itself gives no value instead of recursing without end.
-using InProgress = std::unordered_set<std::string>;
+// The variables whose value is being computed, outermost first, so that a model base in which a
+// variable needs itself gives no value instead of recursing without end.
+struct InProgress {
+  std::vector<std::string> chain;
+  std::unordered_set<std::string> names;
+
+  void enter(const std::string& v) {
+    chain.push_back(v);
+    names.insert(v);
+  }
+  void leave() {
+    names.erase(chain.back());
+    chain.pop_back();
+  }
+  // The variables from v's first evaluation to v needed again.
+  std::vector<std::string> cycle_to(const std::string& v) const {
+    std::vector<std::string> cycle(std::find(chain.begin(), chain.end(), v), chain.end());
+    cycle.push_back(v);
+    return cycle;
+  }
+};
 
 std::optional<double> value_of(Session& s, const std::string& v, InProgress& busy);
 
@@ -47,7 +68,7 @@ bool is_model_result(Session& s, const std::string& v) {
 }
 
 const facts::zmienna_ustalona* fixed(Session& s, const std::string& v) {
-  return s.inference.zmienna_ustalona.first_with(v);
+  return inference::fixed_value(s, v);
 }
 
 void fix(Session& s, const std::string& v, double value) { s.inference.zmienna_ustalona.add({v, value}); }
@@ -237,15 +258,21 @@ std::optional<double> value_of(Session& s, const std::string& v, InProgress& bus
     return ask_value(s, v);
   }
   if (known != nullptr) return known->value;
-  if (!busy.insert(v).second) return std::nullopt;
-  std::optional<double> value;
-  if (!(value = apply<BasicKind>(s, v, busy)) && !block<BasicKind>(s, v) &&
-      !(value = apply<ExtendedKind>(s, v, busy)) && !block<ExtendedKind>(s, v) &&
-      !(value = apply<LinearKind>(s, v, busy)) && !block<LinearKind>(s, v) &&
-      !(value = apply<PolynomialKind>(s, v, busy)))
-    block<PolynomialKind>(s, v);
-  busy.erase(v);
-  return value;
+  if (busy.names.count(v) > 0) {
+    inference::report_cycle(s, inference::Evaluated::Argument, busy.cycle_to(v));
+    return std::nullopt;
+  }
+  return inference::nested(s, inference::Evaluated::Argument, v, [&] {
+    busy.enter(v);
+    std::optional<double> value;
+    if (!(value = apply<BasicKind>(s, v, busy)) && !block<BasicKind>(s, v) &&
+        !(value = apply<ExtendedKind>(s, v, busy)) && !block<ExtendedKind>(s, v) &&
+        !(value = apply<LinearKind>(s, v, busy)) && !block<LinearKind>(s, v) &&
+        !(value = apply<PolynomialKind>(s, v, busy)))
+      block<PolynomialKind>(s, v);
+    busy.leave();
+    return value;
+  });
 }
 
 }  // namespace
@@ -264,7 +291,8 @@ namespace {
 
 template <class Kind>
 std::optional<double> value_of_model(Session& s, const typename Kind::Model& m) {
-  InProgress busy{m.result};
+  InProgress busy;
+  busy.enter(m.result);
   return Kind::compute(s, m, busy);
 }
 

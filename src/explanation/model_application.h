@@ -17,7 +17,8 @@ namespace qorm::explanation {
 // of v, applied, explained and recorded. A singular model of v whose go-ahead condition does not
 // hold is removed and reported. Every value found is fixed for the rest of the consultation and
 // every model applied is applied only once. Fails when no alternative gives a value; a variable
-// that needs its own value, through the models that compute it, has none.
+// that needs its own value, through the models that compute it, has none, and neither has one
+// nested deeper than the nesting limit of goals and model arguments; either is reported.
 std::optional<double> oblicz(Session& s, const std::string& v);
 
 // The values of `names`, evaluated first to last, in reverse order followed by `acc`; fails at

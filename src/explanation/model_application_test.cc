@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "inference/chaining_state.h"
+#include "inference/nesting.h"
 #include "inference/test_session.h"
 
 namespace qorm::explanation {
@@ -194,6 +199,34 @@ TEST(UsunModel, IgnoresTheSemaphoreAndTheCfText) {
   EXPECT_FALSE(usun_model(t.s, basic(1, "v", "1", "+", "2")));
   ASSERT_EQ(t.s.store.model_b.size(), 1u);
   EXPECT_EQ(t.s.store.model_b.first()->arg2, "1");
+}
+
+// v<n> = v<n-1> + 1 down to v0 = 1: far deeper than the thread's stack held when each model
+// needed a frame of its own, and at the nesting limit stopped with a message.
+TEST(Oblicz, AChainOfModelsIsEvaluatedToTheNestingLimit) {
+  const int limit = static_cast<int>(inference::kMaxNesting);
+  for (const int length : {limit - 1, limit + 1}) {
+    TestSession t;
+    for (int i = length; i >= 1; --i)
+      t.s.store.model_b.add(
+          basic(i, "v" + std::to_string(i), "v" + std::to_string(i - 1), "+", "1"));
+    t.s.inference.zmienna_ustalona.add({"v0", 1.0});
+    const std::optional<double> top = oblicz(t.s, "v" + std::to_string(length));
+    EXPECT_EQ(t.s.inference.nesting, 0u);
+    EXPECT_EQ(t.s.inference.stack.segments(), 0);
+    if (length < limit) {
+      EXPECT_EQ(top, length + 1.0);
+      continue;
+    }
+    EXPECT_EQ(top, std::nullopt);
+    const std::vector<std::string> lines = t.report_lines();
+    const std::vector<std::string> message{
+        "The argument ", "   v1",
+        "cannot be evaluated: it lies deeper than " + std::to_string(limit) +
+            " nested conditions and arguments.",
+        "Shorten the chains of rules and models that lead to it."};
+    EXPECT_NE(std::search(lines.begin(), lines.end(), message.begin(), message.end()), lines.end());
+  }
 }
 
 }  // namespace

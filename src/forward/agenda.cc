@@ -1,12 +1,123 @@
 // The agenda of the cycle: which rules a pass tries, and which wait for a name to be resolved.
 #include "forward/agenda.h"
 
+#include <array>
+#include <cstdint>
+
 #include "inference/chaining_state.h"
 #include "inference/group_resultant.h"
+#include "inference/relations.h"
 #include "store/lists.h"
+#include "store/real_reading.h"
 
 namespace qorm::forward {
 namespace {
+
+std::size_t model_rows(Session& s) {
+  return s.store.model_b.size() + s.store.model_e.size() + s.store.model_lin.size() +
+         s.store.model_poly.size();
+}
+
+bool relational(const std::string& op) {
+  return inference::is_basic_relation(op) || inference::is_extended_relation(op);
+}
+
+// The models of a table as the consultation finds them, each a candidate of the cases whose
+// fixed tests (its CF text, its operation, its number of arguments) it passes.
+template <class Model, class Cases>
+void take_models(Tables& t, store::ModelTable<Model>& table, std::vector<Model>& models,
+                 Cases cases_of) {
+  table.walk([&](const Model& m) {
+    const std::size_t position = models.size();
+    models.push_back(m);
+    t.live_models.insert(m.no);
+    for (const ModelCase c : cases_of(m)) t.model_candidates[c].insert(position);
+  });
+}
+
+void build_model_agenda(Session& s) {
+  Tables& t = s.forward;
+  using Cases = std::vector<ModelCase>;
+  take_models(t, s.store.model_b, t.basic_models, [](const facts::model_b& m) {
+    if (inference::is_basic_relation(m.op)) return Cases{kBasicRelationHolds, kBasicRelationFails};
+    return store::reads_as(m.cf, 1) && !relational(m.op) ? Cases{kBasicModel} : Cases{};
+  });
+  take_models(t, s.store.model_e, t.extended_models, [](const facts::model_e& m) {
+    if (inference::is_extended_relation(m.op))
+      return m.args.size() == 3 ? Cases{kIntervalHolds, kIntervalFails} : Cases{};
+    return store::reads_as(m.cf, 1) && !relational(m.op) ? Cases{kExtendedModel} : Cases{};
+  });
+  take_models(t, s.store.model_lin, t.linear_models, [](const facts::model_lin& m) {
+    return store::reads_as(m.cf, 1) ? Cases{kLinearModel} : Cases{};
+  });
+  take_models(t, s.store.model_poly, t.polynomial_models, [](const facts::model_poly& m) {
+    return store::reads_as(m.cf, 1) ? Cases{kPolynomialModel} : Cases{};
+  });
+  t.model_rows = model_rows(s);
+  t.values_seen = s.inference.zmienna_ustalona.appended();
+}
+
+void wake_models(Tables& t, const std::string& name) {
+  const auto it = t.models_waiting.find(name);
+  if (it == t.models_waiting.end()) return;
+  for (const ModelWaiting& w : it->second) t.model_candidates[w.model_case].insert(w.position);
+  t.models_waiting.erase(it);
+}
+
+// The number of the model at `position` of the table that case `c` takes its models from.
+int model_number(const Tables& t, ModelCase c, std::size_t position) {
+  switch (c) {
+    case kBasicModel:
+    case kBasicRelationHolds:
+    case kBasicRelationFails:
+      return t.basic_models[position].no;
+    case kExtendedModel:
+    case kIntervalHolds:
+    case kIntervalFails:
+      return t.extended_models[position].no;
+    case kLinearModel:
+      return t.linear_models[position].no;
+    default:
+      return t.polynomial_models[position].no;
+  }
+}
+
+// Blocking removes models, never adds them: once the model base has fewer rows, the numbers of
+// the models left are taken again (they are unique, as chaining starts only then).
+void note_removed_models(Session& s) {
+  Tables& t = s.forward;
+  if (model_rows(s) == t.model_rows) return;
+  t.live_models.clear();
+  const auto note = [&](const auto& m) { t.live_models.insert(m.no); };
+  s.store.model_b.walk(note);
+  s.store.model_e.walk(note);
+  s.store.model_lin.walk(note);
+  s.store.model_poly.walk(note);
+  t.model_rows = model_rows(s);
+  t.models_removed = true;
+}
+
+// The model is still in the model base.
+bool present(Session& s, ModelCase c, std::size_t position) {
+  note_removed_models(s);
+  return s.forward.live_models.count(model_number(s.forward, c, position)) > 0;
+}
+
+// What an attempt may leave behind: report text, questions and their answers, values,
+// resultants, marks, dialog lines, notes of the model arithmetic, removed models.
+std::array<std::uint64_t, 10> effects(Session& s) {
+  const facts::Str* report = s.store.tekst_raportu.first();
+  return {report == nullptr ? 0 : report->value.size(),
+          s.inference.wypadkowa_prbd.appended(),
+          s.inference.wypadkowa_prbd.size(),
+          s.inference.zmienna_ustalona.appended(),
+          s.inference.model_stosowany.size(),
+          s.inference.arithmetic_notes,
+          s.dialogs.dane_str.size(),
+          s.dialogs.dane_arg_nazwa.size(),
+          s.dialogs.dane_arg_wartosc.size(),
+          model_rows(s)};
+}
 
 void add_candidate(Tables& t, const facts::rule& r, std::size_t position) {
   if (t.disjunctive.count(r.conclusion) > 0) {
@@ -36,6 +147,7 @@ void build_agenda(Session& s) {
     t.negated_askable.insert(negated.begin(), negated.end());
   }
   s.store.model_b.walk([&](const facts::model_b& m) { t.basic_model_results.insert(m.result); });
+  build_model_agenda(s);
   t.resultants_seen = s.inference.wypadkowa_prbd.appended();
 }
 
@@ -47,14 +159,62 @@ void wait_for(Session& s, RuleCase rule_case, std::size_t position, const std::s
 void wake(Session& s) {
   Tables& t = s.forward;
   const auto& store = s.inference.wypadkowa_prbd;
-  if (store.appended() == t.resultants_seen) return;
-  store.walk_appended_since(t.resultants_seen, [&](const facts::wypadkowa_prbd& r) {
-    const auto it = t.waiting.find(r.name);
-    if (it == t.waiting.end()) return;
-    for (const Waiting& w : it->second) t.candidates[w.rule_case].insert(w.position);
-    t.waiting.erase(it);
-  });
-  t.resultants_seen = store.appended();
+  if (store.appended() != t.resultants_seen) {
+    store.walk_appended_since(t.resultants_seen, [&](const facts::wypadkowa_prbd& r) {
+      wake_models(t, r.name);
+      const auto it = t.waiting.find(r.name);
+      if (it == t.waiting.end()) return;
+      for (const Waiting& w : it->second) t.candidates[w.rule_case].insert(w.position);
+      t.waiting.erase(it);
+    });
+    t.resultants_seen = store.appended();
+  }
+  const auto& values = s.inference.zmienna_ustalona;
+  if (values.appended() != t.values_seen) {
+    values.walk_appended_since(t.values_seen,
+                               [&](const facts::zmienna_ustalona& v) { wake_models(t, v.name); });
+    t.values_seen = values.appended();
+  }
+  note_removed_models(s);
+  if (t.models_removed) {
+    for (const auto& [name, models] : t.models_waiting)
+      for (const ModelWaiting& w : models) t.model_candidates[w.model_case].insert(w.position);
+    t.models_waiting.clear();
+    t.models_removed = false;
+  }
+}
+
+bool apply_first_model(Session& s, ModelCase c, const std::function<bool(std::size_t)>& attempt) {
+  Tables& t = s.forward;
+  std::set<std::size_t>& candidates = t.model_candidates[c];
+  for (auto it = candidates.begin(); it != candidates.end();) {
+    const std::size_t position = *it++;
+    if (!present(s, c, position)) {
+      candidates.erase(position);
+      continue;
+    }
+    std::vector<std::string> reads;
+    const auto before = effects(s);
+    s.inference.reads = &reads;
+    bool applied = false;
+    try {
+      applied = attempt(position);
+    } catch (...) {
+      s.inference.reads = nullptr;
+      throw;
+    }
+    s.inference.reads = nullptr;
+    if (applied) {
+      candidates.erase(position);
+      return true;
+    }
+    if (effects(s) != before) continue;
+    candidates.erase(position);
+    std::unordered_set<std::string> seen;
+    for (const std::string& name : reads)
+      if (seen.insert(name).second) t.models_waiting[name].push_back({c, position});
+  }
+  return false;
 }
 
 void rearm(Session& s, int rule_no) {

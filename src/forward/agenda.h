@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "forward/session.h"
@@ -9,17 +10,25 @@
 
 namespace qorm::forward {
 
-// Fills the agenda from the rule base and the askable lists: every cumulative rule is a
-// candidate of case 1, every disjunctive rule of cases 2 and 3. Called once the working memory
-// is seeded; the rows already in `wypadkowa_prbd` count as seen.
+// Fills the agenda from the rule base, the model base and the askable lists: every cumulative
+// rule is a candidate of case 1, every disjunctive rule of cases 2 and 3, every model of the
+// model cases whose fixed tests it passes. Called once the working memory is seeded; the rows
+// already in `wypadkowa_prbd` and `zmienna_ustalona` count as seen.
 void build_agenda(Session& s);
 
 // Sets the rule at `position` aside until `name` gets a new resultant row.
 void wait_for(Session& s, RuleCase rule_case, std::size_t position, const std::string& name);
 
 // Puts back, among the candidates of their cases, the rules waiting for a name that has had a
-// resultant row appended since the last call.
+// resultant row appended since the last call, and the models waiting for a name that has had a
+// resultant or a value appended since then (all waiting models once a model has been removed).
 void wake(Session& s);
+
+// Tries the candidate models of case `c` in table order, `attempt` being given each one's
+// position, until one is applied: true then, and the model leaves the case. A model no longer
+// in the model base leaves it too; one whose attempt failed without any effect (no question,
+// no line, no value, resultant or mark recorded) waits for a name it looked up.
+bool apply_first_model(Session& s, ModelCase c, const std::function<bool(std::size_t)>& attempt);
 
 // A rule whose firing mark was removed is a candidate again, in every case of its kind.
 void rearm(Session& s, int rule_no);

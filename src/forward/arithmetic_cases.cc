@@ -2,9 +2,12 @@
 #include "forward/arithmetic_cases.h"
 
 #include <optional>
+#include <vector>
 
 #include "explanation/arithmetic_models.h"
+#include "forward/agenda.h"
 #include "explanation/model_application.h"
+#include "inference/chaining_state.h"
 #include "inference/go_ahead.h"
 #include "inference/listings.h"
 #include "inference/model_arithmetic.h"
@@ -16,7 +19,7 @@ namespace {
 
 bool applied(Session& s, int no) { return s.inference.model_stosowany.first_with(no) != nullptr; }
 bool fixed(Session& s, const std::string& name) {
-  return s.inference.zmienna_ustalona.first_with(name) != nullptr;
+  return inference::fixed_value(s, name) != nullptr;
 }
 bool relational(const std::string& op) {
   return inference::is_extended_relation(op) || inference::is_basic_relation(op);
@@ -37,11 +40,11 @@ void record(Session& s, const Model& m, double value) {
   s.inference.model_stosowany.add({m.no});
 }
 
-// Applies the first model of `table` for which `attempt` succeeds.
+// Applies the first model of the case, in table order, for which `attempt` succeeds.
 template <class Model, class Attempt>
-bool first_applied(store::ModelTable<Model>& table, Attempt attempt) {
-  return table.walk_until([&](const Model& row) {
-    const Model m = row;
+bool first_applied(Session& s, ModelCase c, const std::vector<Model>& models, Attempt attempt) {
+  return apply_first_model(s, c, [&](std::size_t position) {
+    const Model m = models[position];
     return attempt(m);
   });
 }
@@ -49,7 +52,7 @@ bool first_applied(store::ModelTable<Model>& table, Attempt attempt) {
 }  // namespace
 
 bool model_podstawowy(Session& s) {
-  return first_applied(s.store.model_b, [&](const facts::model_b& m) {
+  return first_applied(s, kBasicModel, s.forward.basic_models, [&](const facts::model_b& m) {
     if (!store::reads_as(m.cf, 1) || relational(m.op)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || applied(s, m.no) || fixed(s, m.result)) return false;
     const std::optional<double> a = explanation::oblicz(s, m.arg1);
@@ -64,7 +67,7 @@ bool model_podstawowy(Session& s) {
 }
 
 bool model_rozwiniety(Session& s) {
-  return first_applied(s.store.model_e, [&](const facts::model_e& m) {
+  return first_applied(s, kExtendedModel, s.forward.extended_models, [&](const facts::model_e& m) {
     if (!store::reads_as(m.cf, 1) || relational(m.op)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || applied(s, m.no) || fixed(s, m.result)) return false;
     const std::optional<inference::Reals> values = explanation::wyznacz_liste(s, m.args);
@@ -77,7 +80,7 @@ bool model_rozwiniety(Session& s) {
 }
 
 bool model_liniowy(Session& s) {
-  return first_applied(s.store.model_lin, [&](const facts::model_lin& m) {
+  return first_applied(s, kLinearModel, s.forward.linear_models, [&](const facts::model_lin& m) {
     if (!store::reads_as(m.cf, 1)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;
     const std::optional<inference::Reals> coefficients = explanation::wyznacz_liste(s, m.coefficients);
@@ -93,7 +96,7 @@ bool model_liniowy(Session& s) {
 }
 
 bool model_wielomianowy(Session& s) {
-  return first_applied(s.store.model_poly, [&](const facts::model_poly& m) {
+  return first_applied(s, kPolynomialModel, s.forward.polynomial_models, [&](const facts::model_poly& m) {
     if (!store::reads_as(m.cf, 1)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;
     const std::optional<inference::Reals> coefficients = explanation::wyznacz_liste(s, m.coefficients);

@@ -42,6 +42,7 @@ bool pass(Session& s) {
 }  // namespace
 
 bool wnioskowanie(Session& s) {
+  s.inference.unevaluable.clear();
   if (s.store.lista_numerow_regul_kumulatywnych.empty())
     store::tworz_listy_numerow_regul_kumulatywnych(s);
   if (s.store.lista_numerow_regul_dysjunktywnych.empty())

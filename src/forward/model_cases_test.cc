@@ -1,6 +1,11 @@
 // The arithmetic and relational models in forward chaining.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <set>
+
+#include "forward/agenda.h"
+#include "forward/arithmetic_cases.h"
 #include "forward/test_session.h"
 
 namespace qorm::forward {
@@ -128,6 +133,31 @@ TEST(RelationalModels, AConclusionWithACfIsNeverApplied) {
   EXPECT_EQ(t.resultant("hot"), "0.2");
   EXPECT_TRUE(t.s.inference.model_stosowany.empty());
   EXPECT_EQ(t.transcript().find("Declare"), std::string::npos);
+}
+
+// A model whose attempt failed without any effect is tried again only once a name it looked up
+// gets a new resultant or value; one whose attempt asked a question stays a candidate.
+TEST(ModelAgenda, AModelWaitsForWhatItLookedUp) {
+  TestSession t("cf 2\n");
+  t.s.store.lista_warunkow_i_argumentow_dopytywalnych.add({{"q"}});
+  t.s.store.model_b.add({1, "g", "y", "2", "*", "3", 0, "1"});
+  t.s.store.model_b.add({2, "q", "z", "2", "+", "3", 0, "1"});
+  inference::append(t.s, "No condition", 1.0);
+  build_agenda(t.s);
+  const auto& candidates = t.s.forward.model_candidates[kBasicModel];
+
+  EXPECT_FALSE(model_podstawowy(t.s));
+  EXPECT_EQ(candidates, (std::set<std::size_t>{1}));
+  EXPECT_EQ(t.s.forward.models_waiting.count("g"), 1u);
+  wake(t.s);
+  EXPECT_EQ(candidates, (std::set<std::size_t>{1}));
+
+  inference::append(t.s, "g", 0.5);
+  wake(t.s);
+  EXPECT_EQ(candidates, (std::set<std::size_t>{0, 1}));
+  EXPECT_TRUE(model_podstawowy(t.s));
+  EXPECT_EQ(fixed_values(t.s), "2=2 3=3 y=6");
+  EXPECT_EQ(candidates, (std::set<std::size_t>{1}));
 }
 
 }  // namespace

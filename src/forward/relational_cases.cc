@@ -2,9 +2,11 @@
 // or the negation of it, the CF the user declares.
 #include "forward/relational_cases.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "explanation/model_application.h"
+#include "forward/agenda.h"
 #include "explanation/relation_not_resolved.h"
 #include "explanation/relation_resolved.h"
 #include "explanation/relational_final.h"
@@ -74,14 +76,26 @@ bool conclude_negation(Session& s, const Model& m, Explain final_explanation) {
   return true;
 }
 
+// The model's relation gives the outcome the case wants. Values first obtained in the case of a
+// relation that does not hold were refused in the case of one that holds, earlier in the same
+// pass: they count as if they had been typed then, so a relation they make hold is applied.
+bool counts(Session& s, bool relation_holds, bool wanted, std::uint64_t values_before) {
+  if (relation_holds == wanted) return true;
+  return relation_holds && s.inference.zmienna_ustalona.appended() != values_before;
+}
+
 // Basic models: the first whose relation holds (`holds`) or fails (!`holds`) is applied.
 bool basic(Session& s, bool holds) {
-  return s.store.model_b.walk_until([&](const facts::model_b& row) {
-    const facts::model_b m = row;
+  const ModelCase c = holds ? kBasicRelationHolds : kBasicRelationFails;
+  return apply_first_model(s, c, [&](std::size_t position) {
+    const facts::model_b m = s.forward.basic_models[position];
     if (!inference::is_basic_relation(m.op) || !may_apply(s, m)) return false;
+    const std::uint64_t values_before = s.inference.zmienna_ustalona.appended();
     const std::optional<inference::Reals> v = values_of(s, {m.arg1, m.arg2});
-    if (!v || inference::relacja(m.op, (*v)[0], (*v)[1]) != holds) return false;
-    if (holds) {
+    if (!v) return false;
+    const bool relation_holds = inference::relacja(m.op, (*v)[0], (*v)[1]);
+    if (!counts(s, relation_holds, holds, values_before)) return false;
+    if (relation_holds) {
       if (!explanation::wyjasnienie_wstepne_model_relacyjny(s, m.no, m.result, (*v)[0], m.op, (*v)[1]))
         return false;
       return conclude(s, m, explanation::wyjasnienie_model_relacyjny);
@@ -94,13 +108,17 @@ bool basic(Session& s, bool holds) {
 
 // Extended models of three arguments: lower bound, tested value, upper bound.
 bool interval(Session& s, bool holds) {
-  return s.store.model_e.walk_until([&](const facts::model_e& row) {
-    const facts::model_e m = row;
+  const ModelCase c = holds ? kIntervalHolds : kIntervalFails;
+  return apply_first_model(s, c, [&](std::size_t position) {
+    const facts::model_e m = s.forward.extended_models[position];
     if (m.args.size() != 3 || !inference::is_extended_relation(m.op) || !may_apply(s, m))
       return false;
+    const std::uint64_t values_before = s.inference.zmienna_ustalona.appended();
     const std::optional<inference::Reals> v = values_of(s, m.args);
-    if (!v || inference::relacja_r(m.op, (*v)[0], (*v)[1], (*v)[2]) != holds) return false;
-    if (holds) {
+    if (!v) return false;
+    const bool relation_holds = inference::relacja_r(m.op, (*v)[0], (*v)[1], (*v)[2]);
+    if (!counts(s, relation_holds, holds, values_before)) return false;
+    if (relation_holds) {
       if (!explanation::wyjasnienie_wstepne_model_relacyjny_r(s, m.no, m.result, m.op, (*v)[0],
                                                               (*v)[1], (*v)[2]))
         return false;

@@ -23,6 +23,25 @@ struct Waiting {
   std::size_t position;
 };
 
+// The model cases of the cycle (cases 8 to 15), each with candidate models of its own.
+enum ModelCase : std::size_t {
+  kBasicModel = 0,
+  kExtendedModel = 1,
+  kLinearModel = 2,
+  kPolynomialModel = 3,
+  kBasicRelationHolds = 4,
+  kBasicRelationFails = 5,
+  kIntervalHolds = 6,
+  kIntervalFails = 7,
+  kModelCases = 8
+};
+
+// A model of the agenda: its case and its position in its table as the consultation found it.
+struct ModelWaiting {
+  ModelCase model_case;
+  std::size_t position;
+};
+
 // The agenda of one consultation. The cycle tries rules in rule-table order in every pass; a
 // rule whose attempt cannot succeed, and has no effect, until some name gets a new resultant
 // waits under that name instead, and comes back when the name's row is appended. So a pass
@@ -48,6 +67,27 @@ struct Tables {
   std::vector<std::string> disjunctive_one_sign;    // case 6
   std::vector<std::string> disjunctive_mixed;       // case 7
   std::array<std::size_t, 4> group_heads{};         // first entry of each queue still to look at
+
+  // The models as the consultation found them; blocking may remove some from the model base
+  // while it runs (`live_models`).
+  std::vector<facts::model_b> basic_models;
+  std::vector<facts::model_e> extended_models;
+  std::vector<facts::model_lin> linear_models;
+  std::vector<facts::model_poly> polynomial_models;
+  // The numbers of the models still in the model base, and how many rows its four tables had
+  // when they were taken.
+  std::unordered_set<int> live_models;
+  std::size_t model_rows = 0;
+  // Per model case, the positions of the models that a pass tries, in table order. A model whose
+  // attempt failed without any effect depends only on the resultants and values it looked up
+  // (and on the model base): it waits under those names until one of them gets a new row, or
+  // until a model is removed, and is then a candidate again.
+  std::array<std::set<std::size_t>, kModelCases> model_candidates;
+  std::unordered_map<std::string, std::vector<ModelWaiting>> models_waiting;
+  // The `zmienna_ustalona` rows already looked at for waking models; a model has been removed
+  // since the waiting models were last woken.
+  std::uint64_t values_seen = 0;
+  bool models_removed = false;
 
   // The conclusions declared disjunctive; the askable conditions and their negations; the
   // results of basic models.

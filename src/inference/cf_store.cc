@@ -77,7 +77,11 @@ bool record_new(Session& s, const std::string& k, double cf) {
     return true;
   }
   if (s.store.nazwa_og.empty() || s.store.nazwa_op.empty()) return append_unless_negation_known(s, k, cf);
-  return false;
+  // Constraint bases that hold no constraint taking the condition (both empty, or an empty exact
+  // base beside an uncertain constraint that leaves CF 1 and -1 to no case) change nothing: the
+  // answer is recorded as without them. Failing here would have the question asked forever.
+  append_with_negation(s, k, cf);
+  return true;
 }
 
 }  // namespace

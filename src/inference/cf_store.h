@@ -10,9 +10,10 @@ namespace qorm::inference {
 
 // Records the CF declared for condition k, with its negation where no constraint takes over, and
 // completes the other members of its exact or uncertain constraint (setting them or asking the
-// user). A condition that already has a resultant is accepted only at 1 when it stands at 1.
-// Fails when the CF does not fit the constraint or the completion fails; what was appended
-// before the failure stays.
+// user); a condition that no case of the constraints takes is recorded with its negation. A
+// condition that already has a resultant is accepted only at 1 when it stands at 1. Fails when
+// the CF does not fit the constraint or the completion fails; what was appended before the
+// failure stays.
 bool pamietaj(Session& s, const std::string& k, double cf);
 
 // The two members k and x of an exact constraint: 1 makes x -1, -1 makes x 1, each with its

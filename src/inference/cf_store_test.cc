@@ -10,13 +10,14 @@ namespace qorm::inference {
 namespace {
 
 // Both constraint bases loaded, so that only the constraints decide.
+void load_both(TestSession& t) {
+  t.s.store.nazwa_og.add({"ECkb.AUB"});
+  t.s.store.nazwa_op.add({"UCkb.AUB"});
+}
+
 class CfStore : public ::testing::Test {
  protected:
   explicit CfStore(const std::string& answers = "") : t(answers) { load_both(t); }
-  static void load_both(TestSession& t) {
-    t.s.store.nazwa_og.add({"ECkb.AUB"});
-    t.s.store.nazwa_op.add({"UCkb.AUB"});
-  }
   void exact(const facts::Strings& members) { t.s.store.constraint.add({1, members}); }
   void uncertain(const facts::Strings& members) { t.s.store.constraint_u.add({2, members}); }
   TestSession t;
@@ -94,10 +95,29 @@ TEST(CfStoreWithoutConstraints, AKnownOppositeNegationFailsAfterStoringTheCondit
   EXPECT_EQ(t.store(), "nk=-0.4 k=0.4");
 }
 
-TEST_F(CfStore, AConditionInEveryConstraintMatchesNoCaseWhileBothBasesAreLoaded) {
-  exact({"k", "a", "b"});
-  EXPECT_FALSE(pamietaj(t.s, "k", 0.3));
-  EXPECT_EQ(t.store(), "");
+// Both bases loaded, and no case of the constraints takes the condition: empty bases, an empty
+// exact base beside an uncertain constraint of three members answered 1 or -1, a member of every
+// constraint. The answer is recorded as without the bases, and nothing is asked.
+TEST(CfStoreConstraintsTakingNoCase, TheAnswerIsRecordedWithItsNegation) {
+  const struct {
+    facts::Strings exact, uncertain;
+    double cf;
+    const char* store;
+  } cases[] = {
+      {{}, {}, 0.4, "k=0.4 nk=-0.4"},
+      {{}, {"k", "a", "b"}, 1.0, "k=1 nk=-1"},
+      {{}, {"a", "k", "b"}, -1.0, "k=-1 nk=1"},
+      {{"k", "a", "b"}, {}, 0.3, "k=0.3 nk=-0.3"},
+  };
+  for (const auto& c : cases) {
+    TestSession t;
+    load_both(t);
+    if (!c.exact.empty()) t.s.store.constraint.add({1, c.exact});
+    if (!c.uncertain.empty()) t.s.store.constraint_u.add({2, c.uncertain});
+    EXPECT_TRUE(pamietaj(t.s, "k", c.cf)) << c.store;
+    EXPECT_EQ(t.store(), c.store);
+    EXPECT_EQ(t.transcript(), "");
+  }
 }
 
 TEST_F(CfStore, SomeConstraintLackingTheCondition) {

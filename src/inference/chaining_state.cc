@@ -14,9 +14,15 @@ std::string first_name(const FactTable<facts::Str>& table) {
 }  // namespace
 
 std::optional<double> resultant(Session& s, const std::string& name) {
+  if (s.inference.reads != nullptr) s.inference.reads->push_back(name);
   const facts::wypadkowa_prbd* row = s.inference.wypadkowa_prbd.first_with(name);
   if (row == nullptr) return std::nullopt;
   return row->cf;
+}
+
+const facts::zmienna_ustalona* fixed_value(Session& s, const std::string& name) {
+  if (s.inference.reads != nullptr) s.inference.reads->push_back(name);
+  return s.inference.zmienna_ustalona.first_with(name);
 }
 
 bool has_entry(Session& s, const std::string& name, double cf) {

@@ -1,8 +1,12 @@
 // The fact tables of the inference subsystem, held by the session: the state of a consultation.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
+#include "inference/stack_segments.h"
 #include "store/bases.h"
 #include "store/fact_table.h"
 #include "store/indexed_fact_table.h"
@@ -94,6 +98,19 @@ struct Tables {
 
   // Emptied with the rest at a rule-base load; nothing else uses it.
   FactTable<facts::Str> wniosek;
+
+  // How many goals and model arguments are being evaluated, one inside the other, and the stack
+  // segments their evaluations run on (inference/nesting.h).
+  std::size_t nesting = 0;
+  StackSegments stack;
+  // The messages on names that cannot be evaluated written in this consultation, each once.
+  std::unordered_set<std::string> unevaluable;
+
+  // While not null, the names whose resultant or fixed value is looked up, in order: what an
+  // attempt of the forward cycle depends on.
+  std::vector<std::string>* reads = nullptr;
+  // The notes that model arithmetic has shown (they go to no report).
+  std::size_t arithmetic_notes = 0;
 };
 
 }  // namespace qorm::inference
