@@ -240,10 +240,10 @@ class FuzzPort : private ScriptSlot, public qorm::ui::ScriptedPort {
                                           : verb + " " + a);
     return ScriptedPort::entry_dialog(dialog);
   }
-  void advice_file_dialog(const qorm::ui::AdviceFileDialog& dialog,
+  void side_file_dialog(const qorm::ui::SideFileDialog& dialog,
                           const std::function<bool(const std::string&)>& ok) override {
     answer("cancel");
-    ScriptedPort::advice_file_dialog(dialog, ok);
+    ScriptedPort::side_file_dialog(dialog, ok);
   }
   void import_choice_dialog(const qorm::ui::ImportChoiceDialog& dialog,
                             const std::function<bool(const std::string&)>& ok) override {
