@@ -19,11 +19,12 @@ bool relational(const std::string& op) {
   return inference::is_basic_relation(op) || inference::is_extended_relation(op);
 }
 
-// Linear and polynomial models always compute.
+// A linear or polynomial model without terms computes nothing: its explanation cannot be
+// written, and one shown and then failed would be shown again at every later look at its result.
 bool computes(const facts::model_b& m) { return !relational(m.op); }
 bool computes(const facts::model_e& m) { return !relational(m.op); }
-bool computes(const facts::model_lin&) { return true; }
-bool computes(const facts::model_poly&) { return true; }
+bool computes(const facts::model_lin& m) { return !m.coefficients.empty(); }
+bool computes(const facts::model_poly& m) { return !m.coefficients.empty(); }
 
 bool explain(Session& s, const facts::model_b& m, double value) {
   return explanation::wyjasnienie_model_matematyczny(s, m.no, m.result, value);

@@ -137,9 +137,11 @@ struct ExtendedKind {
   }
 };
 
+// A linear or polynomial model without terms computes nothing: its explanation cannot be
+// written, and one shown and then failed would be shown again at every later look at its result.
 struct LinearKind {
   using Model = facts::model_lin;
-  static bool eligible(const Model&) { return true; }
+  static bool eligible(const Model& m) { return !m.coefficients.empty(); }
   static std::optional<double> compute(Session& s, const Model& m, InProgress& busy) {
     const std::optional<inference::Reals> coefficients = values_of(s, m.coefficients, {}, busy);
     if (!coefficients) return std::nullopt;
@@ -155,7 +157,7 @@ struct LinearKind {
 
 struct PolynomialKind {
   using Model = facts::model_poly;
-  static bool eligible(const Model&) { return true; }
+  static bool eligible(const Model& m) { return !m.coefficients.empty(); }
   static std::optional<double> compute(Session& s, const Model& m, InProgress& busy) {
     const std::optional<inference::Reals> coefficients = values_of(s, m.coefficients, {}, busy);
     if (!coefficients) return std::nullopt;

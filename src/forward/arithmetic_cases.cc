@@ -81,7 +81,8 @@ bool model_rozwiniety(Session& s) {
 
 bool model_liniowy(Session& s) {
   return first_applied(s, kLinearModel, s.forward.linear_models, [&](const facts::model_lin& m) {
-    if (!store::reads_as(m.cf, 1)) return false;
+    // Without terms it computes nothing (see the backward goals of models).
+    if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return false;
     if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;
     const std::optional<inference::Reals> coefficients = explanation::wyznacz_liste(s, m.coefficients);
     if (!coefficients) return false;
@@ -97,7 +98,7 @@ bool model_liniowy(Session& s) {
 
 bool model_wielomianowy(Session& s) {
   return first_applied(s, kPolynomialModel, s.forward.polynomial_models, [&](const facts::model_poly& m) {
-    if (!store::reads_as(m.cf, 1)) return false;
+    if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return false;
     if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;
     const std::optional<inference::Reals> coefficients = explanation::wyznacz_liste(s, m.coefficients);
     if (!coefficients) return false;

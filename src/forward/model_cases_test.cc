@@ -64,6 +64,15 @@ TEST(ArithmeticModels, EachKindComputesItsValue) {
          s.store.model_e.add({2, "No condition", "y", "<,<", {"1", "2", "3"}, 0, "1"});
        },
        "1=1 2=2 3=3"},
+      // Models without terms compute nothing: neither is shown or applied, so y has no value
+      // and z none.
+      {"no",
+       [](Session& s) {
+         s.store.model_lin.add({1, "No condition", "y", {}, {}, 1, "1"});
+         s.store.model_poly.add({2, "No condition", "y", "x", {}, {}, 1, "1"});
+         s.store.model_b.add({3, "No condition", "z", "y", "+", "1", 0, "1"});
+       },
+       ""},
   };
   for (const auto& c : cases) {
     TestSession t(c.answers);
