@@ -49,7 +49,7 @@ struct Control {
 };
 
 // A document window as the core creates it.
-struct DocumentSpec {
+struct WindowSetup {
   std::string title{};
   Rect rect{};             // the window's frame in the task window's client area
   bool maximized = false;  // shown maximized at once

@@ -191,7 +191,7 @@ class Port {
   // Document windows (ui/document_window.h). `create_window` returns once the window exists and
   // its handler has taken the Create event and the first Size event; later events come from the
   // user, or from the calls below while they run.
-  virtual WindowId create_window(const DocumentSpec& spec, WindowHandler handler) = 0;
+  virtual WindowId create_window(const WindowSetup& setup, WindowHandler handler) = 0;
   // The handler takes the Destroy event; then the window goes, and no further event reaches it.
   virtual void destroy_window(WindowId window) = 0;
   virtual std::string window_title(WindowId window) const = 0;

@@ -66,7 +66,7 @@ bool show_basic(Session& s, ui::WindowId id, int number) {
 
 // This one window shows at its rectangle, with a maximize box, until its first size event.
 const RecordWindow kBasicWindow{
-    .spec = {.title = "Inspection of basic models", .rect = {100, 80, 689, 396}},
+    .setup = {.title = "Inspection of basic models", .rect = {100, 80, 689, 396}},
     .create = create_basic,
     .layout = basic_model_window_layout,
     .show = show_basic,
@@ -126,7 +126,7 @@ bool show_extended(Session& s, ui::WindowId id, int number) {
 }
 
 const RecordWindow kExtendedWindow{
-    .spec = {.title = "Inspection of extended models", .rect = {100, 80, 684, 400},
+    .setup = {.title = "Inspection of extended models", .rect = {100, 80, 684, 400},
              .maximized = true},
     .create = create_extended,
     .layout = extended_model_window_layout,

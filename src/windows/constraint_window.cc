@@ -52,7 +52,7 @@ bool show_constraint(Session& s, ui::WindowId id, int number) {
 
 template <Constraints table>
 const RecordWindow kConstraintWindow{
-    .spec = {.title = "Inspection of constraints", .rect = {100, 80, 609, 378},
+    .setup = {.title = "Inspection of constraints", .rect = {100, 80, 609, 378},
              .maximized = true},
     .create = create_constraints<table>,
     .layout = constraint_window_layout,
@@ -77,7 +77,7 @@ bool create_askables(Session& s, ui::WindowId id) {
 }
 
 const RecordWindow kAskablesWindow{
-    .spec = {.title = "Inspection of askables", .rect = {100, 80, 631, 363}, .maximized = true},
+    .setup = {.title = "Inspection of askables", .rect = {100, 80, 631, 363}, .maximized = true},
     .create = create_askables,
     .layout = askables_window_layout,
     .help = false,

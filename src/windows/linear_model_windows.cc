@@ -67,7 +67,7 @@ bool show_linear(Session& s, ui::WindowId id, int number) {
 }
 
 const RecordWindow kLinearWindow{
-    .spec = {.title = "Inspection of linear models", .rect = {100, 80, 686, 396},
+    .setup = {.title = "Inspection of linear models", .rect = {100, 80, 686, 396},
              .maximized = true},
     .create = create_linear,
     .layout = linear_model_window_layout,
@@ -133,7 +133,7 @@ bool show_polynomial(Session& s, ui::WindowId id, int number) {
 }
 
 const RecordWindow kPolynomialWindow{
-    .spec = {.title = "Inspection of polynomial models", .rect = {100, 80, 683, 404},
+    .setup = {.title = "Inspection of polynomial models", .rect = {100, 80, 683, 404},
              .maximized = true},
     .create = create_polynomial,
     .layout = polynomial_model_window_layout,

@@ -18,7 +18,7 @@ inline constexpr int kRecordNumbers = 10183;
 
 // One window of the frame; the opener keeps it alive as long as the program runs.
 struct RecordWindow {
-  ui::DocumentSpec spec;
+  ui::WindowSetup setup;
   // Creates the window's controls and fills those that describe the table as a whole; false
   // makes the create event fail, and what it made stays.
   bool (*create)(Session&, ui::WindowId) = nullptr;

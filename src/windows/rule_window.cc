@@ -50,7 +50,7 @@ bool show(Session& s, ui::WindowId id, int number) {
 }
 
 const RecordWindow kRuleWindow{
-    .spec = {.title = "Inspection of rules", .rect = {100, 80, 625, 382}, .maximized = true},
+    .setup = {.title = "Inspection of rules", .rect = {100, 80, 625, 382}, .maximized = true},
     .create = create,
     .layout = rule_window_layout,
     .show = show,

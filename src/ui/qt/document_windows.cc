@@ -21,21 +21,21 @@ DocumentWindows::~DocumentWindows() {
     if (!window.isNull()) window->detach();
 }
 
-WindowId DocumentWindows::create(const DocumentSpec& spec, WindowHandler handler) {
+WindowId DocumentWindows::create(const WindowSetup& setup, WindowHandler handler) {
   const WindowId id = next_++;
   auto* content = new DocumentWindow(id, *this);
   windows_[id] = content;
   handlers_[id] = std::move(handler);
   QMdiSubWindow* frame = main_.area().addSubWindow(content);
   frame->setAttribute(Qt::WA_DeleteOnClose);
-  frame->setWindowTitle(to_qt(spec.title));
-  const Rect& r = spec.rect;
+  frame->setWindowTitle(to_qt(setup.title));
+  const Rect& r = setup.rect;
   frame->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-  content->build_menu(*main_.menuBar(), spec.menu);
+  content->build_menu(*main_.menuBar(), setup.menu);
   content->watch_frame();
   deliver(id, {EventKind::Create, 0});
   if (windows_.count(id) == 0) return id;
-  if (spec.maximized)
+  if (setup.maximized)
     frame->showMaximized();
   else
     frame->show();

@@ -19,7 +19,7 @@ class DocumentWindows : public QObject {
   // The windows that outlive this object (those the task window takes with it) call nothing.
   ~DocumentWindows() override;
 
-  WindowId create(const DocumentSpec& spec, WindowHandler handler);
+  WindowId create(const WindowSetup& setup, WindowHandler handler);
   // The handler takes Destroy; then the window is hidden at once and deleted once Qt is done
   // with the event that destroyed it.
   void destroy(WindowId id);

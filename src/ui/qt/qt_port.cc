@@ -191,8 +191,8 @@ Closed QtPort::imported_facts_dialog(const ImportedFactsDialog& dialog) {
   return exec_fitted(shown) == QDialog::Accepted ? Closed::Ok : Closed::Cancel;
 }
 
-WindowId QtPort::create_window(const DocumentSpec& spec, WindowHandler handler) {
-  return documents_.create(spec, std::move(handler));
+WindowId QtPort::create_window(const WindowSetup& setup, WindowHandler handler) {
+  return documents_.create(setup, std::move(handler));
 }
 
 void QtPort::destroy_window(WindowId window) { documents_.destroy(window); }

@@ -46,7 +46,7 @@ class QtPort : public Port {
                             const std::function<bool(const std::string&)>& ok) override;
   Closed imported_facts_dialog(const ImportedFactsDialog& dialog) override;
 
-  WindowId create_window(const DocumentSpec& spec, WindowHandler handler) override;
+  WindowId create_window(const WindowSetup& setup, WindowHandler handler) override;
   void destroy_window(WindowId window) override;
   std::string window_title(WindowId window) const override;
   void set_window_title(WindowId window, const std::string& title) override;

@@ -63,8 +63,8 @@ class ScriptedPort : public Port {
   Closed imported_facts_dialog(const ImportedFactsDialog& dialog) override;
 
   // Document windows: held in memory, shown in the transcript when they open and as they change.
-  WindowId create_window(const DocumentSpec& spec, WindowHandler handler) override {
-    return windows_.create(spec, std::move(handler));
+  WindowId create_window(const WindowSetup& setup, WindowHandler handler) override {
+    return windows_.create(setup, std::move(handler));
   }
   void destroy_window(WindowId window) override { windows_.destroy(window); }
   std::string window_title(WindowId window) const override { return windows_.title(window); }

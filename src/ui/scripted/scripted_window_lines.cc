@@ -102,7 +102,7 @@ void ScriptedWindows::act(const ScriptLine& line) {
     return;
   }
   if (line.verb == "command") {
-    if (!parse_int(line.rest, a) || !has_command(window(id).spec.menu, a)) misfit(name);
+    if (!parse_int(line.rest, a) || !has_command(window(id).setup.menu, a)) misfit(name);
     write_("act| " + std::to_string(id) + " | " + line.text);
     if (!deliver(id, EventKind::Menu, a) && events_ != nullptr) events_->command(a);
     return;

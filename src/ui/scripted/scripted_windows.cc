@@ -68,20 +68,20 @@ bool ScriptedWindows::deliver(WindowId id, EventKind kind, int control) {
   return events_->run_guarded([&] { return handler(id, event); });
 }
 
-WindowId ScriptedWindows::create(const DocumentSpec& spec, WindowHandler handler) {
+WindowId ScriptedWindows::create(const WindowSetup& setup, WindowHandler handler) {
   const WindowId id = next_++;
   WindowState& w = windows_[id];
-  w.spec = spec;
+  w.setup = setup;
   w.handler = std::move(handler);
   active_.push_back(id);
   deliver(id, EventKind::Create);
   if (windows_.count(id) == 0) return id;
-  const Rect& r = spec.rect;
-  set_size(id, spec.maximized ? kScriptedArea : Size{r.right - r.left, r.bottom - r.top},
-           spec.maximized);
+  const Rect& r = setup.rect;
+  set_size(id, setup.maximized ? kScriptedArea : Size{r.right - r.left, r.bottom - r.top},
+           setup.maximized);
   if (windows_.count(id) == 0) return id;
   WindowState& shown = window(id);
-  write_("window| open " + std::to_string(id) + " | " + shown.spec.title + " | " +
+  write_("window| open " + std::to_string(id) + " | " + shown.setup.title + " | " +
          size_text(shown.size));
   show(id, shown, true);
   // A window is drawn once it is on the screen.
@@ -98,10 +98,10 @@ void ScriptedWindows::destroy(WindowId id) {
   std::erase(active_, id);
 }
 
-std::string ScriptedWindows::title(WindowId id) const { return window(id).spec.title; }
+std::string ScriptedWindows::title(WindowId id) const { return window(id).setup.title; }
 
 void ScriptedWindows::set_title(WindowId id, const std::string& title) {
-  window(id).spec.title = title;
+  window(id).setup.title = title;
 }
 
 void ScriptedWindows::set_size(WindowId id, Size size, bool maximized) {
@@ -261,10 +261,10 @@ std::string ScriptedWindows::describe(const ControlState& c) {
 
 void ScriptedWindows::show(WindowId id, WindowState& w, bool all) {
   const std::string prefix = std::to_string(id);
-  if (w.spec.title != w.shown_title && !all)
-    write_("window| title " + prefix + " | " + w.spec.title);
+  if (w.setup.title != w.shown_title && !all)
+    write_("window| title " + prefix + " | " + w.setup.title);
   if (!(w.size == w.shown_size) && !all) write_("window| size " + prefix + " | " + size_text(w.size));
-  w.shown_title = w.spec.title;
+  w.shown_title = w.setup.title;
   w.shown_size = w.size;
   for (const ControlState& c : w.controls) {
     std::string line = describe(c);

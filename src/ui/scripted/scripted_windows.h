@@ -30,7 +30,7 @@ class ScriptedWindows {
   void set_events(TaskEvents* events) { events_ = events; }
 
   // The port's document-window calls.
-  WindowId create(const DocumentSpec& spec, WindowHandler handler);
+  WindowId create(const WindowSetup& setup, WindowHandler handler);
   void destroy(WindowId window);
   std::string title(WindowId window) const;
   void set_title(WindowId window, const std::string& title);
@@ -74,7 +74,7 @@ class ScriptedWindows {
     }
   };
   struct WindowState {
-    DocumentSpec spec;
+    WindowSetup setup;
     WindowHandler handler;
     Size size;
     bool maximized = false;

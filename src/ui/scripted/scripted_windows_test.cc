@@ -16,13 +16,13 @@ ScriptLine line(const std::string& text) {
 // every event it gets and takes only the button, the drop-down list and one menu command.
 struct Fixture {
   Fixture() {
-    spec.title = "Test window";
-    spec.rect = {100, 80, 400, 280};
-    spec.menu = {{0, "Edit", {{5, "Undo", {}}, {0, "", {}}, {6, "Copy", {}}}},
+    setup.title = "Test window";
+    setup.rect = {100, 80, 400, 280};
+    setup.menu = {{0, "Edit", {{5, "Undo", {}}, {0, "", {}}, {6, "Copy", {}}}},
                  {7, "Save", {}}};
   }
   WindowId open() {
-    return w.create(spec, [this](WindowId id, const WindowEvent& e) {
+    return w.create(setup, [this](WindowId id, const WindowEvent& e) {
       events.push_back(e.kind);
       if (e.kind == EventKind::Create) {
         w.add_control(id, {.id = 1, .kind = ControlKind::Button, .rect = {1, 2, 3, 4},
@@ -49,7 +49,7 @@ struct Fixture {
 
   std::ostringstream out;
   ScriptedWindows w{[this](const std::string& l) { out << l << '\n'; }};
-  DocumentSpec spec;
+  WindowSetup setup;
   std::vector<EventKind> events;
 };
 
@@ -130,8 +130,8 @@ TEST(ScriptedWindows, TheEditorTypesOverItsSelectionAndUndoesRedoesCutsAndPastes
 
 TEST(ScriptedWindows, AReadOnlyEditorTakesNoTypingCuttingOrPasting) {
   Fixture f;
-  f.spec.menu.clear();
-  const WindowId id = f.w.create(f.spec, [&](WindowId w, const WindowEvent& e) {
+  f.setup.menu.clear();
+  const WindowId id = f.w.create(f.setup, [&](WindowId w, const WindowEvent& e) {
     if (e.kind == EventKind::Create)
       f.w.add_control(w, {.id = 5, .kind = ControlKind::Editor, .read_only = true});
     return true;
