@@ -117,11 +117,14 @@ std::string real_text(double value) {
   return text;
 }
 
+std::string_view report_text(const Session& s) {
+  const facts::Str* report = s.store.tekst_raportu.first();
+  return report == nullptr ? std::string_view() : std::string_view(report->value);
+}
+
 std::vector<std::string> report_lines(const Session& s) {
   std::vector<std::string> lines;
-  const facts::Str* report = s.store.tekst_raportu.first();
-  if (report == nullptr) return lines;
-  const std::string_view text = report->value;
+  const std::string_view text = report_text(s);
   std::size_t start = 0;
   for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
     lines.emplace_back(text.substr(start, end - start));

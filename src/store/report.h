@@ -49,6 +49,9 @@ bool append_to_text(FactTable<facts::Str>& table, std::span<const std::string_vi
 // "%.10G" writes them in the "C" locale (0.5, 1, 0.3333333333, 1E-05, 1E+10).
 std::string real_text(double value);
 
+// The report text; empty when there is none.
+std::string_view report_text(const Session& s);
+
 // The report text split at line feeds, for transcripts; empty when there is none.
 std::vector<std::string> report_lines(const Session& s);
 

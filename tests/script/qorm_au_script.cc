@@ -1,13 +1,16 @@
 // qorm_au_script: runs the real core on the scripted backend and prints the transcript.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "dialog_lines.h"
 #include "phase_clock.h"
+#include "transcript_buffer.h"
 #include "platform/leave_at_exit.h"
 #include "shell/session.h"
 #include "shell/task_window.h"
@@ -18,17 +21,13 @@
 
 namespace {
 
-// Paths inside the transcript are written relative to the script's directory, so that golden
-// files do not depend on where the tree is checked out.
-std::string relative_paths(std::string text, const std::filesystem::path& dir) {
-  std::string up;
-  for (std::filesystem::path p = dir; p.has_relative_path(); p = p.parent_path(), up += "../") {
-    const std::string prefix = p.string() + "/";
-    for (std::size_t at = text.find(prefix); at != std::string::npos;
-         at = text.find(prefix, at + up.size()))
-      text.replace(at, prefix.size(), up);
+// The report text as "report| LINE" lines, split at its line feeds.
+void write_report(std::string_view text, std::ostream& out) {
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    out << "report| " << text.substr(0, end) << '\n';
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
-  return text;
 }
 
 // The "print NAME" line: the lines of a file the run has written (a summary, a report), each as
@@ -98,7 +97,8 @@ int run(const std::filesystem::path& script_path, bool phases) {
   const std::filesystem::path dir = std::filesystem::current_path();
 
   std::optional<DataSources> data_sources;
-  std::ostringstream out;
+  qorm::script::TranscriptBuffer transcript(std::cout, dir);
+  std::ostream out(&transcript);
   qorm::script::PhaseClock clock(phases, std::cerr);
   qorm::script::TimedPort port(script, out, clock);
   auto owned_session = std::make_unique<qorm::Session>(port);
@@ -115,7 +115,8 @@ int run(const std::filesystem::path& script_path, bool phases) {
     if (script.peek() && script.peek()->verb == "start-up")
       script.pop();
     else
-      out.str("");
+      transcript.drop_held();
+    transcript.pass_through();
     while (!script.done() && !port.program_closed()) {
       const qorm::ui::ScriptLine line = *script.peek();
       if (line.verb == "dialog") {
@@ -172,9 +173,8 @@ int run(const std::filesystem::path& script_path, bool phases) {
     status = 3;
   }
   port.flush_pane();
-  for (const std::string& line : qorm::store::report_lines(session))
-    out << "report| " << line << '\n';
-  std::cout << relative_paths(std::move(out).str(), dir) << std::flush;
+  write_report(qorm::store::report_text(session), out);
+  transcript.finish();
   clock.stamp("output");
   qorm::platform::leave_at_exit(owned_session);
   return status;

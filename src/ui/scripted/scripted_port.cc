@@ -3,12 +3,22 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 
 #include "ui/ids.h"
 #include "ui/scripted/picture_file.h"
 
 namespace qorm::ui {
 namespace {
+
+// Writes `text`, which holds no line feed, with its carriage returns shown as "\r"; a long
+// consultation writes hundreds of thousands of pane lines, so the plain ones go straight out.
+void write_escaped(std::ostream& out, std::string_view text) {
+  for (std::size_t cr; (cr = text.find('\r')) != std::string_view::npos;
+       text.remove_prefix(cr + 1))
+    out << text.substr(0, cr) << "\\r";
+  out << text;
+}
 
 std::string join(const std::vector<std::string>& lines) {
   std::string s;
@@ -27,6 +37,7 @@ std::string content(const std::string& prompt, const std::vector<std::string>& i
 
 std::string ScriptedPort::escape(const std::string& text) {
   std::string s;
+  s.reserve(text.size());
   for (char c : text) {
     if (c == '\n')
       s += "\\n";
@@ -111,19 +122,25 @@ void ScriptedPort::pane_open() {
 
 void ScriptedPort::pane_write(const std::string& text) {
   if (!pane_) return;
-  for (char c : text) {
-    if (c == '\n') {
-      out_ << "pane| " << escape(pane_line_) << '\n';
+  std::string_view rest = text;
+  for (std::size_t lf; (lf = rest.find('\n')) != std::string_view::npos;
+       rest.remove_prefix(lf + 1)) {
+    out_ << "pane| ";
+    if (!pane_line_.empty()) {
+      write_escaped(out_, pane_line_);
       pane_line_.clear();
-    } else {
-      pane_line_ += c;
     }
+    write_escaped(out_, rest.substr(0, lf));
+    out_ << '\n';
   }
+  pane_line_ += rest;
 }
 
 void ScriptedPort::flush_pane() {
   if (pane_line_.empty()) return;
-  out_ << "pane| " << escape(pane_line_) << '\n';
+  out_ << "pane| ";
+  write_escaped(out_, pane_line_);
+  out_ << '\n';
   pane_line_.clear();
 }
 

@@ -1,0 +1,37 @@
+// TranscriptBuffer: the driver's transcript, written to standard output line by line as it grows.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+namespace qorm::script {
+
+// Holds what is written until pass_through(), so that the start-up can still be dropped, then
+// writes whole lines to `sink` as they come, with the run's directory and its parents written as
+// relative paths. A consultation of a large base writes tens of megabytes of transcript: written
+// as it comes, it is never held twice. finish() writes the last, unfinished line.
+class TranscriptBuffer : public std::streambuf {
+ public:
+  TranscriptBuffer(std::ostream& sink, const std::filesystem::path& dir);
+
+  void drop_held() { pending_.clear(); }
+  void pass_through();
+  void finish();
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* s, std::streamsize n) override;
+
+ private:
+  // Writes the whole lines of what is pending, or everything when `all`.
+  void write_out(bool all);
+
+  std::ostream& sink_;
+  std::filesystem::path dir_;
+  std::string pending_;
+  bool passing_ = false;
+};
+
+}  // namespace qorm::script
