@@ -1,6 +1,8 @@
 // TranscriptBuffer: the driver's transcript, written to standard output line by line as it grows.
 #include "transcript_buffer.h"
 
+#include <string_view>
+
 namespace qorm::script {
 namespace {
 
@@ -23,37 +25,59 @@ std::string relative_paths(std::string text, const std::filesystem::path& dir) {
 }  // namespace
 
 TranscriptBuffer::TranscriptBuffer(std::ostream& sink, const std::filesystem::path& dir)
-    : sink_(sink), dir_(dir) {}
+    : sink_(sink), dir_(dir) {
+  for (std::filesystem::path p = dir; p.has_relative_path(); p = p.parent_path())
+    top_ = p.string() + "/";
+}
+
+void TranscriptBuffer::drop_held() {
+  pending_.clear();
+  lines_end_ = 0;
+}
 
 void TranscriptBuffer::pass_through() {
   passing_ = true;
-  write_out(false);
+  write_out(lines_end_);
 }
 
 void TranscriptBuffer::finish() {
-  write_out(true);
+  write_out(pending_.size());
   sink_.flush();
 }
 
 TranscriptBuffer::int_type TranscriptBuffer::overflow(int_type c) {
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-  pending_ += traits_type::to_char_type(c);
-  if (passing_ && pending_.size() >= kChunk) write_out(false);
+  const char ch = traits_type::to_char_type(c);
+  append(std::string_view(&ch, 1));
   return c;
 }
 
 std::streamsize TranscriptBuffer::xsputn(const char* s, std::streamsize n) {
-  pending_.append(s, static_cast<std::size_t>(n));
-  if (passing_ && pending_.size() >= kChunk) write_out(false);
+  append(std::string_view(s, static_cast<std::size_t>(n)));
   return n;
 }
 
-// A path never spans a line feed, so whole lines are rewritten as the whole text would be.
-void TranscriptBuffer::write_out(bool all) {
-  const std::size_t end = all ? pending_.size() : pending_.rfind('\n') + 1;
-  if (end == 0 || end > pending_.size()) return;
-  sink_ << relative_paths(pending_.substr(0, end), dir_);
+// Only the new text is searched for a line end, so that a line of megabytes, written in many
+// small pieces, is not searched again at each piece.
+void TranscriptBuffer::append(std::string_view text) {
+  if (const std::size_t lf = text.rfind('\n'); lf != std::string_view::npos)
+    lines_end_ = pending_.size() + lf + 1;
+  pending_ += text;
+  if (passing_ && pending_.size() >= kChunk) write_out(lines_end_);
+}
+
+// A path never spans a line feed, so whole lines are rewritten as the whole text would be. Every
+// path under the directory starts with its first component, so text without that is written as
+// it stands.
+void TranscriptBuffer::write_out(std::size_t end) {
+  if (end == 0) return;
+  const std::string_view lines(pending_.data(), end);
+  if (lines.find(top_) == std::string_view::npos)
+    sink_ << lines;
+  else
+    sink_ << relative_paths(std::string(lines), dir_);
   pending_.erase(0, end);
+  lines_end_ = 0;
 }
 
 }  // namespace qorm::script

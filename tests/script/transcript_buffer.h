@@ -5,6 +5,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace qorm::script {
 
@@ -16,7 +17,7 @@ class TranscriptBuffer : public std::streambuf {
  public:
   TranscriptBuffer(std::ostream& sink, const std::filesystem::path& dir);
 
-  void drop_held() { pending_.clear(); }
+  void drop_held();
   void pass_through();
   void finish();
 
@@ -25,12 +26,15 @@ class TranscriptBuffer : public std::streambuf {
   std::streamsize xsputn(const char* s, std::streamsize n) override;
 
  private:
-  // Writes the whole lines of what is pending, or everything when `all`.
-  void write_out(bool all);
+  void append(std::string_view text);
+  // Writes what is pending up to `end` (a line's end, or the end of all).
+  void write_out(std::size_t end);
 
   std::ostream& sink_;
   std::filesystem::path dir_;
+  std::string top_;  // the first directory of dir_'s path, as "/top/"
   std::string pending_;
+  std::size_t lines_end_ = 0;  // the end of the last whole line pending
   bool passing_ = false;
 };
 

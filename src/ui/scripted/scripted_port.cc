@@ -11,18 +11,21 @@
 namespace qorm::ui {
 namespace {
 
-// Writes `text`, which holds no line feed, with its carriage returns shown as "\r"; a long
-// consultation writes hundreds of thousands of pane lines, so the plain ones go straight out.
+// Writes `text` as escape() would return it, without copying it: a long consultation writes
+// hundreds of thousands of lines.
 void write_escaped(std::ostream& out, std::string_view text) {
-  for (std::size_t cr; (cr = text.find('\r')) != std::string_view::npos;
-       text.remove_prefix(cr + 1))
-    out << text.substr(0, cr) << "\\r";
+  for (std::size_t at; (at = text.find_first_of("\n\r")) != std::string_view::npos;
+       text.remove_prefix(at + 1))
+    out << text.substr(0, at) << (text[at] == '\n' ? "\\n" : "\\r");
   out << text;
 }
 
 std::string join(const std::vector<std::string>& lines) {
   std::string s;
-  for (std::size_t i = 0; i < lines.size(); ++i) s += (i ? "\n" : "") + lines[i];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) s += '\n';
+    s += lines[i];
+  }
   return s;
 }
 
@@ -51,12 +54,19 @@ std::string ScriptedPort::escape(const std::string& text) {
 
 void ScriptedPort::write_line(const std::string& line) {
   flush_pane();
-  out_ << escape(line) << '\n';
+  write_escaped(out_, line);
+  out_ << '\n';
 }
 
 void ScriptedPort::record(const std::string& event, const std::string& answer) {
   windows_.report();
-  write_line(answer.empty() ? event : event + " -> " + answer);
+  flush_pane();
+  write_escaped(out_, event);
+  if (!answer.empty()) {
+    out_ << " -> ";
+    write_escaped(out_, answer);
+  }
+  out_ << '\n';
 }
 
 const ScriptLine& ScriptedPort::next_answer(const std::string& event) {
