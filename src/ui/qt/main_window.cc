@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTextCursor>
+#include <QTimer>
 
 #include "ui/qt/guard.h"
 #include "ui/qt/intro_window.h"
@@ -20,6 +22,8 @@ namespace {
 // The message window keeps this many lines, and takes this share of the task window's height.
 constexpr int kPaneLines = 100;
 constexpr double kPaneShare = 0.4;
+// Text for the message window is shown once this much has gathered.
+constexpr std::size_t kPaneTextGathered = 64 * 1024;
 // Restored from maximized, the window keeps this share of the screen's width and height at each
 // side, so that a window manager's title bar stays on the screen.
 constexpr int kRestoredMargin = 16;
@@ -124,11 +128,52 @@ void MainWindow::open_pane() {
   window->show();
 }
 
+QPlainTextEdit* MainWindow::pane() {
+  show_pane_text();
+  return pane_;
+}
+
+void MainWindow::write_to_pane(const std::string& text) {
+  if (pane_ == nullptr || text.empty()) return;
+  if (pane_text_.empty()) QTimer::singleShot(0, this, &MainWindow::show_pane_text);
+  pane_text_ += text;
+  if (pane_text_.size() >= kPaneTextGathered) show_pane_text();
+}
+
+void MainWindow::show_pane_text() {
+  if (pane_text_.empty()) return;
+  if (pane_ != nullptr) {
+    // Text that ends in the window's 100 lines or more replaces all there was: only its last
+    // 100 lines are kept, and only they need laying out.
+    std::size_t kept = pane_text_.size();
+    int lines = 0;
+    while (lines < kPaneLines && kept > 0 &&
+           (kept = pane_text_.rfind('\n', kept - 1)) != std::string::npos)
+      ++lines;
+    if (lines == kPaneLines) {
+      pane_text_.erase(0, kept + 1);
+      pane_->clear();
+    }
+    QTextCursor end(pane_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(to_qt(pane_text_));
+    pane_->setTextCursor(end);
+    pane_->ensureCursorVisible();
+  }
+  pane_text_.clear();
+}
+
+void MainWindow::clear_pane() {
+  pane_text_.clear();
+  if (pane_ != nullptr) pane_->clear();
+}
+
 QMdiSubWindow* MainWindow::pane_window() const {
   return pane_ == nullptr ? nullptr : qobject_cast<QMdiSubWindow*>(pane_->parentWidget());
 }
 
 void MainWindow::close_pane() {
+  pane_text_.clear();
   QMdiSubWindow* window = pane_window();
   pane_ = nullptr;
   delete window;

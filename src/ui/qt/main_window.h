@@ -38,9 +38,14 @@ class MainWindow : public QMainWindow {
   // the keyboard focus.
   void open_intro(const std::string& title, const std::string& picture);
 
-  // The message window: at most one, keeping the last 100 lines.
+  // The message window: at most one, keeping the last 100 lines. Text written to it is shown
+  // when the program next waits for the user, or once 64 KiB have gathered: a long consultation
+  // writes millions of small pieces, and showing each at once would take most of its time.
+  // pane() shows what has gathered first.
   void open_pane();
-  QPlainTextEdit* pane() const { return pane_; }
+  QPlainTextEdit* pane();
+  void write_to_pane(const std::string& text);
+  void clear_pane();
   void close_pane();
 
   // Closes the task window without the close question: the program ends.
@@ -56,11 +61,13 @@ class MainWindow : public QMainWindow {
   // The message window across the lower part of the task window, at its current size.
   void fit_pane();
   QMdiSubWindow* pane_window() const;
+  void show_pane_text();
 
   QMdiArea* area_;
   TaskEvents* events_ = nullptr;
   std::map<int, QAction*> actions_;
   QPointer<QPlainTextEdit> pane_;
+  std::string pane_text_;  // written but not yet shown
   bool ending_ = false;
 };
 

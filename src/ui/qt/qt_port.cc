@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QUrl>
 
 #include "platform/program_path.h"
@@ -68,19 +67,9 @@ void QtPort::pane_open() { window_.open_pane(); }
 
 bool QtPort::pane_exists() const { return window_.pane() != nullptr; }
 
-void QtPort::pane_write(const std::string& text) {
-  QPlainTextEdit* pane = window_.pane();
-  if (pane == nullptr || text.empty()) return;
-  QTextCursor end(pane->document());
-  end.movePosition(QTextCursor::End);
-  end.insertText(to_qt(text));
-  pane->setTextCursor(end);
-  pane->ensureCursorVisible();
-}
+void QtPort::pane_write(const std::string& text) { window_.write_to_pane(text); }
 
-void QtPort::pane_clear() {
-  if (QPlainTextEdit* pane = window_.pane()) pane->clear();
-}
+void QtPort::pane_clear() { window_.clear_pane(); }
 
 void QtPort::pane_close() { window_.close_pane(); }
 
