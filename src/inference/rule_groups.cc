@@ -31,10 +31,15 @@ bool redukuj_liste_regul_dysjunktywnych(Session& s, const std::string& k, int ru
 }
 
 void skasuj_zastosowane_reguly(Session& s, int rule_no, const std::string& k, double x) {
+  skasuj_zastosowane_reguly(s, rule_no, k, x, store::rules_with_condition(s, k));
+}
+
+void skasuj_zastosowane_reguly(Session& s, int rule_no, const std::string& k, double x,
+                               const facts::Ints& users) {
   if (s.inference.prbd.contains_with(
           k, [&](const facts::prbd& p) { return p.rule_no == rule_no && p.contribution == x; }))
     return;
-  for (int user : store::rules_with_condition(s, k))
+  for (int user : users)
     s.inference.regula_zastosowana.remove_all_with(
         user, [](const facts::regula_zastosowana&) { return true; });
 }
