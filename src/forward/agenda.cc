@@ -261,12 +261,7 @@ bool apply_first_model(Session& s, ModelCase c, const std::function<bool(std::si
   return false;
 }
 
-void rearm(Session& s, int rule_no) {
-  Tables& t = s.forward;
-  const auto it = t.position_of.find(rule_no);
-  if (it == t.position_of.end()) return;
-  add_candidate(t, it->second);
-}
+void rearm(Session& s, std::size_t position) { add_candidate(s.forward, position); }
 
 void retire(Session& s, std::size_t position) {
   for (auto& set : s.forward.candidates) set.erase(position);

@@ -32,8 +32,9 @@ void wake(Session& s);
 // no line, no value, resultant or mark recorded) waits for a name it looked up.
 bool apply_first_model(Session& s, ModelCase c, const std::function<bool(std::size_t)>& attempt);
 
-// A rule whose firing mark was removed is a candidate again, in every case of its kind.
-void rearm(Session& s, int rule_no);
+// The rule at `position`, whose firing mark was removed, is a candidate again, in every case of
+// its kind.
+void rearm(Session& s, std::size_t position);
 
 // The rule is a candidate of no rule case any more.
 void retire(Session& s, std::size_t position);

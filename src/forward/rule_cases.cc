@@ -44,14 +44,20 @@ void wait_for_conditions(Session& s, RuleCase c, std::size_t position) {
 }
 
 // The re-arming step: the marks of the rules that use the conclusion go, unless this very
-// contribution is already recorded; the rules that lose their mark are candidates again.
+// contribution is already recorded; the rules that lose their mark are candidates again. While
+// none of them has a mark there is nothing to remove.
 void skasuj_i_przywroc(Session& s, std::size_t position, double x) {
   const AgendaRule& r = s.forward.rules[position];
-  std::vector<int> were_marked;
-  for (int user : rules_using(s, r.conclusion))
-    if (fired(s, user)) were_marked.push_back(user);
-  if (unmark_users(s, r.row->no, r.conclusion, x))
-    for (int user : were_marked) rearm(s, user);
+  const RuleUsers users = rules_using(s, r.conclusion);
+  bool any_marked = false;
+  std::vector<std::uint32_t> were_marked;
+  for (std::size_t i = 0; i < users.numbers.size(); ++i) {
+    if (!fired(s, users.numbers[i], users.positions[i])) continue;
+    any_marked = true;
+    if (users.positions[i] != Tables::kNone) were_marked.push_back(users.positions[i]);
+  }
+  if (any_marked && unmark_users(s, r.row->no, r.conclusion, x))
+    for (const std::uint32_t user : were_marked) rearm(s, user);
 }
 
 // Removes the rule from its pending list; when that completes the group, queues the group.

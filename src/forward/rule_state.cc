@@ -71,12 +71,9 @@ bool fired_at(Session& s, std::size_t position) {
   return marks(s)[s.forward.rules[position].number_at];
 }
 
-bool fired(Session& s, int no) {
-  const std::vector<bool>& fired = marks(s);
-  const auto it = s.forward.position_of.find(no);
-  if (it == s.forward.position_of.end())
-    return s.inference.regula_zastosowana.first_with(no) != nullptr;
-  return fired[it->second];
+bool fired(Session& s, int no, std::uint32_t position) {
+  if (position == Tables::kNone) return s.inference.regula_zastosowana.first_with(no) != nullptr;
+  return marks(s)[position];
 }
 
 void mark_fired(Session& s, std::size_t position) {
@@ -87,25 +84,33 @@ void mark_fired(Session& s, std::size_t position) {
   s.forward.fired_of = s.inference.regula_zastosowana.changes();
 }
 
-const facts::Ints& rules_using(Session& s, inference::NameId condition) {
-  std::vector<const facts::Ints*>& known = s.forward.rules_using;
-  if (condition >= known.size()) known.resize(s.inference.wypadkowa_prbd.names(), nullptr);
-  if (known[condition] == nullptr)
-    known[condition] =
-        &store::rules_with_condition(s, s.inference.wypadkowa_prbd.name(condition));
-  return *known[condition];
+RuleUsers rules_using(Session& s, inference::NameId condition) {
+  Tables& t = s.forward;
+  if (condition >= t.condition_users.size())
+    t.condition_users.resize(s.inference.wypadkowa_prbd.names());
+  Tables::ConditionUsers& users = t.condition_users[condition];
+  if (users.numbers == nullptr) {
+    users.numbers = &store::rules_with_condition(s, s.inference.wypadkowa_prbd.name(condition));
+    users.first = static_cast<std::uint32_t>(t.user_positions.size());
+    for (int no : *users.numbers) {
+      const auto it = t.position_of.find(no);
+      t.user_positions.push_back(it == t.position_of.end() ? Tables::kNone
+                                                           : static_cast<std::uint32_t>(it->second));
+    }
+  }
+  return {*users.numbers, {t.user_positions.data() + users.first, users.numbers->size()}};
 }
 
 bool unmark_users(Session& s, int no, inference::NameId name, double x) {
   std::vector<bool>& fired = marks(s);
   const auto& table = s.inference.regula_zastosowana;
   const std::uint64_t before = table.changes();
-  const facts::Ints& users = rules_using(s, name);
-  inference::skasuj_zastosowane_reguly(s, no, s.inference.wypadkowa_prbd.name(name), x, users);
+  const RuleUsers users = rules_using(s, name);
+  inference::skasuj_zastosowane_reguly(s, no, s.inference.wypadkowa_prbd.name(name), x,
+                                       users.numbers);
   if (table.changes() == before) return false;
-  for (int user : users)
-    if (const auto it = s.forward.position_of.find(user); it != s.forward.position_of.end())
-      fired[it->second] = false;
+  for (const std::uint32_t position : users.positions)
+    if (position != Tables::kNone) fired[position] = false;
   s.forward.fired_of = table.changes();
   return true;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "forward/session.h"
@@ -17,16 +19,24 @@ bool group_done(Session& s, bool disjunctive, inference::NameId conclusion);
 // when the list is missing or does not hold the rule.
 bool reduce_pending(Session& s, bool disjunctive, std::size_t position);
 
-// The rule at `position`, or any rule of number `no`, has a firing mark.
+// The rule at `position` has a firing mark.
 bool fired_at(Session& s, std::size_t position);
-bool fired(Session& s, int no);
 
 // Marks the rule at `position` as fired.
 void mark_fired(Session& s, std::size_t position);
 
-// The numbers of the rules that have the condition among their conditions, once per occurrence,
-// in rule-table order.
-const facts::Ints& rules_using(Session& s, inference::NameId condition);
+// The rules that have the condition among their conditions, once per occurrence, in rule-table
+// order: their numbers, and for each the position of the first rule of that number (kNone when
+// the agenda has no rule of it).
+struct RuleUsers {
+  const facts::Ints& numbers;
+  std::span<const std::uint32_t> positions;
+};
+RuleUsers rules_using(Session& s, inference::NameId condition);
+
+// The rule of number `no`, first at `position` (kNone when the agenda has no rule of it), has a
+// firing mark.
+bool fired(Session& s, int no, std::uint32_t position);
 
 // Removes the firing marks of every rule using the conclusion `k` (numbered `name`), unless the
 // contribution (no, k, x) is already recorded. True when marks were removed: then no rule using

@@ -106,8 +106,15 @@ struct Tables {
   // the marks' changes() then.
   std::vector<bool> fired;
   std::uint64_t fired_of = UINT64_MAX;
-  // By condition number, the rules that have it among their conditions, once looked up.
-  std::vector<const facts::Ints*> rules_using;
+  // By condition number, once looked up: the numbers of the rules that have it among their
+  // conditions, and where the positions of those rules start in `user_positions` (the position
+  // of the first rule of each number, or kNone when no rule of the agenda has the number).
+  struct ConditionUsers {
+    const facts::Ints* numbers = nullptr;
+    std::uint32_t first = 0;
+  };
+  std::vector<ConditionUsers> condition_users;
+  std::vector<std::uint32_t> user_positions;
 
   // Complete groups in the order they were completed, one queue per group case; a conclusion
   // leaves its queue when it has a resultant.

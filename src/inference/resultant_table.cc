@@ -21,22 +21,13 @@ void ResultantTable::clear() {
   slots_.clear();
   chains_.clear();
   numbers_.clear();
-  names_.clear();
   live_ = 0;
 }
 
 NameId ResultantTable::id(const std::string& name) {
-  const auto [it, fresh] = numbers_.try_emplace(name, static_cast<NameId>(names_.size()));
-  if (fresh) {
-    names_.push_back(&it->first);
-    chains_.emplace_back();
-  }
-  return it->second;
-}
-
-NameId ResultantTable::find(const std::string& name) const {
-  const auto it = numbers_.find(name);
-  return it == numbers_.end() ? kNoName : it->second;
+  const NameId number = numbers_.id(name);
+  if (number == chains_.size()) chains_.emplace_back();
+  return number;
 }
 
 const ResultantTable::Row* ResultantTable::first() const {

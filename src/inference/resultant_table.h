@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "inference/name_numbers.h"
 
 namespace qorm::facts {
 
@@ -21,10 +22,6 @@ struct wypadkowa_prbd {
 }  // namespace qorm::facts
 
 namespace qorm::inference {
-
-// A name as a small number, given by the resultant table.
-using NameId = std::uint32_t;
-inline constexpr NameId kNoName = UINT32_MAX;
 
 // The operations of an indexed fact table of `wypadkowa_prbd` rows found by name, with the same
 // order and walking rules (a walk sees rows added at the end during it and passes over rows
@@ -48,10 +45,10 @@ class ResultantTable {
   // The number of a name, numbering it when it has none yet.
   NameId id(const std::string& name);
   // The number of a name, or kNoName when it has none.
-  NameId find(const std::string& name) const;
-  const std::string& name(NameId id) const { return *names_[id]; }
+  NameId find(const std::string& name) const { return numbers_.find(name); }
+  const std::string& name(NameId id) const { return numbers_.name(id); }
   // How many names have numbers.
-  std::size_t names() const { return names_.size(); }
+  std::size_t names() const { return numbers_.size(); }
 
   const Row* first() const;
   const Row* first_with(const std::string& name) const { return first_with(find(name)); }
@@ -151,8 +148,7 @@ class ResultantTable {
 
   std::deque<Slot> slots_;
   std::vector<Chain> chains_;  // by name number
-  std::unordered_map<std::string, NameId> numbers_;
-  std::vector<const std::string*> names_;  // by number, the keys of numbers_
+  NameNumbers numbers_;
   std::size_t live_ = 0;
   std::uint64_t appended_ = 0;
   int walking_ = 0;
