@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "forward/rule_state.h"
 #include "inference/chaining_state.h"
 #include "inference/group_resultant.h"
 #include "inference/relations.h"
@@ -174,6 +175,7 @@ void build_agenda(Session& s) {
   s.store.model_b.walk(
       [&](const facts::model_b& m) { add_kind(t, names.id(m.result), kBasicModelResult); });
   build_model_agenda(s);
+  index_rules_using(t, names.names());
   t.first_waiting.assign(names.names(), Tables::kNone);
   t.resultants_seen = s.inference.wypadkowa_prbd.appended();
 }

@@ -48,15 +48,10 @@ void wait_for_conditions(Session& s, RuleCase c, std::size_t position) {
 // none of them has a mark there is nothing to remove.
 void skasuj_i_przywroc(Session& s, std::size_t position, double x) {
   const AgendaRule& r = s.forward.rules[position];
-  const RuleUsers users = rules_using(s, r.conclusion);
-  bool any_marked = false;
   std::vector<std::uint32_t> were_marked;
-  for (std::size_t i = 0; i < users.numbers.size(); ++i) {
-    if (!fired(s, users.numbers[i], users.positions[i])) continue;
-    any_marked = true;
-    if (users.positions[i] != Tables::kNone) were_marked.push_back(users.positions[i]);
-  }
-  if (any_marked && unmark_users(s, r.row->no, r.conclusion, x))
+  for (const std::uint32_t user : rules_using(s.forward, r.conclusion))
+    if (fired_at(s, user)) were_marked.push_back(s.forward.rules[user].number_at);
+  if (!were_marked.empty() && unmark_users(s, r.row->no, r.conclusion, x))
     for (const std::uint32_t user : were_marked) rearm(s, user);
 }
 
@@ -139,13 +134,12 @@ bool skip_disjunctive(Session& s, std::size_t position) {
 // the rules it woke up are candidates again; those behind the current one are still tried in
 // this pass, as in a walk over the whole rule table.
 bool run(Session& s, RuleCase c, bool (*attempt)(Session&, std::size_t)) {
-  std::set<std::size_t>& candidates = s.forward.candidates[c];
-  for (auto it = candidates.begin(); it != candidates.end();) {
-    const std::size_t position = *it;
+  const PositionSet& candidates = s.forward.candidates[c];
+  for (std::size_t position = candidates.next(0); position != PositionSet::kEnd;
+       position = candidates.next(position + 1)) {
     const bool committed = attempt(s, position);
     wake(s);
     if (committed) return true;
-    it = candidates.upper_bound(position);
   }
   return false;
 }

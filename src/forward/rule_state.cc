@@ -1,8 +1,8 @@
 // The pending lists and firing marks of the agenda's rules, as the cycle sees them.
 #include "forward/rule_state.h"
 
+#include "forward/agenda.h"
 #include "inference/rule_groups.h"
-#include "store/rule_groups.h"
 
 namespace qorm::forward {
 namespace {
@@ -71,11 +71,6 @@ bool fired_at(Session& s, std::size_t position) {
   return marks(s)[s.forward.rules[position].number_at];
 }
 
-bool fired(Session& s, int no, std::uint32_t position) {
-  if (position == Tables::kNone) return s.inference.regula_zastosowana.first_with(no) != nullptr;
-  return marks(s)[position];
-}
-
 void mark_fired(Session& s, std::size_t position) {
   std::vector<bool>& fired = marks(s);
   const AgendaRule& r = s.forward.rules[position];
@@ -84,33 +79,30 @@ void mark_fired(Session& s, std::size_t position) {
   s.forward.fired_of = s.inference.regula_zastosowana.changes();
 }
 
-RuleUsers rules_using(Session& s, inference::NameId condition) {
-  Tables& t = s.forward;
-  if (condition >= t.condition_users.size())
-    t.condition_users.resize(s.inference.wypadkowa_prbd.names());
-  Tables::ConditionUsers& users = t.condition_users[condition];
-  if (users.numbers == nullptr) {
-    users.numbers = &store::rules_with_condition(s, s.inference.wypadkowa_prbd.name(condition));
-    users.first = static_cast<std::uint32_t>(t.user_positions.size());
-    for (int no : *users.numbers) {
-      const auto it = t.position_of.find(no);
-      t.user_positions.push_back(it == t.position_of.end() ? Tables::kNone
-                                                           : static_cast<std::uint32_t>(it->second));
-    }
-  }
-  return {*users.numbers, {t.user_positions.data() + users.first, users.numbers->size()}};
+std::span<const std::uint32_t> rules_using(const Tables& t, inference::NameId condition) {
+  if (condition + 1 >= t.users_from.size()) return {};
+  return {t.user_positions.data() + t.users_from[condition],
+          t.user_positions.data() + t.users_from[condition + 1]};
+}
+
+void index_rules_using(Tables& t, std::size_t names) {
+  t.users_from.assign(names + 1, 0);
+  for (const inference::NameId c : t.condition_names) ++t.users_from[c + 1];
+  for (std::size_t c = 0; c < names; ++c) t.users_from[c + 1] += t.users_from[c];
+  t.user_positions.resize(t.condition_names.size());
+  std::vector<std::uint32_t> next(t.users_from.begin(), t.users_from.end() - 1);
+  for (std::uint32_t position = 0; position < t.rules.size(); ++position)
+    for (const inference::NameId c : conditions_of(t, position)) t.user_positions[next[c]++] = position;
 }
 
 bool unmark_users(Session& s, int no, inference::NameId name, double x) {
   std::vector<bool>& fired = marks(s);
   const auto& table = s.inference.regula_zastosowana;
   const std::uint64_t before = table.changes();
-  const RuleUsers users = rules_using(s, name);
-  inference::skasuj_zastosowane_reguly(s, no, s.inference.wypadkowa_prbd.name(name), x,
-                                       users.numbers);
+  inference::skasuj_zastosowane_reguly(s, no, s.inference.wypadkowa_prbd.name(name), x);
   if (table.changes() == before) return false;
-  for (const std::uint32_t position : users.positions)
-    if (position != Tables::kNone) fired[position] = false;
+  for (const std::uint32_t user : rules_using(s.forward, name))
+    fired[s.forward.rules[user].number_at] = false;
   s.forward.fired_of = table.changes();
   return true;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <string>
 
@@ -25,22 +24,18 @@ bool fired_at(Session& s, std::size_t position);
 // Marks the rule at `position` as fired.
 void mark_fired(Session& s, std::size_t position);
 
-// The rules that have the condition among their conditions, once per occurrence, in rule-table
-// order: their numbers, and for each the position of the first rule of that number (kNone when
-// the agenda has no rule of it).
-struct RuleUsers {
-  const facts::Ints& numbers;
-  std::span<const std::uint32_t> positions;
-};
-RuleUsers rules_using(Session& s, inference::NameId condition);
+// The positions of the rules that have the condition among their conditions, once per
+// occurrence, in rule-table order. They are the rules of store::rules_with_condition: that index
+// is of the rule table as it was when the pending lists were last built, which a consultation
+// does at its start, and the rule table does not change during one.
+std::span<const std::uint32_t> rules_using(const Tables& t, inference::NameId condition);
 
-// The rule of number `no`, first at `position` (kNone when the agenda has no rule of it), has a
-// firing mark.
-bool fired(Session& s, int no, std::uint32_t position);
+// Indexes the agenda's rules by their conditions, for rules_using.
+void index_rules_using(Tables& t, std::size_t names);
 
-// Removes the firing marks of every rule using the conclusion `k` (numbered `name`), unless the
-// contribution (no, k, x) is already recorded. True when marks were removed: then no rule using
-// `k` has one any more.
+// Removes the firing marks of every rule using the conclusion numbered `name`, unless the
+// contribution (no, conclusion, x) is already recorded. True when marks were removed: then no
+// rule using the conclusion has one any more.
 bool unmark_users(Session& s, int no, inference::NameId name, double x);
 
 }  // namespace qorm::forward

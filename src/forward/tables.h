@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "forward/position_set.h"
 #include "inference/resultant_table.h"
 #include "store/bases.h"
 
@@ -87,7 +88,7 @@ struct Tables {
   std::vector<std::uint8_t> name_kinds;
 
   // Per rule case, the positions of the rules that a pass tries, in table order.
-  std::array<std::set<std::size_t>, kRuleCases> candidates;
+  std::array<PositionSet, kRuleCases> candidates;
   // The rules set aside until the name gets a new `wypadkowa_prbd` row: by name number, the
   // first of a chain of links.
   std::vector<std::uint32_t> first_waiting;
@@ -106,14 +107,9 @@ struct Tables {
   // the marks' changes() then.
   std::vector<bool> fired;
   std::uint64_t fired_of = UINT64_MAX;
-  // By condition number, once looked up: the numbers of the rules that have it among their
-  // conditions, and where the positions of those rules start in `user_positions` (the position
-  // of the first rule of each number, or kNone when no rule of the agenda has the number).
-  struct ConditionUsers {
-    const facts::Ints* numbers = nullptr;
-    std::uint32_t first = 0;
-  };
-  std::vector<ConditionUsers> condition_users;
+  // By condition number c, the positions of the rules that have it among their conditions, once
+  // per occurrence, in rule-table order: user_positions[users_from[c] .. users_from[c + 1]).
+  std::vector<std::uint32_t> users_from;
   std::vector<std::uint32_t> user_positions;
 
   // Complete groups in the order they were completed, one queue per group case; a conclusion

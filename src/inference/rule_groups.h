@@ -18,8 +18,5 @@ bool redukuj_liste_regul_dysjunktywnych(Session& s, const std::string& k, int ru
 // condition are those indexed when the cumulative pending lists were last built, which both
 // engines do when a consultation starts.
 void skasuj_zastosowane_reguly(Session& s, int rule_no, const std::string& k, double x);
-// The same with the rules that have K among their conditions already looked up.
-void skasuj_zastosowane_reguly(Session& s, int rule_no, const std::string& k, double x,
-                               const facts::Ints& users);
 
 }  // namespace qorm::inference
