@@ -22,9 +22,9 @@ std::optional<double> resultant(Session& s, const std::string& name) {
 
 std::optional<double> resultant(Session& s, NameId name) {
   if (s.inference.reads != nullptr) s.inference.reads->push_back(s.inference.wypadkowa_prbd.name(name));
-  const facts::wypadkowa_prbd* row = s.inference.wypadkowa_prbd.first_with(name);
-  if (row == nullptr) return std::nullopt;
-  return row->cf;
+  const double* cf = s.inference.wypadkowa_prbd.first_cf(name);
+  if (cf == nullptr) return std::nullopt;
+  return *cf;
 }
 
 const facts::zmienna_ustalona* fixed_value(Session& s, const std::string& name) {

@@ -55,20 +55,24 @@ std::vector<ResultantTable::Row> ResultantTable::rows() const {
 
 void ResultantTable::link(std::uint32_t slot) {
   Chain& c = chains_[slots_[slot].id];
-  if (c.tail == kNone)
+  if (c.tail == kNone) {
     c.head = slot;
-  else
+    c.first_cf = slots_[slot].row.cf;
+  } else {
     slots_[c.tail].next = slot;
+  }
   c.tail = slot;
 }
 
 void ResultantTable::unlink(NameId number, std::uint32_t slot, std::uint32_t before) {
   Chain& c = chains_[number];
   const std::uint32_t after = slots_[slot].next;
-  if (before == kNone)
+  if (before == kNone) {
     c.head = after;
-  else
+    if (after != kNone) c.first_cf = slots_[after].row.cf;
+  } else {
     slots_[before].next = after;
+  }
   if (c.tail == slot) c.tail = before;
   slots_[slot].live = false;
   slots_[slot].next = kNone;

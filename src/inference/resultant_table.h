@@ -56,6 +56,11 @@ class ResultantTable {
     if (id >= chains_.size() || chains_[id].head == kNone) return nullptr;
     return &slots_[chains_[id].head].row;
   }
+  // The CF of the first row of a name, or nullptr: what a consultation asks most.
+  const double* first_cf(NameId id) const {
+    if (id >= chains_.size() || chains_[id].head == kNone) return nullptr;
+    return &chains_[id].first_cf;
+  }
 
   // The rows of `name` in table order, copied.
   std::vector<Row> rows_with(const std::string& name) const;
@@ -136,10 +141,11 @@ class ResultantTable {
     std::uint64_t seq;   // 1, 2, ... in the order of adding
     bool live;
   };
-  // The live slots of one name, linked in table order.
+  // The live slots of one name, linked in table order, and the CF of the first of them.
   struct Chain {
     std::uint32_t head = kNone;
     std::uint32_t tail = kNone;
+    double first_cf = 0;
   };
 
   void link(std::uint32_t slot);

@@ -27,9 +27,12 @@ TEST(ResultantTable, RowsByNameFollowRemovalsAnywhereInTheirChain) {
   EXPECT_TRUE(t.remove_first_with("a", [](const auto& r) { return r.cf == 3; }));
   EXPECT_TRUE(t.remove_first_with("a", kAny));
   EXPECT_EQ(text(t.rows_with("a")), "a=5 ");
+  EXPECT_EQ(*t.first_cf(t.find("a")), 5);
   EXPECT_TRUE(t.remove_first_with("a", kAny));
   EXPECT_EQ(t.first_with("a"), nullptr);
+  EXPECT_EQ(t.first_cf(t.find("a")), nullptr);
   t.add({"a", 7});
+  EXPECT_EQ(*t.first_cf(t.find("a")), 7);
   EXPECT_EQ(text(t.rows_with("a")), "a=7 ");
   EXPECT_EQ(text(t.rows()), "b=2 b=4 b=6 a=7 ");
   EXPECT_TRUE(t.contains_with("b", [](const auto& r) { return r.cf == 6; }));
@@ -46,6 +49,7 @@ TEST(ResultantTable, NumbersStayThroughSweepsUntilClear) {
     ASSERT_TRUE(t.remove_first_with(std::to_string(v % 100), kAny));  // sweeps on the way
   EXPECT_EQ(t.size(), 100u);
   EXPECT_EQ(t.first_with(t.find("42"))->cf, 2942);
+  EXPECT_EQ(*t.first_cf(t.find("42")), 2942);  // after the chains were linked again
   EXPECT_EQ(t.first_with(early), nullptr);
   t.add({"early", 1});
   EXPECT_EQ(t.first_with(early)->cf, 1);
