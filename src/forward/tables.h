@@ -82,7 +82,7 @@ struct Tables {
   // rule.
   std::vector<AgendaRule> rules;
   std::vector<inference::NameId> condition_names;
-  // Positions of the rules by number, for the rules that re-arming wakes.
+  // The position of the first rule of each number, where that number's firing mark is kept.
   std::unordered_map<int, std::size_t> position_of;
   // The kinds of each name (NameKind bits), by name number; names numbered later have none.
   std::vector<std::uint8_t> name_kinds;
@@ -112,14 +112,13 @@ struct Tables {
   std::vector<std::uint32_t> users_from;
   std::vector<std::uint32_t> user_positions;
 
-  // Complete groups in the order they were completed, one queue per group case; a conclusion
-  // leaves its queue when it has a resultant.
-  // Conclusions by name number.
+  // Complete groups in the order they were completed, one queue per group case, as conclusion
+  // numbers; a conclusion leaves its queue when it has a resultant.
   std::vector<inference::NameId> cumulative_groups;      // case 4
   std::vector<inference::NameId> cumulative_cancelling;  // case 5
   std::vector<inference::NameId> disjunctive_one_sign;   // case 6
   std::vector<inference::NameId> disjunctive_mixed;      // case 7
-  std::array<std::size_t, 4> group_heads{};         // first entry of each queue still to look at
+  std::array<std::size_t, 4> group_heads{};              // first entry of each queue still to look at
 
   // The models as the consultation found them; blocking may remove some from the model base
   // while it runs (`live_models`).
