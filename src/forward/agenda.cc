@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "forward/rule_state.h"
 #include "inference/chaining_state.h"
 #include "inference/group_resultant.h"
 #include "inference/relations.h"
@@ -119,13 +120,41 @@ std::array<std::uint64_t, 10> effects(Session& s) {
           model_rows(s)};
 }
 
-void add_candidate(Tables& t, const facts::rule& r, std::size_t position) {
-  if (t.disjunctive.count(r.conclusion) > 0) {
+void add_kind(Tables& t, inference::NameId name, std::uint8_t kind) {
+  if (name >= t.name_kinds.size()) t.name_kinds.resize(name + 1, 0);
+  t.name_kinds[name] |= kind;
+}
+
+bool no_condition_only(const facts::Strings& conditions) {
+  return conditions.size() == 1 && conditions[0] == "no condition";
+}
+
+void add_candidate(Tables& t, std::size_t position) {
+  const AgendaRule& r = t.rules[position];
+  if (kinds_of(t, r.conclusion) & kDisjunctiveConclusion) {
     t.candidates[kDisjunctive].insert(position);
     t.candidates[kSkipped].insert(position);
-  } else if (r.conditions != facts::Strings{"no condition"}) {
+  } else if (!no_condition_only(r.row->conditions)) {
     t.candidates[kCumulative].insert(position);
   }
+}
+
+void take_rules(Session& s) {
+  Tables& t = s.forward;
+  inference::ResultantTable& names = s.inference.wypadkowa_prbd;
+  t.rules.reserve(s.store.rule.size());
+  s.store.rule.walk([&](const facts::rule& r) {
+    const std::size_t position = t.rules.size();
+    const auto first = static_cast<std::uint32_t>(t.condition_names.size());
+    for (const std::string& c : r.conditions) t.condition_names.push_back(names.id(c));
+    const std::size_t number_at = t.position_of.try_emplace(r.no, position).first->second;
+    t.rules.push_back(AgendaRule{.row = &r,
+                                 .conclusion = names.id(r.conclusion),
+                                 .first_condition = first,
+                                 .conditions = static_cast<std::uint32_t>(r.conditions.size()),
+                                 .number_at = static_cast<std::uint32_t>(number_at)});
+    add_candidate(t, position);
+  });
 }
 
 }  // namespace
@@ -133,40 +162,57 @@ void add_candidate(Tables& t, const facts::rule& r, std::size_t position) {
 void build_agenda(Session& s) {
   Tables& t = s.forward;
   t = Tables{};
-  s.store.disjunctive_rule.walk(
-      [&](const facts::disjunctive_rule& d) { t.disjunctive.insert(d.conclusion); });
-  s.store.rule.walk([&](const facts::rule& r) {
-    const std::size_t position = t.rules.size();
-    t.rules.push_back(r);
-    t.position_of.try_emplace(r.no, position);
-    add_candidate(t, r, position);
+  inference::ResultantTable& names = s.inference.wypadkowa_prbd;
+  s.store.disjunctive_rule.walk([&](const facts::disjunctive_rule& d) {
+    add_kind(t, names.id(d.conclusion), kDisjunctiveConclusion);
   });
+  take_rules(s);
   if (const std::optional<facts::Strings> askable = inference::ogolna_lista_dopytywalnych(s)) {
-    t.askable.insert(askable->begin(), askable->end());
-    const facts::Strings negated = store::neguj_liste(*askable);
-    t.negated_askable.insert(negated.begin(), negated.end());
+    for (const std::string& name : *askable) add_kind(t, names.id(name), kAskable);
+    for (const std::string& name : store::neguj_liste(*askable))
+      add_kind(t, names.id(name), kNegatedAskable);
   }
-  s.store.model_b.walk([&](const facts::model_b& m) { t.basic_model_results.insert(m.result); });
+  s.store.model_b.walk(
+      [&](const facts::model_b& m) { add_kind(t, names.id(m.result), kBasicModelResult); });
   build_model_agenda(s);
+  index_rules_using(t, names.names());
+  t.first_waiting.assign(names.names(), Tables::kNone);
   t.resultants_seen = s.inference.wypadkowa_prbd.appended();
 }
 
-void wait_for(Session& s, RuleCase rule_case, std::size_t position, const std::string& name) {
-  s.forward.candidates[rule_case].erase(position);
-  s.forward.waiting[name].push_back({rule_case, position});
+std::span<const inference::NameId> conditions_of(const Tables& t, std::size_t position) {
+  const AgendaRule& r = t.rules[position];
+  return {t.condition_names.data() + r.first_condition, r.conditions};
+}
+
+std::uint8_t kinds_of(const Tables& t, inference::NameId name) {
+  return name < t.name_kinds.size() ? t.name_kinds[name] : 0;
+}
+
+void wait_for(Session& s, RuleCase rule_case, std::size_t position, inference::NameId name) {
+  Tables& t = s.forward;
+  t.candidates[rule_case].erase(position);
+  if (name >= t.first_waiting.size())
+    t.first_waiting.resize(s.inference.wypadkowa_prbd.names(), Tables::kNone);
+  t.waiting_links.push_back(WaitingLink{.rule = {rule_case, position}, .next = t.first_waiting[name]});
+  t.first_waiting[name] = static_cast<std::uint32_t>(t.waiting_links.size() - 1);
 }
 
 void wake(Session& s) {
   Tables& t = s.forward;
   const auto& store = s.inference.wypadkowa_prbd;
   if (store.appended() != t.resultants_seen) {
-    store.walk_appended_since(t.resultants_seen, [&](const facts::wypadkowa_prbd& r) {
-      wake_models(t, r.name);
-      const auto it = t.waiting.find(r.name);
-      if (it == t.waiting.end()) return;
-      for (const Waiting& w : it->second) t.candidates[w.rule_case].insert(w.position);
-      t.waiting.erase(it);
-    });
+    store.walk_appended_since(
+        t.resultants_seen, [&](const facts::wypadkowa_prbd& r, inference::NameId name) {
+          wake_models(t, r.name);
+          if (name >= t.first_waiting.size()) return;
+          for (std::uint32_t i = t.first_waiting[name]; i != Tables::kNone;
+               i = t.waiting_links[i].next) {
+            const Waiting& w = t.waiting_links[i].rule;
+            t.candidates[w.rule_case].insert(w.position);
+          }
+          t.first_waiting[name] = Tables::kNone;
+        });
     t.resultants_seen = store.appended();
   }
   const auto& values = s.inference.zmienna_ustalona;
@@ -217,12 +263,7 @@ bool apply_first_model(Session& s, ModelCase c, const std::function<bool(std::si
   return false;
 }
 
-void rearm(Session& s, int rule_no) {
-  Tables& t = s.forward;
-  const auto it = t.position_of.find(rule_no);
-  if (it == t.position_of.end()) return;
-  add_candidate(t, t.rules[it->second], it->second);
-}
+void rearm(Session& s, std::size_t position) { add_candidate(s.forward, position); }
 
 void retire(Session& s, std::size_t position) {
   for (auto& set : s.forward.candidates) set.erase(position);
@@ -231,19 +272,20 @@ void retire(Session& s, std::size_t position) {
 // A group is classified once, when it completes: its rules are out of the rule cases from then
 // on, so its contributions and disjunctive records no longer change. A disjunctive group
 // without a usable contribution never gets a resultant and joins no queue.
-void group_complete(Session& s, const std::string& conclusion, bool disjunctive) {
+void group_complete(Session& s, inference::NameId name, bool disjunctive) {
   Tables& t = s.forward;
+  const std::string& conclusion = s.inference.wypadkowa_prbd.name(name);
   if (!disjunctive) {
     const double p = inference::dodatnie_cf(s, conclusion);
     const double n = inference::ujemne_cf(s, conclusion);
-    (p * n == -1.0 ? t.cumulative_cancelling : t.cumulative_groups).push_back(conclusion);
+    (p * n == -1.0 ? t.cumulative_cancelling : t.cumulative_groups).push_back(name);
     return;
   }
   if (inference::jednakowe_znaki(s, conclusion)) {
     if (s.inference.prbd.first_with(conclusion) != nullptr)
-      t.disjunctive_one_sign.push_back(conclusion);
+      t.disjunctive_one_sign.push_back(name);
   } else if (!inference::dodatnie_cf_warunkow(s, conclusion).empty()) {
-    t.disjunctive_mixed.push_back(conclusion);
+    t.disjunctive_mixed.push_back(name);
   }
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "forward/session.h"
@@ -16,8 +18,8 @@ namespace qorm::forward {
 // already in `wypadkowa_prbd` and `zmienna_ustalona` count as seen.
 void build_agenda(Session& s);
 
-// Sets the rule at `position` aside until `name` gets a new resultant row.
-void wait_for(Session& s, RuleCase rule_case, std::size_t position, const std::string& name);
+// Sets the rule at `position` aside until the name numbered `name` gets a new resultant row.
+void wait_for(Session& s, RuleCase rule_case, std::size_t position, inference::NameId name);
 
 // Puts back, among the candidates of their cases, the rules waiting for a name that has had a
 // resultant row appended since the last call, and the models waiting for a name that has had a
@@ -30,13 +32,20 @@ void wake(Session& s);
 // no line, no value, resultant or mark recorded) waits for a name it looked up.
 bool apply_first_model(Session& s, ModelCase c, const std::function<bool(std::size_t)>& attempt);
 
-// A rule whose firing mark was removed is a candidate again, in every case of its kind.
-void rearm(Session& s, int rule_no);
+// The rule at `position`, whose firing mark was removed, is a candidate again, in every case of
+// its kind.
+void rearm(Session& s, std::size_t position);
 
 // The rule is a candidate of no rule case any more.
 void retire(Session& s, std::size_t position);
 
 // A conclusion's pending list has just become empty: its group joins the queue of its case.
-void group_complete(Session& s, const std::string& conclusion, bool disjunctive);
+void group_complete(Session& s, inference::NameId conclusion, bool disjunctive);
+
+// The conditions of the rule at `position`, as name numbers.
+std::span<const inference::NameId> conditions_of(const Tables& t, std::size_t position);
+
+// The NameKind bits of a name.
+std::uint8_t kinds_of(const Tables& t, inference::NameId name);
 
 }  // namespace qorm::forward

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "forward/agenda.h"
 #include "inference/chaining_state.h"
 #include "inference/questioning.h"
 #include "store/lists.h"
@@ -11,31 +12,49 @@ namespace qorm::forward {
 namespace {
 
 // Asked only when askable, or the negation of an askable, and no basic model concludes it.
-bool may_ask(Session& s, const std::string& h) {
-  const Tables& t = s.forward;
-  if (t.askable.count(h) == 0 && t.negated_askable.count(h) == 0) return false;
-  return t.basic_model_results.count(h) == 0 ||
-         !s.store.model_b.contains([&](const facts::model_b& m) { return m.result == h; });
+bool may_ask(Session& s, inference::NameId h) {
+  const std::uint8_t kinds = kinds_of(s.forward, h);
+  if ((kinds & (kAskable | kNegatedAskable)) == 0) return false;
+  const std::string& name = s.inference.wypadkowa_prbd.name(h);
+  return (kinds & kBasicModelResult) == 0 ||
+         !s.store.model_b.contains([&](const facts::model_b& m) { return m.result == name; });
 }
 
 }  // namespace
 
 ConditionsCf ocena_warunkow(Session& s, const facts::Strings& conditions) {
-  std::vector<double> cfs;
-  cfs.reserve(conditions.size());
-  for (const std::string& h : conditions) {
+  std::vector<inference::NameId> names;
+  names.reserve(conditions.size());
+  for (const std::string& h : conditions) names.push_back(s.inference.wypadkowa_prbd.id(h));
+  const NumberedConditionsCf cf = ocena_warunkow(s, names);
+  if (cf.waits_for == inference::kNoName) return {cf.cf, ""};
+  return {cf.cf, s.inference.wypadkowa_prbd.name(cf.waits_for)};
+}
+
+NumberedConditionsCf ocena_warunkow(Session& s, std::span<const inference::NameId> conditions) {
+  // Most rules have a few conditions: their CFs stay on the stack.
+  constexpr std::size_t kFew = 16;
+  double few[kFew];
+  std::vector<double> many;
+  double* cfs = few;
+  if (conditions.size() > kFew) {
+    many.resize(conditions.size());
+    cfs = many.data();
+  }
+  std::size_t known = 0;
+  for (const inference::NameId h : conditions) {
     std::optional<double> cf = inference::resultant(s, h);
     if (!cf && may_ask(s, h)) {
-      cf = inference::pytaj(s, h);
-      if (!cf) return {std::nullopt, ""};
+      cf = inference::pytaj(s, s.inference.wypadkowa_prbd.name(h));
+      if (!cf) return {};
     }
     if (!cf) return {std::nullopt, h};
-    cfs.push_back(*cf);
+    cfs[known++] = *cf;
   }
   // Each condition against the CF of the ones after it, the empty rest counting 1.0.
   double rest = 1.0;
-  for (auto it = cfs.rbegin(); it != cfs.rend(); ++it) rest = mini(*it, rest);
-  return {rest, ""};
+  while (known > 0) rest = mini(cfs[--known], rest);
+  return {rest};
 }
 
 std::optional<double> testuj_warunki(Session& s, const facts::Strings& conditions) {

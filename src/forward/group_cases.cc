@@ -60,15 +60,15 @@ bool combine(Session& s, const Wording& w, const std::string& k, double r) {
 // The first group of the queue whose conclusion has no resultant, combined with the resultant
 // `of` gives it. The groups ahead of it all have resultants and are never looked at again.
 template <class Resultant>
-bool take(Session& s, std::size_t queue, const std::vector<std::string>& groups, const Wording& w,
-          Resultant of) {
+bool take(Session& s, std::size_t queue, const std::vector<inference::NameId>& groups,
+          const Wording& w, Resultant of) {
   std::size_t& head = s.forward.group_heads[queue];
   for (std::size_t i = head; i < groups.size(); ++i) {
-    const std::string k = groups[i];
-    if (inference::resultant(s, k)) {
+    if (inference::resultant(s, groups[i])) {
       if (i == head) ++head;
       continue;
     }
+    const std::string& k = s.inference.wypadkowa_prbd.name(groups[i]);
     const std::optional<double> r = of(k);
     if (r && combine(s, w, k, *r)) return true;
   }

@@ -6,35 +6,24 @@
 
 #include "forward/agenda.h"
 #include "forward/conditions.h"
+#include "forward/rule_state.h"
 #include "inference/combination.h"
 #include "inference/fact_listings.h"
 #include "inference/rule_cf.h"
 #include "inference/rule_explanation.h"
-#include "inference/rule_groups.h"
 #include "store/real_reading.h"
-#include "store/rule_groups.h"
 
 namespace qorm::forward {
 namespace {
 
-bool marked(Session& s, int no) { return s.inference.regula_zastosowana.first_with(no) != nullptr; }
-
-// The pending list of the conclusion exists and is empty: its group is complete.
-bool group_done(const store::PendingLists& lists, const std::string& conclusion) {
-  const facts::lista_numerow_regul* entry = lists.first_with(conclusion);
-  return entry != nullptr && entry->rule_numbers.empty();
-}
-
 // The guards every rule case shares; a rule that fails them leaves the candidates of `c`, or of
 // every case once its group is complete.
-bool still_pending(Session& s, RuleCase c, std::size_t position,
-                   const store::PendingLists& lists) {
-  const facts::rule& r = s.forward.rules[position];
-  if (group_done(lists, r.conclusion)) {
+bool still_pending(Session& s, RuleCase c, std::size_t position, bool disjunctive) {
+  if (group_done(s, disjunctive, s.forward.rules[position].conclusion)) {
     retire(s, position);
     return false;
   }
-  if (marked(s, r.no)) {
+  if (fired_at(s, position)) {
     s.forward.candidates[c].erase(position);
     return false;
   }
@@ -44,55 +33,52 @@ bool still_pending(Session& s, RuleCase c, std::size_t position,
 // The CF of the rule's conditions; without one, the rule waits for the condition that has none
 // and cannot be asked, or stays a candidate when a question was refused.
 std::optional<double> conditions_cf(Session& s, RuleCase c, std::size_t position) {
-  const ConditionsCf cf = ocena_warunkow(s, s.forward.rules[position].conditions);
-  if (!cf.cf && !cf.waits_for.empty()) wait_for(s, c, position, cf.waits_for);
+  const NumberedConditionsCf cf = ocena_warunkow(s, conditions_of(s.forward, position));
+  if (!cf.cf && cf.waits_for != inference::kNoName) wait_for(s, c, position, cf.waits_for);
   return cf.cf;
 }
 
 // Until one of its conditions gets a new resultant, the rule cannot get past its sign test.
 void wait_for_conditions(Session& s, RuleCase c, std::size_t position) {
-  for (const std::string& h : s.forward.rules[position].conditions) wait_for(s, c, position, h);
+  for (const inference::NameId h : conditions_of(s.forward, position)) wait_for(s, c, position, h);
 }
 
 // The re-arming step: the marks of the rules that use the conclusion go, unless this very
-// contribution is already recorded; the rules that lose their mark are candidates again.
-void skasuj_i_przywroc(Session& s, int no, const std::string& k, double x) {
-  std::vector<int> were_marked;
-  for (int user : store::rules_with_condition(s, k))
-    if (marked(s, user)) were_marked.push_back(user);
-  inference::skasuj_zastosowane_reguly(s, no, k, x);
-  for (int user : were_marked)
-    if (!marked(s, user)) rearm(s, user);
+// contribution is already recorded; the rules that lose their mark are candidates again. While
+// none of them has a mark there is nothing to remove.
+void skasuj_i_przywroc(Session& s, std::size_t position, double x) {
+  const AgendaRule& r = s.forward.rules[position];
+  std::vector<std::uint32_t> were_marked;
+  for (const std::uint32_t user : rules_using(s.forward, r.conclusion))
+    if (fired_at(s, user)) were_marked.push_back(s.forward.rules[user].number_at);
+  if (!were_marked.empty() && unmark_users(s, r.row->no, r.conclusion, x))
+    for (const std::uint32_t user : were_marked) rearm(s, user);
 }
 
 // Removes the rule from its pending list; when that completes the group, queues the group.
-bool reduce(Session& s, const facts::rule& r, bool disjunctive) {
-  store::PendingLists& lists = disjunctive ? s.store.lista_numerow_regul_dysjunktywnych
-                                               : s.store.lista_numerow_regul_kumulatywnych;
-  const bool reduced = disjunctive ? inference::redukuj_liste_regul_dysjunktywnych(s, r.conclusion, r.no)
-                                   : inference::redukuj_liste_regul_kumulatywnych(s, r.conclusion, r.no);
-  if (!reduced) return false;
-  if (group_done(lists, r.conclusion)) group_complete(s, r.conclusion, disjunctive);
+bool reduce(Session& s, std::size_t position, bool disjunctive) {
+  if (!reduce_pending(s, disjunctive, position)) return false;
+  const inference::NameId conclusion = s.forward.rules[position].conclusion;
+  if (group_done(s, disjunctive, conclusion)) group_complete(s, conclusion, disjunctive);
   return true;
 }
 
 bool commit(Session& s, RuleCase c, std::size_t position) {
-  s.inference.regula_zastosowana.add({s.forward.rules[position].no});
+  mark_fired(s, position);
   s.forward.candidates[c].erase(position);
   return true;
 }
 
 bool fire_cumulative(Session& s, std::size_t position) {
-  if (!still_pending(s, kCumulative, position, s.store.lista_numerow_regul_kumulatywnych))
-    return false;
-  const facts::rule& r = s.forward.rules[position];
+  if (!still_pending(s, kCumulative, position, false)) return false;
+  const facts::rule& r = *s.forward.rules[position].row;
   const std::optional<double> c = conditions_cf(s, kCumulative, position);
   if (!c) return false;
   const double x = *c * inference::wyznacz_cf(s, r.conclusion, r.cf);
-  skasuj_i_przywroc(s, r.no, r.conclusion, x);
+  skasuj_i_przywroc(s, position, x);
   const double contribution = inference::zaokraglenie(x);
   aktualizacja_prbd(s, r.no, r.conclusion, contribution);
-  if (!reduce(s, r, false)) return false;
+  if (!reduce(s, position, false)) return false;
   inference::przedstawienie_faktow(s);
   if (!inference::wyjasnienie_regula(s, r, r.conclusion, r.conditions, contribution)) return false;
   return commit(s, kCumulative, position);
@@ -105,9 +91,8 @@ bool fixed_cf(const std::string& text) {
 }
 
 bool fire_disjunctive(Session& s, std::size_t position) {
-  if (!still_pending(s, kDisjunctive, position, s.store.lista_numerow_regul_dysjunktywnych))
-    return false;
-  const facts::rule& r = s.forward.rules[position];
+  if (!still_pending(s, kDisjunctive, position, true)) return false;
+  const facts::rule& r = *s.forward.rules[position].row;
   const std::optional<double> c = conditions_cf(s, kDisjunctive, position);
   if (!c) return false;
   const double rule_cf = inference::wyznacz_cf(s, r.conclusion, r.cf);
@@ -118,16 +103,15 @@ bool fire_disjunctive(Session& s, std::size_t position) {
   const double contribution = inference::zaokraglenie(*c * rule_cf);
   aktualizacja_prbd(s, r.no, r.conclusion, contribution);
   s.inference.dysjunkt.add({r.conclusion, *c, contribution});
-  if (!reduce(s, r, true)) return false;
+  if (!reduce(s, position, true)) return false;
   inference::przedstawienie_faktow(s);
   if (!inference::wyjasnienie_regula(s, r, r.conclusion, r.conditions, contribution)) return false;
   return commit(s, kDisjunctive, position);
 }
 
 bool skip_disjunctive(Session& s, std::size_t position) {
-  if (!still_pending(s, kSkipped, position, s.store.lista_numerow_regul_dysjunktywnych))
-    return false;
-  const facts::rule& r = s.forward.rules[position];
+  if (!still_pending(s, kSkipped, position, true)) return false;
+  const facts::rule& r = *s.forward.rules[position].row;
   const std::optional<double> c = conditions_cf(s, kSkipped, position);
   if (!c) return false;
   const std::optional<double> rule_cf = store::read_real(r.cf);
@@ -140,7 +124,7 @@ bool skip_disjunctive(Session& s, std::size_t position) {
     wait_for_conditions(s, kSkipped, position);
     return false;
   }
-  if (!reduce(s, r, true)) return false;
+  if (!reduce(s, position, true)) return false;
   inference::przedstawienie_faktow(s);
   if (!inference::wyjasnienie_regula_dysjunktywna_pomijana(s, r, *c)) return false;
   return commit(s, kSkipped, position);
@@ -150,13 +134,12 @@ bool skip_disjunctive(Session& s, std::size_t position) {
 // the rules it woke up are candidates again; those behind the current one are still tried in
 // this pass, as in a walk over the whole rule table.
 bool run(Session& s, RuleCase c, bool (*attempt)(Session&, std::size_t)) {
-  std::set<std::size_t>& candidates = s.forward.candidates[c];
-  for (auto it = candidates.begin(); it != candidates.end();) {
-    const std::size_t position = *it;
+  const PositionSet& candidates = s.forward.candidates[c];
+  for (std::size_t position = candidates.next(0); position != PositionSet::kEnd;
+       position = candidates.next(position + 1)) {
     const bool committed = attempt(s, position);
     wake(s);
     if (committed) return true;
-    it = candidates.upper_bound(position);
   }
   return false;
 }

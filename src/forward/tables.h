@@ -10,6 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "forward/position_set.h"
+#include "inference/resultant_table.h"
 #include "store/bases.h"
 
 namespace qorm::forward {
@@ -42,31 +44,81 @@ struct ModelWaiting {
   std::size_t position;
 };
 
+// A rule of the agenda: its row in the rule table, and its names as numbers of the resultant
+// table. The rule table does not change during a consultation (only loading a rule base changes
+// it, and no command runs inside a consultation), so its rows are not copied.
+struct AgendaRule {
+  const facts::rule* row;
+  inference::NameId conclusion;
+  std::uint32_t first_condition;  // into Tables::condition_names
+  std::uint32_t conditions;       // how many
+  std::uint32_t number_at;        // the position of the first rule of the same number
+};
+
+// What the agenda knows of a name, as bits.
+enum NameKind : std::uint8_t {
+  kDisjunctiveConclusion = 1,
+  kAskable = 2,
+  kNegatedAskable = 4,
+  kBasicModelResult = 8,
+};
+
+// A rule waiting for a name, linked to the next rule waiting for the same name.
+struct WaitingLink {
+  Waiting rule;
+  std::uint32_t next;
+};
+
 // The agenda of one consultation. The cycle tries rules in rule-table order in every pass; a
 // rule whose attempt cannot succeed, and has no effect, until some name gets a new resultant
 // waits under that name instead, and comes back when the name's row is appended. So a pass
 // costs what the rules that may act cost, not the size of the rule base. Everything here is
-// rebuilt when a forward consultation starts.
+// rebuilt when a forward consultation starts; names are numbered by the resultant table, which
+// is cleared only before that.
 struct Tables {
-  // The rules as the consultation found them (the rule base does not change during one).
-  std::vector<facts::rule> rules;
-  // Positions of the rules by number, for the rules that re-arming wakes.
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  // The rules as the consultation found them, and the numbers of their conditions, rule after
+  // rule.
+  std::vector<AgendaRule> rules;
+  std::vector<inference::NameId> condition_names;
+  // The position of the first rule of each number, where that number's firing mark is kept.
   std::unordered_map<int, std::size_t> position_of;
+  // The kinds of each name (NameKind bits), by name number; names numbered later have none.
+  std::vector<std::uint8_t> name_kinds;
 
   // Per rule case, the positions of the rules that a pass tries, in table order.
-  std::array<std::set<std::size_t>, kRuleCases> candidates;
-  // The rules set aside until the name gets a new `wypadkowa_prbd` row.
-  std::unordered_map<std::string, std::vector<Waiting>> waiting;
+  std::array<PositionSet, kRuleCases> candidates;
+  // The rules set aside until the name gets a new `wypadkowa_prbd` row: by name number, the
+  // first of a chain of links.
+  std::vector<std::uint32_t> first_waiting;
+  std::vector<WaitingLink> waiting_links;
   // The `wypadkowa_prbd` rows already looked at for waking rules.
   std::uint64_t resultants_seen = 0;
 
-  // Complete groups in the order they were completed, one queue per group case; a conclusion
-  // leaves its queue when it has a resultant.
-  std::vector<std::string> cumulative_groups;       // case 4
-  std::vector<std::string> cumulative_cancelling;   // case 5
-  std::vector<std::string> disjunctive_one_sign;    // case 6
-  std::vector<std::string> disjunctive_mixed;       // case 7
-  std::array<std::size_t, 4> group_heads{};         // first entry of each queue still to look at
+  // The pending lists and the firing marks as the cycle sees them, so that a pass looks up
+  // neither by name nor by number; each is taken again from its table when that has changed
+  // other than through the cycle (a backward evaluation of a go-ahead condition fires rules too).
+  // By conclusion number, how many rules the first pending list of the conclusion still holds
+  // (-1 without one), cumulative lists first, and each table's changes() then.
+  std::array<std::vector<std::int32_t>, 2> rules_left;
+  std::array<std::uint64_t, 2> rules_left_of{UINT64_MAX, UINT64_MAX};
+  // By position of the first rule of each number, whether that number has a firing mark, and
+  // the marks' changes() then.
+  std::vector<bool> fired;
+  std::uint64_t fired_of = UINT64_MAX;
+  // By condition number c, the positions of the rules that have it among their conditions, once
+  // per occurrence, in rule-table order: user_positions[users_from[c] .. users_from[c + 1]).
+  std::vector<std::uint32_t> users_from;
+  std::vector<std::uint32_t> user_positions;
+
+  // Complete groups in the order they were completed, one queue per group case, as conclusion
+  // numbers; a conclusion leaves its queue when it has a resultant.
+  std::vector<inference::NameId> cumulative_groups;      // case 4
+  std::vector<inference::NameId> cumulative_cancelling;  // case 5
+  std::vector<inference::NameId> disjunctive_one_sign;   // case 6
+  std::vector<inference::NameId> disjunctive_mixed;      // case 7
+  std::array<std::size_t, 4> group_heads{};              // first entry of each queue still to look at
 
   // The models as the consultation found them; blocking may remove some from the model base
   // while it runs (`live_models`).
@@ -88,13 +140,6 @@ struct Tables {
   // since the waiting models were last woken.
   std::uint64_t values_seen = 0;
   bool models_removed = false;
-
-  // The conclusions declared disjunctive; the askable conditions and their negations; the
-  // results of basic models.
-  std::unordered_set<std::string> disjunctive;
-  std::unordered_set<std::string> askable;
-  std::unordered_set<std::string> negated_askable;
-  std::unordered_set<std::string> basic_model_results;
 };
 
 }  // namespace qorm::forward

@@ -20,6 +20,13 @@ std::optional<double> resultant(Session& s, const std::string& name) {
   return row->cf;
 }
 
+std::optional<double> resultant(Session& s, NameId name) {
+  if (s.inference.reads != nullptr) s.inference.reads->push_back(s.inference.wypadkowa_prbd.name(name));
+  const double* cf = s.inference.wypadkowa_prbd.first_cf(name);
+  if (cf == nullptr) return std::nullopt;
+  return *cf;
+}
+
 const facts::zmienna_ustalona* fixed_value(Session& s, const std::string& name) {
   if (s.inference.reads != nullptr) s.inference.reads->push_back(name);
   return s.inference.zmienna_ustalona.first_with(name);

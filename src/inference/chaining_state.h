@@ -11,6 +11,8 @@ namespace qorm::inference {
 
 // The resultant CF of a name: the CF of its first `wypadkowa_prbd` row.
 std::optional<double> resultant(Session& s, const std::string& name);
+// The same for a name numbered by the resultant table.
+std::optional<double> resultant(Session& s, NameId name);
 // The first value fixed for a name in this consultation (`zmienna_ustalona`), or nullptr.
 const facts::zmienna_ustalona* fixed_value(Session& s, const std::string& name);
 // Both note the name in `Tables::reads` while a caller keeps a list there.

@@ -7,6 +7,7 @@
 namespace qorm::inference {
 
 bool Piece::write(Session& s) const {
+  if (const auto* text = std::get_if<const std::string*>(&value_)) return store::pisz(s, **text);
   if (const auto* text = std::get_if<std::string_view>(&value_))
     return store::pisz(s, std::string(*text));
   if (const auto* number = std::get_if<int>(&value_)) return store::piszint(s, *number);

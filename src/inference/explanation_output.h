@@ -16,14 +16,14 @@ namespace qorm::inference {
 class Piece {
  public:
   Piece(const char* text) : value_(std::string_view(text)) {}
-  Piece(const std::string& text) : value_(std::string_view(text)) {}
+  Piece(const std::string& text) : value_(&text) {}
   Piece(int number) : value_(number) {}
   Piece(double value) : value_(value) {}
 
   bool write(Session& s) const;
 
  private:
-  std::variant<std::string_view, int, double> value_;
+  std::variant<std::string_view, const std::string*, int, double> value_;
 };
 
 // Writes the pieces in order; fails at the first piece that cannot be written (no report text).

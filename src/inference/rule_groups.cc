@@ -2,6 +2,8 @@
 #include "inference/rule_groups.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "store/rule_groups.h"
 
@@ -9,14 +11,21 @@ namespace qorm::inference {
 namespace {
 
 bool reduce(store::PendingLists& table, const std::string& k, int rule_no) {
-  const facts::lista_numerow_regul* entry = table.first_with(k);
-  if (entry == nullptr) return false;
-  facts::lista_numerow_regul reduced = *entry;
-  const auto at = std::find(reduced.rule_numbers.begin(), reduced.rule_numbers.end(), rule_no);
-  if (at == reduced.rule_numbers.end()) return false;
-  reduced.rule_numbers.erase(at);
-  table.remove_first_with(k, [](const facts::lista_numerow_regul&) { return true; });
-  table.add(std::move(reduced));
+  // The list is taken out as it is found: only K's first list counts, and only when it holds
+  // the rule.
+  std::optional<facts::lista_numerow_regul> reduced;
+  bool first = true;
+  table.remove_first_with(k, [&](const facts::lista_numerow_regul& entry) {
+    if (!std::exchange(first, false)) return false;
+    const auto& numbers = entry.rule_numbers;
+    if (std::find(numbers.begin(), numbers.end(), rule_no) == numbers.end()) return false;
+    reduced = entry;
+    return true;
+  });
+  if (!reduced) return false;
+  auto& numbers = reduced->rule_numbers;
+  numbers.erase(std::find(numbers.begin(), numbers.end(), rule_no));
+  table.add(std::move(*reduced));
   return true;
 }
 

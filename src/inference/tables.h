@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "inference/resultant_table.h"
 #include "inference/stack_segments.h"
 #include "store/bases.h"
 #include "store/fact_table.h"
@@ -13,12 +14,6 @@
 #include "store/tables.h"
 
 namespace qorm::facts {
-
-// A resultant CF; the value of a name is the CF of its first row.
-struct wypadkowa_prbd {
-  std::string name;
-  double cf = 0;
-};
 
 // The contribution of one fired rule to one conclusion.
 struct prbd {
@@ -74,7 +69,7 @@ struct ByModel {
 
 struct Tables {
   // The resultant CFs and the contributions they are combined from.
-  IndexedFactTable<facts::wypadkowa_prbd, ByName> wypadkowa_prbd;
+  ResultantTable wypadkowa_prbd;
   IndexedFactTable<facts::prbd, store::ByConclusion> prbd;
   IndexedFactTable<facts::dysjunkt, store::ByConclusion> dysjunkt;
 
