@@ -46,7 +46,7 @@ Numbers last_occurrences(std::size_t names, Occurrences&& occurrences_backwards)
 facts::Strings texts(const RuleNames& x, const Numbers& numbers) {
   facts::Strings out;
   out.reserve(numbers.size());
-  for (const std::uint32_t n : numbers) out.emplace_back(x.names[n]);
+  for (const std::uint32_t n : numbers) out.emplace_back(x.name(n));
   return out;
 }
 
@@ -55,21 +55,21 @@ facts::Strings texts(const RuleNames& x, const Numbers& numbers) {
 facts::Strings wyznacz_warunki_dopytywalne(Session& s) {
   const std::shared_ptr<const RuleNames> index = rule_names(s);
   const RuleNames& x = *index;
-  const Numbers all_conditions = last_occurrences(x.names.size(), [&](auto visit) {
+  const Numbers all_conditions = last_occurrences(x.names(), [&](auto visit) {
     for (std::size_t r = x.rules(); r-- > 0;) {
       const auto conditions = x.conditions_of(r);
       for (auto c = conditions.rbegin(); c != conditions.rend(); ++c) visit(x.without_n[*c]);
     }
   });
-  const Numbers all_conclusions = last_occurrences(x.names.size(), [&](auto visit) {
+  const Numbers all_conclusions = last_occurrences(x.names(), [&](auto visit) {
     for (auto k = x.conclusion.rbegin(); k != x.conclusion.rend(); ++k) visit(*k);
   });
-  std::vector<bool> concluded(x.names.size());
+  std::vector<bool> concluded(x.names());
   for (const std::uint32_t k : all_conclusions) concluded[k] = true;
   const std::uint32_t no_condition = x.find("No condition");
   facts::Strings askable;
   for (const std::uint32_t c : all_conditions)
-    if (!concluded[c] && c != no_condition) askable.emplace_back(x.names[c]);
+    if (!concluded[c] && c != no_condition) askable.emplace_back(x.name(c));
   store_list(s.store.lista_warunkow, texts(x, all_conditions));
   store_list(s.store.lista_wnioskow_regul, texts(x, all_conclusions));
   return askable;

@@ -21,8 +21,9 @@ std::size_t NameIndex::position(std::string_view name, std::uint32_t hash) const
 
 void NameIndex::reserve(std::size_t names) {
   std::size_t capacity = 16;
-  while (capacity < 2 * names) capacity *= 2;
+  while (capacity * 7 < names * 10) capacity *= 2;
   if (capacity > entries_.size()) grow_to(capacity);
+  names_.reserve(names);
 }
 
 void NameIndex::grow_to(std::size_t capacity) {
@@ -42,7 +43,7 @@ std::uint32_t NameIndex::find(std::string_view name) const {
 }
 
 std::uint32_t NameIndex::insert(std::string_view name, std::uint32_t number) {
-  if (2 * (size_ + 1) > entries_.size()) reserve(size_ + 1);
+  if ((size_ + 1) * 10 > entries_.size() * 7) reserve(2 * (size_ + 1));
   const std::uint32_t hash = hash_of(name);
   Entry& e = entries_[position(name, hash)];
   if (e.number != kNone) return e.number;

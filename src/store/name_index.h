@@ -26,6 +26,8 @@ class NameIndex {
   std::uint32_t insert(std::string_view name, std::uint32_t number);
 
   void erase(std::string_view name);
+  // The name given `number`, as long as it is in the index.
+  std::string_view name(std::uint32_t number) const { return names_[number]; }
   void clear();
   std::size_t size() const { return size_; }
 
@@ -40,7 +42,7 @@ class NameIndex {
   std::size_t position(std::string_view name, std::uint32_t hash) const;
   void grow_to(std::size_t capacity);
 
-  std::vector<Entry> entries_;  // a power of two long, at most half full; empty before the first
+  std::vector<Entry> entries_;  // a power of two long, at most 70 % full; empty before the first
   std::vector<std::string_view> names_;  // by number
   std::size_t size_ = 0;
 };

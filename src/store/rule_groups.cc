@@ -13,35 +13,46 @@ BuiltFrom sources(const Session& s) {
   return {.rules = s.store.rule.changes(), .declarations = s.store.disjunctive_rule.changes()};
 }
 
-// One pass over the numbered rules, so that a large rule base is grouped in linear time.
+// Passes over the numbered rules, so that a large rule base is grouped in linear time.
 void build(Session& s, PendingLists& table, bool disjunctive) {
   if (table.put_back(sources(s))) return;
   const bool fresh = table.empty();
   const std::shared_ptr<const RuleNames> index = rule_names(s);
   const RuleNames& x = *index;
-  // Per name: whether it is declared disjunctive, and its group once it has one.
-  std::vector<bool> declared(x.names.size());
+  // Per name: whether it is declared disjunctive.
+  std::vector<bool> declared(x.names());
   s.store.disjunctive_rule.walk([&](const facts::disjunctive_rule& d) {
     if (const std::uint32_t k = x.find(d.conclusion); k != RuleNames::kNone) declared[k] = true;
   });
   constexpr std::uint32_t kUnseen = RuleNames::kNone;
   constexpr std::uint32_t kListed = RuleNames::kNone - 1;
-  std::vector<std::uint32_t> group(x.names.size(), kUnseen);
-  std::vector<facts::lista_numerow_regul> groups;
+  // First the group of each conclusion, in order of its first rule, and its size; then the rules.
+  std::vector<std::uint32_t> group(x.names(), kUnseen);
+  std::vector<std::uint32_t> first_rule;
+  std::vector<std::uint32_t> sizes;
   for (std::size_t r = 0; r < x.rules(); ++r) {
     const std::uint32_t k = x.conclusion[r];
     if (declared[k] != disjunctive || group[k] == kListed) continue;
     if (group[k] == kUnseen) {
-      if (!fresh && table.first_with(x.names[k]) != nullptr) {
+      if (!fresh && table.first_with(x.name(k)) != nullptr) {
         group[k] = kListed;
         continue;
       }
-      group[k] = static_cast<std::uint32_t>(groups.size());
-      groups.push_back({.conclusion = std::string(x.names[k]), .rule_numbers = {}});
+      group[k] = static_cast<std::uint32_t>(sizes.size());
+      first_rule.push_back(static_cast<std::uint32_t>(r));
+      sizes.push_back(0);
     }
-    groups[group[k]].rule_numbers.push_back(x.rule_no[r]);
+    ++sizes[group[k]];
   }
-  for (facts::lista_numerow_regul& g : groups) table.add(std::move(g));
+  std::vector<facts::Ints> numbers(sizes.size());
+  for (std::size_t g = 0; g < sizes.size(); ++g) numbers[g].reserve(sizes[g]);
+  for (std::size_t r = 0; r < x.rules(); ++r) {
+    const std::uint32_t g = group[x.conclusion[r]];
+    if (g < sizes.size()) numbers[g].push_back(x.rule_no[r]);
+  }
+  for (std::size_t g = 0; g < sizes.size(); ++g)
+    table.add({.conclusion = std::string(x.name(x.conclusion[first_rule[g]])),
+               .rule_numbers = std::move(numbers[g])});
   if (fresh) table.mark_as_built(sources(s));
 }
 
@@ -52,9 +63,9 @@ void index_rules_by_condition(Session& s) {
   if (s.store.rules_by_condition && s.store.rules_by_condition->index == index) return;
   auto by_condition = std::make_shared<RulesByCondition>();
   const RuleNames& x = *index;
-  std::vector<std::uint32_t> uses(x.names.size());
+  std::vector<std::uint32_t> uses(x.names());
   for (const std::uint32_t c : x.conditions) ++uses[c];
-  by_condition->rules.resize(x.names.size());
+  by_condition->rules.resize(x.names());
   for (std::size_t n = 0; n < uses.size(); ++n) by_condition->rules[n].reserve(uses[n]);
   for (std::size_t r = 0; r < x.rules(); ++r)
     for (const std::uint32_t c : x.conditions_of(r)) by_condition->rules[c].push_back(x.rule_no[r]);

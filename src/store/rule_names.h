@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,9 +20,9 @@ namespace qorm::store {
 struct RuleNames {
   static constexpr std::uint32_t kNone = NameIndex::kNone;
 
-  std::deque<std::string> texts;        // the names' own copies; a deque never moves them
-  std::vector<std::string_view> names;  // by number, into `texts`
-  NameIndex numbers;                    // the number of each name
+  // The names' own copies, packed in blocks that never move, and the number of each name.
+  std::vector<std::unique_ptr<char[]>> text_blocks;
+  NameIndex numbers;
 
   // The rules in table order: number, conclusion, and their conditions as written
   // (conditions[condition_start[i] .. condition_start[i + 1]]).
@@ -37,6 +36,8 @@ struct RuleNames {
   std::uint64_t built_from = 0;  // the rule table's changes() when built
 
   std::size_t rules() const { return rule_no.size(); }
+  std::size_t names() const { return numbers.size(); }
+  std::string_view name(std::uint32_t number) const { return numbers.name(number); }
   std::span<const std::uint32_t> conditions_of(std::size_t rule) const {
     return {conditions.data() + condition_start[rule], conditions.data() + condition_start[rule + 1]};
   }
