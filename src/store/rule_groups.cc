@@ -17,6 +17,8 @@ BuiltFrom sources(const Session& s) {
 void build(Session& s, PendingLists& table, bool disjunctive) {
   if (table.put_back(sources(s))) return;
   const bool fresh = table.empty();
+  // Only rows added to a table holding nothing, not even removed rows, can be marked as built.
+  if (fresh) table.clear();
   const std::shared_ptr<const RuleNames> index = rule_names(s);
   const RuleNames& x = *index;
   // Per name: whether it is declared disjunctive.

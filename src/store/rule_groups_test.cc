@@ -56,5 +56,22 @@ TEST(RuleGroupsAtAStart, FollowTheRulesAndDeclarationsAsTheyAreThen) {
   EXPECT_EQ(rules_with_condition(t.s, "B"), facts::Ints{});
 }
 
+// A table emptied by removing its lists, not by clearing it, is built afresh all the same: the
+// removed lists are no part of what a start puts back.
+TEST(RuleGroupsAtAStart, ATableEmptiedListByListIsBuiltAfresh) {
+  TestSession t;
+  Tables& st = t.s.store;
+  st.rule.add({1, "A", {"x"}, 1, "0.5"});
+  st.rule.add({2, "B", {"x"}, 1, "0.5"});
+  tworz_listy_numerow_regul_kumulatywnych(t.s);
+  for (const char* k : {"A", "B"})
+    st.lista_numerow_regul_kumulatywnych.remove_first_with(k, [](const auto&) { return true; });
+  st.disjunctive_rule.add({"B"});
+  tworz_listy_numerow_regul_kumulatywnych(t.s);
+  st.lista_numerow_regul_kumulatywnych.remove_first_with("A", [](const auto&) { return true; });
+  EXPECT_EQ(start(t.s).first, (Lists{{"A", {1}}}));
+  EXPECT_EQ(st.lista_numerow_regul_kumulatywnych.size(), 1u);
+}
+
 }  // namespace
 }  // namespace qorm::store
