@@ -96,7 +96,7 @@ class PendingLists {
     std::uint32_t next_same = kNone;  // the next slot of the same conclusion
   };
 
-  // The slots of live rows of `conclusion`, earliest in table order first.
+  // The slot of the first live row of `conclusion` in table order, or kNone.
   std::uint32_t first_live(std::string_view conclusion) const;
   bool before(std::uint32_t a, std::uint32_t b) const;
   void remove(std::uint32_t slot);
