@@ -2,8 +2,8 @@
 #include "store/askable_conditions.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_set>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "store/derived_list.h"
@@ -12,6 +12,7 @@
 #include "store/lists.h"
 #include "store/report.h"
 #include "store/rule_base.h"
+#include "store/rule_names.h"
 
 namespace qorm::store {
 
@@ -25,41 +26,52 @@ facts::Strings usun_negacje(const facts::Strings& names) {
 
 namespace {
 
-// The names without repetitions, each where it occurs last, as `redukuj` gives them; views into
-// the rules, which a large base has hundreds of thousands of, so that nothing is copied twice.
-std::vector<std::string_view> last_occurrences(const std::vector<std::string_view>& names) {
-  std::unordered_set<std::string_view> later;
-  later.reserve(names.size());
-  std::vector<std::string_view> reduced;
-  for (auto it = names.rbegin(); it != names.rend(); ++it)
-    if (later.insert(*it).second) reduced.push_back(*it);
+using Numbers = std::vector<std::uint32_t>;
+
+// The distinct numbers of `occurrences`, each where it occurs last, as `redukuj` gives them.
+template <class Occurrences>
+Numbers last_occurrences(std::size_t names, Occurrences&& occurrences_backwards) {
+  std::vector<bool> seen(names);
+  Numbers reduced;
+  occurrences_backwards([&](std::uint32_t n) {
+    if (!seen[n]) {
+      seen[n] = true;
+      reduced.push_back(n);
+    }
+  });
   std::reverse(reduced.begin(), reduced.end());
   return reduced;
 }
 
-facts::Strings copies(const std::vector<std::string_view>& names) {
-  return facts::Strings(names.begin(), names.end());
+facts::Strings texts(const RuleNames& x, const Numbers& numbers) {
+  facts::Strings out;
+  out.reserve(numbers.size());
+  for (const std::uint32_t n : numbers) out.emplace_back(x.name(n));
+  return out;
 }
 
 }  // namespace
 
 facts::Strings wyznacz_warunki_dopytywalne(Session& s) {
-  std::vector<std::string_view> conditions;
-  std::vector<std::string_view> conclusions;
-  s.store.rule.walk([&](const facts::rule& r) {
-    for (const std::string& c : r.conditions)
-      conditions.push_back(!c.empty() && c.front() == 'n' ? std::string_view(c).substr(1) : c);
-    conclusions.push_back(r.conclusion);
+  const std::shared_ptr<const RuleNames> index = rule_names(s);
+  const RuleNames& x = *index;
+  const Numbers all_conditions = last_occurrences(x.names(), [&](auto visit) {
+    for (std::size_t r = x.rules(); r-- > 0;) {
+      const auto conditions = x.conditions_of(r);
+      for (auto c = conditions.rbegin(); c != conditions.rend(); ++c) visit(x.without_n[*c]);
+    }
   });
-  const std::vector<std::string_view> all_conditions = last_occurrences(conditions);
-  const std::vector<std::string_view> all_conclusions = last_occurrences(conclusions);
-  const std::unordered_set<std::string_view> concluded(all_conclusions.begin(),
-                                                       all_conclusions.end());
+  const Numbers all_conclusions = last_occurrences(x.names(), [&](auto visit) {
+    for (auto k = x.conclusion.rbegin(); k != x.conclusion.rend(); ++k) visit(*k);
+  });
+  std::vector<bool> concluded(x.names());
+  for (const std::uint32_t k : all_conclusions) concluded[k] = true;
+  const std::uint32_t no_condition = x.find("No condition");
   facts::Strings askable;
-  for (std::string_view c : all_conditions)
-    if (concluded.count(c) == 0 && c != "No condition") askable.emplace_back(c);
-  store_list(s.store.lista_warunkow, copies(all_conditions));
-  store_list(s.store.lista_wnioskow_regul, copies(all_conclusions));
+  for (const std::uint32_t c : all_conditions)
+    if (!concluded[c] && c != no_condition) askable.emplace_back(x.name(c));
+  store_list(s.store.lista_warunkow, texts(x, all_conditions));
+  store_list(s.store.lista_wnioskow_regul, texts(x, all_conclusions));
   return askable;
 }
 

@@ -27,6 +27,16 @@ TEST(AskableConditions, AreConditionsNoRuleConcludesInTheOrderOfTheirLastOccurre
   EXPECT_EQ(st.lista_wnioskow_regul.size(), 1u);
 }
 
+TEST(AskableConditions, FollowTheRuleTableWhenItChanges) {
+  TestSession t;
+  t.s.store.rule.add({1, "k", {"a", "nb"}, 1, "1"});
+  EXPECT_EQ(wyznacz_warunki_dopytywalne(t.s), (Strings{"a", "b"}));
+  t.s.store.rule.add({2, "b", {"c"}, 1, "1"});
+  EXPECT_EQ(wyznacz_warunki_dopytywalne(t.s), (Strings{"a", "c"}));
+  t.s.store.rule.remove_first([](const facts::rule& r) { return r.no == 1; });
+  EXPECT_EQ(wyznacz_warunki_dopytywalne(t.s), Strings{"c"});
+}
+
 TEST(AskableConditions, ARuleConcludingANegatedNameLeavesThePlainNameAskable) {
   TestSession t;
   t.s.store.rule.add({1, "nhot", {"hot"}, 1, "1"});

@@ -1,6 +1,7 @@
 // Reading fact files: one fact a line, each added at once; the first bad line stops the load.
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 
@@ -20,10 +21,20 @@ NameIndex index_names(const Section& section) {
   return names;
 }
 
+// The lists of a line are read into these first and then copied at their exact length, so that
+// a rule's conditions take one allocation, not one per doubling.
+struct ListScratch {
+  std::vector<std::string> strings;
+  std::vector<int> integers;
+
+  std::vector<std::string>& of(std::vector<std::string>&) { return strings; }
+  std::vector<int>& of(std::vector<int>&) { return integers; }
+};
+
 // Parses one line (carriage returns already dropped) into a fact.
 class LineParser {
  public:
-  explicit LineParser(std::string_view line) : line_(line) {}
+  LineParser(std::string_view line, ListScratch& scratch) : line_(line), scratch_(scratch) {}
 
   bool parse(const Section& section, const NameIndex& names, FactLine& fact) {
     skip_blanks();
@@ -103,8 +114,15 @@ class LineParser {
   bool read_string(std::string& out) {
     skip_blanks();
     if (!expect('"', load_error::kNoString)) return false;
+    // Most strings hold no backslash: they are taken whole, in one allocation at most.
+    if (const std::size_t end = next_quote_or_backslash();
+        end != std::string_view::npos && line_[end] == '"') {
+      out.assign(line_.substr(pos_, end - pos_));
+      pos_ = end + 1;
+      return true;
+    }
     for (;;) {
-      const std::size_t stop = line_.find_first_of("\"\\", pos_);
+      const std::size_t stop = next_quote_or_backslash();
       if (stop == std::string_view::npos) {
         pos_ = line_.size();
         return fail_at_current(load_error::kNoString);
@@ -119,6 +137,14 @@ class LineParser {
         out += '\\';  // stands for itself; what follows it is read as usual
       }
     }
+  }
+
+  // Names are short: a plain loop finds the end sooner than a library search that is called
+  // once per byte or once per character sought.
+  std::size_t next_quote_or_backslash() const {
+    for (std::size_t i = pos_; i < line_.size(); ++i)
+      if (line_[i] == '"' || line_[i] == '\\') return i;
+    return std::string_view::npos;
   }
 
   static bool is_escape(char c) { return c == 'n' || c == 'r' || c == '"' || c == '\\'; }
@@ -155,18 +181,23 @@ class LineParser {
       ++pos_;
       return true;
     }
+    std::vector<T>& items = scratch_.of(out);
+    items.clear();
     for (;;) {
-      if (!read_element(out.emplace_back())) return false;
+      if (!read_element(items.emplace_back())) return false;
       skip_blanks();
       if (at_end() || (line_[pos_] != ',' && line_[pos_] != ']'))
         return fail_at_current(load_error::kBadListItem);
-      if (line_[pos_++] == ']') return true;
+      if (line_[pos_++] == ']') break;
     }
+    out.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    return true;
   }
   bool read_element(std::string& item) { return read_string(item); }
   bool read_element(int& item) { return read_integer(item); }
 
   std::string_view line_;
+  ListScratch& scratch_;
   std::size_t pos_ = 0;
   int fault_ = 0;
   std::size_t fault_position_ = 0;
@@ -201,6 +232,7 @@ bool load_section_text(const Section& section, std::string_view text, LoadError&
   std::string without_cr;
   // One fact for all lines, so that its list of arguments is allocated once.
   FactLine fact;
+  ListScratch scratch;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     const bool last = end == std::string_view::npos;
@@ -210,7 +242,7 @@ bool load_section_text(const Section& section, std::string_view text, LoadError&
     // Carriage returns after the last line feed are dropped like all others: no line is left.
     if (last && line.empty()) break;
     fact.args.clear();
-    LineParser parser(line);
+    LineParser parser(line, scratch);
     if (!parser.parse(section, names, fact)) {
       report_fault(parser, line, error);
       return false;

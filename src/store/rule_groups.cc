@@ -2,42 +2,77 @@
 #include "store/rule_groups.h"
 
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
+
+#include "store/rule_names.h"
 
 namespace qorm::store {
 namespace {
 
-// One pass over the rules, so that a large rule base is grouped in linear time.
-void build(Session& s, PendingLists& table, bool disjunctive) {
-  std::unordered_set<std::string> declared;
-  s.store.disjunctive_rule.walk(
-      [&](const facts::disjunctive_rule& d) { declared.insert(d.conclusion); });
-  std::unordered_set<std::string> listed;
-  table.walk([&](const facts::lista_numerow_regul& p) { listed.insert(p.conclusion); });
+BuiltFrom sources(const Session& s) {
+  return {.rules = s.store.rule.changes(), .declarations = s.store.disjunctive_rule.changes()};
+}
 
-  std::vector<std::string> order;
-  std::unordered_map<std::string, facts::Ints> numbers;
-  s.store.rule.walk([&](const facts::rule& r) {
-    if ((declared.count(r.conclusion) > 0) != disjunctive || listed.count(r.conclusion) > 0) return;
-    const auto [it, fresh] = numbers.try_emplace(r.conclusion);
-    if (fresh) order.push_back(r.conclusion);
-    it->second.push_back(r.no);
+// Passes over the numbered rules, so that a large rule base is grouped in linear time.
+void build(Session& s, PendingLists& table, bool disjunctive) {
+  if (table.put_back(sources(s))) return;
+  const bool fresh = table.empty();
+  // Only rows added to a table holding nothing, not even removed rows, can be marked as built.
+  if (fresh) table.clear();
+  const std::shared_ptr<const RuleNames> index = rule_names(s);
+  const RuleNames& x = *index;
+  // Per name: whether it is declared disjunctive.
+  std::vector<bool> declared(x.names());
+  s.store.disjunctive_rule.walk([&](const facts::disjunctive_rule& d) {
+    if (const std::uint32_t k = x.find(d.conclusion); k != RuleNames::kNone) declared[k] = true;
   });
-  for (const std::string& k : order) table.add({k, std::move(numbers[k])});
+  constexpr std::uint32_t kUnseen = RuleNames::kNone;
+  constexpr std::uint32_t kListed = RuleNames::kNone - 1;
+  // First the group of each conclusion, in order of its first rule, and its size; then the rules.
+  std::vector<std::uint32_t> group(x.names(), kUnseen);
+  std::vector<std::uint32_t> first_rule;
+  std::vector<std::uint32_t> sizes;
+  for (std::size_t r = 0; r < x.rules(); ++r) {
+    const std::uint32_t k = x.conclusion[r];
+    if (declared[k] != disjunctive || group[k] == kListed) continue;
+    if (group[k] == kUnseen) {
+      if (!fresh && table.first_with(x.name(k)) != nullptr) {
+        group[k] = kListed;
+        continue;
+      }
+      group[k] = static_cast<std::uint32_t>(sizes.size());
+      first_rule.push_back(static_cast<std::uint32_t>(r));
+      sizes.push_back(0);
+    }
+    ++sizes[group[k]];
+  }
+  std::vector<facts::Ints> numbers(sizes.size());
+  for (std::size_t g = 0; g < sizes.size(); ++g) numbers[g].reserve(sizes[g]);
+  for (std::size_t r = 0; r < x.rules(); ++r) {
+    const std::uint32_t g = group[x.conclusion[r]];
+    if (g < sizes.size()) numbers[g].push_back(x.rule_no[r]);
+  }
+  for (std::size_t g = 0; g < sizes.size(); ++g)
+    table.add({.conclusion = std::string(x.name(x.conclusion[first_rule[g]])),
+               .rule_numbers = std::move(numbers[g])});
+  if (fresh) table.mark_as_built(sources(s));
 }
 
 // The index depends on the rule table alone: every consultation's start asks for it again, and it
 // is rebuilt only when the rules have changed since.
 void index_rules_by_condition(Session& s) {
-  const std::uint64_t version = s.store.rule.changes();
-  if (version == s.store.rules_by_condition_of) return;
-  s.store.rules_by_condition.clear();
-  s.store.rule.walk([&](const facts::rule& r) {
-    for (const std::string& c : r.conditions) s.store.rules_by_condition[c].push_back(r.no);
-  });
-  s.store.rules_by_condition_of = version;
+  std::shared_ptr<const RuleNames> index = rule_names(s);
+  if (s.store.rules_by_condition && s.store.rules_by_condition->index == index) return;
+  auto by_condition = std::make_shared<RulesByCondition>();
+  const RuleNames& x = *index;
+  std::vector<std::uint32_t> uses(x.names());
+  for (const std::uint32_t c : x.conditions) ++uses[c];
+  by_condition->rules.resize(x.names());
+  for (std::size_t n = 0; n < uses.size(); ++n) by_condition->rules[n].reserve(uses[n]);
+  for (std::size_t r = 0; r < x.rules(); ++r)
+    for (const std::uint32_t c : x.conditions_of(r)) by_condition->rules[c].push_back(x.rule_no[r]);
+  by_condition->index = std::move(index);
+  s.store.rules_by_condition = std::move(by_condition);
 }
 
 }  // namespace
@@ -53,15 +88,17 @@ void tworz_listy_numerow_regul_dysjunktywnych(Session& s) {
 
 const facts::Ints& rules_with_condition(const Session& s, const std::string& condition) {
   static const facts::Ints kNone;
-  const auto found = s.store.rules_by_condition.find(condition);
-  return found == s.store.rules_by_condition.end() ? kNone : found->second;
+  const RulesByCondition* by_condition = s.store.rules_by_condition.get();
+  if (by_condition == nullptr) return kNone;
+  const std::uint32_t c = by_condition->index->find(condition);
+  return c == RuleNames::kNone ? kNone : by_condition->rules[c];
 }
 
 void kasowanie_lista_numerow_regul_kumulatywnych(Session& s) {
-  s.store.lista_numerow_regul_kumulatywnych.clear();
+  s.store.lista_numerow_regul_kumulatywnych.set_aside();
 }
 void kasowanie_lista_numerow_regul_dysjunktywnych(Session& s) {
-  s.store.lista_numerow_regul_dysjunktywnych.clear();
+  s.store.lista_numerow_regul_dysjunktywnych.set_aside();
 }
 
 }  // namespace qorm::store

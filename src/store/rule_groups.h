@@ -2,14 +2,18 @@
 // disjunctive, and the rules by each of their conditions.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "store/session.h"
 
 namespace qorm::store {
 
 // Add, in rule-table order, one pending list per conclusion that has none yet: every rule of a
-// conclusion not declared disjunctive (respectively declared so), in rule-table order.
+// conclusion not declared disjunctive (respectively declared so), in rule-table order. A table
+// emptied by its clearing operation since it was built from the same rules and declarations gets
+// the lists as built back, in time proportional to what has changed in it since.
 void tworz_listy_numerow_regul_kumulatywnych(Session& s);
 void tworz_listy_numerow_regul_dysjunktywnych(Session& s);
 void kasowanie_lista_numerow_regul_kumulatywnych(Session& s);
@@ -18,5 +22,12 @@ void kasowanie_lista_numerow_regul_dysjunktywnych(Session& s);
 // The numbers of the rules that have `condition` among their conditions, once per occurrence, in
 // rule-table order, as of the last building of the cumulative lists. Valid until the next one.
 const facts::Ints& rules_with_condition(const Session& s, const std::string& condition);
+
+// The rules by condition: for each name of the rule index, the rules that have it as written
+// among their conditions.
+struct RulesByCondition {
+  std::shared_ptr<const RuleNames> index;
+  std::vector<facts::Ints> rules;
+};
 
 }  // namespace qorm::store

@@ -1,25 +1,13 @@
 // StoreTables: the fact tables of the knowledge-base store, held by the session.
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "store/bases.h"
 #include "store/fact_table.h"
 #include "store/indexed_fact_table.h"
-
-namespace qorm::facts {
-
-// The rules of one conclusion that have not yet contributed in this consultation.
-struct lista_numerow_regul {
-  std::string conclusion;
-  Ints rule_numbers;
-};
-using lista_numerow_regul_kumulatywnych = lista_numerow_regul;
-using lista_numerow_regul_dysjunktywnych = lista_numerow_regul;
-
-}  // namespace qorm::facts
+#include "store/pending_lists.h"
 
 namespace qorm::store {
 
@@ -41,8 +29,8 @@ struct ByResult {
 template <class Model>
 using ModelTable = IndexedFactTable<Model, ByResult>;
 
-// A table of pending lists, cumulative or disjunctive.
-using PendingLists = IndexedFactTable<facts::lista_numerow_regul, ByConclusion>;
+struct RuleNames;
+struct RulesByCondition;
 
 // Readers that need one value take the first fact of a table. A base counts as loaded exactly
 // while its short name table (`nazwa_re`, `nazwa_mo`, `nazwa_og`, `nazwa_op`, `nazwa_ra`,
@@ -62,16 +50,17 @@ struct Tables {
   FactTable<facts::Str> wyroznik;                  // the knowledge-base name
   FactTable<facts::Str> opis;  // "..\ABSTRACTS\" + knowledge-base name + ".ABS"
 
-  // The rule groups: the pending rules per conclusion, built when a rule base is loaded and
-  // again when a consultation starts, and reduced as the rules contribute.
+  // The rule groups: the pending rules per conclusion, built when a rule base is loaded, put
+  // back as built when a consultation starts, and reduced as the rules contribute.
   PendingLists lista_numerow_regul_kumulatywnych;
   PendingLists lista_numerow_regul_dysjunktywnych;
   // The numbers of the rules that have each condition among their conditions (once per
   // occurrence, in rule-table order), so that re-arming the rules of a condition does not scan
   // the rule base; built with the cumulative pending lists from the rule table as it was then,
   // and kept while the rule table stays the same.
-  std::unordered_map<std::string, facts::Ints> rules_by_condition;
-  std::uint64_t rules_by_condition_of = 0;  // the rule table's changes() then
+  std::shared_ptr<const RulesByCondition> rules_by_condition;
+  // The rule table with its names numbered, as of its last change (see rule_names.h).
+  std::shared_ptr<const RuleNames> rule_names;
 
   // Askable conditions of the rule base.
   FactTable<facts::Str> dopytywalny;

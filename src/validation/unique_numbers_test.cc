@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
+#include <string>
 
 #include "testing/test_session.h"
 
@@ -153,6 +155,31 @@ TEST(UniqueNumbers, DistinctNumbersAndEmptyBasesPassSilently) {
   // After a successful test its kind stays recorded until the next test starts.
   ASSERT_EQ(t.s.validation.testowanie.size(), 1u);
   EXPECT_EQ(t.s.validation.testowanie.first()->value, kAdviceBaseKind);
+}
+
+// Numbers close together are counted, numbers spread over the whole range sorted: both find the
+// first number of the list that occurs again.
+TEST(UniqueNumbers, TheRepeatedNumberIsTheFirstInListOrderHoweverSpreadTheNumbersAre) {
+  const struct {
+    facts::Ints numbers;
+    bool distinct;
+  } cases[] = {
+      {{5, 3, 9, 3, 5}, false},  // 5 comes first, although 3 repeats first
+      {{-2, 0, 2, -2}, false},
+      {{INT_MAX, 7, INT_MIN + 1, 7, INT_MAX}, false},
+      {{INT_MAX, INT_MIN + 1, 0}, true},
+      {{4}, true},
+      {{}, true},
+  };
+  for (const auto& c : cases) {
+    TestSession t;
+    EXPECT_EQ(wszystkie_rozne(t.s, c.numbers), c.distinct);
+  }
+  TestSession t;
+  t.s.store.nazwa_re.add({"RUcar.AUB"});
+  for (int no : {INT_MAX, 7, INT_MIN + 1, 7, INT_MAX}) t.s.store.rule.add(rule(no));
+  EXPECT_FALSE(testuj_numery_regul(t.s));
+  EXPECT_NE(t.transcript().find("having number 2147483647.\n"), std::string::npos);
 }
 
 TEST(UniqueNumbers, WithoutTheBaseNameTheSearchStillFailsButWritesNothing) {

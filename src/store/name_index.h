@@ -1,0 +1,50 @@
+// NameIndex: a small number found by a name, without a node or a copy per name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace qorm::store {
+
+// An open-addressing table of numbers, small and dense (slots, name numbers), each found by its
+// name. It holds views, not texts: the owner keeps each text alive and unchanged while its name is
+// in the index. The tables derived from a large rule base look a name up at every occurrence, so
+// one probe into a small array is what they can afford.
+class NameIndex {
+ public:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  // Room for `names` names without growing.
+  void reserve(std::size_t names);
+
+  // The number of `name`, or kNone.
+  std::uint32_t find(std::string_view name) const;
+
+  // Gives `name` the number `number` unless it has one already; returns the number it has then.
+  std::uint32_t insert(std::string_view name, std::uint32_t number);
+
+  void erase(std::string_view name);
+  // The name given `number`, as long as it is in the index.
+  std::string_view name(std::uint32_t number) const { return names_[number]; }
+  void clear();
+  std::size_t size() const { return size_; }
+
+ private:
+  struct Entry {
+    std::uint32_t number = kNone;  // kNone: the entry is free
+    std::uint32_t hash = 0;
+  };
+
+  static std::uint32_t hash_of(std::string_view name);
+  // The entry of `name`, or the free entry where it would go.
+  std::size_t position(std::string_view name, std::uint32_t hash) const;
+  void grow_to(std::size_t capacity);
+
+  std::vector<Entry> entries_;  // a power of two long, at most 70 % full; empty before the first
+  std::vector<std::string_view> names_;  // by number
+  std::size_t size_ = 0;
+};
+
+}  // namespace qorm::store

@@ -1,0 +1,40 @@
+// Tests of the name index, above all removal from the middle of a run of colliding names.
+#include "store/name_index.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qorm::store {
+namespace {
+
+TEST(NameIndex, FindsWhatWasInsertedAndKeepsTheFirstNumber) {
+  NameIndex index;
+  EXPECT_EQ(index.find("a"), NameIndex::kNone);
+  EXPECT_EQ(index.insert("a", 7), 7u);
+  EXPECT_EQ(index.insert("a", 9), 7u);
+  EXPECT_EQ(index.insert("", 3), 3u);
+  EXPECT_EQ(index.find("a"), 7u);
+  EXPECT_EQ(index.find(""), 3u);
+  EXPECT_EQ(index.find("b"), NameIndex::kNone);
+  EXPECT_EQ(index.size(), 2u);
+}
+
+// Thousands of names fill every run of the table; removing every third leaves the others found.
+TEST(NameIndex, RemovalLeavesEveryOtherNameFound) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 5000; ++i) names.push_back("name_" + std::to_string(i));
+  NameIndex index;
+  for (std::size_t i = 0; i < names.size(); ++i) index.insert(names[i], static_cast<std::uint32_t>(i));
+  for (std::size_t i = 0; i < names.size(); i += 3) index.erase(names[i]);
+  index.erase("never there");
+  for (std::size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(index.find(names[i]), i % 3 == 0 ? NameIndex::kNone : i) << names[i];
+  EXPECT_EQ(index.size(), names.size() - (names.size() + 2) / 3);
+  index.clear();
+  EXPECT_EQ(index.find(names[1]), NameIndex::kNone);
+}
+
+}  // namespace
+}  // namespace qorm::store

@@ -1,0 +1,165 @@
+// PendingLists: the table of the pending rules of each conclusion, which a consultation reduces
+// and the next consultation's start puts back as built.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "store/bases.h"
+#include "store/name_index.h"
+
+namespace qorm::facts {
+
+// The rules of one conclusion that have not yet contributed in this consultation.
+struct lista_numerow_regul {
+  std::string conclusion;
+  Ints rule_numbers;
+};
+using lista_numerow_regul_kumulatywnych = lista_numerow_regul;
+using lista_numerow_regul_dysjunktywnych = lista_numerow_regul;
+
+}  // namespace qorm::facts
+
+namespace qorm::store {
+
+// What the rows of a built table were built from: the change counts of the tables they come from.
+struct BuiltFrom {
+  std::uint64_t rules = 0;
+  std::uint64_t declarations = 0;
+  bool operator==(const BuiltFrom&) const = default;
+};
+
+// The operations of a fact table found by conclusion, with its order and walking rules (a walk
+// sees rows added at the end during it, passes over rows removed during it), and one more: rows
+// marked as built can be set aside and put back, in their order and with their numbers as built,
+// in time proportional to the rows changed since. A consultation reduces a few lists of a large
+// base; its start must not pay for the whole base again.
+//
+// A pointer returned by first_with() is valid until the table is next changed.
+class PendingLists {
+ public:
+  using Row = facts::lista_numerow_regul;
+
+  PendingLists() = default;
+  PendingLists(const PendingLists&) = delete;
+  PendingLists& operator=(const PendingLists&) = delete;
+
+  // Adds a row at the end.
+  void add(Row row);
+  // Removes every row, the rows as built included.
+  void clear();
+
+  // The first row of `conclusion` in table order, or nullptr.
+  const Row* first_with(std::string_view conclusion) const;
+  // Removes the first row of `conclusion` the predicate accepts.
+  template <class Pred>
+  bool remove_first_with(std::string_view conclusion, Pred pred);
+
+  // Visits every row in order; the visitor returns true to stop. True when it stopped.
+  template <class Visit>
+  bool walk_until(Visit&& visit);
+  template <class Visit>
+  void walk(Visit&& visit) {
+    walk_until([&](const Row& r) {
+      visit(r);
+      return false;
+    });
+  }
+  std::vector<Row> rows() const;
+
+  std::size_t size() const { return aside_ ? 0 : live_; }
+  bool empty() const { return size() == 0; }
+
+  // Records the rows now in the table, in their order, as what a build from `from` gives; only
+  // right after the rows have been added to an empty table.
+  void mark_as_built(BuiltFrom from);
+  // Empties the table, keeping the rows as built for put_back; without them, as clear().
+  void set_aside();
+  // Puts back the rows as built, when the table has been set aside and they were built from
+  // `from`. Fails otherwise: a table set aside is then left as clear() leaves it, any other as
+  // it is.
+  bool put_back(BuiltFrom from);
+
+ private:
+  static constexpr std::uint32_t kNone = NameIndex::kNone;
+  struct Slot {
+    Row row;
+    bool live = true;
+    bool changed = false;  // a row as built that has been removed or moved since
+    std::uint32_t at_end = 0;  // 0: in its place as built; else 1 + its position in `moved_`
+    std::uint32_t next_same = kNone;  // the next slot of the same conclusion
+  };
+
+  // The slot of the first live row of `conclusion` in table order, or kNone.
+  std::uint32_t first_live(std::string_view conclusion) const;
+  bool before(std::uint32_t a, std::uint32_t b) const;
+  void remove(std::uint32_t slot);
+  void move_to_end(std::uint32_t slot);
+  void note_changed(std::uint32_t slot);
+  void drop_stale_moves();
+  void leave_aside();
+  template <class Visit>
+  bool visit_in_order(Visit&& visit) const;
+
+  // Slots never move once made; the index holds views into their conclusions.
+  std::deque<Slot> slots_;
+  NameIndex first_slot_;  // the first slot made for each conclusion; the rest follow next_same
+  // The slots that went to the end, in that order; an entry is stale when its slot has moved on.
+  std::vector<std::uint32_t> moved_;
+  std::size_t live_ = 0;
+  int walking_ = 0;
+
+  // The rows as built: the first `built_` slots, their numbers, what they were built from and
+  // the slots changed since.
+  std::size_t built_ = 0;
+  std::vector<int> built_numbers_;
+  std::vector<std::uint32_t> built_start_;
+  BuiltFrom built_from_;
+  bool has_built_ = false;
+  std::vector<std::uint32_t> changed_;
+  bool aside_ = false;
+};
+
+template <class Pred>
+bool PendingLists::remove_first_with(std::string_view conclusion, Pred pred) {
+  leave_aside();
+  std::vector<std::uint32_t> in_order;
+  for (std::uint32_t i = first_slot_.find(conclusion); i != kNone; i = slots_[i].next_same)
+    if (slots_[i].live) in_order.push_back(i);
+  std::sort(in_order.begin(), in_order.end(), [&](auto a, auto b) { return before(a, b); });
+  for (const std::uint32_t i : in_order)
+    if (pred(std::as_const(slots_[i].row))) {
+      remove(i);
+      return true;
+    }
+  return false;
+}
+
+template <class Visit>
+bool PendingLists::visit_in_order(Visit&& visit) const {
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].live && slots_[i].at_end == 0 && visit(slots_[i].row)) return true;
+  for (std::size_t k = 0; k < moved_.size(); ++k) {
+    const Slot& s = slots_[moved_[k]];
+    if (s.live && s.at_end == k + 1 && visit(s.row)) return true;
+  }
+  return false;
+}
+
+template <class Visit>
+bool PendingLists::walk_until(Visit&& visit) {
+  if (aside_) return false;
+  ++walking_;
+  const bool stopped = visit_in_order(visit);
+  --walking_;
+  drop_stale_moves();
+  return stopped;
+}
+
+}  // namespace qorm::store

@@ -1,0 +1,121 @@
+// Tests of the pending-list table: its order, and putting back the lists as built.
+#include "store/pending_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qorm::store {
+namespace {
+
+using Lists = std::vector<std::pair<std::string, facts::Ints>>;
+
+Lists lists(PendingLists& table) {
+  Lists out;
+  table.walk([&](const facts::lista_numerow_regul& p) { out.push_back({p.conclusion, p.rule_numbers}); });
+  return out;
+}
+
+// What a consultation does to a list: take it out and add it back at the end, one rule less.
+void reduce(PendingLists& table, const std::string& k, int rule_no) {
+  facts::lista_numerow_regul reduced = *table.first_with(k);
+  std::erase(reduced.rule_numbers, rule_no);
+  ASSERT_TRUE(table.remove_first_with(k, [](const auto&) { return true; }));
+  table.add(std::move(reduced));
+}
+
+const Lists kBuilt{{"A", {1, 3}}, {"B", {2}}, {"C", {4, 5, 6}}};
+constexpr BuiltFrom kFrom{.rules = 5, .declarations = 1};
+
+class PendingListsTest : public ::testing::Test {
+ protected:
+  PendingListsTest() {
+    for (const auto& [k, numbers] : kBuilt) table.add({k, numbers});
+    table.mark_as_built(kFrom);
+  }
+  PendingLists table;
+};
+
+TEST_F(PendingListsTest, ReducingMovesAListToTheEndAndFindsItThere) {
+  reduce(table, "A", 1);
+  reduce(table, "B", 2);
+  reduce(table, "A", 3);
+  EXPECT_EQ(lists(table), (Lists{{"C", {4, 5, 6}}, {"B", {}}, {"A", {}}}));
+  EXPECT_EQ(table.first_with("A")->rule_numbers, facts::Ints{});
+  EXPECT_EQ(table.first_with("Z"), nullptr);
+  EXPECT_EQ(table.size(), 3u);
+}
+
+// However the lists were reduced, removed or added to, they come back as built, in their order.
+TEST_F(PendingListsTest, SetAsideAndPutBackGivesTheListsAsBuilt) {
+  for (int round = 0; round < 3; ++round) {
+    reduce(table, "C", 5);
+    reduce(table, "A", 1);
+    table.add({"D", {9}});
+    table.add({"A", {7}});
+    ASSERT_TRUE(table.remove_first_with("B", [](const auto&) { return true; }));
+    table.set_aside();
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(table.first_with("C"), nullptr);
+    EXPECT_EQ(lists(table), Lists{});
+    ASSERT_TRUE(table.put_back(kFrom));
+    EXPECT_EQ(lists(table), kBuilt);
+    EXPECT_EQ(table.first_with("D"), nullptr);
+    EXPECT_EQ(table.first_with("A")->rule_numbers, (facts::Ints{1, 3}));
+  }
+}
+
+TEST_F(PendingListsTest, NothingIsPutBackForOtherSourcesOrWithoutSettingAside) {
+  reduce(table, "A", 1);
+  EXPECT_FALSE(table.put_back(kFrom));  // not set aside: the table stays as it is
+  EXPECT_EQ(lists(table).back(), (std::pair<std::string, facts::Ints>{"A", {3}}));
+  table.set_aside();
+  EXPECT_FALSE(table.put_back({.rules = 6, .declarations = 1}));
+  EXPECT_TRUE(table.empty());
+  table.add({"E", {8}});
+  EXPECT_EQ(lists(table), (Lists{{"E", {8}}}));
+  table.set_aside();  // never marked as built: a plain clearing
+  EXPECT_FALSE(table.put_back(kFrom));
+  EXPECT_TRUE(table.empty());
+}
+
+TEST_F(PendingListsTest, AddingToAListSetAsideStartsAnEmptyTable) {
+  table.set_aside();
+  table.add({"B", {2}});
+  EXPECT_EQ(lists(table), (Lists{{"B", {2}}}));
+}
+
+// Two lists of one conclusion: the first in table order is found and removed first.
+TEST(PendingLists, OfTwoListsOfAConclusionTheEarlierComesFirst) {
+  PendingLists table;
+  table.add({"A", {1}});
+  table.add({"B", {2}});
+  table.add({"A", {3}});
+  EXPECT_EQ(table.first_with("A")->rule_numbers, facts::Ints{1});
+  ASSERT_TRUE(table.remove_first_with("A", [](const auto& p) { return p.rule_numbers[0] == 1; }));
+  table.add({"A", {4}});
+  EXPECT_EQ(lists(table), (Lists{{"B", {2}}, {"A", {3}}, {"A", {4}}}));
+  EXPECT_EQ(table.first_with("A")->rule_numbers, facts::Ints{3});
+}
+
+// A walk sees what its visitor adds at the end and passes over what it removes.
+TEST(PendingLists, AWalkFollowsTheChangesItsVisitorMakes) {
+  PendingLists table;
+  table.add({"A", {1}});
+  table.add({"B", {2}});
+  std::vector<std::string> seen;
+  table.walk([&](const facts::lista_numerow_regul& p) {
+    seen.push_back(p.conclusion);
+    if (p.conclusion == "A") {
+      table.remove_first_with("B", [](const auto&) { return true; });
+      table.add({"C", {3}});
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(table.size(), 2u);
+}
+
+}  // namespace
+}  // namespace qorm::store
