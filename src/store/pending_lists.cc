@@ -5,6 +5,7 @@
 namespace qorm::store {
 
 void PendingLists::add(Row row) {
+  ++changes_;
   leave_aside();
   const std::uint32_t head = first_slot_.find(row.conclusion);
   // A removed row of the same conclusion lends its slot, so that reducing a list again and again
@@ -32,6 +33,7 @@ void PendingLists::add(Row row) {
 }
 
 void PendingLists::clear() {
+  ++changes_;
   if (walking_ > 0) {
     // The slots stay for the visitor; the rows are gone, the rows as built with them.
     for (Slot& s : slots_) s.live = false;
@@ -88,6 +90,7 @@ void PendingLists::mark_as_built(BuiltFrom from) {
 }
 
 void PendingLists::set_aside() {
+  ++changes_;
   if (!has_built_) {
     clear();
     return;
@@ -96,6 +99,7 @@ void PendingLists::set_aside() {
 }
 
 bool PendingLists::put_back(BuiltFrom from) {
+  ++changes_;
   if (!aside_) return false;
   if (!has_built_ || built_from_ != from || walking_ > 0) {
     clear();
@@ -141,6 +145,7 @@ bool PendingLists::before(std::uint32_t a, std::uint32_t b) const {
 }
 
 void PendingLists::remove(std::uint32_t slot) {
+  ++changes_;
   slots_[slot].live = false;
   --live_;
   note_changed(slot);

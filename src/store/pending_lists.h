@@ -73,6 +73,10 @@ class PendingLists {
   }
   std::vector<Row> rows() const;
 
+  // How many times the rows have changed: a reader that derives something from the table keeps
+  // this count, and knows the table is unchanged while the count is the same.
+  std::uint64_t changes() const { return changes_; }
+
   std::size_t size() const { return aside_ ? 0 : live_; }
   bool empty() const { return size() == 0; }
 
@@ -113,6 +117,7 @@ class PendingLists {
   // The slots that went to the end, in that order; an entry is stale when its slot has moved on.
   std::vector<std::uint32_t> moved_;
   std::size_t live_ = 0;
+  std::uint64_t changes_ = 0;
   int walking_ = 0;
 
   // The rows as built: the first `built_` slots, their numbers, what they were built from and
