@@ -45,22 +45,34 @@ void BM_IndexedTableAddAndClear(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexedTableAddAndClear)->Unit(benchmark::kMillisecond);
 
-// The rules of every conclusion looked up, first and all, as a consultation does.
-void BM_IndexedTableLookUp(benchmark::State& state) {
+// The first rule of every conclusion looked up, as a consultation does.
+void BM_IndexedTableFirstWith(benchmark::State& state) {
   const std::vector<std::string> names = conclusions();
   IndexedFactTable<facts::rule, store::ByConclusion> table;
   fill(table, names);
   for (auto _ : state) {
-    std::size_t found = 0;
-    for (const std::string& name : names) {
-      found += table.first_with(name)->no;
-      found += table.contains_with(name, [](const facts::rule& r) { return r.no < 0; });
-    }
+    int found = 0;
+    for (const std::string& name : names) found += table.first_with(name)->no;
     benchmark::DoNotOptimize(found);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
 }
-BENCHMARK(BM_IndexedTableLookUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexedTableFirstWith)->Unit(benchmark::kMillisecond);
+
+// Every rule of every conclusion looked at, as a search among a conclusion's rules does.
+void BM_IndexedTableContainsWith(benchmark::State& state) {
+  const std::vector<std::string> names = conclusions();
+  IndexedFactTable<facts::rule, store::ByConclusion> table;
+  fill(table, names);
+  for (auto _ : state) {
+    int found = 0;
+    for (const std::string& name : names)
+      found += table.contains_with(name, [](const facts::rule& r) { return r.no < 0; });
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetItemsProcessed(state.iterations() * kRules);
+}
+BENCHMARK(BM_IndexedTableContainsWith)->Unit(benchmark::kMillisecond);
 
 // Pending lists built, reduced rule by rule (each reduction removes a list and adds it shorter at
 // the end) until empty, then cleared: the pattern of a forward consultation.
