@@ -5,10 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "store/tables.h"
+#include "store/bases.h"
+#include "store/indexed_fact_table.h"
 
 namespace qorm::bench {
 namespace {
+
+struct ByConclusion {
+  template <class Row>
+  const std::string& operator()(const Row& r) const {
+    return r.conclusion;
+  }
+};
+using RuleTable = IndexedFactTable<facts::rule, ByConclusion>;
+
+// A list of the rules of one conclusion still to contribute.
+struct Pending {
+  std::string conclusion;
+  std::vector<int> rule_numbers;
+};
 
 constexpr int kRules = 150'000;
 constexpr int kRulesPerConclusion = 3;  // as in the generated layered bases
@@ -27,7 +42,7 @@ facts::rule rule_of(const std::vector<std::string>& names, int no) {
                      .cf = "0.5"};
 }
 
-void fill(IndexedFactTable<facts::rule, store::ByConclusion>& table,
+void fill(RuleTable& table,
           const std::vector<std::string>& names) {
   for (int no = 1; no <= kRules; ++no) table.add(rule_of(names, no));
 }
@@ -35,7 +50,7 @@ void fill(IndexedFactTable<facts::rule, store::ByConclusion>& table,
 // A rule base's rules added one by one, then cleared as a new load does.
 void BM_IndexedTableAddAndClear(benchmark::State& state) {
   const std::vector<std::string> names = conclusions();
-  IndexedFactTable<facts::rule, store::ByConclusion> table;
+  RuleTable table;
   for (auto _ : state) {
     fill(table, names);
     benchmark::DoNotOptimize(table.size());
@@ -48,7 +63,7 @@ BENCHMARK(BM_IndexedTableAddAndClear)->Unit(benchmark::kMillisecond);
 // The first rule of every conclusion looked up, as a consultation does.
 void BM_IndexedTableFirstWith(benchmark::State& state) {
   const std::vector<std::string> names = conclusions();
-  IndexedFactTable<facts::rule, store::ByConclusion> table;
+  RuleTable table;
   fill(table, names);
   for (auto _ : state) {
     int found = 0;
@@ -62,7 +77,7 @@ BENCHMARK(BM_IndexedTableFirstWith)->Unit(benchmark::kMillisecond);
 // Every rule of every conclusion looked at, as a search among a conclusion's rules does.
 void BM_IndexedTableContainsWith(benchmark::State& state) {
   const std::vector<std::string> names = conclusions();
-  IndexedFactTable<facts::rule, store::ByConclusion> table;
+  RuleTable table;
   fill(table, names);
   for (auto _ : state) {
     int found = 0;
@@ -74,18 +89,18 @@ void BM_IndexedTableContainsWith(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexedTableContainsWith)->Unit(benchmark::kMillisecond);
 
-// Pending lists built, reduced rule by rule (each reduction removes a list and adds it shorter at
+// Lists of pending rules built, reduced rule by rule (each reduction removes a list and adds it shorter at
 // the end) until empty, then cleared: the pattern of a forward consultation.
 void BM_IndexedTablePendingLists(benchmark::State& state) {
   const std::vector<std::string> names = conclusions();
-  store::PendingLists table;
+  IndexedFactTable<Pending, ByConclusion> table;
   for (auto _ : state) {
     for (const std::string& name : names) table.add({name, {1, 2, 3}});
     for (int round = 0; round < kRulesPerConclusion; ++round)
       for (const std::string& name : names) {
-        facts::lista_numerow_regul reduced = *table.first_with(name);
+        Pending reduced = *table.first_with(name);
         reduced.rule_numbers.pop_back();
-        table.remove_first_with(name, [](const facts::lista_numerow_regul&) { return true; });
+        table.remove_first_with(name, [](const Pending&) { return true; });
         table.add(std::move(reduced));
       }
     benchmark::DoNotOptimize(table.size());
