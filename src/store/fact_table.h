@@ -106,19 +106,20 @@ class FactTable {
   // Returns true when the visitor stopped it.
   template <class Visit>
   bool walk_until(Visit&& visit) {
-    ++walking_;
-    const std::size_t base = front_added_;
     bool stopped = false;
-    for (std::size_t k = 0;; ++k) {
-      const std::size_t i = k + (front_added_ - base);
-      if (i >= slots_.size()) break;
-      if (!slots_[i].live) continue;
-      if (visit(std::as_const(slots_[i].row))) {
-        stopped = true;
-        break;
+    {
+      const Walking walking(walking_);
+      const std::size_t base = front_added_;
+      for (std::size_t k = 0;; ++k) {
+        const std::size_t i = k + (front_added_ - base);
+        if (i >= slots_.size()) break;
+        if (!slots_[i].live) continue;
+        if (visit(std::as_const(slots_[i].row))) {
+          stopped = true;
+          break;
+        }
       }
     }
-    --walking_;
     sweep();
     return stopped;
   }
@@ -148,6 +149,19 @@ class FactTable {
   struct Slot {
     Row row;
     bool live;
+  };
+
+  // Counts a running walk for as long as it runs, however it ends: a visitor may throw a run-time
+  // error, and a table left counting a walk would never drop its removed rows again.
+  class Walking {
+   public:
+    explicit Walking(int& walking) : walking_(++walking) {}
+    Walking(const Walking&) = delete;
+    Walking& operator=(const Walking&) = delete;
+    ~Walking() { --walking_; }
+
+   private:
+    int& walking_;
   };
 
   // Drops marked rows once no walk depends on the positions and they outnumber the live

@@ -2,14 +2,15 @@
 // without a scan.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <list>
+#include <deque>
+#include <functional>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "store/key_chains.h"
 
 namespace qorm {
 
@@ -21,6 +22,7 @@ namespace qorm {
 // consultation stays linear in the rules it fires.
 //
 // A pointer returned by first() or first_with() is valid until the table is next changed.
+
 template <class Row, class KeyOf>
 class IndexedFactTable {
  public:
@@ -31,16 +33,30 @@ class IndexedFactTable {
   IndexedFactTable& operator=(const IndexedFactTable&) = delete;
 
   void add(Row row) {
-    slots_.push_back(Slot{std::move(row), true, ++appended_});
-    index_[key(slots_.back())].push_back(std::prev(slots_.end()));
+    slots_.emplace_back(std::move(row), ++appended_);
+    links_.emplace_back();
+    const Id id = static_cast<Id>(slots_.size()) - 1 - origin_;
+    const auto [chain, fresh] = chains_.find_or_start(hash(slots_.back()), same_key_as(id), id);
+    if (!fresh) {
+      link(chain->last).next = id;
+      links_.back().prev = chain->last;
+      chain->last = id;
+    }
     ++live_;
     ++changes_;
   }
 
   void add_front(Row row) {
-    slots_.push_front(Slot{std::move(row), true, 0});
-    auto& of_key = index_[key(slots_.front())];
-    of_key.insert(of_key.begin(), slots_.begin());
+    slots_.emplace_front(std::move(row), 0);
+    links_.emplace_front();
+    ++origin_;
+    const Id id = -origin_;
+    const auto [chain, fresh] = chains_.find_or_start(hash(slots_.front()), same_key_as(id), id);
+    if (!fresh) {
+      link(chain->first).prev = id;
+      links_.front().next = chain->first;
+      chain->first = id;
+    }
     ++live_;
     ++changes_;
   }
@@ -53,17 +69,18 @@ class IndexedFactTable {
     }
     changes_ += live_;
     slots_.clear();
-    index_.clear();
-    dead_.clear();
+    links_.clear();
+    chains_.clear();
     live_ = 0;
+    origin_ = 0;
   }
 
   template <class Pred>
   std::size_t remove_all(Pred pred) {
     std::size_t n = 0;
-    for (auto it = slots_.begin(); it != slots_.end(); ++it)
-      if (it->live && pred(std::as_const(it->row))) {
-        unindex(it);
+    for (std::size_t at = 0; at < slots_.size(); ++at)
+      if (slots_[at].live && pred(std::as_const(slots_[at].row))) {
+        unlink(id_at(at), nullptr);
         ++n;
       }
     sweep();
@@ -72,9 +89,9 @@ class IndexedFactTable {
 
   template <class Pred>
   bool remove_first(Pred pred) {
-    for (auto it = slots_.begin(); it != slots_.end(); ++it)
-      if (it->live && pred(std::as_const(it->row))) {
-        unindex(it);
+    for (std::size_t at = 0; at < slots_.size(); ++at)
+      if (slots_[at].live && pred(std::as_const(slots_[at].row))) {
+        unlink(id_at(at), nullptr);
         sweep();
         return true;
       }
@@ -104,14 +121,20 @@ class IndexedFactTable {
   // Visits every row in order; the visitor returns true to stop. True when it stopped.
   template <class Visit>
   bool walk_until(Visit&& visit) {
-    ++walking_;
     bool stopped = false;
-    for (auto it = slots_.begin(); it != slots_.end(); ++it)
-      if (it->live && visit(std::as_const(it->row))) {
-        stopped = true;
-        break;
+    {
+      const Walking walking(walking_);
+      // By id, which rows added at either end leave alone: a row added at the front gets an id
+      // below the walk's start, one added at the end an id it still reaches.
+      for (Id id = -origin_;; ++id) {
+        const std::size_t at = position(id);
+        if (at >= slots_.size()) break;
+        if (slots_[at].live && visit(std::as_const(slots_[at].row))) {
+          stopped = true;
+          break;
+        }
       }
-    --walking_;
+    }
     sweep();
     return stopped;
   }
@@ -144,10 +167,10 @@ class IndexedFactTable {
   // Visits, in table order, the live rows added at the end after appended() returned `mark`.
   template <class Visit>
   void walk_appended_since(std::uint64_t mark, Visit&& visit) const {
-    auto it = slots_.end();
-    while (it != slots_.begin() && std::prev(it)->seq > mark) --it;
-    for (; it != slots_.end(); ++it)
-      if (it->live) visit(it->row);
+    std::size_t at = slots_.size();
+    while (at > 0 && slots_[at - 1].seq > mark) --at;
+    for (; at < slots_.size(); ++at)
+      if (slots_[at].live) visit(slots_[at].row);
   }
 
   std::size_t size() const { return live_; }
@@ -155,34 +178,34 @@ class IndexedFactTable {
 
   // The first row of `key`, or nullptr.
   const Row* first_with(const Key& k) const {
-    const auto it = index_.find(k);
-    return it == index_.end() ? nullptr : &it->second.front()->row;
+    const Chain* chain = find(k);
+    return chain == nullptr ? nullptr : &slot(chain->first).row;
   }
 
   // The rows of `key` in table order, copied.
   std::vector<Row> rows_with(const Key& k) const {
     std::vector<Row> out;
-    if (const auto it = index_.find(k); it != index_.end())
-      for (const auto& slot : it->second) out.push_back(slot->row);
+    if (const Chain* chain = find(k))
+      for (Id id = chain->first; id != kNone; id = link(id).next) out.push_back(slot(id).row);
     return out;
   }
 
   template <class Pred>
   bool contains_with(const Key& k, Pred pred) const {
-    const auto it = index_.find(k);
-    if (it == index_.end()) return false;
-    return std::any_of(it->second.begin(), it->second.end(),
-                       [&](const auto& slot) { return pred(std::as_const(slot->row)); });
+    if (const Chain* chain = find(k))
+      for (Id id = chain->first; id != kNone; id = link(id).next)
+        if (pred(std::as_const(slot(id).row))) return true;
+    return false;
   }
 
   // Removes the first row of `key` the predicate accepts (the first such row of the table too).
   template <class Pred>
   bool remove_first_with(const Key& k, Pred pred) {
-    const auto it = index_.find(k);
-    if (it == index_.end()) return false;
-    for (const auto& slot : it->second)
-      if (pred(std::as_const(slot->row))) {
-        unindex(slot);
+    Chain* chain = find(k);
+    if (chain == nullptr) return false;
+    for (Id id = chain->first; id != kNone; id = link(id).next)
+      if (pred(std::as_const(slot(id).row))) {
+        unlink(id, chain);
         sweep();
         return true;
       }
@@ -192,50 +215,136 @@ class IndexedFactTable {
   // Removes every row of `key` the predicate accepts; returns how many.
   template <class Pred>
   std::size_t remove_all_with(const Key& k, Pred pred) {
-    const auto it = index_.find(k);
-    if (it == index_.end()) return 0;
-    std::vector<SlotIt> doomed;
-    for (const auto& slot : it->second)
-      if (pred(std::as_const(slot->row))) doomed.push_back(slot);
-    for (const SlotIt& slot : doomed) unindex(slot);
+    Chain* chain = find(k);
+    if (chain == nullptr) return 0;
+    std::size_t n = 0;
+    // The chain is dropped only with its last row, after which there is nothing left to visit.
+    for (Id id = chain->first; id != kNone;) {
+      const Id next = link(id).next;
+      if (pred(std::as_const(slot(id).row))) {
+        unlink(id, chain);
+        ++n;
+      }
+      id = next;
+    }
     sweep();
-    return doomed.size();
+    return n;
   }
 
  private:
+  using Id = KeyChains::Id;
+  using Chain = KeyChains::Chain;
+  static constexpr Id kNone = KeyChains::kNone;
+
+  // A row's place. Removed rows stay, marked, until no walk can stand on them.
   struct Slot {
+    Slot(Row r, std::uint64_t s) : row(std::move(r)), seq(s) {}
     Row row;
-    bool live;
     std::uint64_t seq;  // 1, 2, ... in the order of adding at the end; 0 when added at the front
+    bool live = true;
   };
-  using SlotIt = typename std::list<Slot>::iterator;
+  // The live rows of one key are chained in table order. The links are kept apart from the rows,
+  // in a small dense array, so that following a chain does not wait for each row to be read
+  // before it knows where the next one is.
+  struct Link {
+    Id prev = kNone;
+    Id next = kNone;
+  };
 
-  static Key key(const Slot& s) { return KeyOf{}(s.row); }
+  // Counts a running walk for as long as it runs, however it ends: a visitor may throw a run-time
+  // error, and a table left counting a walk would never drop its removed rows again.
+  class Walking {
+   public:
+    explicit Walking(int& walking) : walking_(++walking) {}
+    Walking(const Walking&) = delete;
+    Walking& operator=(const Walking&) = delete;
+    ~Walking() { --walking_; }
 
-  // Marks the slot removed and drops it from the index; the slot itself goes at the next sweep.
-  void unindex(SlotIt slot) {
-    slot->live = false;
+   private:
+    int& walking_;
+  };
+
+  // A row's id stays while the row stays: the slot at position p has id p - origin_, and origin_
+  // follows the rows added and dropped at the front.
+  std::size_t position(Id id) const { return static_cast<std::size_t>(id + origin_); }
+  Id id_at(std::size_t at) const { return static_cast<Id>(at) - origin_; }
+  Slot& slot(Id id) { return slots_[position(id)]; }
+  const Slot& slot(Id id) const { return slots_[position(id)]; }
+  Link& link(Id id) { return links_[position(id)]; }
+  const Link& link(Id id) const { return links_[position(id)]; }
+
+  static std::size_t hash(const Slot& s) { return std::hash<Key>{}(KeyOf{}(s.row)); }
+  auto same_key_as(Id id) {
+    return [this, id](Id other) { return KeyOf{}(slot(other).row) == KeyOf{}(slot(id).row); };
+  }
+
+  const Chain* find(const Key& k) const {
+    return chains_.find(std::hash<Key>{}(k), [&](Id id) { return KeyOf{}(slot(id).row) == k; });
+  }
+  Chain* find(const Key& k) {
+    return chains_.find(std::hash<Key>{}(k), [&](Id id) { return KeyOf{}(slot(id).row) == k; });
+  }
+
+  // Marks the row removed and takes it out of its key's chain (`chain`, or nullptr to look it
+  // up); the slot itself goes at a sweep.
+  void unlink(Id id, Chain* chain) {
+    const Link l = link(id);
+    if (chain == nullptr && (l.prev == kNone || l.next == kNone))
+      chain = find(KeyOf{}(slot(id).row));
+    if (l.prev == kNone)
+      chain->first = l.next;
+    else
+      link(l.prev).next = l.next;
+    if (l.next == kNone)
+      chain->last = l.prev;
+    else
+      link(l.next).prev = l.prev;
+    if (chain != nullptr && chain->first == kNone) chains_.erase(chain);
+    slot(id).live = false;
     --live_;
     ++changes_;
-    const auto it = index_.find(key(*slot));
-    auto& of_key = it->second;
-    of_key.erase(std::find(of_key.begin(), of_key.end(), slot));
-    if (of_key.empty()) index_.erase(it);
-    dead_.push_back(slot);
   }
 
-  // Erases removed slots once no walk stands on them.
+  // Once no walk stands on them, drops removed rows at either end, and moves the live rows
+  // together when the removed ones outnumber them, so that removing rows one by one stays cheap.
   void sweep() {
     if (walking_ > 0) return;
-    for (const SlotIt& slot : dead_) slots_.erase(slot);
-    dead_.clear();
+    while (!slots_.empty() && !slots_.front().live) {
+      slots_.pop_front();
+      links_.pop_front();
+      --origin_;
+    }
+    while (!slots_.empty() && !slots_.back().live) {
+      slots_.pop_back();
+      links_.pop_back();
+    }
+    if (slots_.size() - live_ > live_) close_up();
   }
 
-  std::list<Slot> slots_;
-  // The live slots of each key in table order; mostly one or a few, so a vector.
-  std::unordered_map<Key, std::vector<SlotIt>> index_;
-  std::vector<SlotIt> dead_;
+  void close_up() {
+    std::vector<Id> new_id(slots_.size(), kNone);
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < slots_.size(); ++at) {
+      if (!slots_[at].live) continue;
+      if (at != kept) {
+        slots_[kept] = std::move(slots_[at]);
+        links_[kept] = links_[at];
+      }
+      new_id[at] = static_cast<Id>(kept++);
+    }
+    slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(kept), slots_.end());
+    links_.erase(links_.begin() + static_cast<std::ptrdiff_t>(kept), links_.end());
+    const auto renumbered = [&](Id id) { return id == kNone ? kNone : new_id[position(id)]; };
+    for (Link& l : links_) l = Link{.prev = renumbered(l.prev), .next = renumbered(l.next)};
+    chains_.renumber(renumbered);
+    origin_ = 0;
+  }
+
+  std::deque<Slot> slots_;
+  std::deque<Link> links_;  // links_[p] chains slots_[p]
+  KeyChains chains_;
   std::size_t live_ = 0;
+  Id origin_ = 0;
   std::uint64_t appended_ = 0;
   std::uint64_t changes_ = 0;
   int walking_ = 0;

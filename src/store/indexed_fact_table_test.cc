@@ -1,6 +1,8 @@
 // The index of an indexed fact table follows every change of its rows.
 #include "store/indexed_fact_table.h"
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,99 @@ TEST(IndexedFactTable, ManyKeysRemovedOneByOne) {
   EXPECT_EQ(t.first_with("0")->v, 5000);
   EXPECT_EQ(t.first_with("1")->v, 1);
   EXPECT_EQ(t.first()->v, 1);
+}
+
+// Random adds at both ends and removals by key, by predicate and all at once, checked against a
+// plain list after every step: the table's order, each key's rows, the first rows and the rows
+// appended since a mark survive the table dropping and moving together its removed rows. Few keys
+// make long chains; many keys make the index grow and drop entries.
+TEST(IndexedFactTable, FollowsAPlainListThroughRandomChanges) {
+  struct Model {
+    Row row;
+    std::uint64_t appended;  // 0 when added at the front
+  };
+  for (const int keys : {1, 7, 300}) {
+    SCOPED_TRACE(keys);
+    std::mt19937 random(keys);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    Table t;
+    std::vector<Model> model;
+    std::uint64_t appended = 0;
+    int next_value = 0;
+    const auto live_rows = [&] {
+      std::vector<int> out;
+      for (const Model& m : model) out.push_back(m.row.v);
+      return out;
+    };
+    const auto rows_of = [&](const std::string& k) {
+      std::vector<int> out;
+      for (const Model& m : model)
+        if (m.row.key == k) out.push_back(m.row.v);
+      return out;
+    };
+    const auto removes = [](int v) { return v % 3 != 1; };
+    for (int step = 0; step < 4000; ++step) {
+      const std::string k = std::to_string(pick(keys));
+      const Row row{k, next_value++};
+      switch (pick(12)) {
+        case 0:
+          t.add_front(row);
+          model.insert(model.begin(), {row, 0});
+          break;
+        case 1: {
+          const auto at = std::find_if(model.begin(), model.end(), [&](const Model& m) {
+            return m.row.key == k && removes(m.row.v);
+          });
+          ASSERT_EQ(t.remove_first_with(k, [&](const Row& r) { return removes(r.v); }),
+                    at != model.end());
+          if (at != model.end()) model.erase(at);
+          break;
+        }
+        case 2: {
+          const std::size_t before = model.size();
+          std::erase_if(model, [&](const Model& m) { return m.row.key == k && removes(m.row.v); });
+          ASSERT_EQ(t.remove_all_with(k, [&](const Row& r) { return removes(r.v); }),
+                    before - model.size());
+          break;
+        }
+        case 3: {
+          const auto at = std::find_if(model.begin(), model.end(),
+                                       [&](const Model& m) { return removes(m.row.v); });
+          ASSERT_EQ(t.remove_first([&](const Row& r) { return removes(r.v); }), at != model.end());
+          if (at != model.end()) model.erase(at);
+          break;
+        }
+        case 4:
+          if (pick(20) == 0) {
+            const std::size_t before = model.size();
+            std::erase_if(model, [&](const Model& m) { return m.row.v % 4 == 0; });
+            ASSERT_EQ(t.remove_all([](const Row& r) { return r.v % 4 == 0; }),
+                      before - model.size());
+          }
+          if (pick(200) == 0) {
+            t.clear();
+            model.clear();
+          }
+          break;
+        default:
+          t.add(row);
+          model.push_back({row, ++appended});
+      }
+      ASSERT_EQ(t.size(), model.size());
+      ASSERT_EQ(values(t.rows_with(k)), rows_of(k));
+      const Row* first = t.first_with(k);
+      ASSERT_EQ(first == nullptr ? -1 : first->v, rows_of(k).empty() ? -1 : rows_of(k).front());
+      if (step % 97 == 0) {
+        ASSERT_EQ(values(t.rows()), live_rows());
+        const std::uint64_t mark = appended - static_cast<std::uint64_t>(pick(50)) % (appended + 1);
+        std::vector<int> since, expected;
+        t.walk_appended_since(mark, [&](const Row& r) { since.push_back(r.v); });
+        for (const Model& m : model)
+          if (m.appended > mark) expected.push_back(m.row.v);
+        ASSERT_EQ(since, expected);
+      }
+    }
+  }
 }
 
 TEST(IndexedFactTable, RowsAppendedSinceAMark) {

@@ -1,0 +1,123 @@
+// KeyChains: the hash index of an indexed fact table, from a key to its first and last row.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace qorm {
+
+// The table names its rows by number (their id) and chains the rows of one key itself; the index
+// holds, per key, only the key's hash and the ids of the key's first and last row. It holds no key:
+// to tell keys of one hash apart it asks the caller whether the key of a chain's first row is the
+// one sought. So adding a row copies no key and allocates nothing per key. Open addressing with
+// linear probing keeps a look-up within a few neighbouring entries of one flat array.
+class KeyChains {
+ public:
+  using Id = std::int64_t;
+  static constexpr Id kNone = std::numeric_limits<Id>::min();
+
+  struct Chain {
+    std::uint64_t hash = 0;
+    Id first = kNone;  // kNone: the entry is free
+    Id last = kNone;
+  };
+
+  // The chain of the key of `key_hash` whose first row `is_key` accepts, or nullptr.
+  template <class IsKey>
+  const Chain* find(std::size_t key_hash, IsKey&& is_key) const {
+    if (entries_.empty()) return nullptr;
+    const std::uint64_t hash = spread(key_hash);
+    for (std::size_t i = home(hash);; i = after(i)) {
+      const Chain& c = entries_[i];
+      if (c.first == kNone) return nullptr;
+      if (c.hash == hash && is_key(c.first)) return &c;
+    }
+  }
+  template <class IsKey>
+  Chain* find(std::size_t key_hash, IsKey&& is_key) {
+    return const_cast<Chain*>(std::as_const(*this).find(key_hash, is_key));
+  }
+
+  // The chain of the key, as find() does; when the key has none, a new chain whose only row is
+  // `id`, and true.
+  template <class IsKey>
+  std::pair<Chain*, bool> find_or_start(std::size_t key_hash, IsKey&& is_key, Id id) {
+    if ((size_ + 1) * 4 > entries_.size() * 3) grow();
+    const std::uint64_t hash = spread(key_hash);
+    for (std::size_t i = home(hash);; i = after(i)) {
+      Chain& c = entries_[i];
+      if (c.first == kNone) {
+        c = Chain{.hash = hash, .first = id, .last = id};
+        ++size_;
+        return {&c, true};
+      }
+      if (c.hash == hash && is_key(c.first)) return {&c, false};
+    }
+  }
+
+  // Drops an emptied chain. Entries after it that could not sit in their home entry move back, so
+  // that every look-up still finds its chain before a free entry.
+  void erase(Chain* chain) {
+    std::size_t hole = static_cast<std::size_t>(chain - entries_.data());
+    for (std::size_t i = after(hole); entries_[i].first != kNone; i = after(i)) {
+      const std::size_t from_home = (i - home(entries_[i].hash)) & mask();
+      const std::size_t from_hole = (i - hole) & mask();
+      if (from_home >= from_hole) {
+        entries_[hole] = entries_[i];
+        hole = i;
+      }
+    }
+    entries_[hole] = Chain{};
+    --size_;
+  }
+
+  // Gives every chain the ids its rows have after the table has moved them.
+  template <class NewId>
+  void renumber(NewId&& new_id) {
+    for (Chain& c : entries_)
+      if (c.first != kNone) {
+        c.first = new_id(c.first);
+        c.last = new_id(c.last);
+      }
+  }
+
+  void clear() {
+    entries_ = {};
+    size_ = 0;
+    shift_ = 64;
+  }
+
+ private:
+  // Multiplies by 2^64 / golden ratio and takes the top bits, so that keys whose hashes differ in
+  // few or low bits (small numbers hash to themselves) still fall far apart.
+  static std::uint64_t spread(std::size_t key_hash) {
+    return static_cast<std::uint64_t>(key_hash) * 0x9E3779B97F4A7C15ull;
+  }
+  std::size_t home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
+  std::size_t mask() const { return entries_.size() - 1; }
+  std::size_t after(std::size_t i) const { return (i + 1) & mask(); }
+
+  void grow() {
+    const int bits = entries_.empty() ? kFirstBits : 64 - shift_ + 1;
+    const std::vector<Chain> old =
+        std::exchange(entries_, std::vector<Chain>(std::size_t{1} << bits));
+    shift_ = 64 - bits;
+    for (const Chain& c : old) {
+      if (c.first == kNone) continue;
+      std::size_t i = home(c.hash);
+      while (entries_[i].first != kNone) i = after(i);
+      entries_[i] = c;
+    }
+  }
+
+  static constexpr int kFirstBits = 4;
+
+  std::vector<Chain> entries_;  // a power of two of them, at most three quarters in use
+  std::size_t size_ = 0;
+  int shift_ = 64;  // 64 less log2(entries_.size())
+};
+
+}  // namespace qorm
