@@ -6,40 +6,32 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "store/name_index.h"
 
 namespace qorm::inference {
 
 // A name as a small number.
 using NameId = std::uint32_t;
-inline constexpr NameId kNoName = UINT32_MAX;
+inline constexpr NameId kNoName = store::NameIndex::kNone;
 
-// The names are kept once each, and found through one flat table of numbers probed in place, so
-// that numbering or finding a name costs one hash and usually one cache line, with no
-// allocation per name beyond its text.
+// The names are kept once each, and found through the store's flat name index, so that
+// numbering or finding a name costs one hash and usually one cache line, with no allocation per
+// name beyond its text.
 class NameNumbers {
  public:
   // The number of a name, numbering it when it has none yet.
   NameId id(std::string_view name);
   // The number of a name, or kNoName when it has none.
-  NameId find(std::string_view name) const;
+  NameId find(std::string_view name) const { return index_.find(name); }
   // The name of a number; the reference stays valid until clear().
   const std::string& name(NameId id) const { return names_[id]; }
   std::size_t size() const { return names_.size(); }
   void clear();
 
  private:
-  struct Slot {
-    NameId id = kNoName;
-    std::uint32_t hash = 0;
-  };
-
-  // The slot of the name, or the empty slot where it would go.
-  std::size_t probe(std::string_view name, std::uint32_t hash) const;
-  void grow();
-
-  std::deque<std::string> names_;
-  std::vector<Slot> slots_;  // a power of two long, at most half full
+  std::deque<std::string> names_;  // never moved, so the index may hold views of them
+  store::NameIndex index_;
 };
 
 }  // namespace qorm::inference
