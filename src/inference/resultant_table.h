@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "inference/name_numbers.h"
+#include "store/walk_count.h"
 
 namespace qorm::facts {
 
@@ -92,14 +93,15 @@ class ResultantTable {
   // Visits every row in order; the visitor returns true to stop. True when it stopped.
   template <class Visit>
   bool walk_until(Visit&& visit) {
-    ++walking_;
     bool stopped = false;
-    for (std::size_t i = 0; i < slots_.size(); ++i)
-      if (slots_[i].live && visit(std::as_const(slots_[i].row))) {
-        stopped = true;
-        break;
-      }
-    --walking_;
+    {
+      const store::WalkCount walking(walking_);
+      for (std::size_t i = 0; i < slots_.size(); ++i)
+        if (slots_[i].live && visit(std::as_const(slots_[i].row))) {
+          stopped = true;
+          break;
+        }
+    }
     sweep();
     return stopped;
   }

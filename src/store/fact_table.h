@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "store/walk_count.h"
+
 namespace qorm {
 
 // Rows are kept in order. A walk sees rows added at the end while it runs, passes over rows
@@ -108,7 +110,7 @@ class FactTable {
   bool walk_until(Visit&& visit) {
     bool stopped = false;
     {
-      const Walking walking(walking_);
+      const store::WalkCount walking(walking_);
       const std::size_t base = front_added_;
       for (std::size_t k = 0;; ++k) {
         const std::size_t i = k + (front_added_ - base);
@@ -149,19 +151,6 @@ class FactTable {
   struct Slot {
     Row row;
     bool live;
-  };
-
-  // Counts a running walk for as long as it runs, however it ends: a visitor may throw a run-time
-  // error, and a table left counting a walk would never drop its removed rows again.
-  class Walking {
-   public:
-    explicit Walking(int& walking) : walking_(++walking) {}
-    Walking(const Walking&) = delete;
-    Walking& operator=(const Walking&) = delete;
-    ~Walking() { --walking_; }
-
-   private:
-    int& walking_;
   };
 
   // Drops marked rows once no walk depends on the positions and they outnumber the live

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "store/key_chains.h"
+#include "store/walk_count.h"
 
 namespace qorm {
 
@@ -123,7 +124,7 @@ class IndexedFactTable {
   bool walk_until(Visit&& visit) {
     bool stopped = false;
     {
-      const Walking walking(walking_);
+      const store::WalkCount walking(walking_);
       // By id, which rows added at either end leave alone: a row added at the front gets an id
       // below the walk's start, one added at the end an id it still reaches.
       for (Id id = -origin_;; ++id) {
@@ -249,19 +250,6 @@ class IndexedFactTable {
   struct Link {
     Id prev = kNone;
     Id next = kNone;
-  };
-
-  // Counts a running walk for as long as it runs, however it ends: a visitor may throw a run-time
-  // error, and a table left counting a walk would never drop its removed rows again.
-  class Walking {
-   public:
-    explicit Walking(int& walking) : walking_(++walking) {}
-    Walking(const Walking&) = delete;
-    Walking& operator=(const Walking&) = delete;
-    ~Walking() { --walking_; }
-
-   private:
-    int& walking_;
   };
 
   // A row's id stays while the row stays: the slot at position p has id p - origin_, and origin_

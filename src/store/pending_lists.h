@@ -13,6 +13,7 @@
 
 #include "store/bases.h"
 #include "store/name_index.h"
+#include "store/walk_count.h"
 
 namespace qorm::facts {
 
@@ -160,9 +161,11 @@ bool PendingLists::visit_in_order(Visit&& visit) const {
 template <class Visit>
 bool PendingLists::walk_until(Visit&& visit) {
   if (aside_) return false;
-  ++walking_;
-  const bool stopped = visit_in_order(visit);
-  --walking_;
+  bool stopped = false;
+  {
+    const WalkCount walking(walking_);
+    stopped = visit_in_order(visit);
+  }
   drop_stale_moves();
   return stopped;
 }
