@@ -84,6 +84,11 @@ class KeyChains {
       }
   }
 
+  // Room for `keys` keys without growing.
+  void reserve(std::size_t keys) {
+    while (keys * 4 > entries_.size() * 3) grow();
+  }
+
   void clear() {
     entries_ = {};
     size_ = 0;

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "store/key_chains.h"
+
 namespace qorm::store {
 
-// An open-addressing table of numbers, small and dense (slots, name numbers), each found by its
+// A table of numbers, small and dense (slots, name numbers), each found by its
 // name. It holds views, not texts: the owner keeps each text alive and unchanged while its name is
 // in the index. The tables derived from a large rule base look a name up at every occurrence, so
 // one probe into a small array is what they can afford.
@@ -32,17 +34,13 @@ class NameIndex {
   std::size_t size() const { return size_; }
 
  private:
-  struct Entry {
-    std::uint32_t number = kNone;  // kNone: the entry is free
-    std::uint32_t hash = 0;
-  };
+  // Whether the chain whose row is `number` is that of `name`.
+  auto is_name(std::string_view name) const {
+    return [this, name](KeyChains::Id number) { return names_[number] == name; };
+  }
 
-  static std::uint32_t hash_of(std::string_view name);
-  // The entry of `name`, or the free entry where it would go.
-  std::size_t position(std::string_view name, std::uint32_t hash) const;
-  void grow_to(std::size_t capacity);
-
-  std::vector<Entry> entries_;  // a power of two long, at most 70 % full; empty before the first
+  // A name's chain holds the name's number as its only row.
+  KeyChains numbers_;
   std::vector<std::string_view> names_;  // by number
   std::size_t size_ = 0;
 };
