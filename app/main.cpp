@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/huge_pages.h"
 #include "platform/leave_at_exit.h"
 #include "shell/session.h"
 #include "shell/task_window.h"
@@ -9,6 +10,7 @@
 #include "ui/qt/qt_port.h"
 
 int main(int argc, char** argv) {
+  qorm::platform::use_huge_pages(argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qorm_AU"));
 

@@ -11,6 +11,7 @@
 #include "dialog_lines.h"
 #include "phase_clock.h"
 #include "transcript_buffer.h"
+#include "platform/huge_pages.h"
 #include "platform/leave_at_exit.h"
 #include "shell/session.h"
 #include "shell/task_window.h"
@@ -183,6 +184,7 @@ int run(const std::filesystem::path& script_path, bool phases) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  qorm::platform::use_huge_pages(argv);
   const bool phases = argc == 3 && std::string(argv[1]) == "--phases";
   if (argc != 2 && !phases) {
     std::cerr << "usage: qorm_au_script [--phases] SCRIPT\n"
