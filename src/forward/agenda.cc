@@ -10,6 +10,7 @@
 #include "inference/relations.h"
 #include "store/lists.h"
 #include "store/real_reading.h"
+#include "store/rule_names.h"
 
 namespace qorm::forward {
 namespace {
@@ -139,21 +140,44 @@ void add_candidate(Tables& t, std::size_t position) {
   }
 }
 
+std::size_t hash_of_number(int no) { return std::hash<int>{}(no); }
+
+// The position of the first rule numbered `no`, which is `position` when there is none before it.
+std::uint32_t first_position(Tables& t, int no, std::size_t position) {
+  const auto numbered_no = [&](KeyChains::Id at) { return t.rules[at].row->no == no; };
+  const auto found = t.first_of_number.find_or_start(hash_of_number(no), numbered_no,
+                                                     static_cast<KeyChains::Id>(position));
+  return static_cast<std::uint32_t>(found.first->first);
+}
+
+// The rules with their names as numbers of the resultant table. The load has numbered the rule
+// names already (store::rule_names); the consultation's start has the resultant table number its
+// names from them, so that rule name n is resultant name n and no name is looked up here.
 void take_rules(Session& s) {
   Tables& t = s.forward;
   inference::ResultantTable& names = s.inference.wypadkowa_prbd;
-  t.rules.reserve(s.store.rule.size());
+  const std::shared_ptr<const store::RuleNames> numbered = store::rule_names(s);
+  const store::RuleNames& x = *numbered;
+  std::vector<inference::NameId> renumbered;
+  if (names.numbered_from() != &x) {
+    renumbered.resize(x.names());
+    for (std::uint32_t n = 0; n < x.names(); ++n) renumbered[n] = names.id(x.name(n));
+  }
+  const auto id = [&](std::uint32_t n) { return renumbered.empty() ? n : renumbered[n]; };
+  t.rules.reserve(x.rules());
+  t.condition_names.reserve(x.conditions.size());
+  t.first_of_number.reserve(x.rules());
+  std::size_t position = 0;
   s.store.rule.walk([&](const facts::rule& r) {
-    const std::size_t position = t.rules.size();
     const auto first = static_cast<std::uint32_t>(t.condition_names.size());
-    for (const std::string& c : r.conditions) t.condition_names.push_back(names.id(c));
-    const std::size_t number_at = t.position_of.try_emplace(r.no, position).first->second;
+    for (const std::uint32_t c : x.conditions_of(position)) t.condition_names.push_back(id(c));
     t.rules.push_back(AgendaRule{.row = &r,
-                                 .conclusion = names.id(r.conclusion),
+                                 .conclusion = id(x.conclusion[position]),
                                  .first_condition = first,
                                  .conditions = static_cast<std::uint32_t>(r.conditions.size()),
-                                 .number_at = static_cast<std::uint32_t>(number_at)});
+                                 .number_at = first_position(t, r.no, position)});
     add_candidate(t, position);
+    ++position;
   });
 }
 
@@ -163,6 +187,7 @@ void build_agenda(Session& s) {
   Tables& t = s.forward;
   t = Tables{};
   inference::ResultantTable& names = s.inference.wypadkowa_prbd;
+  t.name_kinds.assign(names.names(), 0);
   s.store.disjunctive_rule.walk([&](const facts::disjunctive_rule& d) {
     add_kind(t, names.id(d.conclusion), kDisjunctiveConclusion);
   });
@@ -183,6 +208,12 @@ void build_agenda(Session& s) {
 std::span<const inference::NameId> conditions_of(const Tables& t, std::size_t position) {
   const AgendaRule& r = t.rules[position];
   return {t.condition_names.data() + r.first_condition, r.conditions};
+}
+
+std::uint32_t first_rule_numbered(const Tables& t, int no) {
+  const KeyChains::Chain* chain = t.first_of_number.find(
+      hash_of_number(no), [&](KeyChains::Id at) { return t.rules[at].row->no == no; });
+  return chain == nullptr ? Tables::kNone : static_cast<std::uint32_t>(chain->first);
 }
 
 std::uint8_t kinds_of(const Tables& t, inference::NameId name) {
@@ -274,7 +305,7 @@ void retire(Session& s, std::size_t position) {
 // without a usable contribution never gets a resultant and joins no queue.
 void group_complete(Session& s, inference::NameId name, bool disjunctive) {
   Tables& t = s.forward;
-  const std::string& conclusion = s.inference.wypadkowa_prbd.name(name);
+  const std::string conclusion(s.inference.wypadkowa_prbd.name(name));
   if (!disjunctive) {
     const double p = inference::dodatnie_cf(s, conclusion);
     const double n = inference::ujemne_cf(s, conclusion);

@@ -68,7 +68,7 @@ bool take(Session& s, std::size_t queue, const std::vector<inference::NameId>& g
       if (i == head) ++head;
       continue;
     }
-    const std::string& k = s.inference.wypadkowa_prbd.name(groups[i]);
+    const std::string k(s.inference.wypadkowa_prbd.name(groups[i]));
     const std::optional<double> r = of(k);
     if (r && combine(s, w, k, *r)) return true;
   }

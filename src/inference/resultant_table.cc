@@ -10,7 +10,9 @@ void ResultantTable::add(Row row) {
   ++live_;
 }
 
-void ResultantTable::clear() {
+void ResultantTable::clear() { clear(nullptr); }
+
+void ResultantTable::clear(std::shared_ptr<const store::RuleNames> rule_names) {
   if (walking_ > 0) {
     // The walk still stands on the slots: they go at its end, the names stay.
     for (std::uint32_t i = 0; i < slots_.size(); ++i) slots_[i].live = false;
@@ -20,13 +22,13 @@ void ResultantTable::clear() {
   }
   slots_.clear();
   chains_.clear();
-  numbers_.clear();
+  numbers_.clear(std::move(rule_names));
   live_ = 0;
 }
 
-NameId ResultantTable::id(const std::string& name) {
+NameId ResultantTable::id(std::string_view name) {
   const NameId number = numbers_.id(name);
-  if (number == chains_.size()) chains_.emplace_back();
+  if (number >= chains_.size()) chains_.resize(number + 1);
   return number;
 }
 
