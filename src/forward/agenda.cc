@@ -167,6 +167,13 @@ void take_rules(Session& s) {
   t.rules.reserve(x.rules());
   t.condition_names.reserve(x.conditions.size());
   t.first_of_number.reserve(x.rules());
+  // The tables of the marks and contributions get a row for most rules, or for most conclusions
+  // (one pending list each); their indexes are made large enough at once.
+  const std::size_t conclusions = s.store.lista_numerow_regul_kumulatywnych.size() +
+                                  s.store.lista_numerow_regul_dysjunktywnych.size();
+  s.inference.regula_zastosowana.reserve(x.rules());
+  s.inference.prbd.reserve(conclusions);
+  s.inference.dysjunkt.reserve(s.store.lista_numerow_regul_dysjunktywnych.size());
   std::size_t position = 0;
   s.store.rule.walk([&](const facts::rule& r) {
     const auto first = static_cast<std::uint32_t>(t.condition_names.size());

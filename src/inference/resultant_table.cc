@@ -10,6 +10,13 @@ void ResultantTable::add(Row row) {
   ++live_;
 }
 
+void ResultantTable::add(NameId id, double cf) {
+  if (id >= chains_.size()) chains_.resize(id + 1);
+  slots_.push_back(Slot{Row{std::string(name(id)), cf}, id, kNone, ++appended_, true});
+  link(static_cast<std::uint32_t>(slots_.size() - 1));
+  ++live_;
+}
+
 void ResultantTable::clear() { clear(nullptr); }
 
 void ResultantTable::clear(std::shared_ptr<const store::RuleNames> rule_names) {
@@ -41,7 +48,7 @@ const ResultantTable::Row* ResultantTable::first() const {
 std::vector<ResultantTable::Row> ResultantTable::rows_with(const std::string& name) const {
   std::vector<Row> out;
   const NameId number = find(name);
-  if (number == kNoName) return out;
+  if (number >= chains_.size()) return out;  // kNoName, or a name without rows yet
   for (std::uint32_t i = chains_[number].head; i != kNone; i = slots_[i].next)
     out.push_back(slots_[i].row);
   return out;

@@ -44,6 +44,8 @@ class ResultantTable {
   ResultantTable& operator=(const ResultantTable&) = delete;
 
   void add(Row row);
+  // Adds the row (name numbered `id`, cf).
+  void add(NameId id, double cf);
   void clear();
   // Clears the table; the names of `rule_names` then have their numbers there (NameNumbers).
   void clear(std::shared_ptr<const store::RuleNames> rule_names);
@@ -76,7 +78,7 @@ class ResultantTable {
   template <class Pred>
   bool contains_with(const std::string& name, Pred pred) const {
     const NameId id = find(name);
-    if (id == kNoName) return false;
+    if (id >= chains_.size()) return false;  // kNoName, or a name without rows yet
     for (std::uint32_t i = chains_[id].head; i != kNone; i = slots_[i].next)
       if (pred(std::as_const(slots_[i].row))) return true;
     return false;
@@ -85,8 +87,11 @@ class ResultantTable {
   // Removes the first row of `name` the predicate accepts (the first such row of the table too).
   template <class Pred>
   bool remove_first_with(const std::string& name, Pred pred) {
-    const NameId id = find(name);
-    if (id == kNoName) return false;
+    return remove_first_with(find(name), pred);
+  }
+  template <class Pred>
+  bool remove_first_with(NameId id, Pred pred) {
+    if (id >= chains_.size()) return false;
     for (std::uint32_t i = chains_[id].head, before = kNone; i != kNone;
          before = i, i = slots_[i].next)
       if (pred(std::as_const(slots_[i].row))) {
