@@ -1,6 +1,7 @@
 // The agenda of the cycle: which rules a pass tries, and which wait for a name to be resolved.
 #include "forward/agenda.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -140,14 +141,21 @@ void add_candidate(Tables& t, std::size_t position) {
   }
 }
 
-std::size_t hash_of_number(int no) { return std::hash<int>{}(no); }
-
-// The position of the first rule numbered `no`, which is `position` when there is none before it.
-std::uint32_t first_position(Tables& t, int no, std::size_t position) {
-  const auto numbered_no = [&](KeyChains::Id at) { return t.rules[at].row->no == no; };
-  const auto found = t.first_of_number.find_or_start(hash_of_number(no), numbered_no,
-                                                     static_cast<KeyChains::Id>(position));
-  return static_cast<std::uint32_t>(found.first->first);
+// Gives each rule the position of the first rule of its number, and keeps that position by
+// number. Rule bases number their rules in order, so the numbers are usually sorted already.
+void number_rules(Tables& t) {
+  std::vector<std::pair<int, std::uint32_t>>& by_number = t.first_of_number;
+  by_number.resize(t.rules.size());
+  for (std::uint32_t position = 0; position < t.rules.size(); ++position)
+    by_number[position] = {t.rules[position].row->no, position};
+  if (!std::is_sorted(by_number.begin(), by_number.end()))
+    std::sort(by_number.begin(), by_number.end());
+  std::size_t kept = 0;
+  for (const auto [no, position] : by_number) {
+    if (kept == 0 || by_number[kept - 1].first != no) by_number[kept++] = {no, position};
+    t.rules[position].number_at = by_number[kept - 1].second;
+  }
+  by_number.resize(kept);
 }
 
 // The rules with their names as numbers of the resultant table. The load has numbered the rule
@@ -166,7 +174,6 @@ void take_rules(Session& s) {
   const auto id = [&](std::uint32_t n) { return renumbered.empty() ? n : renumbered[n]; };
   t.rules.reserve(x.rules());
   t.condition_names.reserve(x.conditions.size());
-  t.first_of_number.reserve(x.rules());
   // The tables of the marks and contributions get a row for most rules, or for most conclusions
   // (one pending list each); their indexes are made large enough at once.
   const std::size_t conclusions = s.store.lista_numerow_regul_kumulatywnych.size() +
@@ -182,10 +189,11 @@ void take_rules(Session& s) {
                                  .conclusion = id(x.conclusion[position]),
                                  .first_condition = first,
                                  .conditions = static_cast<std::uint32_t>(r.conditions.size()),
-                                 .number_at = first_position(t, r.no, position)});
+                                 .number_at = 0});
     add_candidate(t, position);
     ++position;
   });
+  number_rules(t);
 }
 
 }  // namespace
@@ -218,9 +226,9 @@ std::span<const inference::NameId> conditions_of(const Tables& t, std::size_t po
 }
 
 std::uint32_t first_rule_numbered(const Tables& t, int no) {
-  const KeyChains::Chain* chain = t.first_of_number.find(
-      hash_of_number(no), [&](KeyChains::Id at) { return t.rules[at].row->no == no; });
-  return chain == nullptr ? Tables::kNone : static_cast<std::uint32_t>(chain->first);
+  const auto at = std::lower_bound(t.first_of_number.begin(), t.first_of_number.end(),
+                                   std::pair<int, std::uint32_t>{no, 0});
+  return at == t.first_of_number.end() || at->first != no ? Tables::kNone : at->second;
 }
 
 std::uint8_t kinds_of(const Tables& t, inference::NameId name) {

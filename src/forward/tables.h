@@ -8,12 +8,12 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "forward/position_set.h"
 #include "inference/resultant_table.h"
 #include "store/bases.h"
-#include "store/key_chains.h"
 
 namespace qorm::forward {
 
@@ -83,9 +83,9 @@ struct Tables {
   // rule.
   std::vector<AgendaRule> rules;
   std::vector<inference::NameId> condition_names;
-  // The position of the first rule of each number, where that number's firing mark is kept, found
-  // by the number (the chain of a number holds that position only).
-  KeyChains first_of_number;
+  // Each rule number with the position of its first rule, where that number's firing mark is
+  // kept, in order of the numbers.
+  std::vector<std::pair<int, std::uint32_t>> first_of_number;
   // The kinds of each name (NameKind bits), by name number; names numbered later have none.
   std::vector<std::uint8_t> name_kinds;
 
