@@ -240,7 +240,9 @@ void wait_for(Session& s, RuleCase rule_case, std::size_t position, inference::N
   t.candidates[rule_case].erase(position);
   if (name >= t.first_waiting.size())
     t.first_waiting.resize(s.inference.wypadkowa_prbd.names(), Tables::kNone);
-  t.waiting_links.push_back(WaitingLink{.rule = {rule_case, position}, .next = t.first_waiting[name]});
+  t.waiting_links.push_back(WaitingLink{.position = static_cast<std::uint32_t>(position),
+                                        .next = t.first_waiting[name],
+                                        .rule_case = static_cast<std::uint8_t>(rule_case)});
   t.first_waiting[name] = static_cast<std::uint32_t>(t.waiting_links.size() - 1);
 }
 
@@ -254,7 +256,7 @@ void wake(Session& s) {
           if (name >= t.first_waiting.size()) return;
           for (std::uint32_t i = t.first_waiting[name]; i != Tables::kNone;
                i = t.waiting_links[i].next) {
-            const Waiting& w = t.waiting_links[i].rule;
+            const WaitingLink& w = t.waiting_links[i];
             t.candidates[w.rule_case].insert(w.position);
           }
           t.first_waiting[name] = Tables::kNone;

@@ -20,12 +20,6 @@ namespace qorm::forward {
 // The rule cases of the cycle that have candidate sets of their own.
 enum RuleCase : std::size_t { kCumulative = 0, kDisjunctive = 1, kSkipped = 2, kRuleCases = 3 };
 
-// A rule of the agenda: its case and its position in the rule table.
-struct Waiting {
-  RuleCase rule_case;
-  std::size_t position;
-};
-
 // The model cases of the cycle (cases 8 to 15), each with candidate models of its own.
 enum ModelCase : std::size_t {
   kBasicModel = 0,
@@ -64,10 +58,12 @@ enum NameKind : std::uint8_t {
   kBasicModelResult = 8,
 };
 
-// A rule waiting for a name, linked to the next rule waiting for the same name.
+// A rule waiting for a name (its position and the case it waits in), linked to the next rule
+// waiting for the same name. A large base sets hundreds of thousands aside: they are kept small.
 struct WaitingLink {
-  Waiting rule;
+  std::uint32_t position;
   std::uint32_t next;
+  std::uint8_t rule_case;
 };
 
 // The agenda of one consultation. The cycle tries rules in rule-table order in every pass; a
