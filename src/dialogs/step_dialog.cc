@@ -14,6 +14,7 @@ void dlg_start_wnioskowania_Create(Session& s) {
   std::vector<std::string> lines;
   if (const facts::Str* tytul = s.dialogs.tytul.first()) {
     heading = tytul->value;
+    lines.reserve(s.dialogs.dane_str.size());
     s.dialogs.dane_str.walk([&](const facts::Str& line) { lines.push_back(line.value); });
     s.dialogs.dane_lista_int.clear();
     s.dialogs.dane_str.clear();

@@ -1,6 +1,7 @@
 // The agenda of the cycle: which rules a pass tries, and which wait for a name to be resolved.
 #include "forward/agenda.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -10,6 +11,7 @@
 #include "inference/relations.h"
 #include "store/lists.h"
 #include "store/real_reading.h"
+#include "store/rule_names.h"
 
 namespace qorm::forward {
 namespace {
@@ -139,22 +141,59 @@ void add_candidate(Tables& t, std::size_t position) {
   }
 }
 
+// Gives each rule the position of the first rule of its number, and keeps that position by
+// number. Rule bases number their rules in order, so the numbers are usually sorted already.
+void number_rules(Tables& t) {
+  std::vector<std::pair<int, std::uint32_t>>& by_number = t.first_of_number;
+  by_number.resize(t.rules.size());
+  for (std::uint32_t position = 0; position < t.rules.size(); ++position)
+    by_number[position] = {t.rules[position].row->no, position};
+  if (!std::is_sorted(by_number.begin(), by_number.end()))
+    std::sort(by_number.begin(), by_number.end());
+  std::size_t kept = 0;
+  for (const auto [no, position] : by_number) {
+    if (kept == 0 || by_number[kept - 1].first != no) by_number[kept++] = {no, position};
+    t.rules[position].number_at = by_number[kept - 1].second;
+  }
+  by_number.resize(kept);
+}
+
+// The rules with their names as numbers of the resultant table. The load has numbered the rule
+// names already (store::rule_names); the consultation's start has the resultant table number its
+// names from them, so that rule name n is resultant name n and no name is looked up here.
 void take_rules(Session& s) {
   Tables& t = s.forward;
   inference::ResultantTable& names = s.inference.wypadkowa_prbd;
-  t.rules.reserve(s.store.rule.size());
+  const std::shared_ptr<const store::RuleNames> numbered = store::rule_names(s);
+  const store::RuleNames& x = *numbered;
+  std::vector<inference::NameId> renumbered;
+  if (names.numbered_from() != &x) {
+    renumbered.resize(x.names());
+    for (std::uint32_t n = 0; n < x.names(); ++n) renumbered[n] = names.id(x.name(n));
+  }
+  const auto id = [&](std::uint32_t n) { return renumbered.empty() ? n : renumbered[n]; };
+  t.rules.reserve(x.rules());
+  t.condition_names.reserve(x.conditions.size());
+  // The tables of the marks and contributions get a row for most rules, or for most conclusions
+  // (one pending list each); their indexes are made large enough at once.
+  const std::size_t conclusions = s.store.lista_numerow_regul_kumulatywnych.size() +
+                                  s.store.lista_numerow_regul_dysjunktywnych.size();
+  s.inference.regula_zastosowana.reserve(x.rules());
+  s.inference.prbd.reserve(conclusions);
+  s.inference.dysjunkt.reserve(s.store.lista_numerow_regul_dysjunktywnych.size());
+  std::size_t position = 0;
   s.store.rule.walk([&](const facts::rule& r) {
-    const std::size_t position = t.rules.size();
     const auto first = static_cast<std::uint32_t>(t.condition_names.size());
-    for (const std::string& c : r.conditions) t.condition_names.push_back(names.id(c));
-    const std::size_t number_at = t.position_of.try_emplace(r.no, position).first->second;
+    for (const std::uint32_t c : x.conditions_of(position)) t.condition_names.push_back(id(c));
     t.rules.push_back(AgendaRule{.row = &r,
-                                 .conclusion = names.id(r.conclusion),
+                                 .conclusion = id(x.conclusion[position]),
                                  .first_condition = first,
                                  .conditions = static_cast<std::uint32_t>(r.conditions.size()),
-                                 .number_at = static_cast<std::uint32_t>(number_at)});
+                                 .number_at = 0});
     add_candidate(t, position);
+    ++position;
   });
+  number_rules(t);
 }
 
 }  // namespace
@@ -163,6 +202,7 @@ void build_agenda(Session& s) {
   Tables& t = s.forward;
   t = Tables{};
   inference::ResultantTable& names = s.inference.wypadkowa_prbd;
+  t.name_kinds.assign(names.names(), 0);
   s.store.disjunctive_rule.walk([&](const facts::disjunctive_rule& d) {
     add_kind(t, names.id(d.conclusion), kDisjunctiveConclusion);
   });
@@ -185,6 +225,12 @@ std::span<const inference::NameId> conditions_of(const Tables& t, std::size_t po
   return {t.condition_names.data() + r.first_condition, r.conditions};
 }
 
+std::uint32_t first_rule_numbered(const Tables& t, int no) {
+  const auto at = std::lower_bound(t.first_of_number.begin(), t.first_of_number.end(),
+                                   std::pair<int, std::uint32_t>{no, 0});
+  return at == t.first_of_number.end() || at->first != no ? Tables::kNone : at->second;
+}
+
 std::uint8_t kinds_of(const Tables& t, inference::NameId name) {
   return name < t.name_kinds.size() ? t.name_kinds[name] : 0;
 }
@@ -194,7 +240,9 @@ void wait_for(Session& s, RuleCase rule_case, std::size_t position, inference::N
   t.candidates[rule_case].erase(position);
   if (name >= t.first_waiting.size())
     t.first_waiting.resize(s.inference.wypadkowa_prbd.names(), Tables::kNone);
-  t.waiting_links.push_back(WaitingLink{.rule = {rule_case, position}, .next = t.first_waiting[name]});
+  t.waiting_links.push_back(WaitingLink{.position = static_cast<std::uint32_t>(position),
+                                        .next = t.first_waiting[name],
+                                        .rule_case = static_cast<std::uint8_t>(rule_case)});
   t.first_waiting[name] = static_cast<std::uint32_t>(t.waiting_links.size() - 1);
 }
 
@@ -208,7 +256,7 @@ void wake(Session& s) {
           if (name >= t.first_waiting.size()) return;
           for (std::uint32_t i = t.first_waiting[name]; i != Tables::kNone;
                i = t.waiting_links[i].next) {
-            const Waiting& w = t.waiting_links[i].rule;
+            const WaitingLink& w = t.waiting_links[i];
             t.candidates[w.rule_case].insert(w.position);
           }
           t.first_waiting[name] = Tables::kNone;
@@ -274,7 +322,7 @@ void retire(Session& s, std::size_t position) {
 // without a usable contribution never gets a resultant and joins no queue.
 void group_complete(Session& s, inference::NameId name, bool disjunctive) {
   Tables& t = s.forward;
-  const std::string& conclusion = s.inference.wypadkowa_prbd.name(name);
+  const std::string conclusion(s.inference.wypadkowa_prbd.name(name));
   if (!disjunctive) {
     const double p = inference::dodatnie_cf(s, conclusion);
     const double n = inference::ujemne_cf(s, conclusion);

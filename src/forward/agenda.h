@@ -45,6 +45,9 @@ void group_complete(Session& s, inference::NameId conclusion, bool disjunctive);
 // The conditions of the rule at `position`, as name numbers.
 std::span<const inference::NameId> conditions_of(const Tables& t, std::size_t position);
 
+// The position of the first rule numbered `no`, or kNone when no rule of the agenda has it.
+std::uint32_t first_rule_numbered(const Tables& t, int no);
+
 // The NameKind bits of a name.
 std::uint8_t kinds_of(const Tables& t, inference::NameId name);
 

@@ -15,7 +15,7 @@ namespace {
 bool may_ask(Session& s, inference::NameId h) {
   const std::uint8_t kinds = kinds_of(s.forward, h);
   if ((kinds & (kAskable | kNegatedAskable)) == 0) return false;
-  const std::string& name = s.inference.wypadkowa_prbd.name(h);
+  const std::string_view name = s.inference.wypadkowa_prbd.name(h);
   return (kinds & kBasicModelResult) == 0 ||
          !s.store.model_b.contains([&](const facts::model_b& m) { return m.result == name; });
 }
@@ -28,7 +28,7 @@ ConditionsCf ocena_warunkow(Session& s, const facts::Strings& conditions) {
   for (const std::string& h : conditions) names.push_back(s.inference.wypadkowa_prbd.id(h));
   const NumberedConditionsCf cf = ocena_warunkow(s, names);
   if (cf.waits_for == inference::kNoName) return {cf.cf, ""};
-  return {cf.cf, s.inference.wypadkowa_prbd.name(cf.waits_for)};
+  return {cf.cf, std::string(s.inference.wypadkowa_prbd.name(cf.waits_for))};
 }
 
 NumberedConditionsCf ocena_warunkow(Session& s, std::span<const inference::NameId> conditions) {
@@ -45,7 +45,7 @@ NumberedConditionsCf ocena_warunkow(Session& s, std::span<const inference::NameI
   for (const inference::NameId h : conditions) {
     std::optional<double> cf = inference::resultant(s, h);
     if (!cf && may_ask(s, h)) {
-      cf = inference::pytaj(s, s.inference.wypadkowa_prbd.name(h));
+      cf = inference::pytaj(s, std::string(s.inference.wypadkowa_prbd.name(h)));
       if (!cf) return {};
     }
     if (!cf) return {std::nullopt, h};

@@ -41,14 +41,13 @@ const Wording kMixedWording{false, kDisjunctiveWording.report_heading,
 // Fails when the negation of k's negation is not k and has no resultant of its own.
 bool combine(Session& s, const Wording& w, const std::string& k, double r) {
   if (w.line_end_first) store::piszcr(s);
-  inference::write_lines(s, {{w.report_heading}, {"    ", k}, {"follows:  "}, {"    ", k, "(", r, ")"}});
+  const std::string value = store::real_text(r);
+  inference::write_lines(s, {{w.report_heading}, {"    ", k}, {"follows:  "}, {"    ", k, "(", value, ")"}});
   store::piszcr(s);
   s.dialogs.tytul.clear();
   s.dialogs.dane_str.clear();
-  inference::show_lines(s,
-                          {w.dialog_first_line, "    " + k, w.dialog_third_line,
-                           "    " + k + "(" + store::real_text(r) + ")"},
-                          w.dialog_title);
+  inference::show_lines(s, {w.dialog_first_line, "    " + k, w.dialog_third_line, "    " + k + "(" + value + ")"},
+                        w.dialog_title);
   inference::pamietaj_wniosek_wypadkowy(s, k, r);
   // Stored once more from the negation's side, so that k's row comes last.
   if (!inference::pamietaj_wniosek_wypadkowy(s, store::negacja(k), 0.0 - r)) return false;
@@ -68,7 +67,7 @@ bool take(Session& s, std::size_t queue, const std::vector<inference::NameId>& g
       if (i == head) ++head;
       continue;
     }
-    const std::string& k = s.inference.wypadkowa_prbd.name(groups[i]);
+    const std::string k(s.inference.wypadkowa_prbd.name(groups[i]));
     const std::optional<double> r = of(k);
     if (r && combine(s, w, k, *r)) return true;
   }

@@ -39,8 +39,8 @@ std::vector<bool>& marks(Session& s) {
   if (table.changes() == t.fired_of) return t.fired;
   t.fired.assign(t.rules.size(), false);
   s.inference.regula_zastosowana.walk([&](const facts::regula_zastosowana& m) {
-    if (const auto it = t.position_of.find(m.rule_no); it != t.position_of.end())
-      t.fired[it->second] = true;
+    if (const std::uint32_t at = first_rule_numbered(t, m.rule_no); at != Tables::kNone)
+      t.fired[at] = true;
   });
   t.fired_of = table.changes();
   return t.fired;
@@ -99,7 +99,7 @@ bool unmark_users(Session& s, int no, inference::NameId name, double x) {
   std::vector<bool>& fired = marks(s);
   const auto& table = s.inference.regula_zastosowana;
   const std::uint64_t before = table.changes();
-  inference::skasuj_zastosowane_reguly(s, no, s.inference.wypadkowa_prbd.name(name), x);
+  inference::skasuj_zastosowane_reguly(s, no, std::string(s.inference.wypadkowa_prbd.name(name)), x);
   if (table.changes() == before) return false;
   for (const std::uint32_t user : rules_using(s.forward, name))
     fired[s.forward.rules[user].number_at] = false;

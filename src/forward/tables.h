@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "forward/position_set.h"
@@ -18,12 +19,6 @@ namespace qorm::forward {
 
 // The rule cases of the cycle that have candidate sets of their own.
 enum RuleCase : std::size_t { kCumulative = 0, kDisjunctive = 1, kSkipped = 2, kRuleCases = 3 };
-
-// A rule of the agenda: its case and its position in the rule table.
-struct Waiting {
-  RuleCase rule_case;
-  std::size_t position;
-};
 
 // The model cases of the cycle (cases 8 to 15), each with candidate models of its own.
 enum ModelCase : std::size_t {
@@ -63,10 +58,12 @@ enum NameKind : std::uint8_t {
   kBasicModelResult = 8,
 };
 
-// A rule waiting for a name, linked to the next rule waiting for the same name.
+// A rule waiting for a name (its position and the case it waits in), linked to the next rule
+// waiting for the same name. A large base sets hundreds of thousands aside: they are kept small.
 struct WaitingLink {
-  Waiting rule;
+  std::uint32_t position;
   std::uint32_t next;
+  std::uint8_t rule_case;
 };
 
 // The agenda of one consultation. The cycle tries rules in rule-table order in every pass; a
@@ -82,8 +79,9 @@ struct Tables {
   // rule.
   std::vector<AgendaRule> rules;
   std::vector<inference::NameId> condition_names;
-  // The position of the first rule of each number, where that number's firing mark is kept.
-  std::unordered_map<int, std::size_t> position_of;
+  // Each rule number with the position of its first rule, where that number's firing mark is
+  // kept, in order of the numbers.
+  std::vector<std::pair<int, std::uint32_t>> first_of_number;
   // The kinds of each name (NameKind bits), by name number; names numbered later have none.
   std::vector<std::uint8_t> name_kinds;
 

@@ -112,15 +112,18 @@ bool ustal_cf(Session& s, const std::string& k, double cf, const std::string& x)
 }
 
 bool pamietaj_wniosek_wypadkowy(Session& s, const std::string& k, double cf) {
-  const std::string nk = store::negacja(k);
+  // Both names are looked up once, and their rows then found by number.
   auto& rows = s.inference.wypadkowa_prbd;
+  const NameId kid = rows.id(k);
+  const NameId nkid = rows.id(store::negacja(k));
   const auto any = [](const facts::wypadkowa_prbd&) { return true; };
-  if (rows.remove_first_with(k, any)) {
-    append(s, k, cf);
-    if (!rows.remove_first_with(nk, any)) return false;
-    append(s, nk, 0.0 - cf);
+  if (rows.remove_first_with(kid, any)) {
+    rows.add(kid, cf);
+    if (!rows.remove_first_with(nkid, any)) return false;
+    rows.add(nkid, 0.0 - cf);
   } else {
-    append_with_negation(s, k, cf);
+    rows.add(kid, cf);
+    rows.add(nkid, 0.0 - cf);
   }
   przedstawienie_faktow(s);
   inference::przedstawienie_zmiennych(s);

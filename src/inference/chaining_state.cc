@@ -2,6 +2,7 @@
 #include "inference/chaining_state.h"
 
 #include "inference/relations.h"
+#include "store/rule_names.h"
 
 namespace qorm::inference {
 namespace {
@@ -21,7 +22,7 @@ std::optional<double> resultant(Session& s, const std::string& name) {
 }
 
 std::optional<double> resultant(Session& s, NameId name) {
-  if (s.inference.reads != nullptr) s.inference.reads->push_back(s.inference.wypadkowa_prbd.name(name));
+  if (s.inference.reads != nullptr) s.inference.reads->emplace_back(s.inference.wypadkowa_prbd.name(name));
   const double* cf = s.inference.wypadkowa_prbd.first_cf(name);
   if (cf == nullptr) return std::nullopt;
   return *cf;
@@ -102,7 +103,13 @@ void kasowanie_prbd(Session& s) {
   s.inference.dysjunkt.clear();
 }
 
-void kasowanie_wypadkowa_prbd(Session& s) { s.inference.wypadkowa_prbd.clear(); }
+void kasowanie_wypadkowa_prbd(Session& s) {
+  // The names of the rule base as the load numbered them, when they are still those of the rule
+  // table: a consultation then numbers only the names the rules do not have.
+  std::shared_ptr<const store::RuleNames> rule_names = s.store.rule_names;
+  if (rule_names != nullptr && rule_names->built_from != s.store.rule.changes()) rule_names = nullptr;
+  s.inference.wypadkowa_prbd.clear(std::move(rule_names));
+}
 
 void kasowanie_model_stosowany(Session& s) { s.inference.model_stosowany.clear(); }
 void kasowanie_zmienna_ustalona(Session& s) { s.inference.zmienna_ustalona.clear(); }

@@ -13,8 +13,9 @@ using inference::write_line;
 
 // "    name(CF)" in the report and as a dialog line.
 void list_cf(Session& s, const std::string& name, double cf) {
-  write_line(s, {"    ", name, "(", cf, ")"});
-  add_dialog_lines(s, {"    " + name + "(" + store::real_text(cf) + ")"});
+  const std::string value = store::real_text(cf);
+  write_line(s, {"    ", name, "(", value, ")"});
+  add_dialog_lines(s, {"    " + name + "(" + value + ")"});
 }
 
 }  // namespace

@@ -4,22 +4,33 @@
 namespace qorm::inference {
 namespace {
 
+// Visits the rows of K in a table in order, where they stand: a search that accepts none.
+template <class Table, class Visit>
+void each_row_of(const Table& table, const std::string& k, Visit visit) {
+  table.contains_with(k, [&](const auto& row) {
+    visit(row);
+    return false;
+  });
+}
+
 template <class Keep>
 Reals contributions(Session& s, const std::string& k, Keep keep) {
   Reals out;
-  for (const facts::prbd& p : s.inference.prbd.rows_with(k))
+  each_row_of(s.inference.prbd, k, [&](const facts::prbd& p) {
     if (keep(p.contribution)) out.push_back(p.contribution);
+  });
   return out;
 }
 
 template <class Keep>
 Reals paired_contributions(Session& s, const std::string& k, Keep keep_condition_cf) {
   Reals out;
-  const std::vector<facts::dysjunkt> records = s.inference.dysjunkt.rows_with(k);
-  for (const facts::prbd& p : s.inference.prbd.rows_with(k))
-    for (const facts::dysjunkt& d : records)
+  each_row_of(s.inference.prbd, k, [&](const facts::prbd& p) {
+    each_row_of(s.inference.dysjunkt, k, [&](const facts::dysjunkt& d) {
       if (d.contribution == p.contribution && keep_condition_cf(d.condition_cf))
         out.push_back(p.contribution);
+    });
+  });
   return out;
 }
 
@@ -44,7 +55,8 @@ double ujemne_cf(Session& s, const std::string& k) {
 
 bool jednakowe_znaki(Session& s, const std::string& k) {
   Reals condition_cfs;
-  for (const facts::dysjunkt& d : s.inference.dysjunkt.rows_with(k)) condition_cfs.push_back(d.condition_cf);
+  each_row_of(s.inference.dysjunkt, k,
+              [&](const facts::dysjunkt& d) { condition_cfs.push_back(d.condition_cf); });
   return wszystkie_dodatnie(condition_cfs) || wszystkie_ujemne(condition_cfs);
 }
 

@@ -1,9 +1,12 @@
 // Names get their numbers in the order they are first seen, and keep them as the table grows.
 #include "inference/name_numbers.h"
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "store/rule_names.h"
 
 namespace qorm::inference {
 namespace {
@@ -24,6 +27,28 @@ TEST(NameNumbers, NumbersInOrderOfFirstSightThroughGrowth) {
   EXPECT_EQ(n.size(), 0u);
   EXPECT_EQ(n.find("a"), kNoName);
   EXPECT_EQ(n.id("b"), 0u);
+}
+
+TEST(NameNumbers, StartsFromTheRuleNamesAndNumbersOnlyTheOthers) {
+  auto rules = std::make_shared<store::RuleNames>();
+  rules->numbers.insert("fever", 0);
+  rules->numbers.insert("nfever", 1);
+  NameNumbers n;
+  n.id("left over");
+  n.clear(rules);
+  EXPECT_EQ(n.numbered_from(), rules.get());
+  EXPECT_EQ(n.size(), 2u);
+  EXPECT_EQ(n.find("left over"), kNoName);
+  EXPECT_EQ(n.id("nfever"), 1u);
+  EXPECT_EQ(n.id("cough"), 2u);
+  EXPECT_EQ(n.id("fever"), 0u);
+  EXPECT_EQ(n.find("cough"), 2u);
+  EXPECT_EQ(n.name(1), "nfever");
+  EXPECT_EQ(n.name(2), "cough");
+  n.clear();
+  EXPECT_EQ(n.numbered_from(), nullptr);
+  EXPECT_EQ(n.find("fever"), kNoName);
+  EXPECT_EQ(n.id("cough"), 0u);
 }
 
 }  // namespace

@@ -10,7 +10,16 @@ void ResultantTable::add(Row row) {
   ++live_;
 }
 
-void ResultantTable::clear() {
+void ResultantTable::add(NameId id, double cf) {
+  if (id >= chains_.size()) chains_.resize(id + 1);
+  slots_.push_back(Slot{Row{std::string(name(id)), cf}, id, kNone, ++appended_, true});
+  link(static_cast<std::uint32_t>(slots_.size() - 1));
+  ++live_;
+}
+
+void ResultantTable::clear() { clear(nullptr); }
+
+void ResultantTable::clear(std::shared_ptr<const store::RuleNames> rule_names) {
   if (walking_ > 0) {
     // The walk still stands on the slots: they go at its end, the names stay.
     for (std::uint32_t i = 0; i < slots_.size(); ++i) slots_[i].live = false;
@@ -20,13 +29,13 @@ void ResultantTable::clear() {
   }
   slots_.clear();
   chains_.clear();
-  numbers_.clear();
+  numbers_.clear(std::move(rule_names));
   live_ = 0;
 }
 
-NameId ResultantTable::id(const std::string& name) {
+NameId ResultantTable::id(std::string_view name) {
   const NameId number = numbers_.id(name);
-  if (number == chains_.size()) chains_.emplace_back();
+  if (number >= chains_.size()) chains_.resize(number + 1);
   return number;
 }
 
@@ -39,7 +48,7 @@ const ResultantTable::Row* ResultantTable::first() const {
 std::vector<ResultantTable::Row> ResultantTable::rows_with(const std::string& name) const {
   std::vector<Row> out;
   const NameId number = find(name);
-  if (number == kNoName) return out;
+  if (number >= chains_.size()) return out;  // kNoName, or a name without rows yet
   for (std::uint32_t i = chains_[number].head; i != kNone; i = slots_[i].next)
     out.push_back(slots_[i].row);
   return out;

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,7 @@ namespace qorm::inference {
 // number, without hashing a string each time.
 //
 // A name's number stays valid until the next clear(), which forgets the names with the rows.
+// A view returned by name() is valid as long as the number.
 // A pointer returned by first() or first_with() is valid until the table is next changed.
 class ResultantTable {
  public:
@@ -41,15 +44,21 @@ class ResultantTable {
   ResultantTable& operator=(const ResultantTable&) = delete;
 
   void add(Row row);
+  // Adds the row (name numbered `id`, cf).
+  void add(NameId id, double cf);
   void clear();
+  // Clears the table; the names of `rule_names` then have their numbers there (NameNumbers).
+  void clear(std::shared_ptr<const store::RuleNames> rule_names);
 
   // The number of a name, numbering it when it has none yet.
-  NameId id(const std::string& name);
+  NameId id(std::string_view name);
   // The number of a name, or kNoName when it has none.
-  NameId find(const std::string& name) const { return numbers_.find(name); }
-  const std::string& name(NameId id) const { return numbers_.name(id); }
+  NameId find(std::string_view name) const { return numbers_.find(name); }
+  std::string_view name(NameId id) const { return numbers_.name(id); }
   // How many names have numbers.
   std::size_t names() const { return numbers_.size(); }
+  // The rule names that numbering started from, or nullptr.
+  const store::RuleNames* numbered_from() const { return numbers_.numbered_from(); }
 
   const Row* first() const;
   const Row* first_with(const std::string& name) const { return first_with(find(name)); }
@@ -69,7 +78,7 @@ class ResultantTable {
   template <class Pred>
   bool contains_with(const std::string& name, Pred pred) const {
     const NameId id = find(name);
-    if (id == kNoName) return false;
+    if (id >= chains_.size()) return false;  // kNoName, or a name without rows yet
     for (std::uint32_t i = chains_[id].head; i != kNone; i = slots_[i].next)
       if (pred(std::as_const(slots_[i].row))) return true;
     return false;
@@ -78,8 +87,11 @@ class ResultantTable {
   // Removes the first row of `name` the predicate accepts (the first such row of the table too).
   template <class Pred>
   bool remove_first_with(const std::string& name, Pred pred) {
-    const NameId id = find(name);
-    if (id == kNoName) return false;
+    return remove_first_with(find(name), pred);
+  }
+  template <class Pred>
+  bool remove_first_with(NameId id, Pred pred) {
+    if (id >= chains_.size()) return false;
     for (std::uint32_t i = chains_[id].head, before = kNone; i != kNone;
          before = i, i = slots_[i].next)
       if (pred(std::as_const(slots_[i].row))) {

@@ -2,11 +2,15 @@
 // change, walk and sweep.
 #include "inference/resultant_table.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "store/rule_names.h"
 
 namespace qorm::inference {
 namespace {
@@ -18,6 +22,7 @@ std::string text(const std::vector<facts::wypadkowa_prbd>& rows) {
 }
 
 const auto kAny = [](const facts::wypadkowa_prbd&) { return true; };
+constexpr const char* kRuleNames[] = {"a", "b", "c"};
 
 TEST(ResultantTable, RowsByNameFollowRemovalsAnywhereInTheirChain) {
   ResultantTable t;
@@ -39,6 +44,29 @@ TEST(ResultantTable, RowsByNameFollowRemovalsAnywhereInTheirChain) {
   EXPECT_FALSE(t.contains_with("z", kAny));
   EXPECT_FALSE(t.remove_first_with("z", kAny));
   EXPECT_EQ(t.size(), 4u);
+}
+
+// Numbered from the rule names, a table knows names that have no row yet, and looks them up like
+// any name without a row.
+TEST(ResultantTable, RuleNamesWithoutRowsAreFoundEmpty) {
+  auto rules = std::make_shared<store::RuleNames>();
+  for (std::uint32_t n = 0; n < 3; ++n) rules->numbers.insert(kRuleNames[n], n);
+  ResultantTable t;
+  t.clear(rules);
+  EXPECT_EQ(t.find("c"), 2u);
+  EXPECT_EQ(t.first_with("c"), nullptr);
+  EXPECT_EQ(t.first_cf(2), nullptr);
+  EXPECT_FALSE(t.contains_with("c", kAny));
+  EXPECT_EQ(text(t.rows_with("c")), "");
+  EXPECT_FALSE(t.remove_first_with("c", kAny));
+  t.add(t.id("b"), 4);
+  t.add({"d", 5});
+  t.add(2, 6);
+  EXPECT_EQ(t.find("d"), 3u);
+  EXPECT_EQ(text(t.rows()), "b=4 d=5 c=6 ");
+  EXPECT_EQ(*t.first_cf(2), 6);
+  EXPECT_TRUE(t.remove_first_with(NameId{1}, kAny));
+  EXPECT_EQ(text(t.rows()), "d=5 c=6 ");
 }
 
 TEST(ResultantTable, NumbersStayThroughSweepsUntilClear) {

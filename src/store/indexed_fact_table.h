@@ -62,6 +62,9 @@ class IndexedFactTable {
     ++changes_;
   }
 
+  // Room for the rows of `keys` different keys without the index growing.
+  void reserve(std::size_t keys) { chains_.reserve(keys); }
+
   // Outside a walk the rows go all at once, not one by one.
   void clear() {
     if (walking_ > 0) {

@@ -2,6 +2,8 @@
 // and the rows as built kept beside them.
 #include "store/pending_lists.h"
 
+#include <algorithm>
+
 namespace qorm::store {
 
 void PendingLists::add(Row row) {
@@ -60,6 +62,27 @@ const PendingLists::Row* PendingLists::first_with(std::string_view conclusion) c
   if (aside_) return nullptr;
   const std::uint32_t i = first_live(conclusion);
   return i == kNone ? nullptr : &slots_[i].row;
+}
+
+bool PendingLists::reduce_first(std::string_view conclusion, int rule_no) {
+  leave_aside();
+  const std::uint32_t i = first_live(conclusion);
+  if (i == kNone) return false;
+  facts::Ints& numbers = slots_[i].row.rule_numbers;
+  const auto at = std::find(numbers.begin(), numbers.end(), rule_no);
+  if (at == numbers.end()) return false;
+  if (walking_ > 0) {
+    // The visitor may still read the row: it stays as it was, and the reduced copy is added.
+    Row reduced = slots_[i].row;
+    reduced.rule_numbers.erase(reduced.rule_numbers.begin() + (at - numbers.begin()));
+    remove(i);
+    add(std::move(reduced));
+    return true;
+  }
+  numbers.erase(at);
+  ++changes_;
+  move_to_end(i);
+  return true;
 }
 
 std::vector<PendingLists::Row> PendingLists::rows() const {

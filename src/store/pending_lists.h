@@ -61,6 +61,10 @@ class PendingLists {
   // Removes the first row of `conclusion` the predicate accepts.
   template <class Pred>
   bool remove_first_with(std::string_view conclusion, Pred pred);
+  // Takes the first occurrence of `rule_no` out of the first row of `conclusion`, and moves that
+  // row to the end, as removing the row and adding it back reduced would; fails, changing
+  // nothing, when the row is missing or does not hold the number.
+  bool reduce_first(std::string_view conclusion, int rule_no);
 
   // Visits every row in order; the visitor returns true to stop. True when it stopped.
   template <class Visit>

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,12 +19,9 @@ Lists lists(PendingLists& table) {
   return out;
 }
 
-// What a consultation does to a list: take it out and add it back at the end, one rule less.
+// What a consultation does to a list: take a rule out of it, which moves it to the end.
 void reduce(PendingLists& table, const std::string& k, int rule_no) {
-  facts::lista_numerow_regul reduced = *table.first_with(k);
-  std::erase(reduced.rule_numbers, rule_no);
-  ASSERT_TRUE(table.remove_first_with(k, [](const auto&) { return true; }));
-  table.add(std::move(reduced));
+  ASSERT_TRUE(table.reduce_first(k, rule_no));
 }
 
 const Lists kBuilt{{"A", {1, 3}}, {"B", {2}}, {"C", {4, 5, 6}}};
@@ -85,6 +83,42 @@ TEST_F(PendingListsTest, AddingToAListSetAsideStartsAnEmptyTable) {
   table.set_aside();
   table.add({"B", {2}});
   EXPECT_EQ(lists(table), (Lists{{"B", {2}}}));
+}
+
+// Only the first list of a conclusion is reduced, and only by a number it holds (its first
+// occurrence); a failed reduction changes nothing.
+TEST(PendingLists, ReducingTakesTheFirstListOfAConclusionOnly) {
+  PendingLists table;
+  table.add({"A", {1, 2, 1}});
+  table.add({"B", {2}});
+  table.add({"A", {3}});
+  const std::uint64_t before = table.changes();
+  EXPECT_FALSE(table.reduce_first("A", 3));
+  EXPECT_FALSE(table.reduce_first("Z", 1));
+  EXPECT_EQ(table.changes(), before);
+  EXPECT_TRUE(table.reduce_first("A", 1));
+  EXPECT_GT(table.changes(), before);
+  EXPECT_EQ(lists(table), (Lists{{"B", {2}}, {"A", {3}}, {"A", {2, 1}}}));
+  EXPECT_TRUE(table.reduce_first("A", 3));
+  EXPECT_EQ(lists(table), (Lists{{"B", {2}}, {"A", {2, 1}}, {"A", {}}}));
+}
+
+// Reduced during a walk, the row the visitor holds stays as it was; the walk meets the reduced
+// row again at the end, as a row added there.
+TEST(PendingLists, ReducingDuringAWalkLeavesTheVisitedRowAlone) {
+  PendingLists table;
+  table.add({"A", {1, 2}});
+  table.add({"B", {3}});
+  Lists seen;
+  table.walk([&](const facts::lista_numerow_regul& p) {
+    if (p.conclusion == "A" && p.rule_numbers.size() == 2) {
+      EXPECT_TRUE(table.reduce_first("A", 1));
+      EXPECT_EQ(p.rule_numbers, (facts::Ints{1, 2}));
+    }
+    seen.push_back({p.conclusion, p.rule_numbers});
+  });
+  EXPECT_EQ(seen, (Lists{{"A", {1, 2}}, {"B", {3}}, {"A", {2}}}));
+  EXPECT_EQ(lists(table), (Lists{{"B", {3}}, {"A", {2}}}));
 }
 
 // Two lists of one conclusion: the first in table order is found and removed first.
