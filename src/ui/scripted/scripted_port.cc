@@ -12,12 +12,18 @@ namespace qorm::ui {
 namespace {
 
 // Writes `text` as escape() would return it, without copying it: a long consultation writes
-// hundreds of thousands of lines.
+// hundreds of thousands of lines. It goes straight to the stream's buffer, past the stream's
+// formatting, whose per-call checks cost more than the copying of a short line.
 void write_escaped(std::ostream& out, std::string_view text) {
-  for (std::size_t at; (at = text.find_first_of("\n\r")) != std::string_view::npos;
-       text.remove_prefix(at + 1))
-    out << text.substr(0, at) << (text[at] == '\n' ? "\\n" : "\\r");
-  out << text;
+  std::streambuf& sink = *out.rdbuf();
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    sink.sputn(text.data() + from, static_cast<std::streamsize>(i - from));
+    sink.sputn(text[i] == '\n' ? "\\n" : "\\r", 2);
+    from = i + 1;
+  }
+  sink.sputn(text.data() + from, static_cast<std::streamsize>(text.size() - from));
 }
 
 std::string join(const std::vector<std::string>& lines) {
@@ -135,13 +141,13 @@ void ScriptedPort::pane_write(const std::string& text) {
   std::string_view rest = text;
   for (std::size_t lf; (lf = rest.find('\n')) != std::string_view::npos;
        rest.remove_prefix(lf + 1)) {
-    out_ << "pane| ";
+    out_.rdbuf()->sputn("pane| ", 6);
     if (!pane_line_.empty()) {
       write_escaped(out_, pane_line_);
       pane_line_.clear();
     }
     write_escaped(out_, rest.substr(0, lf));
-    out_ << '\n';
+    out_.rdbuf()->sputc('\n');
   }
   pane_line_ += rest;
 }
