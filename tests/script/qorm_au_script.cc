@@ -23,10 +23,15 @@
 namespace {
 
 // The report text as "report| LINE" lines, split at its line feeds.
+// The report of a large consultation has hundreds of thousands of lines: they go straight to the
+// stream's buffer.
 void write_report(std::string_view text, std::ostream& out) {
+  std::streambuf& sink = *out.rdbuf();
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
-    out << "report| " << text.substr(0, end) << '\n';
+    sink.sputn("report| ", 8);
+    sink.sputn(text.data(), static_cast<std::streamsize>(end));
+    sink.sputc('\n');
     text.remove_prefix(std::min(end + 1, text.size()));
   }
 }

@@ -1,6 +1,8 @@
 // TranscriptBuffer: the driver's transcript, written to standard output line by line as it grows.
 #include "transcript_buffer.h"
 
+#include <string.h>
+
 #include <string_view>
 
 namespace qorm::script {
@@ -33,11 +35,12 @@ TranscriptBuffer::TranscriptBuffer(std::ostream& sink, const std::filesystem::pa
 void TranscriptBuffer::drop_held() {
   pending_.clear();
   lines_end_ = 0;
+  searched_ = 0;
 }
 
 void TranscriptBuffer::pass_through() {
   passing_ = true;
-  write_out(lines_end_);
+  write_out(last_line_end());
 }
 
 void TranscriptBuffer::finish() {
@@ -57,13 +60,20 @@ std::streamsize TranscriptBuffer::xsputn(const char* s, std::streamsize n) {
   return n;
 }
 
-// Only the new text is searched for a line end, so that a line of megabytes, written in many
-// small pieces, is not searched again at each piece.
 void TranscriptBuffer::append(std::string_view text) {
-  if (const std::size_t lf = text.rfind('\n'); lf != std::string_view::npos)
-    lines_end_ = pending_.size() + lf + 1;
   pending_ += text;
-  if (passing_ && pending_.size() >= kChunk) write_out(lines_end_);
+  if (passing_ && pending_.size() >= kChunk) write_out(last_line_end());
+}
+
+// Only the text not yet searched is searched for a line end, once a chunk has gathered, so that
+// neither many short pieces nor a line of megabytes written in many small pieces is searched
+// twice.
+std::size_t TranscriptBuffer::last_line_end() {
+  const void* lf = memrchr(pending_.data() + searched_, '\n', pending_.size() - searched_);
+  if (lf != nullptr)
+    lines_end_ = static_cast<std::size_t>(static_cast<const char*>(lf) - pending_.data()) + 1;
+  searched_ = pending_.size();
+  return lines_end_;
 }
 
 // A path never spans a line feed, so whole lines are rewritten as the whole text would be. Every
@@ -78,6 +88,7 @@ void TranscriptBuffer::write_out(std::size_t end) {
     sink_ << relative_paths(std::string(lines), dir_);
   pending_.erase(0, end);
   lines_end_ = 0;
+  searched_ = pending_.size();
 }
 
 }  // namespace qorm::script

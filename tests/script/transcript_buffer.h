@@ -27,6 +27,7 @@ class TranscriptBuffer : public std::streambuf {
 
  private:
   void append(std::string_view text);
+  std::size_t last_line_end();
   // Writes what is pending up to `end` (a line's end, or the end of all).
   void write_out(std::size_t end);
 
@@ -34,7 +35,8 @@ class TranscriptBuffer : public std::streambuf {
   std::filesystem::path dir_;
   std::string top_;  // the first directory of dir_'s path, as "/top/"
   std::string pending_;
-  std::size_t lines_end_ = 0;  // the end of the last whole line pending
+  std::size_t lines_end_ = 0;  // the end of the last whole line pending, as last searched
+  std::size_t searched_ = 0;   // how much of pending_ has been searched for line ends
   bool passing_ = false;
 };
 
