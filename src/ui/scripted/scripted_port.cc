@@ -1,6 +1,7 @@
 // ScriptedPort: replays the answers of a script and writes the transcript of a scripted run.
 #include "ui/scripted/scripted_port.h"
 
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string_view>
@@ -16,14 +17,20 @@ namespace {
 // formatting, whose per-call checks cost more than the copying of a short line.
 void write_escaped(std::ostream& out, std::string_view text) {
   std::streambuf& sink = *out.rdbuf();
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n' && text[i] != '\r') continue;
-    sink.sputn(text.data() + from, static_cast<std::streamsize>(i - from));
-    sink.sputn(text[i] == '\n' ? "\\n" : "\\r", 2);
-    from = i + 1;
+  while (!text.empty()) {
+    // Most texts hold neither: two scans of the whole text find that faster than one test per
+    // character.
+    const char* end = text.data() + text.size();
+    const void* lf = std::memchr(text.data(), '\n', text.size());
+    const char* stop = lf == nullptr ? end : static_cast<const char*>(lf);
+    const void* cr = std::memchr(text.data(), '\r', static_cast<std::size_t>(stop - text.data()));
+    if (cr != nullptr) stop = static_cast<const char*>(cr);
+    const std::size_t run = static_cast<std::size_t>(stop - text.data());
+    sink.sputn(text.data(), static_cast<std::streamsize>(run));
+    if (stop == end) return;
+    sink.sputn(*stop == '\n' ? "\\n" : "\\r", 2);
+    text.remove_prefix(run + 1);
   }
-  sink.sputn(text.data() + from, static_cast<std::streamsize>(text.size() - from));
 }
 
 std::string join(const std::vector<std::string>& lines) {
