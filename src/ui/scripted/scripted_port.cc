@@ -33,8 +33,14 @@ void write_escaped(std::ostream& out, std::string_view text) {
   }
 }
 
-std::string join(const std::vector<std::string>& lines) {
+// `prefix` and then the lines, separated by line feeds. The step dialog of a large consultation
+// lists every resultant: its text is built in one string of its final size.
+std::string join(const std::string& prefix, const std::vector<std::string>& lines) {
+  std::size_t size = prefix.size();
+  for (const std::string& line : lines) size += line.size() + 1;
   std::string s;
+  s.reserve(size);
+  s += prefix;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) s += '\n';
     s += lines[i];
@@ -227,7 +233,7 @@ std::string ScriptedPort::file_save(const FileDialog& dialog) {
 
 Closed ScriptedPort::message_dialog(const std::string& heading,
                                     const std::vector<std::string>& lines, bool has_end) {
-  const std::string event = "dialog| " + heading + " | " + join(lines);
+  const std::string event = join("dialog| " + heading + " | ", lines);
   if (has_end && take_end(event)) return Closed::End;
   record(event, "ok");
   return Closed::Ok;
@@ -307,7 +313,7 @@ Answer<std::string> ScriptedPort::entry_dialog(const EntryDialog& dialog) {
 void ScriptedPort::about_dialog(const AboutDialog& dialog) {
   std::vector<std::string> lines{dialog.label, dialog.heading};
   lines.insert(lines.end(), dialog.notice.begin(), dialog.notice.end());
-  record("dialog| " + dialog.title + " | " + join(lines), "ok");
+  record(join("dialog| " + dialog.title + " | ", lines), "ok");
 }
 
 void ScriptedPort::side_file_dialog(const SideFileDialog& dialog,
