@@ -84,6 +84,19 @@ class FactTable {
     return remove_first([](const Row&) { return true; });
   }
 
+  // Removes the first row and hands it over, without a copy; nullopt when the table is empty.
+  std::optional<Row> take_first() {
+    for (Slot& s : slots_) {
+      if (!s.live) continue;
+      std::optional<Row> row(std::move(s.row));
+      s.live = false;
+      --live_;
+      sweep();
+      return row;
+    }
+    return std::nullopt;
+  }
+
   // The first row, or nullptr when the table is empty.
   const Row* first() const {
     for (const Slot& s : slots_)
