@@ -46,6 +46,9 @@ std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis) 
 }
 
 std::optional<double> ocena_hipotezy_cd_0(Session& s, const std::string& hypothesis) {
+  // Each declared fact and m_fact brings its name and its negation: numbered in one step.
+  s.inference.wypadkowa_prbd.reserve(s.inference.wypadkowa_prbd.names() +
+                                     2 * (s.store.fact.size() + s.store.m_fact.size()));
   inference::record_declared(s, s.store.fact);
   complete(s, s.store.fact);
   inference::record_declared(s, s.store.m_fact);

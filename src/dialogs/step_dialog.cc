@@ -2,6 +2,7 @@
 #include "dialogs/step_dialog.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/end_question.h"
@@ -14,7 +15,7 @@ void dlg_start_wnioskowania_Create(Session& s) {
   std::vector<std::string> lines;
   if (const facts::Str* tytul = s.dialogs.tytul.first()) {
     heading = tytul->value;
-    s.dialogs.dane_str.walk([&](const facts::Str& line) { lines.push_back(line.value); });
+    for (facts::Str& line : s.dialogs.dane_str.take_all()) lines.push_back(std::move(line.value));
     s.dialogs.dane_lista_int.clear();
     s.dialogs.dane_str.clear();
     s.dialogs.dane_lista_str.clear();

@@ -27,6 +27,8 @@ class NameNumbers {
   // The name of a number; the reference stays valid until clear().
   const std::string& name(NameId id) const { return names_[id]; }
   std::size_t size() const { return names_.size(); }
+  // Room for `names` names in the index without growing it.
+  void reserve(std::size_t names) { index_.reserve(names); }
   void clear();
 
  private:

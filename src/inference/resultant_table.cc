@@ -24,6 +24,11 @@ void ResultantTable::clear() {
   live_ = 0;
 }
 
+void ResultantTable::reserve(std::size_t names) {
+  numbers_.reserve(names);
+  chains_.reserve(names);
+}
+
 NameId ResultantTable::id(const std::string& name) {
   const NameId number = numbers_.id(name);
   if (number == chains_.size()) chains_.emplace_back();

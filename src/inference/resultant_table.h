@@ -42,6 +42,9 @@ class ResultantTable {
 
   void add(Row row);
   void clear();
+  // Room for `names` numbered names without growing the index, for a caller that knows how
+  // many names it is about to add.
+  void reserve(std::size_t names);
 
   // The number of a name, numbering it when it has none yet.
   NameId id(const std::string& name);

@@ -148,6 +148,16 @@ class FactTable {
     });
   }
 
+  // Removes every row, as clear() does, and hands the rows over in order, without copies.
+  std::vector<Row> take_all() {
+    std::vector<Row> out;
+    out.reserve(live_);
+    for (Slot& s : slots_)
+      if (s.live) out.push_back(std::move(s.row));
+    clear();
+    return out;
+  }
+
   // The rows in order, copied.
   std::vector<Row> rows() const {
     std::vector<Row> out;

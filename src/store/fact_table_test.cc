@@ -142,5 +142,18 @@ TEST(FactTable, TakeFirstHandsOverTheFirstLiveRow) {
   EXPECT_EQ(t.rows(), (std::vector<std::vector<int>>{{4}}));
 }
 
+TEST(FactTable, TakeAllHandsOverTheLiveRowsInOrder) {
+  FactTable<std::vector<int>> t;
+  EXPECT_TRUE(t.take_all().empty());
+  t.add({1});
+  t.add({2, 3});
+  t.add_front({0});
+  t.remove_first([](const std::vector<int>& r) { return r == std::vector<int>{1}; });
+  EXPECT_EQ(t.take_all(), (std::vector<std::vector<int>>{{0}, {2, 3}}));
+  EXPECT_TRUE(t.empty());
+  t.add({4});
+  EXPECT_EQ(t.rows(), (std::vector<std::vector<int>>{{4}}));
+}
+
 }  // namespace
 }  // namespace qorm

@@ -84,9 +84,11 @@ class KeyChains {
       }
   }
 
-  // Room for `keys` keys without growing.
+  // Room for `keys` keys without growing, made in one step.
   void reserve(std::size_t keys) {
-    while (keys * 4 > entries_.size() * 3) grow();
+    int bits = kFirstBits;
+    while (keys * 4 > (std::size_t{1} << bits) * 3) ++bits;
+    if (keys * 4 > entries_.size() * 3) grow_to(bits);
   }
 
   void clear() {
@@ -105,8 +107,9 @@ class KeyChains {
   std::size_t mask() const { return entries_.size() - 1; }
   std::size_t after(std::size_t i) const { return (i + 1) & mask(); }
 
-  void grow() {
-    const int bits = entries_.empty() ? kFirstBits : 64 - shift_ + 1;
+  void grow() { grow_to(entries_.empty() ? kFirstBits : 64 - shift_ + 1); }
+
+  void grow_to(int bits) {
     const std::vector<Chain> old =
         std::exchange(entries_, std::vector<Chain>(std::size_t{1} << bits));
     shift_ = 64 - bits;
