@@ -10,7 +10,6 @@
 #include "backward/hypothesis_candidates.h"
 #include "dialogs/pick_dialogs.h"
 #include "platform/upper_case.h"
-#include "store/lists.h"
 #include "store/report.h"
 
 namespace qorm::backward {
