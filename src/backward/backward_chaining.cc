@@ -3,13 +3,13 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "backward/consultation_end.h"
 #include "backward/goal_evaluation.h"
 #include "backward/hypothesis_candidates.h"
 #include "dialogs/pick_dialogs.h"
 #include "platform/upper_case.h"
-#include "store/lists.h"
 #include "store/report.h"
 
 namespace qorm::backward {
@@ -34,20 +34,21 @@ Variant variant(bool narrow, bool model_base) {
           model_base ? "\nis verified." : "\nisverified."};
 }
 
-// The user's pick among `candidates` in "Pick a fact"; nothing when the dialog closed without one.
+// The user's pick among the candidates just offered, handed to "Pick a fact"; nothing when the
+// dialog closed without one.
 std::optional<std::string> pick_hypothesis(Session& s, const Variant& v,
-                                           const facts::Strings& candidates) {
+                                           facts::Strings candidates) {
   s.dialogs.dane_str.clear();
   s.dialogs.dane_lista_str.clear();
   s.dialogs.tytul.clear();
   s.dialogs.dane_int.clear();
   s.dialogs.dane_str.add({v.prompt});
-  s.dialogs.dane_lista_str.add({candidates});
+  s.dialogs.dane_lista_str.add({std::move(candidates)});
   s.dialogs.tytul.add({v.title});
   dialogs::dlg_wybierz_fakt_Create(s);
   const facts::Int* picked = s.dialogs.dane_int.first();
   if (picked == nullptr) return std::nullopt;
-  return store::string_z_pozycji(candidates, picked->value);
+  return offered_hypothesis(s, picked->value);
 }
 
 void announce(Session& s, const Variant& v, const std::string& hypothesis) {
@@ -73,10 +74,10 @@ bool opcja_z_menu_testowania(Session& s, int hypothesis_type) {
   const facts::Str* name = s.store.wyroznik.first();
   if (name == nullptr) return false;
   const std::string knowledge_base = platform::ansi_upper(name->value);
-  const std::optional<facts::Strings> candidates = candidate_hypotheses(s, narrow);
+  std::optional<facts::Strings> candidates = candidate_hypotheses(s, narrow);
   if (!candidates) return false;
 
-  const std::optional<std::string> hypothesis = pick_hypothesis(s, v, *candidates);
+  const std::optional<std::string> hypothesis = pick_hypothesis(s, v, std::move(*candidates));
   if (!hypothesis) return false;
   announce(s, v, *hypothesis);
   s.inference.hipoteza.add({*hypothesis});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "backward/session.h"
 #include "store/bases.h"
@@ -19,7 +20,12 @@ std::optional<facts::Strings> wyznacz_liste_wnioskow_regul_i_modeli(Session& s);
 
 // The candidates offered for a narrow-sense (`narrow`) or a wide-sense hypothesis, sorted; with a
 // model base loaded they include relational-model conclusions. Nullopt when a list they are built
-// from is not recorded, that is while no rule base is loaded.
+// from is not recorded, that is while no rule base is loaded. Without a model base their order is
+// worked out once for each load of the rule base and kind of hypothesis.
 std::optional<facts::Strings> candidate_hypotheses(Session& s, bool narrow);
+
+// The candidate at 1-based `position` among those candidate_hypotheses last gave, as long as the
+// bases are unchanged since; nullopt outside them.
+std::optional<std::string> offered_hypothesis(const Session& s, int position);
 
 }  // namespace qorm::backward

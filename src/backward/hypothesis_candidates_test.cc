@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "testing/test_session.h"
 
 namespace qorm::backward {
@@ -45,6 +48,32 @@ TEST(HypothesisCandidates, ByTypeAndModelBase) {
   for (const auto& c : cases) {
     Kb kb(c.model_base);
     EXPECT_EQ(candidate_hypotheses(kb.s, c.narrow), c.expected) << c.narrow << " " << c.model_base;
+  }
+}
+
+// A pick names the candidate at its position among those offered last; the order worked out for
+// one load of the rule base gives way to the next load's.
+TEST(HypothesisCandidates, OfferedByPositionAndRenewedByALoad) {
+  for (bool model_base : {false, true}) {
+    Kb kb(model_base);
+    ASSERT_TRUE(candidate_hypotheses(kb.s, true));
+    ASSERT_TRUE(candidate_hypotheses(kb.s, false));
+    const struct {
+      int position;
+      std::optional<std::string> name;
+    } picks[] = {{0, std::nullopt}, {1, "Zeta"}, {3, "ab"}, {4, "c"}, {7, std::nullopt}};
+    for (const auto& p : picks)
+      EXPECT_EQ(offered_hypothesis(kb.s, p.position), p.name) << p.position << " " << model_base;
+
+    kb.s.store.rule.clear();
+    kb.s.store.rule.add({1, "b", {"a"}, 1, "0.8"});
+    kb.s.store.lista_wnioskow_regul.clear();
+    kb.s.store.lista_wnioskow_regul.add({{"b"}});
+    kb.s.store.lista_warunkow.clear();
+    kb.s.store.lista_warunkow.add({{"a"}});
+    const Strings renewed = model_base ? Strings{"b", "q", "r"} : Strings{"b"};
+    EXPECT_EQ(candidate_hypotheses(kb.s, false), renewed) << model_base;
+    EXPECT_EQ(offered_hypothesis(kb.s, 1), "b") << model_base;
   }
 }
 

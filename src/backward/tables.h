@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "inference/tables.h"
 #include "store/bases.h"
@@ -33,6 +35,24 @@ struct ByConditionList {
   std::size_t operator()(const facts::cf_warunkow& r) const { return r.conditions; }
 };
 
+// The hypotheses last offered for a pick, sorted, as positions among the names they come from:
+// the recorded rule conclusions, or `computed` where the model base adds its own. Without a model
+// base the order is kept for later consultations while the rule table is unchanged since; the
+// lists it is made from are derived from the rule table when the rule base is loaded.
+struct HypothesisOffer {
+  enum class From { kRecordedConclusions, kComputed };
+  From from = From::kRecordedConclusions;
+  facts::Strings computed;
+  std::vector<std::uint32_t> order;
+
+  // What the kept order was made from; `kept` is false once the order no longer may be reused.
+  bool kept = false;
+  bool narrow = false;
+  std::uint64_t rule_changes = 0;
+  std::size_t conclusions = 0;
+  std::size_t conditions = 0;
+};
+
 struct Tables {
   // The condition CFs of the rule tests under way.
   IndexedFactTable<facts::cf_warunkow, ByConditionList> cf_warunkow;
@@ -51,6 +71,8 @@ struct Tables {
   // set-up of working memory (the rules and models are found through the store's own indexes).
   bool indexed = false;
   IndexedFactTable<facts::Str, ByValue> askable;
+
+  HypothesisOffer offer;
 };
 
 }  // namespace qorm::backward

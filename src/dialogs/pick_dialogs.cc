@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "dialogs/end_question.h"
 #include "ui/errors.h"
@@ -23,9 +24,9 @@ std::optional<ui::ListDialog> take_inputs(Session& s, int resource, const char* 
   const facts::Str* prompt = s.dialogs.dane_str.first();
   if (prompt == nullptr) return dialog;
   dialog.prompt = prompt->value;
-  const facts::StrList* items = s.dialogs.dane_lista_str.first();
-  if (items == nullptr) return dialog;
-  dialog.items = items->items;
+  std::optional<facts::StrList> items = s.dialogs.dane_lista_str.take_first();
+  if (!items) return dialog;
+  dialog.items = std::move(items->items);
   s.dialogs.dane_lista_int.clear();
   s.dialogs.dane_str.clear();
   s.dialogs.dane_lista_str.clear();

@@ -2,6 +2,7 @@
 #include "dialogs/step_dialog.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/end_question.h"
@@ -14,8 +15,9 @@ void dlg_start_wnioskowania_Create(Session& s) {
   std::vector<std::string> lines;
   if (const facts::Str* tytul = s.dialogs.tytul.first()) {
     heading = tytul->value;
-    lines.reserve(s.dialogs.dane_str.size());
-    s.dialogs.dane_str.walk([&](const facts::Str& line) { lines.push_back(line.value); });
+    std::vector<facts::Str> rows = s.dialogs.dane_str.take_all();
+    lines.reserve(rows.size());
+    for (facts::Str& line : rows) lines.push_back(std::move(line.value));
     s.dialogs.dane_lista_int.clear();
     s.dialogs.dane_str.clear();
     s.dialogs.dane_lista_str.clear();

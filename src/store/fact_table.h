@@ -84,6 +84,19 @@ class FactTable {
     return remove_first([](const Row&) { return true; });
   }
 
+  // Removes the first row and hands it over, without a copy; nullopt when the table is empty.
+  std::optional<Row> take_first() {
+    for (Slot& s : slots_) {
+      if (!s.live) continue;
+      std::optional<Row> row(std::move(s.row));
+      s.live = false;
+      --live_;
+      sweep();
+      return row;
+    }
+    return std::nullopt;
+  }
+
   // The first row, or nullptr when the table is empty.
   const Row* first() const {
     for (const Slot& s : slots_)
@@ -133,6 +146,16 @@ class FactTable {
       visit(r);
       return false;
     });
+  }
+
+  // Removes every row, as clear() does, and hands the rows over in order, without copies.
+  std::vector<Row> take_all() {
+    std::vector<Row> out;
+    out.reserve(live_);
+    for (Slot& s : slots_)
+      if (s.live) out.push_back(std::move(s.row));
+    clear();
+    return out;
   }
 
   // The rows in order, copied.

@@ -121,5 +121,39 @@ TYPED_TEST(FactTables, ManyRemovalsFromTheFrontKeepOrder) {
   EXPECT_EQ(this->values(), (std::vector<int>{999}));
 }
 
+// The row handed over is the first live one, whole; a walk under way passes over it.
+TEST(FactTable, TakeFirstHandsOverTheFirstLiveRow) {
+  FactTable<std::vector<int>> t;
+  EXPECT_FALSE(t.take_first());
+  t.add({1, 2});
+  t.add({3});
+  t.add({4});
+  t.add_front({0});
+  ASSERT_TRUE(t.remove_first());
+  EXPECT_EQ(t.take_first(), (std::vector<int>{1, 2}));
+  std::vector<std::vector<int>> seen;
+  t.walk([&](const std::vector<int>& r) {
+    seen.push_back(r);
+    if (r == std::vector<int>{3}) {
+      EXPECT_EQ(t.take_first(), std::vector<int>{3});
+    }
+  });
+  EXPECT_EQ(seen, (std::vector<std::vector<int>>{{3}, {4}}));
+  EXPECT_EQ(t.rows(), (std::vector<std::vector<int>>{{4}}));
+}
+
+TEST(FactTable, TakeAllHandsOverTheLiveRowsInOrder) {
+  FactTable<std::vector<int>> t;
+  EXPECT_TRUE(t.take_all().empty());
+  t.add({1});
+  t.add({2, 3});
+  t.add_front({0});
+  t.remove_first([](const std::vector<int>& r) { return r == std::vector<int>{1}; });
+  EXPECT_EQ(t.take_all(), (std::vector<std::vector<int>>{{0}, {2, 3}}));
+  EXPECT_TRUE(t.empty());
+  t.add({4});
+  EXPECT_EQ(t.rows(), (std::vector<std::vector<int>>{{4}}));
+}
+
 }  // namespace
 }  // namespace qorm

@@ -36,5 +36,20 @@ TEST(NameIndex, RemovalLeavesEveryOtherNameFound) {
   EXPECT_EQ(index.find(names[1]), NameIndex::kNone);
 }
 
+// Room made ahead, on an empty index or over names already there, loses none of them.
+TEST(NameIndex, ReserveKeepsEveryName) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 3000; ++i) names.push_back("name_" + std::to_string(i));
+  NameIndex index;
+  index.reserve(10);
+  for (std::size_t i = 0; i < 1000; ++i) index.insert(names[i], static_cast<std::uint32_t>(i));
+  index.reserve(names.size());
+  index.reserve(5);
+  for (std::size_t i = 1000; i < names.size(); ++i)
+    index.insert(names[i], static_cast<std::uint32_t>(i));
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(index.find(names[i]), i) << names[i];
+  EXPECT_EQ(index.size(), names.size());
+}
+
 }  // namespace
 }  // namespace qorm::store

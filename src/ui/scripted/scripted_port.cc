@@ -33,17 +33,37 @@ void write_escaped(std::ostream& out, std::string_view text) {
   }
 }
 
-// `prefix` and then the lines, separated by line feeds. The step dialog of a large consultation
-// lists every resultant: its text is built in one string of its final size.
-std::string join(const std::string& prefix, const std::vector<std::string>& lines) {
-  std::size_t size = prefix.size();
-  for (const std::string& line : lines) size += line.size() + 1;
-  std::string s;
+// The start of the event of a dialog that shows a list, "dialog| title | " and `head`, with room
+// for the whole list, which is then added without regrowing the string: a list may hold every
+// conclusion of a large rule base.
+std::string list_event(const std::string& title, const std::string& head,
+                       const std::vector<std::string>& items) {
+  std::string s = "dialog| " + title + " | ";
+  std::size_t size = s.size() + head.size();
+  for (const std::string& item : items) size += 1 + item.size();
   s.reserve(size);
-  s += prefix;
+  s += head;
+  return s;
+}
+
+// "dialog| title | line\nline", one line each, empty lines included.
+std::string lines_event(const std::string& title, const std::vector<std::string>& lines) {
+  std::string s = list_event(title, "", lines);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) s += '\n';
     s += lines[i];
+  }
+  return s;
+}
+
+// "dialog| title | head\nentry\nentry" as content() gives it after the title.
+std::string content_event(const std::string& title, const std::string& head,
+                          const std::vector<std::string>& items) {
+  std::string s = list_event(title, head, items);
+  const std::size_t start = s.size() - head.size();
+  for (const std::string& item : items) {
+    if (s.size() > start) s += '\n';
+    s += item;
   }
   return s;
 }
@@ -233,15 +253,14 @@ std::string ScriptedPort::file_save(const FileDialog& dialog) {
 
 Closed ScriptedPort::message_dialog(const std::string& heading,
                                     const std::vector<std::string>& lines, bool has_end) {
-  const std::string event = join("dialog| " + heading + " | ", lines);
+  const std::string event = lines_event(heading, lines);
   if (has_end && take_end(event)) return Closed::End;
   record(event, "ok");
   return Closed::Ok;
 }
 
 Answer<int> ScriptedPort::radio_dialog(const RadioDialog& dialog) {
-  const std::string event =
-      "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.choices);
+  const std::string event = content_event(dialog.title, dialog.prompt, dialog.choices);
   const ScriptLine& line = next_answer(event);
   Answer<int> answer{Closed::Ok, dialog.chosen};
   if (line.verb == "cancel") {
@@ -255,8 +274,7 @@ Answer<int> ScriptedPort::radio_dialog(const RadioDialog& dialog) {
 }
 
 Answer<int> ScriptedPort::pick_one(const ListDialog& dialog) {
-  const std::string event =
-      "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
+  const std::string event = content_event(dialog.title, dialog.prompt, dialog.items);
   if (dialog.has_end && take_end(event)) return {Closed::End, 0};
   const ScriptLine& line = next_answer(event);
   Answer<int> answer{Closed::Ok, 0};
@@ -271,8 +289,7 @@ Answer<int> ScriptedPort::pick_one(const ListDialog& dialog) {
 }
 
 Answer<std::vector<int>> ScriptedPort::pick_many(const ListDialog& dialog) {
-  const std::string event =
-      "dialog| " + dialog.title + " | " + content(dialog.prompt, dialog.items);
+  const std::string event = content_event(dialog.title, dialog.prompt, dialog.items);
   if (dialog.has_end && take_end(event)) return {Closed::End, {}};
   const ScriptLine& line = next_answer(event);
   Answer<std::vector<int>> answer{Closed::Ok, {}};
@@ -313,7 +330,7 @@ Answer<std::string> ScriptedPort::entry_dialog(const EntryDialog& dialog) {
 void ScriptedPort::about_dialog(const AboutDialog& dialog) {
   std::vector<std::string> lines{dialog.label, dialog.heading};
   lines.insert(lines.end(), dialog.notice.begin(), dialog.notice.end());
-  record(join("dialog| " + dialog.title + " | ", lines), "ok");
+  record(lines_event(dialog.title, lines), "ok");
 }
 
 void ScriptedPort::side_file_dialog(const SideFileDialog& dialog,
@@ -359,7 +376,7 @@ void ScriptedPort::picture_dialog(const PictureDialog& dialog,
 
 void ScriptedPort::import_choice_dialog(const ImportChoiceDialog& dialog,
                                         const std::function<bool(const std::string&)>& ok) {
-  const std::string event = "dialog| " + dialog.title + " | " + content(dialog.group, dialog.items);
+  const std::string event = content_event(dialog.title, dialog.group, dialog.items);
   for (;;) {
     const ScriptLine& line = next_answer(event);
     if (line.verb == "cancel") {
