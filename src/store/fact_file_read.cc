@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/files.h"
+#include "platform/file_bytes.h"
 #include "store/fact_file.h"
 #include "store/number_syntax.h"
 
@@ -255,12 +255,13 @@ bool load_section_text(const Section& section, std::string_view text, LoadError&
 }
 
 bool load_section(const Section& section, const std::string& path, LoadError& error) {
-  const std::optional<std::string> bytes = platform::read_text_file(path);
+  // The bytes as they are: the lines lose their carriage returns as they are read.
+  const std::optional<platform::FileBytes> bytes = platform::read_file_bytes(path);
   if (!bytes) {
     error = LoadError{load_error::kCannotOpen, "", 0};
     return false;
   }
-  return load_section_text(section, *bytes, error);
+  return load_section_text(section, bytes->view(), error);
 }
 
 }  // namespace qorm::store

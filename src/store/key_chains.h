@@ -84,9 +84,12 @@ class KeyChains {
       }
   }
 
-  // Room for `keys` keys without growing.
+  // Room for `keys` keys without growing; the entries are made once, at their final number.
   void reserve(std::size_t keys) {
-    while (keys * 4 > entries_.size() * 3) grow();
+    if (keys * 4 <= entries_.size() * 3) return;
+    int bits = kFirstBits;
+    while ((std::size_t{1} << bits) * 3 < keys * 4) ++bits;
+    rehash(bits);
   }
 
   void clear() {
@@ -105,8 +108,9 @@ class KeyChains {
   std::size_t mask() const { return entries_.size() - 1; }
   std::size_t after(std::size_t i) const { return (i + 1) & mask(); }
 
-  void grow() {
-    const int bits = entries_.empty() ? kFirstBits : 64 - shift_ + 1;
+  void grow() { rehash(entries_.empty() ? kFirstBits : 64 - shift_ + 1); }
+
+  void rehash(int bits) {
     const std::vector<Chain> old =
         std::exchange(entries_, std::vector<Chain>(std::size_t{1} << bits));
     shift_ = 64 - bits;
