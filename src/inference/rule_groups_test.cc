@@ -46,7 +46,8 @@ TEST_F(RuleGroups, ASecondBuildAddsOnlyWhatIsMissing) {
 // often the lists are built in between.
 TEST_F(RuleGroups, TheRulesByConditionFollowTheRuleTable) {
   const auto users_of = [&](const std::string& condition) {
-    return store::rules_with_condition(t.s, condition);
+    const std::span<const int> users = store::rules_with_condition(t.s, condition);
+    return facts::Ints(users.begin(), users.end());
   };
   store::tworz_listy_numerow_regul_kumulatywnych(t.s);
   EXPECT_EQ(users_of("x"), (facts::Ints{1, 2, 3, 4, 5}));

@@ -50,36 +50,77 @@ facts::Strings texts(const RuleNames& x, const Numbers& numbers) {
   return out;
 }
 
-}  // namespace
+// The lists of wyznacz_warunki_dopytywalne on numbers: the conditions ("n" removed) and the
+// conclusions, each without repeats, and whether each name is an askable condition.
+struct AskableNumbers {
+  Numbers all_conditions;
+  Numbers all_conclusions;
+  std::vector<bool> askable;
+};
 
-facts::Strings wyznacz_warunki_dopytywalne(Session& s) {
-  const std::shared_ptr<const RuleNames> index = rule_names(s);
-  const RuleNames& x = *index;
-  const Numbers all_conditions = last_occurrences(x.names(), [&](auto visit) {
+AskableNumbers askable_numbers(const RuleNames& x) {
+  AskableNumbers a;
+  a.all_conditions = last_occurrences(x.names(), [&](auto visit) {
     for (std::size_t r = x.rules(); r-- > 0;) {
       const auto conditions = x.conditions_of(r);
       for (auto c = conditions.rbegin(); c != conditions.rend(); ++c) visit(x.without_n[*c]);
     }
   });
-  const Numbers all_conclusions = last_occurrences(x.names(), [&](auto visit) {
+  a.all_conclusions = last_occurrences(x.names(), [&](auto visit) {
     for (auto k = x.conclusion.rbegin(); k != x.conclusion.rend(); ++k) visit(*k);
   });
   std::vector<bool> concluded(x.names());
-  for (const std::uint32_t k : all_conclusions) concluded[k] = true;
+  for (const std::uint32_t k : a.all_conclusions) concluded[k] = true;
   const std::uint32_t no_condition = x.find("No condition");
+  a.askable.assign(x.names(), false);
+  for (const std::uint32_t c : a.all_conditions)
+    if (!concluded[c] && c != no_condition) a.askable[c] = true;
+  return a;
+}
+
+// Stores the list of the texts of `numbers`, unless the table holds that very list already (a
+// load works the lists out twice from the same rules).
+void store_texts(FactTable<facts::StrList>& table, const RuleNames& x, const Numbers& numbers) {
+  const facts::StrList* stored = table.first();
+  if (stored != nullptr && table.size() == 1 &&
+      std::equal(stored->items.begin(), stored->items.end(), numbers.begin(), numbers.end(),
+                 [&](const std::string& text, std::uint32_t n) { return text == x.name(n); }))
+    return;
+  store_list(table, texts(x, numbers));
+}
+
+void store_rule_lists(Session& s, const RuleNames& x, const AskableNumbers& a) {
+  store_texts(s.store.lista_warunkow, x, a.all_conditions);
+  store_texts(s.store.lista_wnioskow_regul, x, a.all_conclusions);
+}
+
+}  // namespace
+
+facts::Strings wyznacz_warunki_dopytywalne(Session& s) {
+  const std::shared_ptr<const RuleNames> index = rule_names(s);
+  const RuleNames& x = *index;
+  const AskableNumbers a = askable_numbers(x);
   facts::Strings askable;
-  for (const std::uint32_t c : all_conditions)
-    if (!concluded[c] && c != no_condition) askable.emplace_back(x.name(c));
-  store_list(s.store.lista_warunkow, texts(x, all_conditions));
-  store_list(s.store.lista_wnioskow_regul, texts(x, all_conclusions));
+  for (const std::uint32_t c : a.all_conditions)
+    if (a.askable[c]) askable.emplace_back(x.name(c));
+  store_rule_lists(s, x, a);
   return askable;
 }
 
 bool testowanie_dopytywalnosci_faktow(Session& s) {
-  facts::Strings declared;
-  s.store.fact.walk([&](const facts::fact& f) { declared.push_back(f.name); });
-  const facts::Strings faulty =
-      roznica_zbiorow(usun_negacje(declared), wyznacz_warunki_dopytywalne(s));
+  // As the declared facts without their "n" less the askable conditions, worked out on numbers;
+  // the lists of the rules are stored again as wyznacz_warunki_dopytywalne stores them.
+  const std::shared_ptr<const RuleNames> index = rule_names(s);
+  const RuleNames& x = *index;
+  const AskableNumbers a = askable_numbers(x);
+  store_rule_lists(s, x, a);
+  facts::Strings faulty;
+  s.store.fact.walk([&](const facts::fact& f) {
+    const std::string_view name =
+        !f.name.empty() && f.name.front() == 'n' ? std::string_view(f.name).substr(1) : f.name;
+    const std::uint32_t n = x.find(name);
+    if (n == RuleNames::kNone || !a.askable[n]) faulty.emplace_back(name);
+  });
   if (faulty.empty()) return true;
 
   s.port.pane_write("Faulty facts in rule base.\n");

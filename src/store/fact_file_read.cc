@@ -3,23 +3,33 @@
 #include <climits>
 #include <iterator>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
-#include "platform/files.h"
+#include "platform/file_bytes.h"
 #include "store/fact_file.h"
 #include "store/number_syntax.h"
 
 namespace qorm::store {
 namespace {
 
-using NameIndex = std::unordered_map<std::string_view, std::size_t>;
+// The table names of a section, looked up in section order so that the first of a name wins. A
+// section has a few tables, and a line's name is told apart from most of them by its length, so
+// a scan is quicker than hashing the name of every line.
+class NameIndex {
+ public:
+  explicit NameIndex(const Section& section) {
+    for (const TableDecl& t : section.tables) names_.emplace_back(t.name);
+  }
+  // The index of the table named `name`, or none.
+  std::optional<std::size_t> find(std::string_view name) const {
+    for (std::size_t i = 0; i < names_.size(); ++i)
+      if (names_[i] == name) return i;
+    return std::nullopt;
+  }
 
-// The first table of each name, as the names are compared in section order.
-NameIndex index_names(const Section& section) {
-  NameIndex names;
-  for (std::size_t i = 0; i < section.tables.size(); ++i) names.emplace(section.tables[i].name, i);
-  return names;
-}
+ private:
+  std::vector<std::string_view> names_;
+};
 
 // The lists of a line are read into these first and then copied at their exact length, so that
 // a rule's conditions take one allocation, not one per doubling.
@@ -40,9 +50,9 @@ class LineParser {
     skip_blanks();
     const std::size_t name = pos_;
     while (pos_ < line_.size() && !ends_name(line_[pos_])) ++pos_;
-    const auto found = names.find(line_.substr(name, pos_ - name));
-    if (found == names.end()) return fail(load_error::kUnknownName, pos_);
-    fact.table = found->second;
+    const std::optional<std::size_t> found = names.find(line_.substr(name, pos_ - name));
+    if (!found) return fail(load_error::kUnknownName, pos_);
+    fact.table = *found;
     const std::vector<ArgType>& types = section.tables[fact.table].args;
     if (types.empty()) return read_no_arguments();
     if (!expect('(', load_error::kNoParenthesis)) return false;
@@ -228,7 +238,7 @@ std::string_view without_carriage_returns(std::string_view line, std::string& sc
 }  // namespace
 
 bool load_section_text(const Section& section, std::string_view text, LoadError& error) {
-  const NameIndex names = index_names(section);
+  const NameIndex names(section);
   std::string without_cr;
   // One fact for all lines, so that its list of arguments is allocated once.
   FactLine fact;
@@ -255,12 +265,13 @@ bool load_section_text(const Section& section, std::string_view text, LoadError&
 }
 
 bool load_section(const Section& section, const std::string& path, LoadError& error) {
-  const std::optional<std::string> bytes = platform::read_text_file(path);
+  // The bytes as they are: the lines lose their carriage returns as they are read.
+  const std::optional<platform::FileBytes> bytes = platform::read_file_bytes(path);
   if (!bytes) {
     error = LoadError{load_error::kCannotOpen, "", 0};
     return false;
   }
-  return load_section_text(section, *bytes, error);
+  return load_section_text(section, bytes->view(), error);
 }
 
 }  // namespace qorm::store

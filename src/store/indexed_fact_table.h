@@ -241,11 +241,13 @@ class IndexedFactTable {
   static constexpr Id kNone = KeyChains::kNone;
 
   // A row's place. Removed rows stay, marked, until no walk can stand on them.
+  // The mark shares a word with the count, so that a row of a large table costs no padding.
   struct Slot {
     Slot(Row r, std::uint64_t s) : row(std::move(r)), seq(s) {}
     Row row;
-    std::uint64_t seq;  // 1, 2, ... in the order of adding at the end; 0 when added at the front
-    bool live = true;
+    // 1, 2, ... in the order of adding at the end; 0 when added at the front.
+    std::uint64_t seq : 63;
+    std::uint64_t live : 1 = 1;
   };
   // The live rows of one key are chained in table order. The links are kept apart from the rows,
   // in a small dense array, so that following a chain does not wait for each row to be read

@@ -51,6 +51,8 @@ class PendingLists {
   PendingLists(const PendingLists&) = delete;
   PendingLists& operator=(const PendingLists&) = delete;
 
+  // Room for the rows of `conclusions` conclusions without growing the index by steps.
+  void reserve(std::size_t conclusions) { first_slot_.reserve(conclusions); }
   // Adds a row at the end.
   void add(Row row);
   // Removes every row, the rows as built included.

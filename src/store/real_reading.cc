@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -33,9 +34,42 @@ std::optional<double> read_word(std::string_view text) {
   return std::nullopt;
 }
 
+// A plain decimal, an optional "-" and at most 15 digits with an optional fraction and no
+// exponent or blank, as nearly every CF text is. Its digits make an integer below 2^53 and its
+// fraction a power of ten below 10^22, both exact doubles, so one division rounds the value as
+// the full conversion does, to the same bits; any other text gives nullopt and is converted in
+// full.
+std::optional<double> read_plain_decimal(std::string_view text) {
+  constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t k = 0;
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) ++k;
+  std::uint64_t digits = 0;
+  std::size_t count = 0;
+  std::size_t fraction = 0;
+  bool point = false;
+  for (; k < text.size(); ++k) {
+    const char c = text[k];
+    if (is_digit(c)) {
+      if (++count > 15) return std::nullopt;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (point) ++fraction;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  const double value = static_cast<double>(digits) / kPowersOfTen[fraction];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<double> read_real(std::string_view text) {
+  if (auto plain = read_plain_decimal(text)) return plain;
   if (auto word = read_word(text)) return word;
 
   std::size_t i = 0;

@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace qorm::store {
 namespace {
@@ -47,6 +53,29 @@ TEST(ReadReal, RefusesEverythingElse) {
     EXPECT_EQ(read_real(text), std::nullopt) << '"' << text << '"';
   }
   EXPECT_EQ(read_real(std::string_view("1\0", 2)), std::nullopt);
+}
+
+// Plain decimals are read without the library's conversion: the bits must be the ones it gives,
+// at the edges of that shortcut (15 and 16 digits, halfway cases, negative zero) and at random.
+TEST(ReadReal, PlainDecimalsHaveTheBitsOfTheFullConversion) {
+  std::vector<std::string> texts = {"0.1", "0.3", "-0.0", "-0", "0.0000000000000001",
+                                    "999999999999999", "9999999999999999", "0.999999999999999",
+                                    "9007199254740993", "900719925474099.3", "123456789012345.",
+                                    ".000000000000005", "0.10000000000000001", "1.7976931348623157"};
+  std::mt19937_64 draw(14);
+  for (int i = 0; i < 20000; ++i) {
+    std::string digits = std::to_string(draw() % 10'000'000'000'000'000ull);
+    digits.resize(1 + draw() % digits.size());
+    digits.insert(draw() % (digits.size() + 1), ".");
+    texts.push_back((draw() % 2 != 0 ? "-" : "") + digits);
+  }
+  for (const std::string& text : texts) {
+    const std::optional<double> value = read_real(text);
+    ASSERT_TRUE(value.has_value()) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*value),
+              std::bit_cast<std::uint64_t>(std::strtod(text.c_str(), nullptr)))
+        << text;
+  }
 }
 
 TEST(ReadsAs, ComparesExactlyAndNeverMatchesNan) {

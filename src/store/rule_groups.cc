@@ -52,6 +52,7 @@ void build(Session& s, PendingLists& table, bool disjunctive) {
     const std::uint32_t g = group[x.conclusion[r]];
     if (g < sizes.size()) numbers[g].push_back(x.rule_no[r]);
   }
+  table.reserve(table.size() + sizes.size());
   for (std::size_t g = 0; g < sizes.size(); ++g)
     table.add({.conclusion = std::string(x.name(x.conclusion[first_rule[g]])),
                .rule_numbers = std::move(numbers[g])});
@@ -65,12 +66,15 @@ void index_rules_by_condition(Session& s) {
   if (s.store.rules_by_condition && s.store.rules_by_condition->index == index) return;
   auto by_condition = std::make_shared<RulesByCondition>();
   const RuleNames& x = *index;
-  std::vector<std::uint32_t> uses(x.names());
-  for (const std::uint32_t c : x.conditions) ++uses[c];
-  by_condition->rules.resize(x.names());
-  for (std::size_t n = 0; n < uses.size(); ++n) by_condition->rules[n].reserve(uses[n]);
+  // Counted first, then each rule written at the next free place of each of its conditions.
+  std::vector<std::uint32_t>& start = by_condition->start;
+  start.assign(x.names() + 1, 0);
+  for (const std::uint32_t c : x.conditions) ++start[c + 1];
+  for (std::size_t n = 0; n < x.names(); ++n) start[n + 1] += start[n];
+  std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+  by_condition->rules.resize(x.conditions.size());
   for (std::size_t r = 0; r < x.rules(); ++r)
-    for (const std::uint32_t c : x.conditions_of(r)) by_condition->rules[c].push_back(x.rule_no[r]);
+    for (const std::uint32_t c : x.conditions_of(r)) by_condition->rules[next[c]++] = x.rule_no[r];
   by_condition->index = std::move(index);
   s.store.rules_by_condition = std::move(by_condition);
 }
@@ -86,12 +90,13 @@ void tworz_listy_numerow_regul_dysjunktywnych(Session& s) {
   build(s, s.store.lista_numerow_regul_dysjunktywnych, true);
 }
 
-const facts::Ints& rules_with_condition(const Session& s, const std::string& condition) {
-  static const facts::Ints kNone;
+std::span<const int> rules_with_condition(const Session& s, const std::string& condition) {
   const RulesByCondition* by_condition = s.store.rules_by_condition.get();
-  if (by_condition == nullptr) return kNone;
+  if (by_condition == nullptr) return {};
   const std::uint32_t c = by_condition->index->find(condition);
-  return c == RuleNames::kNone ? kNone : by_condition->rules[c];
+  if (c == RuleNames::kNone) return {};
+  const std::vector<int>& rules = by_condition->rules;
+  return {rules.data() + by_condition->start[c], rules.data() + by_condition->start[c + 1]};
 }
 
 void kasowanie_lista_numerow_regul_kumulatywnych(Session& s) {

@@ -2,7 +2,9 @@
 // disjunctive, and the rules by each of their conditions.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,13 +23,14 @@ void kasowanie_lista_numerow_regul_dysjunktywnych(Session& s);
 
 // The numbers of the rules that have `condition` among their conditions, once per occurrence, in
 // rule-table order, as of the last building of the cumulative lists. Valid until the next one.
-const facts::Ints& rules_with_condition(const Session& s, const std::string& condition);
+std::span<const int> rules_with_condition(const Session& s, const std::string& condition);
 
 // The rules by condition: for each name of the rule index, the rules that have it as written
-// among their conditions.
+// among their conditions (rules[start[n] .. start[n + 1]] for name n), all in one array.
 struct RulesByCondition {
   std::shared_ptr<const RuleNames> index;
-  std::vector<facts::Ints> rules;
+  std::vector<std::uint32_t> start;
+  std::vector<int> rules;
 };
 
 }  // namespace qorm::store

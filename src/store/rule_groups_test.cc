@@ -51,9 +51,13 @@ TEST(RuleGroupsAtAStart, FollowTheRulesAndDeclarationsAsTheyAreThen) {
 
   st.rule.add({5, "B", {"nx", "y"}, 1, "0.5"});
   EXPECT_EQ(start(t.s), (std::pair<Lists, Lists>{{{"A", {1, 3}}}, {{"B", {2, 5}}, {"D", {4}}}}));
-  EXPECT_EQ(rules_with_condition(t.s, "x"), (facts::Ints{1, 2, 3, 4}));
-  EXPECT_EQ(rules_with_condition(t.s, "nx"), facts::Ints{5});
-  EXPECT_EQ(rules_with_condition(t.s, "B"), facts::Ints{});
+  const auto users_of = [&](const std::string& condition) {
+    const std::span<const int> users = rules_with_condition(t.s, condition);
+    return facts::Ints(users.begin(), users.end());
+  };
+  EXPECT_EQ(users_of("x"), (facts::Ints{1, 2, 3, 4}));
+  EXPECT_EQ(users_of("nx"), facts::Ints{5});
+  EXPECT_EQ(users_of("B"), facts::Ints{});
 }
 
 // A table emptied by removing its lists, not by clearing it, is built afresh all the same: the
