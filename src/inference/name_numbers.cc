@@ -11,7 +11,7 @@ namespace qorm::inference {
 NameId NameNumbers::id(std::string_view name) {
   if (const NameId known = find(name); known != kNoName) return known;
   const auto own = static_cast<NameId>(own_.size());
-  own_.insert(keep(name), own);
+  own_.insert(texts_.keep(name), own);
   return first_own_ + own;
 }
 
@@ -31,24 +31,7 @@ void NameNumbers::clear(std::shared_ptr<const store::RuleNames> rule_names) {
   own_.clear();
   // A consultation adds to the rule names chiefly the negations of the conclusions it resolves.
   if (rule_names_ != nullptr) own_.reserve(rule_names_->rules() / 2);
-  blocks_.clear();
-  next_ = nullptr;
-  left_ = 0;
-}
-
-std::string_view NameNumbers::keep(std::string_view name) {
-  // Blocks of 64 KiB hold thousands of names; a longer name gets a block of its own.
-  constexpr std::size_t kBlock = 64 * 1024;
-  if (name.size() > left_) {
-    const std::size_t size = std::max(kBlock, name.size());
-    next_ = blocks_.emplace_back(std::make_unique_for_overwrite<char[]>(size)).get();
-    left_ = size;
-  }
-  char* const at = next_;
-  std::copy(name.begin(), name.end(), at);
-  next_ += name.size();
-  left_ -= name.size();
-  return {at, name.size()};
+  texts_.clear();
 }
 
 }  // namespace qorm::inference

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "store/name_index.h"
+#include "store/text_blocks.h"
 
 namespace qorm::store {
 struct RuleNames;
@@ -45,16 +45,12 @@ class NameNumbers {
   const store::RuleNames* numbered_from() const { return rule_names_.get(); }
 
  private:
-  std::string_view keep(std::string_view name);
-
   std::shared_ptr<const store::RuleNames> rule_names_;
   const store::NameIndex* rule_index_ = nullptr;  // the numbers of rule_names_
   NameId first_own_ = 0;  // the names of rule_names_ come first
   // The other names, numbered from 0 here, and their texts, packed in blocks that never move.
   store::NameIndex own_;
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  char* next_ = nullptr;  // the free part of the last block
-  std::size_t left_ = 0;
+  store::TextBlocks texts_;
 };
 
 }  // namespace qorm::inference

@@ -30,24 +30,9 @@ class Builder {
     return n;
   }
 
-  std::string_view copy(std::string_view name) {
-    // Blocks of 64 KiB hold thousands of names; a longer name gets a block of its own.
-    constexpr std::size_t kBlock = 64 * 1024;
-    if (name.size() > left_) {
-      const std::size_t size = std::max(kBlock, name.size());
-      next_ = x_.text_blocks.emplace_back(std::make_unique_for_overwrite<char[]>(size)).get();
-      left_ = size;
-    }
-    char* const at = next_;
-    std::copy(name.begin(), name.end(), at);
-    next_ += name.size();
-    left_ -= name.size();
-    return {at, name.size()};
-  }
+  std::string_view copy(std::string_view name) { return x_.texts.keep(name); }
 
   RuleNames& x_;
-  char* next_ = nullptr;  // the free part of the last block
-  std::size_t left_ = 0;
 };
 
 std::shared_ptr<RuleNames> build(Session& s) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/name_index.h"
+#include "store/text_blocks.h"
 #include "store/session.h"
 
 namespace qorm::store {
@@ -21,7 +22,7 @@ struct RuleNames {
   static constexpr std::uint32_t kNone = NameIndex::kNone;
 
   // The names' own copies, packed in blocks that never move, and the number of each name.
-  std::vector<std::unique_ptr<char[]>> text_blocks;
+  TextBlocks texts;
   NameIndex numbers;
 
   // The rules in table order: number, conclusion, and their conditions as written
