@@ -33,22 +33,20 @@ void write_escaped(std::ostream& out, std::string_view text) {
   }
 }
 
-// The start of the event of a dialog that shows a list, "dialog| title | " and `head`, with room
-// for the whole list, which is then added without regrowing the string: a list may hold every
-// conclusion of a large rule base.
-std::string list_event(const std::string& title, const std::string& head,
+// "dialog| title | ", with room for a head of `head` bytes and the items after it, which are
+// then added without regrowing the string: a list may hold every conclusion of a large rule base.
+std::string list_event(const std::string& title, std::size_t head,
                        const std::vector<std::string>& items) {
   std::string s = "dialog| " + title + " | ";
-  std::size_t size = s.size() + head.size();
+  std::size_t size = s.size() + head;
   for (const std::string& item : items) size += 1 + item.size();
   s.reserve(size);
-  s += head;
   return s;
 }
 
 // "dialog| title | line\nline", one line each, empty lines included.
 std::string lines_event(const std::string& title, const std::vector<std::string>& lines) {
-  std::string s = list_event(title, "", lines);
+  std::string s = list_event(title, 0, lines);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) s += '\n';
     s += lines[i];
@@ -56,22 +54,28 @@ std::string lines_event(const std::string& title, const std::vector<std::string>
   return s;
 }
 
-// "dialog| title | head\nentry\nentry" as content() gives it after the title.
-std::string content_event(const std::string& title, const std::string& head,
-                          const std::vector<std::string>& items) {
-  std::string s = list_event(title, head, items);
-  const std::size_t start = s.size() - head.size();
+// Appends "prompt\nentry\nentry" to `s`; the prompt is left out when empty.
+void append_content(std::string& s, const std::string& prompt,
+                    const std::vector<std::string>& items) {
+  const std::size_t start = s.size();
+  s += prompt;
   for (const std::string& item : items) {
     if (s.size() > start) s += '\n';
     s += item;
   }
+}
+
+std::string content(const std::string& prompt, const std::vector<std::string>& items) {
+  std::string s;
+  append_content(s, prompt, items);
   return s;
 }
 
-// "prompt\nentry\nentry"; the prompt is left out when empty.
-std::string content(const std::string& prompt, const std::vector<std::string>& items) {
-  std::string s = prompt;
-  for (const std::string& item : items) s += (s.empty() ? "" : "\n") + item;
+// "dialog| title | " and content(head, items).
+std::string content_event(const std::string& title, const std::string& head,
+                          const std::vector<std::string>& items) {
+  std::string s = list_event(title, head.size(), items);
+  append_content(s, head, items);
   return s;
 }
 
