@@ -39,10 +39,23 @@ std::string wave(std::uint32_t samples) {
   return s;
 }
 
-// Runs with SDL_AUDIODRIVER=dummy (set by ctest), a device that plays nothing but keeps time.
+// Plays `file` with the sound driver `driver`, the environment then as it was.
+bool play_with_driver(const std::string& file, const char* driver) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", driver, 1);
+  const bool played = play_wave(file);
+  if (before)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
+  return played;
+}
+
+// The dummy driver plays nothing but keeps time, so the test needs no sound card.
 TEST(PlayWave, PlaysAShortWaveToItsEnd) {
   testing::TempDir dir;
-  EXPECT_TRUE(play_wave(dir.write("beep.wav", wave(400)).string()));
+  EXPECT_TRUE(play_with_driver(dir.write("beep.wav", wave(400)).string(), "dummy"));
 }
 
 TEST(PlayWave, FailsForAFileThatIsNoPlayableWave) {
@@ -62,16 +75,7 @@ TEST(PlayWave, FailsForAFileThatIsNoPlayableWave) {
 
 TEST(PlayWave, FailsWithoutASoundDevice) {
   testing::TempDir dir;
-  const std::string file = dir.write("beep.wav", wave(400)).string();
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = before ? before : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  const bool played = play_wave(file);
-  if (before)
-    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else
-    unsetenv("SDL_AUDIODRIVER");
-  EXPECT_FALSE(played);
+  EXPECT_FALSE(play_with_driver(dir.write("beep.wav", wave(400)).string(), "no-such-driver"));
 }
 
 TEST(ProgramPath, NamesThisTestProgram) {
