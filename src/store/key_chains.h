@@ -41,22 +41,6 @@ class KeyChains {
     return const_cast<Chain*>(std::as_const(*this).find(key_hash, is_key));
   }
 
-  // Starts fetching the entry where a look-up of `key_hash` begins, so that a look-up a little
-  // later does not wait for it.
-  void prefetch(std::size_t key_hash) const {
-    if (!entries_.empty()) __builtin_prefetch(&entries_[home(spread(key_hash))]);
-  }
-
-  // The first row of the chain in the entry where a look-up of `key_hash` begins, when that entry
-  // holds a key of that very hash; kNone otherwise. A guess at what a look-up will compare, so
-  // that it can be fetched early as well.
-  Id likely_first(std::size_t key_hash) const {
-    if (entries_.empty()) return kNone;
-    const std::uint64_t hash = spread(key_hash);
-    const Chain& c = entries_[home(hash)];
-    return c.hash == hash ? c.first : kNone;
-  }
-
   // The chain of the key, as find() does; when the key has none, a new chain whose only row is
   // `id`, and true.
   template <class IsKey>

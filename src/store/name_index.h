@@ -22,25 +22,10 @@ class NameIndex {
   void reserve(std::size_t names);
 
   // The number of `name`, or kNone.
-  std::uint32_t find(std::string_view name) const { return find(name, hash(name)); }
+  std::uint32_t find(std::string_view name) const;
 
   // Gives `name` the number `number` unless it has one already; returns the number it has then.
-  std::uint32_t insert(std::string_view name, std::uint32_t number) {
-    return insert(name, number, hash(name));
-  }
-
-  // The same, given the name's hash(), for a caller that has worked it out before.
-  static std::size_t hash(std::string_view name);
-  std::uint32_t find(std::string_view name, std::size_t hash) const;
-  std::uint32_t insert(std::string_view name, std::uint32_t number, std::size_t hash);
-
-  // A look-up in a large index waits for memory three times: for the entry where the name's hash
-  // is filed, for the view of the name the entry numbers, and for that name's text. A caller
-  // with many names to look up can start these fetches, in this order, for the names it will look
-  // up next, each step some look-ups after the one before, so that the waits overlap.
-  void prefetch_entry(std::size_t hash) const { numbers_.prefetch(hash); }
-  void prefetch_view(std::size_t hash) const;
-  void prefetch_text(std::size_t hash) const;
+  std::uint32_t insert(std::string_view name, std::uint32_t number);
 
   void erase(std::string_view name);
   // The name given `number`, as long as it is in the index.
