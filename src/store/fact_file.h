@@ -27,12 +27,18 @@ struct FactLine {
   std::vector<Value> args;
 };
 
+class LineReader;
+
 // A section: its tables in section order, how a read fact enters its table, and how the
 // section's facts are handed out for saving (every table in section order, facts in order).
+// A read fact enters its table through the table's `read`, which reads the line's arguments
+// (see line_reader.h) straight into a row and adds it; a section without them, such as one kept
+// as plain values, gets each fact as a FactLine through `add`.
 struct Section {
   std::vector<TableDecl> tables;
   std::function<void(FactLine&&)> add;
   std::function<void(const std::function<void(const FactLine&)>&)> each;
+  std::vector<std::function<bool(LineReader&)>> read = {};
 };
 
 // The load-error numbers. The syntax errors 1401-1409 carry the bad line and a position: the

@@ -1,15 +1,166 @@
 // Reading fact files: one fact a line, each added at once; the first bad line stops the load.
 #include <algorithm>
+#include <bit>
 #include <climits>
-#include <iterator>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "platform/file_bytes.h"
 #include "store/fact_file.h"
+#include "store/line_reader.h"
 #include "store/number_syntax.h"
 
 namespace qorm::store {
+
+std::string_view LineReader::name() {
+  skip_blanks();
+  const std::size_t start = pos_;
+  // A blank between a name and its "(" belongs to the name, so that name matches no table.
+  while (pos_ < line_.size() && line_[pos_] != '(' && line_[pos_] != ',' && line_[pos_] != ')' &&
+         line_[pos_] != ']')
+    ++pos_;
+  return line_.substr(start, pos_ - start);
+}
+
+bool LineReader::unknown_name() { return fail(load_error::kUnknownName, pos_); }
+
+bool LineReader::open(std::size_t arguments) {
+  arguments_left_ = arguments;
+  if (arguments > 0) return expect('(', load_error::kNoParenthesis);
+  if (at_end() || line_[pos_] != '(') return true;
+  ++pos_;
+  skip_blanks();
+  return expect(')', load_error::kBadArgumentEnd);
+}
+
+bool LineReader::end_argument() {
+  skip_blanks();
+  return expect(--arguments_left_ > 0 ? ',' : ')', load_error::kBadArgumentEnd);
+}
+
+bool LineReader::read(std::string& out) { return read_string(out) && end_argument(); }
+bool LineReader::read(int& out) { return read_integer(out) && end_argument(); }
+bool LineReader::read(double& out) { return read_real(out) && end_argument(); }
+bool LineReader::read(std::vector<std::string>& out) { return read_list(out) && end_argument(); }
+bool LineReader::read(std::vector<int>& out) { return read_list(out) && end_argument(); }
+
+bool LineReader::read_string(std::string& out) {
+  skip_blanks();
+  if (!expect('"', load_error::kNoString)) return false;
+  // Most strings hold no backslash: they are taken whole, in one allocation at most.
+  if (const std::size_t end = next_quote_or_backslash();
+      end != std::string_view::npos && line_[end] == '"') {
+    out.assign(line_.substr(pos_, end - pos_));
+    pos_ = end + 1;
+    return true;
+  }
+  out.clear();
+  for (;;) {
+    const std::size_t stop = next_quote_or_backslash();
+    if (stop == std::string_view::npos) {
+      pos_ = line_.size();
+      return fail_at_current(load_error::kNoString);
+    }
+    out.append(line_.substr(pos_, stop - pos_));
+    pos_ = stop + 1;
+    if (line_[stop] == '"') return true;
+    const auto is_escape = [](char c) { return c == 'n' || c == 'r' || c == '"' || c == '\\'; };
+    if (pos_ < line_.size() && is_escape(line_[pos_])) {
+      out += line_[pos_] == 'n' ? '\n' : line_[pos_] == 'r' ? '\r' : line_[pos_];
+      ++pos_;
+    } else {
+      out += '\\';  // stands for itself; what follows it is read as usual
+    }
+  }
+}
+
+namespace {
+
+// A word whose eight bytes are all `c`.
+constexpr std::uint64_t repeated(char c) {
+  return 0x0101010101010101ull * static_cast<unsigned char>(c);
+}
+
+// The bytes of `word` that equal the byte of `pattern` (a repeated() word) have their top bit
+// set in the result. A byte above a match may be marked as well, never one below it, so the
+// lowest marked byte is the first match.
+constexpr std::uint64_t matches(std::uint64_t word, std::uint64_t pattern) {
+  const std::uint64_t x = word ^ pattern;
+  return (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+}
+
+}  // namespace
+
+// Names are short, and a library search is called once per character sought: eight bytes at a
+// time, both characters at once, find the end sooner.
+std::size_t LineReader::next_quote_or_backslash() const {
+  constexpr std::uint64_t kQuotes = repeated('"');
+  constexpr std::uint64_t kBackslashes = repeated('\\');
+  std::size_t i = pos_;
+  // The first byte of a word is its lowest only on a little-endian machine.
+  constexpr bool kByWords = std::endian::native == std::endian::little;
+  for (; kByWords && i + 8 <= line_.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line_.data() + i, 8);
+    if (const std::uint64_t m = matches(word, kQuotes) | matches(word, kBackslashes))
+      return i + static_cast<std::size_t>(std::countr_zero(m)) / 8;
+  }
+  for (; i < line_.size(); ++i)
+    if (line_[i] == '"' || line_[i] == '\\') return i;
+  return std::string_view::npos;
+}
+
+// A number; the position of its faults is before it (a real too large has none at all).
+template <class T>
+bool LineReader::read_number(T& out, NumberScan (*scan)(std::string_view, std::size_t&, T&),
+                             int no_digits, int out_of_range) {
+  skip_blanks();
+  const std::size_t start = pos_;
+  switch (scan(line_, pos_, out)) {
+    case NumberScan::Ok:
+      return true;
+    case NumberScan::NoDigits:
+      return fail(no_digits, start);
+    case NumberScan::OutOfRange:
+      return fail(out_of_range, start);
+  }
+  return false;
+}
+
+bool LineReader::read_integer(int& out) {
+  return read_number(out, scan_integer, load_error::kNoInteger, load_error::kIntegerRange);
+}
+bool LineReader::read_real(double& out) {
+  return read_number(out, scan_real, load_error::kNoReal, load_error::kRealTooLarge);
+}
+
+template <class T>
+bool LineReader::read_list(std::vector<T>& out) {
+  skip_blanks();
+  if (!expect('[', load_error::kNoList)) return false;
+  skip_blanks();
+  if (!at_end() && line_[pos_] == ']') {
+    ++pos_;
+    out.clear();
+    return true;
+  }
+  // The scratch elements are overwritten, not built anew, from line to line.
+  std::vector<T>& items = scratch_.of(out);
+  std::size_t count = 0;
+  for (;;) {
+    if (count == items.size()) items.emplace_back();
+    if (!read_element(items[count++])) return false;
+    skip_blanks();
+    if (at_end() || (line_[pos_] != ',' && line_[pos_] != ']'))
+      return fail_at_current(load_error::kBadListItem);
+    if (line_[pos_++] == ']') break;
+  }
+  out.assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(count));
+  return true;
+}
+
 namespace {
 
 // The table names of a section, looked up in section order so that the first of a name wins. A
@@ -31,197 +182,58 @@ class NameIndex {
   std::vector<std::string_view> names_;
 };
 
-// The lists of a line are read into these first and then copied at their exact length, so that
-// a rule's conditions take one allocation, not one per doubling.
-struct ListScratch {
-  std::vector<std::string> strings;
-  std::vector<int> integers;
+template <class T>
+bool read_as(LineReader& in, Value& value) {
+  T item{};
+  if (!in.read(item)) return false;
+  value = std::move(item);
+  return true;
+}
 
-  std::vector<std::string>& of(std::vector<std::string>&) { return strings; }
-  std::vector<int>& of(std::vector<int>&) { return integers; }
-};
-
-// Parses one line (carriage returns already dropped) into a fact.
-class LineParser {
- public:
-  LineParser(std::string_view line, ListScratch& scratch) : line_(line), scratch_(scratch) {}
-
-  bool parse(const Section& section, const NameIndex& names, FactLine& fact) {
-    skip_blanks();
-    const std::size_t name = pos_;
-    while (pos_ < line_.size() && !ends_name(line_[pos_])) ++pos_;
-    const std::optional<std::size_t> found = names.find(line_.substr(name, pos_ - name));
-    if (!found) return fail(load_error::kUnknownName, pos_);
-    fact.table = *found;
-    const std::vector<ArgType>& types = section.tables[fact.table].args;
-    if (types.empty()) return read_no_arguments();
-    if (!expect('(', load_error::kNoParenthesis)) return false;
-    fact.args.reserve(types.size());
-    for (std::size_t i = 0; i < types.size(); ++i) {
-      if (!read_value(types[i], fact.args.emplace_back())) return false;
-      skip_blanks();
-      if (!expect(i + 1 < types.size() ? ',' : ')', load_error::kBadArgumentEnd)) return false;
-    }
-    return true;
+bool read_value(ArgType type, LineReader& in, Value& value) {
+  switch (type) {
+    case ArgType::String:
+      return read_as<std::string>(in, value);
+    case ArgType::Integer:
+      return read_as<int>(in, value);
+    case ArgType::Real:
+      return read_as<double>(in, value);
+    case ArgType::StringList:
+      return read_as<std::vector<std::string>>(in, value);
+    case ArgType::IntegerList:
+      return read_as<std::vector<int>>(in, value);
   }
+  return false;
+}
 
-  int fault() const { return fault_; }
-  std::size_t fault_position() const { return fault_position_; }
+// Reads a line's fact and adds it: through the reader of its table, which puts the arguments
+// straight into a row, or, for a section without readers, as a FactLine of values handed to
+// `add`. `fact` is reused from line to line, so that its list of arguments is allocated once.
+bool read_fact(const Section& section, const NameIndex& names, LineReader& in, FactLine& fact) {
+  const std::optional<std::size_t> table = names.find(in.name());
+  if (!table) return in.unknown_name();
+  const std::vector<ArgType>& types = section.tables[*table].args;
+  if (!in.open(types.size())) return false;
+  if (!section.read.empty()) return section.read[*table](in);
+  fact.table = *table;
+  fact.args.clear();
+  fact.args.reserve(types.size());
+  for (const ArgType type : types)
+    if (!read_value(type, in, fact.args.emplace_back())) return false;
+  // The section takes the values; the emptied list serves the next line.
+  section.add(std::move(fact));
+  return true;
+}
 
- private:
-  // A blank between a name and its "(" belongs to the name, so that name matches no table.
-  static bool ends_name(char c) { return c == '(' || c == ',' || c == ')' || c == ']'; }
-
-  bool at_end() const { return pos_ >= line_.size(); }
-  void skip_blanks() {
-    while (pos_ < line_.size() && line_[pos_] == ' ') ++pos_;
-  }
-  bool fail(int number, std::size_t position) {
-    fault_ = number;
-    fault_position_ = position;
-    return false;
-  }
-  // Fails at the character found in place of `c`, or just after the end of a cut-off line.
-  bool fail_at_current(int number) { return fail(number, pos_ + 1); }
-  bool expect(char c, int number) {
-    if (at_end() || line_[pos_] != c) return fail_at_current(number);
-    ++pos_;
-    return true;
-  }
-
-  // A table without arguments: the name alone, or "(" and ")" with blanks between.
-  bool read_no_arguments() {
-    if (at_end() || line_[pos_] != '(') return true;
-    ++pos_;
-    skip_blanks();
-    return expect(')', load_error::kBadArgumentEnd);
-  }
-
-  bool read_value(ArgType type, Value& value) {
-    switch (type) {
-      case ArgType::String:
-        return read_into<std::string>(value, &LineParser::read_string);
-      case ArgType::Integer:
-        return read_into<int>(value, &LineParser::read_integer);
-      case ArgType::Real:
-        return read_into<double>(value, &LineParser::read_real);
-      case ArgType::StringList:
-        return read_into<std::vector<std::string>>(value, &LineParser::read_list<std::string>);
-      case ArgType::IntegerList:
-        return read_into<std::vector<int>>(value, &LineParser::read_list<int>);
-    }
-    return false;
-  }
-
-  template <class T>
-  bool read_into(Value& value, bool (LineParser::*read)(T&)) {
-    T item{};
-    if (!(this->*read)(item)) return false;
-    value = std::move(item);
-    return true;
-  }
-
-  bool read_string(std::string& out) {
-    skip_blanks();
-    if (!expect('"', load_error::kNoString)) return false;
-    // Most strings hold no backslash: they are taken whole, in one allocation at most.
-    if (const std::size_t end = next_quote_or_backslash();
-        end != std::string_view::npos && line_[end] == '"') {
-      out.assign(line_.substr(pos_, end - pos_));
-      pos_ = end + 1;
-      return true;
-    }
-    for (;;) {
-      const std::size_t stop = next_quote_or_backslash();
-      if (stop == std::string_view::npos) {
-        pos_ = line_.size();
-        return fail_at_current(load_error::kNoString);
-      }
-      out.append(line_.substr(pos_, stop - pos_));
-      pos_ = stop + 1;
-      if (line_[stop] == '"') return true;
-      if (pos_ < line_.size() && is_escape(line_[pos_])) {
-        out += line_[pos_] == 'n' ? '\n' : line_[pos_] == 'r' ? '\r' : line_[pos_];
-        ++pos_;
-      } else {
-        out += '\\';  // stands for itself; what follows it is read as usual
-      }
-    }
-  }
-
-  // Names are short: a plain loop finds the end sooner than a library search that is called
-  // once per byte or once per character sought.
-  std::size_t next_quote_or_backslash() const {
-    for (std::size_t i = pos_; i < line_.size(); ++i)
-      if (line_[i] == '"' || line_[i] == '\\') return i;
-    return std::string_view::npos;
-  }
-
-  static bool is_escape(char c) { return c == 'n' || c == 'r' || c == '"' || c == '\\'; }
-
-  // A number; the position of its faults is before it (a real too large has none at all).
-  template <class T>
-  bool read_number(T& out, NumberScan (*scan)(std::string_view, std::size_t&, T&), int no_digits,
-                   int out_of_range) {
-    skip_blanks();
-    const std::size_t start = pos_;
-    switch (scan(line_, pos_, out)) {
-      case NumberScan::Ok:
-        return true;
-      case NumberScan::NoDigits:
-        return fail(no_digits, start);
-      case NumberScan::OutOfRange:
-        return fail(out_of_range, start);
-    }
-    return false;
-  }
-  bool read_integer(int& out) {
-    return read_number(out, scan_integer, load_error::kNoInteger, load_error::kIntegerRange);
-  }
-  bool read_real(double& out) {
-    return read_number(out, scan_real, load_error::kNoReal, load_error::kRealTooLarge);
-  }
-
-  template <class T>
-  bool read_list(std::vector<T>& out) {
-    skip_blanks();
-    if (!expect('[', load_error::kNoList)) return false;
-    skip_blanks();
-    if (!at_end() && line_[pos_] == ']') {
-      ++pos_;
-      return true;
-    }
-    std::vector<T>& items = scratch_.of(out);
-    items.clear();
-    for (;;) {
-      if (!read_element(items.emplace_back())) return false;
-      skip_blanks();
-      if (at_end() || (line_[pos_] != ',' && line_[pos_] != ']'))
-        return fail_at_current(load_error::kBadListItem);
-      if (line_[pos_++] == ']') break;
-    }
-    out.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    return true;
-  }
-  bool read_element(std::string& item) { return read_string(item); }
-  bool read_element(int& item) { return read_integer(item); }
-
-  std::string_view line_;
-  ListScratch& scratch_;
-  std::size_t pos_ = 0;
-  int fault_ = 0;
-  std::size_t fault_position_ = 0;
-};
-
-void report_fault(const LineParser& parser, std::string_view line, LoadError& error) {
-  error.number = parser.fault();
+void report_fault(const LineReader& in, std::string_view line, LoadError& error) {
+  error.number = in.fault();
   if (error.number == load_error::kRealTooLarge) {
     error.line.clear();
     error.position = 0;
     return;
   }
   error.line.assign(line);
-  error.position = static_cast<int>(std::min<std::size_t>(parser.fault_position(), INT_MAX));
+  error.position = static_cast<int>(std::min<std::size_t>(in.fault_position(), INT_MAX));
 }
 
 // The line without its carriage returns: most lines have one, at their end, and lose it without
@@ -240,7 +252,6 @@ std::string_view without_carriage_returns(std::string_view line, std::string& sc
 bool load_section_text(const Section& section, std::string_view text, LoadError& error) {
   const NameIndex names(section);
   std::string without_cr;
-  // One fact for all lines, so that its list of arguments is allocated once.
   FactLine fact;
   ListScratch scratch;
   for (std::size_t start = 0; start < text.size();) {
@@ -251,14 +262,11 @@ bool load_section_text(const Section& section, std::string_view text, LoadError&
         without_carriage_returns(text.substr(start, end - start), without_cr);
     // Carriage returns after the last line feed are dropped like all others: no line is left.
     if (last && line.empty()) break;
-    fact.args.clear();
-    LineParser parser(line, scratch);
-    if (!parser.parse(section, names, fact)) {
-      report_fault(parser, line, error);
+    LineReader in(line, scratch);
+    if (!read_fact(section, names, in, fact)) {
+      report_fault(in, line, error);
       return false;
     }
-    // The section takes the values; the emptied list serves the next line.
-    section.add(std::move(fact));
     start = end + 1;
   }
   return true;

@@ -243,7 +243,7 @@ class IndexedFactTable {
   // A row's place. Removed rows stay, marked, until no walk can stand on them.
   // The mark shares a word with the count, so that a row of a large table costs no padding.
   struct Slot {
-    Slot(Row r, std::uint64_t s) : row(std::move(r)), seq(s) {}
+    Slot(Row&& r, std::uint64_t s) : row(std::move(r)), seq(s) {}
     Row row;
     // 1, 2, ... in the order of adding at the end; 0 when added at the front.
     std::uint64_t seq : 63;

@@ -63,8 +63,13 @@ NumberScan scan_integer(std::string_view text, std::size_t& pos, int& value) {
   }
   const std::size_t digits = p;
   std::uint64_t magnitude = 0;
-  for (int d; p < text.size() && (d = digit_value(text[p], base)) >= 0; ++p)
-    magnitude = std::min(magnitude * base + d, kIntegerLimit + 1);  // saturates, never wraps
+  // Decimal numbers, nearly all of them, take the short way; both saturate, never wrap.
+  if (base == 10)
+    for (; p < text.size() && is_digit(text[p]); ++p)
+      magnitude = std::min(magnitude * 10 + static_cast<unsigned>(text[p] - '0'), kIntegerLimit + 1);
+  else
+    for (int d; p < text.size() && (d = digit_value(text[p], base)) >= 0; ++p)
+      magnitude = std::min(magnitude * base + d, kIntegerLimit + 1);
   if (p == digits) return NumberScan::NoDigits;
   if (magnitude > kIntegerLimit) return NumberScan::OutOfRange;
   value = negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);

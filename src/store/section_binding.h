@@ -12,6 +12,7 @@
 #include "store/bases.h"
 #include "store/fact_file.h"
 #include "store/fact_table.h"
+#include "store/line_reader.h"
 
 namespace qorm::store {
 
@@ -63,11 +64,11 @@ constexpr ArgType arg_type_of() {
   if constexpr (std::is_same_v<T, facts::Ints>) return ArgType::IntegerList;
 }
 
-// One table of a section: its declaration, how a read fact enters it and how its facts are
-// handed out for saving.
+// One table of a section: its declaration, how a line of it is read into the table and how its
+// facts are handed out for saving.
 struct Binding {
   TableDecl decl;
-  std::function<void(std::vector<Value>&&)> add;
+  std::function<bool(LineReader&)> read;
   std::function<void(const std::function<void(std::vector<Value>&&)>&)> each;
 };
 
@@ -83,17 +84,11 @@ std::vector<ArgType> arg_types() {
       Fields<Row>::list);
 }
 
+// Reads the arguments of a line into the fields of `row`, in their order.
 template <class Row>
-Row row_from(std::vector<Value>&& args) {
-  Row row;
-  std::apply(
-      [&](auto... member) {
-        std::size_t i = 0;
-        ((row.*member = std::get<std::remove_cvref_t<decltype(row.*member)>>(std::move(args[i++]))),
-         ...);
-      },
-      Fields<Row>::list);
-  return row;
+bool read_fields(LineReader& in, Row& row) {
+  return std::apply([&](auto... member) { return (in.read(row.*member) && ...); },
+                    Fields<Row>::list);
 }
 
 template <class Row>
@@ -110,7 +105,12 @@ template <template <class...> class Table, class Row, class... Key>
 Binding bind(std::string name, Table<Row, Key...>& table) {
   return Binding{
       TableDecl{std::move(name), detail::arg_types<Row>()},
-      [&table](std::vector<Value>&& args) { table.add(detail::row_from<Row>(std::move(args))); },
+      [&table](LineReader& in) {
+        Row row;
+        if (!detail::read_fields(in, row)) return false;
+        table.add(std::move(row));
+        return true;
+      },
       [&table](const std::function<void(std::vector<Value>&&)>& out) {
         table.walk([&](const Row& row) { out(detail::values_of(row)); });
       }};
@@ -120,7 +120,11 @@ Binding bind(std::string name, Table<Row, Key...>& table) {
 // because nothing ever reads them.
 template <class Row>
 Binding accept_only(std::string name) {
-  return Binding{TableDecl{std::move(name), detail::arg_types<Row>()}, [](std::vector<Value>&&) {},
+  return Binding{TableDecl{std::move(name), detail::arg_types<Row>()},
+                 [](LineReader& in) {
+                   Row row;
+                   return detail::read_fields(in, row);
+                 },
                  [](const std::function<void(std::vector<Value>&&)>&) {}};
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace qorm::store {
 namespace {
 
@@ -37,6 +40,57 @@ TEST(RuleBaseSection, LoadsEveryTableAndKeepsNoRemarkOrSetAsideLine) {
   EXPECT_EQ(t.fact.first()->cf, "0.5");
   ASSERT_EQ(t.disjunctive_rule.size(), 1u);
   EXPECT_EQ(t.lista_wszystkich_dopytywalnych_dla_wyswietlania.first()->items, (Strings{"a", "b"}));
+}
+
+// The rows of a bound section are read straight into their fields; a section of plain values is
+// read by the same reader. A bad line must stop both at the same place, with nothing of it kept.
+TEST(RuleBaseSection, StopsAtABadLineAsASectionOfPlainValuesDoesAndKeepsNothingOfIt) {
+  const std::string good = "rule(1,\"c\",[\"a\",\"b\",\"c\"],0,\"1\")\r\n";
+  const std::string bad_lines[] = {
+      "rule(2,\"c\",[\"a\",\"b\"],0)",          // too few arguments
+      "rule(2,\"c\",[\"a\" \"b\"],0,\"1\")",    // no "," between list elements
+      "rule(2,\"c\",[\"a\",\"b\"],0,\"1\"",     // cut off before ")"
+      "rule(2,\"c\",[\"a\",\"b],0,\"1\")",      // a string never closed
+      "rule(2147483648,\"c\",[],0,\"1\")",      // an integer out of range
+      "rule(2,c,[],0,\"1\")",                   // a name without quotes
+      "rule (2,\"c\",[],0,\"1\")",              // a blank before "("
+      "fact(\"x\",\"1\",\"2\")",                // one argument too many
+      "rem_rule(7)",                            // a remark that is no string
+  };
+  for (const std::string& bad : bad_lines) {
+    Tables t;
+    LoadError bound;
+    EXPECT_FALSE(load_section_text(rule_base_section(t), good + bad + "\r\n" + good, bound)) << bad;
+    EXPECT_EQ(t.rule.size(), 1u) << bad;
+    EXPECT_EQ(t.fact.size(), 0u) << bad;
+
+    Tables unused;
+    std::vector<FactLine> values;
+    const Section plain{rule_base_section(unused).tables,
+                        [&](FactLine&& f) { values.push_back(std::move(f)); }, {}};
+    LoadError expected;
+    EXPECT_FALSE(load_section_text(plain, good + bad + "\r\n" + good, expected)) << bad;
+    EXPECT_EQ(values.size(), 1u) << bad;
+    EXPECT_EQ(bound.number, expected.number) << bad;
+    EXPECT_EQ(bound.line, expected.line) << bad;
+    EXPECT_EQ(bound.position, expected.position) << bad;
+  }
+}
+
+TEST(RuleBaseSection, EachListHoldsItsOwnElementsOnlyWhateverTheLinesBeforeIt) {
+  Tables t;
+  ASSERT_EQ(load(rule_base_section(t),
+                 "rule(1,\"c\",[\"a\",\"b\",\"long_name_beyond_fifteen_bytes\"],0,\"1\")\r\n"
+                 "rule(2,\"d\",[\"q\\\"uoted\"],0,\"1\")\r\n"
+                 "rule(3,\"e\",[],0,\"1\")\r\n"
+                 "rule(4,\"f\",[\"x\",\"y\"],0,\"1\")\r\n"),
+            0);
+  const std::vector<facts::rule> rules = t.rule.rows();
+  ASSERT_EQ(rules.size(), 4u);
+  EXPECT_EQ(rules[0].conditions, (Strings{"a", "b", "long_name_beyond_fifteen_bytes"}));
+  EXPECT_EQ(rules[1].conditions, (Strings{"q\"uoted"}));
+  EXPECT_EQ(rules[2].conditions, (Strings{}));
+  EXPECT_EQ(rules[3].conditions, (Strings{"x", "y"}));
 }
 
 TEST(ModelBaseSection, LoadsEveryTableAndKeepsNoRemarkOrSetAsideLine) {
