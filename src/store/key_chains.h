@@ -14,22 +14,28 @@ namespace qorm {
 // to tell keys of one hash apart it asks the caller whether the key of a chain's first row is the
 // one sought. So adding a row copies no key and allocates nothing per key. Open addressing with
 // linear probing keeps a look-up within a few neighbouring entries of one flat array.
+//
+// An entry is twelve bytes (the top half of the spread hash, which is all that places it, and two
+// 32-bit ids), so that the index of a large base stays small and a probe touches one cache line:
+// the look-ups of a consultation miss the cache at nearly every probe.
 class KeyChains {
  public:
-  using Id = std::int64_t;
+  // Ids number the rows of one table: far more than a base of millions of rules holds.
+  using Id = std::int32_t;
   static constexpr Id kNone = std::numeric_limits<Id>::min();
 
   struct Chain {
-    std::uint64_t hash = 0;
+    std::uint32_t hash = 0;  // the top half of the spread hash
     Id first = kNone;  // kNone: the entry is free
     Id last = kNone;
   };
+  static_assert(sizeof(Chain) == 12);
 
   // The chain of the key of `key_hash` whose first row `is_key` accepts, or nullptr.
   template <class IsKey>
   const Chain* find(std::size_t key_hash, IsKey&& is_key) const {
     if (entries_.empty()) return nullptr;
-    const std::uint64_t hash = spread(key_hash);
+    const std::uint32_t hash = spread(key_hash);
     for (std::size_t i = home(hash);; i = after(i)) {
       const Chain& c = entries_[i];
       if (c.first == kNone) return nullptr;
@@ -46,7 +52,7 @@ class KeyChains {
   template <class IsKey>
   std::pair<Chain*, bool> find_or_start(std::size_t key_hash, IsKey&& is_key, Id id) {
     if ((size_ + 1) * 4 > entries_.size() * 3) grow();
-    const std::uint64_t hash = spread(key_hash);
+    const std::uint32_t hash = spread(key_hash);
     for (std::size_t i = home(hash);; i = after(i)) {
       Chain& c = entries_[i];
       if (c.first == kNone) {
@@ -87,7 +93,7 @@ class KeyChains {
   // Room for `keys` keys without growing; the entries move at most once.
   void reserve(std::size_t keys) {
     if (keys * 4 <= entries_.size() * 3) return;
-    int bits = entries_.empty() ? kFirstBits : 64 - shift_ + 1;
+    int bits = entries_.empty() ? kFirstBits : 32 - shift_ + 1;
     while (keys * 4 > (std::size_t{1} << bits) * 3) ++bits;
     rehash(bits);
   }
@@ -95,26 +101,27 @@ class KeyChains {
   void clear() {
     entries_ = {};
     size_ = 0;
-    shift_ = 64;
+    shift_ = 32;
   }
 
  private:
-  // Multiplies by 2^64 / golden ratio and takes the top bits, so that keys whose hashes differ in
+  // Multiplies by 2^64 / golden ratio and keeps the top bits, so that keys whose hashes differ in
   // few or low bits (small numbers hash to themselves) still fall far apart.
-  static std::uint64_t spread(std::size_t key_hash) {
-    return static_cast<std::uint64_t>(key_hash) * 0x9E3779B97F4A7C15ull;
+  static std::uint32_t spread(std::size_t key_hash) {
+    const std::uint64_t product = static_cast<std::uint64_t>(key_hash) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint32_t>(product >> 32);
   }
-  std::size_t home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
+  std::size_t home(std::uint32_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
   std::size_t mask() const { return entries_.size() - 1; }
   std::size_t after(std::size_t i) const { return (i + 1) & mask(); }
 
-  void grow() { rehash(entries_.empty() ? kFirstBits : 64 - shift_ + 1); }
+  void grow() { rehash(entries_.empty() ? kFirstBits : 32 - shift_ + 1); }
 
   // Moves the chains into 2^bits entries, which must hold them.
   void rehash(int bits) {
     const std::vector<Chain> old =
         std::exchange(entries_, std::vector<Chain>(std::size_t{1} << bits));
-    shift_ = 64 - bits;
+    shift_ = 32 - bits;
     for (const Chain& c : old) {
       if (c.first == kNone) continue;
       std::size_t i = home(c.hash);
@@ -127,7 +134,7 @@ class KeyChains {
 
   std::vector<Chain> entries_;  // a power of two of them, at most three quarters in use
   std::size_t size_ = 0;
-  int shift_ = 64;  // 64 less log2(entries_.size())
+  int shift_ = 32;  // 32 less log2(entries_.size())
 };
 
 }  // namespace qorm
