@@ -216,6 +216,9 @@ void build_agenda(Session& s) {
       [&](const facts::model_b& m) { add_kind(t, names.id(m.result), kBasicModelResult); });
   build_model_agenda(s);
   index_rules_using(t, names.names());
+  t.user_marks.resize(t.user_positions.size());
+  for (std::size_t i = 0; i < t.user_positions.size(); ++i)
+    t.user_marks[i] = t.rules[t.user_positions[i]].number_at;
   t.first_waiting.assign(names.names(), Tables::kNone);
   t.resultants_seen = s.inference.wypadkowa_prbd.appended();
 }
@@ -223,6 +226,12 @@ void build_agenda(Session& s) {
 std::span<const inference::NameId> conditions_of(const Tables& t, std::size_t position) {
   const AgendaRule& r = t.rules[position];
   return {t.condition_names.data() + r.first_condition, r.conditions};
+}
+
+std::span<const std::uint32_t> marks_of_rules_using(const Tables& t, inference::NameId condition) {
+  const std::span<const std::uint32_t> users = rules_using(t, condition);
+  if (users.empty()) return {};
+  return {t.user_marks.data() + (users.data() - t.user_positions.data()), users.size()};
 }
 
 std::uint32_t first_rule_numbered(const Tables& t, int no) {

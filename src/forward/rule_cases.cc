@@ -49,8 +49,8 @@ void wait_for_conditions(Session& s, RuleCase c, std::size_t position) {
 void skasuj_i_przywroc(Session& s, std::size_t position, double x) {
   const AgendaRule& r = s.forward.rules[position];
   std::vector<std::uint32_t> were_marked;
-  for (const std::uint32_t user : rules_using(s.forward, r.conclusion))
-    if (fired_at(s, user)) were_marked.push_back(s.forward.rules[user].number_at);
+  for (const std::uint32_t mark : marks_of_rules_using(s.forward, r.conclusion))
+    if (number_fired(s, mark)) were_marked.push_back(mark);
   if (!were_marked.empty() && unmark_users(s, r.row->no, r.conclusion, x))
     for (const std::uint32_t user : were_marked) rearm(s, user);
 }

@@ -109,6 +109,10 @@ struct Tables {
   // per occurrence, in rule-table order: user_positions[users_from[c] .. users_from[c + 1]).
   std::vector<std::uint32_t> users_from;
   std::vector<std::uint32_t> user_positions;
+  // Beside each of those positions, where that rule's firing mark is kept (its number_at): a
+  // firing asks whether any rule using its conclusion has a mark, and this answers it without
+  // reading each user's rule, which lies anywhere in the agenda.
+  std::vector<std::uint32_t> user_marks;
 
   // Complete groups in the order they were completed, one queue per group case, as conclusion
   // numbers; a conclusion leaves its queue when it has a resultant.
