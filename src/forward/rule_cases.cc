@@ -77,7 +77,7 @@ bool fire_cumulative(Session& s, std::size_t position) {
   const double x = *c * inference::wyznacz_cf(s, r.conclusion, r.cf);
   skasuj_i_przywroc(s, position, x);
   const double contribution = inference::zaokraglenie(x);
-  aktualizacja_prbd(s, r.no, r.conclusion, contribution);
+  record_contribution(s, position, contribution);
   if (!reduce(s, position, false)) return false;
   inference::przedstawienie_faktow(s);
   if (!inference::wyjasnienie_regula(s, r, r.conclusion, r.conditions, contribution)) return false;
@@ -101,7 +101,7 @@ bool fire_disjunctive(Session& s, std::size_t position) {
     return false;
   }
   const double contribution = inference::zaokraglenie(*c * rule_cf);
-  aktualizacja_prbd(s, r.no, r.conclusion, contribution);
+  record_contribution(s, position, contribution);
   s.inference.dysjunkt.add({r.conclusion, *c, contribution});
   if (!reduce(s, position, true)) return false;
   inference::przedstawienie_faktow(s);

@@ -105,6 +105,12 @@ struct Tables {
   // the marks' changes() then.
   std::vector<bool> fired;
   std::uint64_t fired_of = UINT64_MAX;
+  // By the same positions, whether a contribution of that number may be in `prbd`, and the
+  // table's changes() after the cycle last recorded one (UINT64_MAX when it had rows of its own
+  // at the start). While the count is the same, a number without the mark has no contribution,
+  // and its first one is added without searching the conclusion's rows for one to replace.
+  std::vector<bool> contributed;
+  std::uint64_t contributions_of = UINT64_MAX;
   // By condition number c, the positions of the rules that have it among their conditions, once
   // per occurrence, in rule-table order: user_positions[users_from[c] .. users_from[c + 1]).
   std::vector<std::uint32_t> users_from;
