@@ -142,12 +142,10 @@ void add_candidate(Tables& t, std::size_t position) {
 }
 
 // Gives each rule the position of the first rule of its number, and keeps that position by
-// number. Rule bases number their rules in order, so the numbers are usually sorted already.
+// number, from each rule's number and position in table order (`first_of_number` as take_rules
+// leaves it). Rule bases number their rules in order, so the numbers are usually sorted already.
 void number_rules(Tables& t) {
   std::vector<std::pair<int, std::uint32_t>>& by_number = t.first_of_number;
-  by_number.resize(t.rules.size());
-  for (std::uint32_t position = 0; position < t.rules.size(); ++position)
-    by_number[position] = {t.rules[position].row->no, position};
   if (!std::is_sorted(by_number.begin(), by_number.end()))
     std::sort(by_number.begin(), by_number.end());
   std::size_t kept = 0;
@@ -174,6 +172,7 @@ void take_rules(Session& s) {
   const auto id = [&](std::uint32_t n) { return renumbered.empty() ? n : renumbered[n]; };
   t.rules.reserve(x.rules());
   t.condition_names.reserve(x.conditions.size());
+  t.first_of_number.reserve(x.rules());
   // The tables of the marks and contributions get a row for most rules, or for most conclusions
   // (one pending list each); their indexes are made large enough at once.
   const std::size_t conclusions = s.store.lista_numerow_regul_kumulatywnych.size() +
@@ -190,6 +189,7 @@ void take_rules(Session& s) {
                                  .first_condition = first,
                                  .conditions = static_cast<std::uint32_t>(r.conditions.size()),
                                  .number_at = 0});
+    t.first_of_number.emplace_back(r.no, static_cast<std::uint32_t>(position));
     add_candidate(t, position);
     ++position;
   });
@@ -216,13 +216,24 @@ void build_agenda(Session& s) {
       [&](const facts::model_b& m) { add_kind(t, names.id(m.result), kBasicModelResult); });
   build_model_agenda(s);
   index_rules_using(t, names.names());
+  t.user_marks.resize(t.user_positions.size());
+  for (std::size_t i = 0; i < t.user_positions.size(); ++i)
+    t.user_marks[i] = t.rules[t.user_positions[i]].number_at;
   t.first_waiting.assign(names.names(), Tables::kNone);
+  t.contributed.assign(t.rules.size(), false);
+  t.contributions_of = s.inference.prbd.empty() ? s.inference.prbd.changes() : UINT64_MAX;
   t.resultants_seen = s.inference.wypadkowa_prbd.appended();
 }
 
 std::span<const inference::NameId> conditions_of(const Tables& t, std::size_t position) {
   const AgendaRule& r = t.rules[position];
   return {t.condition_names.data() + r.first_condition, r.conditions};
+}
+
+std::span<const std::uint32_t> marks_of_rules_using(const Tables& t, inference::NameId condition) {
+  const std::span<const std::uint32_t> users = rules_using(t, condition);
+  if (users.empty()) return {};
+  return {t.user_marks.data() + (users.data() - t.user_positions.data()), users.size()};
 }
 
 std::uint32_t first_rule_numbered(const Tables& t, int no) {

@@ -45,6 +45,10 @@ void group_complete(Session& s, inference::NameId conclusion, bool disjunctive);
 // The conditions of the rule at `position`, as name numbers.
 std::span<const inference::NameId> conditions_of(const Tables& t, std::size_t position);
 
+// Where the firing marks of the rules using the condition are kept (the number_at of each rule
+// of rules_using, in the same order).
+std::span<const std::uint32_t> marks_of_rules_using(const Tables& t, inference::NameId condition);
+
 // The position of the first rule numbered `no`, or kNone when no rule of the agenda has it.
 std::uint32_t first_rule_numbered(const Tables& t, int no);
 

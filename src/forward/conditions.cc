@@ -76,4 +76,18 @@ void aktualizacja_prbd(Session& s, int no, const std::string& conclusion, double
   s.inference.prbd.add({no, conclusion, contribution});
 }
 
+void record_contribution(Session& s, std::size_t position, double contribution) {
+  Tables& t = s.forward;
+  const AgendaRule& rule = t.rules[position];
+  const facts::rule& r = *rule.row;
+  auto& prbd = s.inference.prbd;
+  const bool followed = prbd.changes() == t.contributions_of;
+  if (followed && !t.contributed[rule.number_at])
+    prbd.add({r.no, r.conclusion, contribution});
+  else
+    aktualizacja_prbd(s, r.no, r.conclusion, contribution);
+  t.contributed[rule.number_at] = true;
+  if (followed) t.contributions_of = prbd.changes();
+}
+
 }  // namespace qorm::forward

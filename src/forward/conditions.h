@@ -1,6 +1,7 @@
 // The CF of a rule's conditions in forward chaining, and the recording of a rule's contribution.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,5 +41,8 @@ std::optional<facts::Strings> ogolna_lista_zanegowanych_dopytywalnych(const Sess
 
 // Replaces the contribution of rule `no` by (no, conclusion, contribution), at the end.
 void aktualizacja_prbd(Session& s, int no, const std::string& conclusion, double contribution);
+
+// aktualizacja_prbd for the rule of the agenda at `position` (build_agenda).
+void record_contribution(Session& s, std::size_t position, double contribution);
 
 }  // namespace qorm::forward

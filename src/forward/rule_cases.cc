@@ -49,8 +49,8 @@ void wait_for_conditions(Session& s, RuleCase c, std::size_t position) {
 void skasuj_i_przywroc(Session& s, std::size_t position, double x) {
   const AgendaRule& r = s.forward.rules[position];
   std::vector<std::uint32_t> were_marked;
-  for (const std::uint32_t user : rules_using(s.forward, r.conclusion))
-    if (fired_at(s, user)) were_marked.push_back(s.forward.rules[user].number_at);
+  for (const std::uint32_t mark : marks_of_rules_using(s.forward, r.conclusion))
+    if (number_fired(s, mark)) were_marked.push_back(mark);
   if (!were_marked.empty() && unmark_users(s, r.row->no, r.conclusion, x))
     for (const std::uint32_t user : were_marked) rearm(s, user);
 }
@@ -77,7 +77,7 @@ bool fire_cumulative(Session& s, std::size_t position) {
   const double x = *c * inference::wyznacz_cf(s, r.conclusion, r.cf);
   skasuj_i_przywroc(s, position, x);
   const double contribution = inference::zaokraglenie(x);
-  aktualizacja_prbd(s, r.no, r.conclusion, contribution);
+  record_contribution(s, position, contribution);
   if (!reduce(s, position, false)) return false;
   inference::przedstawienie_faktow(s);
   if (!inference::wyjasnienie_regula(s, r, r.conclusion, r.conditions, contribution)) return false;
@@ -101,7 +101,7 @@ bool fire_disjunctive(Session& s, std::size_t position) {
     return false;
   }
   const double contribution = inference::zaokraglenie(*c * rule_cf);
-  aktualizacja_prbd(s, r.no, r.conclusion, contribution);
+  record_contribution(s, position, contribution);
   s.inference.dysjunkt.add({r.conclusion, *c, contribution});
   if (!reduce(s, position, true)) return false;
   inference::przedstawienie_faktow(s);

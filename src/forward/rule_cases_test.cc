@@ -90,6 +90,14 @@ TEST(Rearming, ARuleOfADeclaredFactIsRecomputedSilentlyWhileItsGroupIsOpen) {
   EXPECT_EQ(seen.find("Rule 1 is resolved"), seen.rfind("Rule 1 is resolved"));
 }
 
+TEST(RuleFiring, AContributionRecordedBeforeTheConsultationIsReplaced) {
+  TestSession t("no");
+  t.rule(1, "k", {}, "0.5");
+  t.s.inference.prbd.add({1, "k", 0.9});
+  EXPECT_TRUE(t.run());
+  EXPECT_EQ(t.contributions(), "1:k=0.5");
+}
+
 TEST(RuleFiring, AnUnknownSemaphoreNeverCommitsButItsContributionCounts) {
   TestSession t("no");
   t.rule(1, "k", {}, "0.5", 2);

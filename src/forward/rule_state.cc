@@ -71,6 +71,8 @@ bool fired_at(Session& s, std::size_t position) {
   return marks(s)[s.forward.rules[position].number_at];
 }
 
+bool number_fired(Session& s, std::uint32_t number_at) { return marks(s)[number_at]; }
+
 void mark_fired(Session& s, std::size_t position) {
   std::vector<bool>& fired = marks(s);
   const AgendaRule& r = s.forward.rules[position];

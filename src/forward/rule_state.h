@@ -21,6 +21,9 @@ bool reduce_pending(Session& s, bool disjunctive, std::size_t position);
 // The rule at `position` has a firing mark.
 bool fired_at(Session& s, std::size_t position);
 
+// The rules of the number whose mark is kept at `number_at` (see AgendaRule) have a firing mark.
+bool number_fired(Session& s, std::uint32_t number_at);
+
 // Marks the rule at `position` as fired.
 void mark_fired(Session& s, std::size_t position);
 

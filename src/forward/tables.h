@@ -105,10 +105,20 @@ struct Tables {
   // the marks' changes() then.
   std::vector<bool> fired;
   std::uint64_t fired_of = UINT64_MAX;
+  // By the same positions, whether a contribution of that number may be in `prbd`, and the
+  // table's changes() after the cycle last recorded one (UINT64_MAX when it had rows of its own
+  // at the start). While the count is the same, a number without the mark has no contribution,
+  // and its first one is added without searching the conclusion's rows for one to replace.
+  std::vector<bool> contributed;
+  std::uint64_t contributions_of = UINT64_MAX;
   // By condition number c, the positions of the rules that have it among their conditions, once
   // per occurrence, in rule-table order: user_positions[users_from[c] .. users_from[c + 1]).
   std::vector<std::uint32_t> users_from;
   std::vector<std::uint32_t> user_positions;
+  // Beside each of those positions, where that rule's firing mark is kept (its number_at): a
+  // firing asks whether any rule using its conclusion has a mark, and this answers it without
+  // reading each user's rule, which lies anywhere in the agenda.
+  std::vector<std::uint32_t> user_marks;
 
   // Complete groups in the order they were completed, one queue per group case, as conclusion
   // numbers; a conclusion leaves its queue when it has a resultant.

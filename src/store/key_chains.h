@@ -26,6 +26,7 @@ class KeyChains {
     Id first = kNone;  // kNone: the entry is free
     Id last = kNone;
   };
+  static_assert(sizeof(Chain) == 12);
 
   // The chain of the key of `key_hash` whose first row `is_key` accepts, or nullptr.
   template <class IsKey>
