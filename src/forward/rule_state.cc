@@ -56,10 +56,9 @@ bool group_done(Session& s, bool disjunctive, inference::NameId conclusion) {
 bool reduce_pending(Session& s, bool disjunctive, std::size_t position) {
   std::vector<std::int32_t>& left = rules_left(s, disjunctive);
   const AgendaRule& r = s.forward.rules[position];
-  const std::string& k = r.row->conclusion;
   const bool reduced = disjunctive
-                           ? inference::redukuj_liste_regul_dysjunktywnych(s, k, r.row->no)
-                           : inference::redukuj_liste_regul_kumulatywnych(s, k, r.row->no);
+                           ? inference::redukuj_liste_regul_dysjunktywnych(s, r.conclusion, r.row->no)
+                           : inference::redukuj_liste_regul_kumulatywnych(s, r.conclusion, r.row->no);
   if (!reduced) return false;
   // A conclusion has one pending list: the one reduced is the one counted.
   --left[r.conclusion];

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,8 @@ using lista_numerow_regul_dysjunktywnych = lista_numerow_regul;
 
 namespace qorm::store {
 
+struct RuleNames;
+
 // What the rows of a built table were built from: the change counts of the tables they come from.
 struct BuiltFrom {
   std::uint64_t rules = 0;
@@ -41,6 +44,10 @@ struct BuiltFrom {
 // marked as built can be set aside and put back, in their order and with their numbers as built,
 // in time proportional to the rows changed since. A consultation reduces a few lists of a large
 // base; its start must not pay for the whole base again.
+//
+// The conclusions may also be found by their numbers in the rule names the lists were built from
+// (number_by), so that a consultation holding those numbers reduces a list without hashing its
+// conclusion's text.
 //
 // A pointer returned by first_with() is valid until the table is next changed.
 class PendingLists {
@@ -55,6 +62,8 @@ class PendingLists {
   void reserve(std::size_t conclusions) { first_slot_.reserve(conclusions); }
   // Adds a row at the end.
   void add(Row row);
+  // The same, for a row whose conclusion has `number` in the names the table is numbered by.
+  void add(Row row, std::uint32_t number);
   // Removes every row, the rows as built included.
   void clear();
 
@@ -67,6 +76,15 @@ class PendingLists {
   // row to the end, as removing the row and adding it back reduced would; fails, changing
   // nothing, when the row is missing or does not hold the number.
   bool reduce_first(std::string_view conclusion, int rule_no);
+  // The same for the conclusion numbered `number` in `names`: found by that number when the table
+  // is numbered by `names`, by its text otherwise.
+  bool reduce_first(const RuleNames& names, std::uint32_t number, int rule_no);
+
+  // From now on the conclusions are also found by their numbers in `names`; only on an empty
+  // table, before adding the rows built from `names` with add(row, number). Holds until clear().
+  void number_by(std::shared_ptr<const RuleNames> names);
+  // The names the conclusions are numbered by, or nullptr.
+  const RuleNames* numbered_by() const { return numbered_by_.get(); }
 
   // Visits every row in order; the visitor returns true to stop. True when it stopped.
   template <class Visit>
@@ -107,8 +125,15 @@ class PendingLists {
     std::uint32_t next_same = kNone;  // the next slot of the same conclusion
   };
 
-  // The slot of the first live row of `conclusion` in table order, or kNone.
-  std::uint32_t first_live(std::string_view conclusion) const;
+  // The slot of the first live row of the conclusion whose first slot is `head`, or kNone.
+  std::uint32_t first_live(std::uint32_t head) const;
+  std::uint32_t first_live(std::string_view conclusion) const {
+    return first_live(first_slot_.find(conclusion));
+  }
+  bool reduce_at(std::uint32_t slot, int rule_no);
+  void add(Row row, std::uint32_t head, std::uint32_t number);
+  // The number of `conclusion` in the names the table is numbered by, or kNone.
+  std::uint32_t number_of(std::string_view conclusion) const;
   bool before(std::uint32_t a, std::uint32_t b) const;
   void remove(std::uint32_t slot);
   void move_to_end(std::uint32_t slot);
@@ -121,6 +146,9 @@ class PendingLists {
   // Slots never move once made; the index holds views into their conclusions.
   std::deque<Slot> slots_;
   NameIndex first_slot_;  // the first slot made for each conclusion; the rest follow next_same
+  // The same first slots by the conclusions' numbers in numbered_by_, kNone for names without one.
+  std::shared_ptr<const RuleNames> numbered_by_;
+  std::vector<std::uint32_t> first_slot_by_number_;
   // The slots that went to the end, in that order; an entry is stale when its slot has moved on.
   std::vector<std::uint32_t> moved_;
   std::size_t live_ = 0;
