@@ -3,6 +3,7 @@
 
 #include "forward/agenda.h"
 #include "inference/rule_groups.h"
+#include "store/rule_names.h"
 
 namespace qorm::forward {
 namespace {
@@ -21,9 +22,13 @@ std::vector<std::int32_t>& rules_left(Session& s, bool disjunctive) {
   if (table.changes() == t.rules_left_of[disjunctive]) return left;
   const inference::ResultantTable& names = s.inference.wypadkowa_prbd;
   left.assign(names.names(), -1);
-  // Only the conclusions of the agenda's rules are asked about, and they all have numbers.
-  lists(s, disjunctive).walk([&](const facts::lista_numerow_regul& p) {
-    const inference::NameId name = names.find(p.conclusion);
+  // Only the conclusions of the agenda's rules are asked about, and they all have numbers: the
+  // lists' own, when both tables number the names as the rule names do.
+  const bool same_numbers =
+      names.numbered_from() != nullptr && table.numbered_by() == names.numbered_from();
+  lists(s, disjunctive).walk_numbered([&](const facts::lista_numerow_regul& p, std::uint32_t number) {
+    const inference::NameId name =
+        same_numbers && number != store::RuleNames::kNone ? number : names.find(p.conclusion);
     if (name != inference::kNoName && left[name] < 0)
       left[name] = static_cast<std::int32_t>(p.rule_numbers.size());
   });

@@ -36,14 +36,15 @@ void PendingLists::add(Row row, std::uint32_t head, std::uint32_t number) {
       }
   const auto made = static_cast<std::uint32_t>(slots_.size());
   slots_.push_back(Slot{.row = std::move(row)});
+  Slot& slot = slots_.back();
   if (head == kNone) {
-    const std::string& conclusion = slots_.back().row.conclusion;
-    first_slot_.insert(conclusion, made);
+    first_slot_.insert(slot.row.conclusion, made);
     if (numbered_by_ != nullptr) {
-      if (number == kNone) number = number_of(conclusion);
-      if (number != kNone) first_slot_by_number_[number] = made;
+      slot.number = number == kNone ? number_of(slot.row.conclusion) : number;
+      if (slot.number != kNone) first_slot_by_number_[slot.number] = made;
     }
   } else {
+    slot.number = slots_[head].number;
     std::uint32_t last = head;
     while (slots_[last].next_same != kNone) last = slots_[last].next_same;
     slots_[last].next_same = made;
@@ -124,8 +125,8 @@ std::vector<PendingLists::Row> PendingLists::rows() const {
   std::vector<Row> out;
   if (aside_) return out;
   out.reserve(live_);
-  visit_in_order([&](const Row& r) {
-    out.push_back(r);
+  visit_in_order([&](const Slot& s) {
+    out.push_back(s.row);
     return false;
   });
   return out;

@@ -96,6 +96,10 @@ class PendingLists {
       return false;
     });
   }
+  // The same, each row with the number of its conclusion in numbered_by(), or kNone when the
+  // table is not numbered or those rule names lack the conclusion.
+  template <class Visit>
+  void walk_numbered(Visit&& visit);
   std::vector<Row> rows() const;
 
   // How many times the rows have changed: a reader that derives something from the table keeps
@@ -123,6 +127,7 @@ class PendingLists {
     bool changed = false;  // a row as built that has been removed or moved since
     std::uint32_t at_end = 0;  // 0: in its place as built; else 1 + its position in `moved_`
     std::uint32_t next_same = kNone;  // the next slot of the same conclusion
+    std::uint32_t number = kNone;  // of the conclusion in numbered_by_
   };
 
   // The slot of the first live row of the conclusion whose first slot is `head`, or kNone.
@@ -184,10 +189,10 @@ bool PendingLists::remove_first_with(std::string_view conclusion, Pred pred) {
 template <class Visit>
 bool PendingLists::visit_in_order(Visit&& visit) const {
   for (std::size_t i = 0; i < slots_.size(); ++i)
-    if (slots_[i].live && slots_[i].at_end == 0 && visit(slots_[i].row)) return true;
+    if (slots_[i].live && slots_[i].at_end == 0 && visit(slots_[i])) return true;
   for (std::size_t k = 0; k < moved_.size(); ++k) {
     const Slot& s = slots_[moved_[k]];
-    if (s.live && s.at_end == k + 1 && visit(s.row)) return true;
+    if (s.live && s.at_end == k + 1 && visit(s)) return true;
   }
   return false;
 }
@@ -198,10 +203,23 @@ bool PendingLists::walk_until(Visit&& visit) {
   bool stopped = false;
   {
     const WalkCount walking(walking_);
-    stopped = visit_in_order(visit);
+    stopped = visit_in_order([&](const Slot& s) { return visit(s.row); });
   }
   drop_stale_moves();
   return stopped;
+}
+
+template <class Visit>
+void PendingLists::walk_numbered(Visit&& visit) {
+  if (aside_) return;
+  {
+    const WalkCount walking(walking_);
+    visit_in_order([&](const Slot& s) {
+      visit(s.row, s.number);
+      return false;
+    });
+  }
+  drop_stale_moves();
 }
 
 }  // namespace qorm::store

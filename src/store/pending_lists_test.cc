@@ -104,7 +104,14 @@ TEST(PendingLists, ConclusionsNumberedByTheRuleNamesAreFoundByNumber) {
   EXPECT_FALSE(table.reduce_first(*names, 3, 9));
   table.add({"D", {9}});
   EXPECT_TRUE(table.reduce_first(*names, 3, 9));
-  EXPECT_EQ(lists(table), (Lists{{"B", {2}}, {"C", {4, 5, 6}}, {"A", {3}}, {"D", {}}}));
+  table.add({"A", {7}});
+  EXPECT_EQ(lists(table), (Lists{{"B", {2}}, {"C", {4, 5, 6}}, {"A", {3}}, {"D", {}}, {"A", {7}}}));
+  const auto numbers = [&] {
+    std::vector<std::uint32_t> out;
+    table.walk_numbered([&](const facts::lista_numerow_regul&, std::uint32_t k) { out.push_back(k); });
+    return out;
+  };
+  EXPECT_EQ(numbers(), (std::vector<std::uint32_t>{1, 2, 0, 3, 0}));
 
   table.set_aside();
   ASSERT_TRUE(table.put_back(kFrom));
@@ -120,6 +127,7 @@ TEST(PendingLists, ConclusionsNumberedByTheRuleNamesAreFoundByNumber) {
   table.add({"B", {8}});
   EXPECT_TRUE(table.reduce_first(*names, 1, 8));
   EXPECT_EQ(lists(table), (Lists{{"B", {}}}));
+  EXPECT_EQ(numbers(), (std::vector<std::uint32_t>{RuleNames::kNone}));
 }
 
 // Only the first list of a conclusion is reduced, and only by a number it holds (its first
