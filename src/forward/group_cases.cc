@@ -37,9 +37,9 @@ const Wording kMixedWording{false, kDisjunctiveWording.report_heading,
                      "Final CF for conclusion of disjunctive rules",
                      "From all disjunctive rules  for: ", kDisjunctiveWording.dialog_third_line};
 
-// Reports the resultant r of k, records k and its negation, and offers k's picture and sound.
-// Fails when the negation of k's negation is not k and has no resultant of its own.
-bool combine(Session& s, const Wording& w, const std::string& k, double r) {
+// Reports the resultant r of k (numbered kid), records k and its negation, and offers k's picture
+// and sound. Fails when the negation of k's negation is not k and has no resultant of its own.
+bool combine(Session& s, const Wording& w, inference::NameId kid, const std::string& k, double r) {
   if (w.line_end_first) store::piszcr(s);
   const std::string value = store::real_text(r);
   inference::write_lines(s, {{w.report_heading}, {"    ", k}, {"follows:  "}, {"    ", k, "(", value, ")"}});
@@ -48,9 +48,10 @@ bool combine(Session& s, const Wording& w, const std::string& k, double r) {
   s.dialogs.dane_str.clear();
   inference::show_lines(s, {w.dialog_first_line, "    " + k, w.dialog_third_line, "    " + k + "(" + value + ")"},
                         w.dialog_title);
-  inference::pamietaj_wniosek_wypadkowy(s, k, r);
+  inference::pamietaj_wniosek_wypadkowy(s, kid, r);
   // Stored once more from the negation's side, so that k's row comes last.
-  if (!inference::pamietaj_wniosek_wypadkowy(s, store::negacja(k), 0.0 - r)) return false;
+  const inference::NameId negation = s.inference.wypadkowa_prbd.negation(kid);
+  if (!inference::pamietaj_wniosek_wypadkowy(s, negation, 0.0 - r)) return false;
   inference::wyswietl_grafike(s, k, r);
   inference::przesluchaj_melodie(s, k, r);
   return true;
@@ -69,7 +70,7 @@ bool take(Session& s, std::size_t queue, const std::vector<inference::NameId>& g
     }
     const std::string k(s.inference.wypadkowa_prbd.name(groups[i]));
     const std::optional<double> r = of(k);
-    if (r && combine(s, w, k, *r)) return true;
+    if (r && combine(s, w, groups[i], k, *r)) return true;
   }
   return false;
 }

@@ -3,6 +3,7 @@
 
 #include "forward/agenda.h"
 #include "inference/rule_groups.h"
+#include "store/rule_names.h"
 
 namespace qorm::forward {
 namespace {
@@ -21,9 +22,13 @@ std::vector<std::int32_t>& rules_left(Session& s, bool disjunctive) {
   if (table.changes() == t.rules_left_of[disjunctive]) return left;
   const inference::ResultantTable& names = s.inference.wypadkowa_prbd;
   left.assign(names.names(), -1);
-  // Only the conclusions of the agenda's rules are asked about, and they all have numbers.
-  lists(s, disjunctive).walk([&](const facts::lista_numerow_regul& p) {
-    const inference::NameId name = names.find(p.conclusion);
+  // Only the conclusions of the agenda's rules are asked about, and they all have numbers: the
+  // lists' own, when both tables number the names as the rule names do.
+  const bool same_numbers =
+      names.numbered_from() != nullptr && table.numbered_by() == names.numbered_from();
+  lists(s, disjunctive).walk_numbered([&](const facts::lista_numerow_regul& p, std::uint32_t number) {
+    const inference::NameId name =
+        same_numbers && number != store::RuleNames::kNone ? number : names.find(p.conclusion);
     if (name != inference::kNoName && left[name] < 0)
       left[name] = static_cast<std::int32_t>(p.rule_numbers.size());
   });
@@ -56,10 +61,9 @@ bool group_done(Session& s, bool disjunctive, inference::NameId conclusion) {
 bool reduce_pending(Session& s, bool disjunctive, std::size_t position) {
   std::vector<std::int32_t>& left = rules_left(s, disjunctive);
   const AgendaRule& r = s.forward.rules[position];
-  const std::string& k = r.row->conclusion;
   const bool reduced = disjunctive
-                           ? inference::redukuj_liste_regul_dysjunktywnych(s, k, r.row->no)
-                           : inference::redukuj_liste_regul_kumulatywnych(s, k, r.row->no);
+                           ? inference::redukuj_liste_regul_dysjunktywnych(s, r.conclusion, r.row->no)
+                           : inference::redukuj_liste_regul_kumulatywnych(s, r.conclusion, r.row->no);
   if (!reduced) return false;
   // A conclusion has one pending list: the one reduced is the one counted.
   --left[r.conclusion];

@@ -112,10 +112,12 @@ bool ustal_cf(Session& s, const std::string& k, double cf, const std::string& x)
 }
 
 bool pamietaj_wniosek_wypadkowy(Session& s, const std::string& k, double cf) {
-  // Both names are looked up once, and their rows then found by number.
+  return pamietaj_wniosek_wypadkowy(s, s.inference.wypadkowa_prbd.id(k), cf);
+}
+
+bool pamietaj_wniosek_wypadkowy(Session& s, NameId kid, double cf) {
   auto& rows = s.inference.wypadkowa_prbd;
-  const NameId kid = rows.id(k);
-  const NameId nkid = rows.id(store::negacja(k));
+  const NameId nkid = rows.negation(kid);
   const auto any = [](const facts::wypadkowa_prbd&) { return true; };
   if (rows.remove_first_with(kid, any)) {
     rows.add(kid, cf);

@@ -24,5 +24,7 @@ bool ustal_cf(Session& s, const std::string& k, double cf, const std::string& x)
 // new ones at the end. Then lists the facts and argument values determined so far. Fails when k
 // has a row but its negation has none (k then keeps its new row and nothing is listed).
 bool pamietaj_wniosek_wypadkowy(Session& s, const std::string& k, double cf);
+// The same for the name numbered k by the resultant table.
+bool pamietaj_wniosek_wypadkowy(Session& s, NameId k, double cf);
 
 }  // namespace qorm::inference

@@ -23,12 +23,16 @@ bool uzupelnienie_wykluczajacych(Session& s, const std::string& x, double v);
 // so does a negation recorded already.
 template <class Fact>
 void record_declared(Session& s, FactTable<Fact>& declared) {
+  ResultantTable& rows = s.inference.wypadkowa_prbd;
   declared.walk([&](const Fact& f) {
     const std::optional<double> v = store::read_real(f.cf);
-    if (!v || resultant(s, f.name)) return;
-    append(s, f.name, *v);
-    const std::string negation = store::negacja(f.name);
-    if (!resultant(s, negation)) append(s, negation, 0.0 - *v);
+    if (!v) return;
+    // A name without a resultant gets its row here, so numbering it now changes no number.
+    const NameId name = rows.id(f.name);
+    if (resultant(s, name)) return;
+    rows.add(name, *v);
+    const NameId negation = rows.negation(name);
+    if (!resultant(s, negation)) rows.add(negation, 0.0 - *v);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "store/lists.h"
 #include "store/rule_names.h"
 
 namespace qorm::inference {
@@ -22,6 +23,23 @@ NameId NameNumbers::find(std::string_view name) const {
   return own == kNoName ? kNoName : first_own_ + own;
 }
 
+namespace {
+
+bool starts_with_n(std::string_view name) { return !name.empty() && name.front() == 'n'; }
+
+}  // namespace
+
+NameId NameNumbers::negation(NameId number) {
+  if (number < negations_.size() && negations_[number] != kNoName) return negations_[number];
+  const std::string text(name(number));
+  const std::string negated = store::negacja(text);
+  const NameId other = id(negated);
+  if (negations_.size() < size()) negations_.resize(size(), kNoName);
+  negations_[number] = other;
+  if (!starts_with_n(text) || !starts_with_n(negated)) negations_[other] = number;
+  return other;
+}
+
 void NameNumbers::clear() { clear(nullptr); }
 
 void NameNumbers::clear(std::shared_ptr<const store::RuleNames> rule_names) {
@@ -32,6 +50,19 @@ void NameNumbers::clear(std::shared_ptr<const store::RuleNames> rule_names) {
   // A consultation adds to the rule names chiefly the negations of the conclusions it resolves.
   if (rule_names_ != nullptr) own_.reserve(rule_names_->rules() / 2);
   texts_.clear();
+  negations_.clear();
+  if (rule_names_ == nullptr) return;
+  // The rule names already pair every condition written with a leading "n" with the name
+  // without it, its negation: those negations need no look-up.
+  const std::vector<std::uint32_t>& without_n = rule_names_->without_n;
+  negations_.assign(rule_names_->names(), kNoName);
+  for (NameId n = 0; n < without_n.size(); ++n) {
+    const NameId plain = without_n[n];
+    if (plain == store::RuleNames::kNone || plain == n) continue;
+    negations_[n] = plain;
+    // A condition whose name stands for itself has no leading "n"; any other name is read.
+    if (without_n[plain] == plain || !starts_with_n(rule_names_->name(plain))) negations_[plain] = n;
+  }
 }
 
 }  // namespace qorm::inference

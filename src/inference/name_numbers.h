@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "store/name_index.h"
 #include "store/text_blocks.h"
@@ -32,6 +33,10 @@ class NameNumbers {
   NameId id(std::string_view name);
   // The number of a name, or kNoName when it has none.
   NameId find(std::string_view name) const;
+  // The number of the negation of the name numbered `id` (store::negacja), numbering it when it
+  // has none yet. A name's negation is looked up by its text once and kept, for the negation too
+  // when its own negation is the name (not so for "nnx", whose negation "nx" has the negation "x").
+  NameId negation(NameId id);
   // The name of a number; the view stays valid until clear().
   std::string_view name(NameId id) const {
     return id < first_own_ ? rule_index_->name(id) : own_.name(id - first_own_);
@@ -51,6 +56,8 @@ class NameNumbers {
   // The other names, numbered from 0 here, and their texts, packed in blocks that never move.
   store::NameIndex own_;
   store::TextBlocks texts_;
+  // The number of each name's negation, or kNoName where not yet known.
+  std::vector<NameId> negations_;
 };
 
 }  // namespace qorm::inference

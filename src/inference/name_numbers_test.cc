@@ -3,9 +3,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "store/lists.h"
 #include "store/rule_names.h"
 
 namespace qorm::inference {
@@ -49,6 +51,30 @@ TEST(NameNumbers, StartsFromTheRuleNamesAndNumbersOnlyTheOthers) {
   EXPECT_EQ(n.numbered_from(), nullptr);
   EXPECT_EQ(n.find("fever"), kNoName);
   EXPECT_EQ(n.id("cough"), 0u);
+}
+
+// A name's negation is the name with its leading "n" taken off, or with one put on; "nnx" is the
+// negation of no name, so that of "nx" is "x" whichever is asked first.
+TEST(NameNumbers, NegationsAreTheNegatedNamesWhetherTheRuleNamesPairThemOrNot) {
+  const std::vector<std::string> names{"nnx", "nx", "x", "ny", "y", "z", "", "n"};
+  auto rules = std::make_shared<store::RuleNames>();
+  for (const std::string& name : names)
+    rules->numbers.insert(name, static_cast<std::uint32_t>(rules->numbers.size()));
+  // As a load pairs its conditions: "nnx", "nx" and "ny" are conditions, "x" is one without "n".
+  rules->without_n = {1, 2, 2, 4, store::RuleNames::kNone, store::RuleNames::kNone,
+                      store::RuleNames::kNone, store::RuleNames::kNone};
+  for (const bool paired : {false, true})
+    for (const bool backwards : {false, true}) {
+      NameNumbers n;
+      if (paired) n.clear(rules);
+      for (const std::string& name : names) n.id(name);
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[backwards ? names.size() - 1 - i : i];
+        EXPECT_EQ(n.name(n.negation(n.find(name))), store::negacja(name))
+            << name << (paired ? " paired" : "") << (backwards ? " backwards" : "");
+      }
+      EXPECT_EQ(n.size(), names.size() + 1);  // "nz" is the only new name
+    }
 }
 
 }  // namespace

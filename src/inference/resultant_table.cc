@@ -39,6 +39,12 @@ NameId ResultantTable::id(std::string_view name) {
   return number;
 }
 
+NameId ResultantTable::negation(NameId number) {
+  const NameId other = numbers_.negation(number);
+  if (other >= chains_.size()) chains_.resize(other + 1);
+  return other;
+}
+
 const ResultantTable::Row* ResultantTable::first() const {
   for (const Slot& s : slots_)
     if (s.live) return &s.row;

@@ -54,6 +54,8 @@ class ResultantTable {
   NameId id(std::string_view name);
   // The number of a name, or kNoName when it has none.
   NameId find(std::string_view name) const { return numbers_.find(name); }
+  // The number of the negation of the name numbered `id`, numbering it when it has none yet.
+  NameId negation(NameId id);
   std::string_view name(NameId id) const { return numbers_.name(id); }
   // How many names have numbers.
   std::size_t names() const { return numbers_.size(); }

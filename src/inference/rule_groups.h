@@ -12,6 +12,10 @@ namespace qorm::inference {
 // stays: it marks a complete group.
 bool redukuj_liste_regul_kumulatywnych(Session& s, const std::string& k, int rule_no);
 bool redukuj_liste_regul_dysjunktywnych(Session& s, const std::string& k, int rule_no);
+// The same for the name numbered k by the resultant table: a list built from the rule names the
+// table's numbers start from is found by that number.
+bool redukuj_liste_regul_kumulatywnych(Session& s, NameId k, int rule_no);
+bool redukuj_liste_regul_dysjunktywnych(Session& s, NameId k, int rule_no);
 
 // Unless the contribution (rule_no, K, x) is already recorded, removes the firing marks of every
 // rule that has K itself among its conditions, so that it may fire again. The rules of a

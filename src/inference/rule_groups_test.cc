@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "inference/chaining_state.h"
 #include "inference/test_session.h"
 #include "store/rule_groups.h"
 
@@ -72,6 +73,32 @@ TEST_F(RuleGroups, ReducingMovesTheListToTheEnd) {
   EXPECT_EQ(lists(cumulative()), (Lists{{"B", {2}}, {"A", {1}}}));
   EXPECT_TRUE(redukuj_liste_regul_kumulatywnych(t.s, "A", 1));
   EXPECT_EQ(lists(cumulative()), (Lists{{"B", {2}}, {"A", {}}}));
+}
+
+// A conclusion's number finds the same list as its text, whether the lists and the numbers come
+// from the same rule names or not.
+TEST_F(RuleGroups, ReducingByNumberTakesTheListTheTextWouldTake) {
+  store::tworz_listy_numerow_regul_kumulatywnych(t.s);
+  store::tworz_listy_numerow_regul_dysjunktywnych(t.s);
+  kasowanie_wypadkowa_prbd(t.s);  // numbers the resultant names from the rule names
+  ResultantTable& names = t.s.inference.wypadkowa_prbd;
+  ASSERT_NE(names.numbered_from(), nullptr);
+  ASSERT_EQ(cumulative().numbered_by(), names.numbered_from());
+  EXPECT_TRUE(redukuj_liste_regul_kumulatywnych(t.s, names.find("A"), 3));
+  EXPECT_FALSE(redukuj_liste_regul_kumulatywnych(t.s, names.find("A"), 3));
+  EXPECT_FALSE(redukuj_liste_regul_kumulatywnych(t.s, names.find("D"), 4));  // disjunctive
+  EXPECT_TRUE(redukuj_liste_regul_dysjunktywnych(t.s, names.find("D"), 4));
+  EXPECT_FALSE(redukuj_liste_regul_kumulatywnych(t.s, names.id("Z"), 1));  // not a rule name
+  EXPECT_EQ(lists(cumulative()), (Lists{{"B", {2}}, {"A", {1}}}));
+
+  // Lists added by hand, and names numbered in another order, are found by text.
+  cumulative().clear();
+  cumulative().add({"B", {2}});
+  cumulative().add({"A", {1, 3}});
+  EXPECT_TRUE(redukuj_liste_regul_kumulatywnych(t.s, names.find("A"), 1));
+  names.clear();
+  EXPECT_TRUE(redukuj_liste_regul_kumulatywnych(t.s, names.id("B"), 2));
+  EXPECT_EQ(lists(cumulative()), (Lists{{"A", {3}}, {"B", {}}}));
 }
 
 TEST_F(RuleGroups, ARuleNumberListedTwiceGoesOneAtATime) {

@@ -4,12 +4,25 @@
 
 #include <algorithm>
 
+#include "store/rule_names.h"
+
 namespace qorm::store {
 
 void PendingLists::add(Row row) {
-  ++changes_;
   leave_aside();
   const std::uint32_t head = first_slot_.find(row.conclusion);
+  add(std::move(row), head, kNone);
+}
+
+void PendingLists::add(Row row, std::uint32_t number) {
+  leave_aside();
+  const std::uint32_t head = number < first_slot_by_number_.size() ? first_slot_by_number_[number]
+                                                                   : first_slot_.find(row.conclusion);
+  add(std::move(row), head, number);
+}
+
+void PendingLists::add(Row row, std::uint32_t head, std::uint32_t number) {
+  ++changes_;
   // A removed row of the same conclusion lends its slot, so that reducing a list again and again
   // makes no new slot; not during a walk, whose visitor may still read the old row.
   if (walking_ == 0)
@@ -23,9 +36,15 @@ void PendingLists::add(Row row) {
       }
   const auto made = static_cast<std::uint32_t>(slots_.size());
   slots_.push_back(Slot{.row = std::move(row)});
+  Slot& slot = slots_.back();
   if (head == kNone) {
-    first_slot_.insert(slots_.back().row.conclusion, made);
+    first_slot_.insert(slot.row.conclusion, made);
+    if (numbered_by_ != nullptr) {
+      slot.number = number == kNone ? number_of(slot.row.conclusion) : number;
+      if (slot.number != kNone) first_slot_by_number_[slot.number] = made;
+    }
   } else {
+    slot.number = slots_[head].number;
     std::uint32_t last = head;
     while (slots_[last].next_same != kNone) last = slots_[last].next_same;
     slots_[last].next_same = made;
@@ -48,6 +67,8 @@ void PendingLists::clear() {
   }
   slots_.clear();
   first_slot_.clear();
+  numbered_by_ = nullptr;
+  first_slot_by_number_.clear();
   moved_.clear();
   live_ = 0;
   built_ = 0;
@@ -66,7 +87,22 @@ const PendingLists::Row* PendingLists::first_with(std::string_view conclusion) c
 
 bool PendingLists::reduce_first(std::string_view conclusion, int rule_no) {
   leave_aside();
-  const std::uint32_t i = first_live(conclusion);
+  return reduce_at(first_live(conclusion), rule_no);
+}
+
+bool PendingLists::reduce_first(const RuleNames& names, std::uint32_t number, int rule_no) {
+  leave_aside();
+  if (numbered_by_.get() == &names && number < first_slot_by_number_.size())
+    return reduce_at(first_live(first_slot_by_number_[number]), rule_no);
+  return reduce_at(first_live(names.name(number)), rule_no);
+}
+
+void PendingLists::number_by(std::shared_ptr<const RuleNames> names) {
+  first_slot_by_number_.assign(names == nullptr ? 0 : names->names(), kNone);
+  numbered_by_ = std::move(names);
+}
+
+bool PendingLists::reduce_at(std::uint32_t i, int rule_no) {
   if (i == kNone) return false;
   facts::Ints& numbers = slots_[i].row.rule_numbers;
   const auto at = std::find(numbers.begin(), numbers.end(), rule_no);
@@ -89,8 +125,8 @@ std::vector<PendingLists::Row> PendingLists::rows() const {
   std::vector<Row> out;
   if (aside_) return out;
   out.reserve(live_);
-  visit_in_order([&](const Row& r) {
-    out.push_back(r);
+  visit_in_order([&](const Slot& s) {
+    out.push_back(s.row);
     return false;
   });
   return out;
@@ -132,9 +168,11 @@ bool PendingLists::put_back(BuiltFrom from) {
   for (std::size_t i = built_; i < slots_.size(); ++i) {
     const std::string& conclusion = slots_[i].row.conclusion;
     const std::uint32_t head = first_slot_.find(conclusion);
-    if (head >= built_)
+    if (head >= built_) {
       first_slot_.erase(conclusion);
-    else
+      if (const std::uint32_t number = number_of(conclusion); number != kNone)
+        first_slot_by_number_[number] = kNone;
+    } else
       slots_[head].next_same = kNone;
   }
   slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(built_), slots_.end());
@@ -153,11 +191,15 @@ bool PendingLists::put_back(BuiltFrom from) {
   return true;
 }
 
-std::uint32_t PendingLists::first_live(std::string_view conclusion) const {
+std::uint32_t PendingLists::first_live(std::uint32_t head) const {
   std::uint32_t best = kNone;
-  for (std::uint32_t i = first_slot_.find(conclusion); i != kNone; i = slots_[i].next_same)
+  for (std::uint32_t i = head; i != kNone; i = slots_[i].next_same)
     if (slots_[i].live && (best == kNone || before(i, best))) best = i;
   return best;
+}
+
+std::uint32_t PendingLists::number_of(std::string_view conclusion) const {
+  return numbered_by_ == nullptr ? kNone : numbered_by_->find(conclusion);
 }
 
 bool PendingLists::before(std::uint32_t a, std::uint32_t b) const {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,8 @@ using lista_numerow_regul_dysjunktywnych = lista_numerow_regul;
 
 namespace qorm::store {
 
+struct RuleNames;
+
 // What the rows of a built table were built from: the change counts of the tables they come from.
 struct BuiltFrom {
   std::uint64_t rules = 0;
@@ -41,6 +44,10 @@ struct BuiltFrom {
 // marked as built can be set aside and put back, in their order and with their numbers as built,
 // in time proportional to the rows changed since. A consultation reduces a few lists of a large
 // base; its start must not pay for the whole base again.
+//
+// The conclusions may also be found by their numbers in the rule names the lists were built from
+// (number_by), so that a consultation holding those numbers reduces a list without hashing its
+// conclusion's text.
 //
 // A pointer returned by first_with() is valid until the table is next changed.
 class PendingLists {
@@ -55,6 +62,8 @@ class PendingLists {
   void reserve(std::size_t conclusions) { first_slot_.reserve(conclusions); }
   // Adds a row at the end.
   void add(Row row);
+  // The same, for a row whose conclusion has `number` in the names the table is numbered by.
+  void add(Row row, std::uint32_t number);
   // Removes every row, the rows as built included.
   void clear();
 
@@ -67,6 +76,15 @@ class PendingLists {
   // row to the end, as removing the row and adding it back reduced would; fails, changing
   // nothing, when the row is missing or does not hold the number.
   bool reduce_first(std::string_view conclusion, int rule_no);
+  // The same for the conclusion numbered `number` in `names`: found by that number when the table
+  // is numbered by `names`, by its text otherwise.
+  bool reduce_first(const RuleNames& names, std::uint32_t number, int rule_no);
+
+  // From now on the conclusions are also found by their numbers in `names`; only on an empty
+  // table, before adding the rows built from `names` with add(row, number). Holds until clear().
+  void number_by(std::shared_ptr<const RuleNames> names);
+  // The names the conclusions are numbered by, or nullptr.
+  const RuleNames* numbered_by() const { return numbered_by_.get(); }
 
   // Visits every row in order; the visitor returns true to stop. True when it stopped.
   template <class Visit>
@@ -78,6 +96,10 @@ class PendingLists {
       return false;
     });
   }
+  // The same, each row with the number of its conclusion in numbered_by(), or kNone when the
+  // table is not numbered or those rule names lack the conclusion.
+  template <class Visit>
+  void walk_numbered(Visit&& visit);
   std::vector<Row> rows() const;
 
   // How many times the rows have changed: a reader that derives something from the table keeps
@@ -105,10 +127,18 @@ class PendingLists {
     bool changed = false;  // a row as built that has been removed or moved since
     std::uint32_t at_end = 0;  // 0: in its place as built; else 1 + its position in `moved_`
     std::uint32_t next_same = kNone;  // the next slot of the same conclusion
+    std::uint32_t number = kNone;  // of the conclusion in numbered_by_
   };
 
-  // The slot of the first live row of `conclusion` in table order, or kNone.
-  std::uint32_t first_live(std::string_view conclusion) const;
+  // The slot of the first live row of the conclusion whose first slot is `head`, or kNone.
+  std::uint32_t first_live(std::uint32_t head) const;
+  std::uint32_t first_live(std::string_view conclusion) const {
+    return first_live(first_slot_.find(conclusion));
+  }
+  bool reduce_at(std::uint32_t slot, int rule_no);
+  void add(Row row, std::uint32_t head, std::uint32_t number);
+  // The number of `conclusion` in the names the table is numbered by, or kNone.
+  std::uint32_t number_of(std::string_view conclusion) const;
   bool before(std::uint32_t a, std::uint32_t b) const;
   void remove(std::uint32_t slot);
   void move_to_end(std::uint32_t slot);
@@ -121,6 +151,9 @@ class PendingLists {
   // Slots never move once made; the index holds views into their conclusions.
   std::deque<Slot> slots_;
   NameIndex first_slot_;  // the first slot made for each conclusion; the rest follow next_same
+  // The same first slots by the conclusions' numbers in numbered_by_, kNone for names without one.
+  std::shared_ptr<const RuleNames> numbered_by_;
+  std::vector<std::uint32_t> first_slot_by_number_;
   // The slots that went to the end, in that order; an entry is stale when its slot has moved on.
   std::vector<std::uint32_t> moved_;
   std::size_t live_ = 0;
@@ -156,10 +189,10 @@ bool PendingLists::remove_first_with(std::string_view conclusion, Pred pred) {
 template <class Visit>
 bool PendingLists::visit_in_order(Visit&& visit) const {
   for (std::size_t i = 0; i < slots_.size(); ++i)
-    if (slots_[i].live && slots_[i].at_end == 0 && visit(slots_[i].row)) return true;
+    if (slots_[i].live && slots_[i].at_end == 0 && visit(slots_[i])) return true;
   for (std::size_t k = 0; k < moved_.size(); ++k) {
     const Slot& s = slots_[moved_[k]];
-    if (s.live && s.at_end == k + 1 && visit(s.row)) return true;
+    if (s.live && s.at_end == k + 1 && visit(s)) return true;
   }
   return false;
 }
@@ -170,10 +203,23 @@ bool PendingLists::walk_until(Visit&& visit) {
   bool stopped = false;
   {
     const WalkCount walking(walking_);
-    stopped = visit_in_order(visit);
+    stopped = visit_in_order([&](const Slot& s) { return visit(s.row); });
   }
   drop_stale_moves();
   return stopped;
+}
+
+template <class Visit>
+void PendingLists::walk_numbered(Visit&& visit) {
+  if (aside_) return;
+  {
+    const WalkCount walking(walking_);
+    visit_in_order([&](const Slot& s) {
+      visit(s.row, s.number);
+      return false;
+    });
+  }
+  drop_stale_moves();
 }
 
 }  // namespace qorm::store

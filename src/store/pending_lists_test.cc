@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "store/rule_names.h"
 
 namespace qorm::store {
 namespace {
@@ -83,6 +86,48 @@ TEST_F(PendingListsTest, AddingToAListSetAsideStartsAnEmptyTable) {
   table.set_aside();
   table.add({"B", {2}});
   EXPECT_EQ(lists(table), (Lists{{"B", {2}}}));
+}
+
+// Conclusions numbered by the rule names are found by number through every change of the table,
+// as by their texts; numbers of other rule names, or of a table cleared since, go by the text.
+TEST(PendingLists, ConclusionsNumberedByTheRuleNamesAreFoundByNumber) {
+  auto names = std::make_shared<RuleNames>();
+  for (const char* k : {"A", "B", "C", "D"})
+    names->numbers.insert(k, static_cast<std::uint32_t>(names->numbers.size()));
+  PendingLists table;
+  table.number_by(names);
+  for (std::uint32_t k = 0; k < kBuilt.size(); ++k) table.add({kBuilt[k].first, kBuilt[k].second}, k);
+  table.mark_as_built(kFrom);
+  EXPECT_EQ(table.numbered_by(), names.get());
+  EXPECT_TRUE(table.reduce_first(*names, 0, 1));
+  EXPECT_FALSE(table.reduce_first(*names, 0, 1));
+  EXPECT_FALSE(table.reduce_first(*names, 3, 9));
+  table.add({"D", {9}});
+  EXPECT_TRUE(table.reduce_first(*names, 3, 9));
+  table.add({"A", {7}});
+  EXPECT_EQ(lists(table), (Lists{{"B", {2}}, {"C", {4, 5, 6}}, {"A", {3}}, {"D", {}}, {"A", {7}}}));
+  const auto numbers = [&] {
+    std::vector<std::uint32_t> out;
+    table.walk_numbered([&](const facts::lista_numerow_regul&, std::uint32_t k) { out.push_back(k); });
+    return out;
+  };
+  EXPECT_EQ(numbers(), (std::vector<std::uint32_t>{1, 2, 0, 3, 0}));
+
+  table.set_aside();
+  ASSERT_TRUE(table.put_back(kFrom));
+  EXPECT_FALSE(table.reduce_first(*names, 3, 9));  // the list of D went with the put-back
+  EXPECT_TRUE(table.reduce_first(*names, 0, 1));
+  auto other = std::make_shared<RuleNames>();
+  other->numbers.insert("C", 0);
+  EXPECT_TRUE(table.reduce_first(*other, 0, 5));
+  EXPECT_EQ(lists(table), (Lists{{"B", {2}}, {"A", {3}}, {"C", {4, 6}}}));
+
+  table.clear();
+  EXPECT_EQ(table.numbered_by(), nullptr);
+  table.add({"B", {8}});
+  EXPECT_TRUE(table.reduce_first(*names, 1, 8));
+  EXPECT_EQ(lists(table), (Lists{{"B", {}}}));
+  EXPECT_EQ(numbers(), (std::vector<std::uint32_t>{RuleNames::kNone}));
 }
 
 // Only the first list of a conclusion is reduced, and only by a number it holds (its first

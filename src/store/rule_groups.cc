@@ -17,10 +17,14 @@ BuiltFrom sources(const Session& s) {
 void build(Session& s, PendingLists& table, bool disjunctive) {
   if (table.put_back(sources(s))) return;
   const bool fresh = table.empty();
-  // Only rows added to a table holding nothing, not even removed rows, can be marked as built.
-  if (fresh) table.clear();
   const std::shared_ptr<const RuleNames> index = rule_names(s);
   const RuleNames& x = *index;
+  // Only rows added to a table holding nothing, not even removed rows, can be marked as built;
+  // their conclusions are then found by their numbers in the rule names too.
+  if (fresh) {
+    table.clear();
+    table.number_by(index);
+  }
   // Per name: whether it is declared disjunctive.
   std::vector<bool> declared(x.names());
   s.store.disjunctive_rule.walk([&](const facts::disjunctive_rule& d) {
@@ -53,9 +57,16 @@ void build(Session& s, PendingLists& table, bool disjunctive) {
     if (g < sizes.size()) numbers[g].push_back(x.rule_no[r]);
   }
   table.reserve(table.size() + sizes.size());
-  for (std::size_t g = 0; g < sizes.size(); ++g)
-    table.add({.conclusion = std::string(x.name(x.conclusion[first_rule[g]])),
-               .rule_numbers = std::move(numbers[g])});
+  const bool numbered = table.numbered_by() == &x;
+  for (std::size_t g = 0; g < sizes.size(); ++g) {
+    const std::uint32_t k = x.conclusion[first_rule[g]];
+    facts::lista_numerow_regul row{.conclusion = std::string(x.name(k)),
+                                   .rule_numbers = std::move(numbers[g])};
+    if (numbered)
+      table.add(std::move(row), k);
+    else
+      table.add(std::move(row));
+  }
   if (fresh) table.mark_as_built(sources(s));
 }
 

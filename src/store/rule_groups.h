@@ -15,7 +15,8 @@ namespace qorm::store {
 // Add, in rule-table order, one pending list per conclusion that has none yet: every rule of a
 // conclusion not declared disjunctive (respectively declared so), in rule-table order. A table
 // emptied by its clearing operation since it was built from the same rules and declarations gets
-// the lists as built back, in time proportional to what has changed in it since.
+// the lists as built back, in time proportional to what has changed in it since. Lists built into
+// an empty table are numbered by the rule names (PendingLists::number_by).
 void tworz_listy_numerow_regul_kumulatywnych(Session& s);
 void tworz_listy_numerow_regul_dysjunktywnych(Session& s);
 void kasowanie_lista_numerow_regul_kumulatywnych(Session& s);
