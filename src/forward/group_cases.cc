@@ -58,7 +58,8 @@ bool combine(Session& s, const Wording& w, inference::NameId kid, const std::str
 }
 
 // The first group of the queue whose conclusion has no resultant, combined with the resultant
-// `of` gives it (from the conclusion's number and name). The groups ahead of it all have resultants and are never looked at again.
+// `of` gives it (from the conclusion's number and name). The groups ahead of it all have
+// resultants and are never looked at again.
 template <class Resultant>
 bool take(Session& s, std::size_t queue, const std::vector<inference::NameId>& groups,
           const Wording& w, Resultant of) {
