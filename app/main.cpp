@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/heap_settings.h"
 #include "platform/huge_pages.h"
 #include "platform/leave_at_exit.h"
 #include "shell/session.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
   qorm::platform::use_huge_pages(argv);
+  qorm::platform::keep_large_blocks_on_heap();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qorm_AU"));
 

@@ -61,6 +61,7 @@ void build_model_agenda(Session& s) {
 }
 
 void wake_models(Tables& t, const std::string& name) {
+  if (t.models_waiting.empty()) return;
   const auto it = t.models_waiting.find(name);
   if (it == t.models_waiting.end()) return;
   for (const ModelWaiting& w : it->second) t.model_candidates[w.model_case].insert(w.position);
@@ -333,15 +334,15 @@ void retire(Session& s, std::size_t position) {
 // without a usable contribution never gets a resultant and joins no queue.
 void group_complete(Session& s, inference::NameId name, bool disjunctive) {
   Tables& t = s.forward;
-  const std::string conclusion(s.inference.wypadkowa_prbd.name(name));
   if (!disjunctive) {
-    const double p = inference::dodatnie_cf(s, conclusion);
-    const double n = inference::ujemne_cf(s, conclusion);
+    const double p = inference::dodatnie_cf(s, name);
+    const double n = inference::ujemne_cf(s, name);
     (p * n == -1.0 ? t.cumulative_cancelling : t.cumulative_groups).push_back(name);
     return;
   }
+  const std::string conclusion(s.inference.wypadkowa_prbd.name(name));
   if (inference::jednakowe_znaki(s, conclusion)) {
-    if (s.inference.prbd.first_with(conclusion) != nullptr)
+    if (s.inference.prbd.first_with(name) != nullptr)
       t.disjunctive_one_sign.push_back(name);
   } else if (!inference::dodatnie_cf_warunkow(s, conclusion).empty()) {
     t.disjunctive_mixed.push_back(name);

@@ -83,7 +83,7 @@ void record_contribution(Session& s, std::size_t position, double contribution) 
   auto& prbd = s.inference.prbd;
   const bool followed = prbd.changes() == t.contributions_of;
   if (followed && !t.contributed[rule.number_at])
-    prbd.add({r.no, r.conclusion, contribution});
+    prbd.add({r.no, r.conclusion, contribution}, rule.conclusion);
   else
     aktualizacja_prbd(s, r.no, r.conclusion, contribution);
   t.contributed[rule.number_at] = true;

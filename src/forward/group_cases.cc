@@ -58,7 +58,8 @@ bool combine(Session& s, const Wording& w, inference::NameId kid, const std::str
 }
 
 // The first group of the queue whose conclusion has no resultant, combined with the resultant
-// `of` gives it. The groups ahead of it all have resultants and are never looked at again.
+// `of` gives it (from the conclusion's number and name). The groups ahead of it all have
+// resultants and are never looked at again.
 template <class Resultant>
 bool take(Session& s, std::size_t queue, const std::vector<inference::NameId>& groups,
           const Wording& w, Resultant of) {
@@ -69,7 +70,7 @@ bool take(Session& s, std::size_t queue, const std::vector<inference::NameId>& g
       continue;
     }
     const std::string k(s.inference.wypadkowa_prbd.name(groups[i]));
-    const std::optional<double> r = of(k);
+    const std::optional<double> r = of(groups[i], k);
     if (r && combine(s, w, groups[i], k, *r)) return true;
   }
   return false;
@@ -78,24 +79,29 @@ bool take(Session& s, std::size_t queue, const std::vector<inference::NameId>& g
 }  // namespace
 
 bool grupa_kumulatywna(Session& s) {
-  return take(s, 0, s.forward.cumulative_groups, kCumulativeWording, [&](const std::string& k) {
-    return std::optional<double>(inference::wypadkowa_kumulatywna(s, k));
-  });
+  return take(s, 0, s.forward.cumulative_groups, kCumulativeWording,
+              [&](inference::NameId k, const std::string&) {
+                return std::optional<double>(inference::wypadkowa_kumulatywna(s, k));
+              });
 }
 
 bool grupa_kumulatywna_znoszaca(Session& s) {
   return take(s, 1, s.forward.cumulative_cancelling, kCancellingWording,
-              [](const std::string&) { return std::optional<double>(0.0); });
+              [](inference::NameId, const std::string&) { return std::optional<double>(0.0); });
 }
 
 bool grupa_dysjunktywna(Session& s) {
   return take(s, 2, s.forward.disjunctive_one_sign, kDisjunctiveWording,
-              [&](const std::string& k) { return inference::wypadkowa_dysjunktywna(s, k); });
+              [&](inference::NameId, const std::string& k) {
+                return inference::wypadkowa_dysjunktywna(s, k);
+              });
 }
 
 bool grupa_dysjunktywna_mieszana(Session& s) {
   return take(s, 3, s.forward.disjunctive_mixed, kMixedWording,
-              [&](const std::string& k) { return inference::wypadkowa_dysjunktywna(s, k); });
+              [&](inference::NameId, const std::string& k) {
+                return inference::wypadkowa_dysjunktywna(s, k);
+              });
 }
 
 }  // namespace qorm::forward

@@ -5,16 +5,16 @@ namespace qorm::inference {
 namespace {
 
 // Visits the rows of K in a table in order, where they stand: a search that accepts none.
-template <class Table, class Visit>
-void each_row_of(const Table& table, const std::string& k, Visit visit) {
+template <class Table, class Key, class Visit>
+void each_row_of(const Table& table, const Key& k, Visit visit) {
   table.contains_with(k, [&](const auto& row) {
     visit(row);
     return false;
   });
 }
 
-template <class Keep>
-Reals contributions(Session& s, const std::string& k, Keep keep) {
+template <class Key, class Keep>
+Reals contributions(Session& s, const Key& k, Keep keep) {
   Reals out;
   each_row_of(s.inference.prbd, k, [&](const facts::prbd& p) {
     if (keep(p.contribution)) out.push_back(p.contribution);
@@ -45,6 +45,10 @@ Reals prbd_dodatnie(Session& s, const std::string& k) { return contributions(s, 
 
 Reals prbd_ujemne(Session& s, const std::string& k) { return contributions(s, k, below_zero); }
 
+Reals prbd_dodatnie(Session& s, NameId k) { return contributions(s, k, above_zero); }
+
+Reals prbd_ujemne(Session& s, NameId k) { return contributions(s, k, below_zero); }
+
 double dodatnie_cf(Session& s, const std::string& k) {
   return sumuj(prbd_dodatnie(s, k)).value_or(0.0);
 }
@@ -52,6 +56,10 @@ double dodatnie_cf(Session& s, const std::string& k) {
 double ujemne_cf(Session& s, const std::string& k) {
   return sumuj(prbd_ujemne(s, k)).value_or(0.0);
 }
+
+double dodatnie_cf(Session& s, NameId k) { return sumuj(prbd_dodatnie(s, k)).value_or(0.0); }
+
+double ujemne_cf(Session& s, NameId k) { return sumuj(prbd_ujemne(s, k)).value_or(0.0); }
 
 bool jednakowe_znaki(Session& s, const std::string& k) {
   Reals condition_cfs;
@@ -69,6 +77,10 @@ Reals ujemne_cf_warunkow(Session& s, const std::string& k) {
 }
 
 double wypadkowa_kumulatywna(Session& s, const std::string& k) {
+  return cumulative_resultant(dodatnie_cf(s, k), ujemne_cf(s, k));
+}
+
+double wypadkowa_kumulatywna(Session& s, NameId k) {
   return cumulative_resultant(dodatnie_cf(s, k), ujemne_cf(s, k));
 }
 

@@ -12,10 +12,15 @@ namespace qorm::inference {
 // The contributions of K above 0.0, and below 0.0, in `prbd` order.
 Reals prbd_dodatnie(Session& s, const std::string& k);
 Reals prbd_ujemne(Session& s, const std::string& k);
+// The same of the conclusion numbered `k` in the resultant table.
+Reals prbd_dodatnie(Session& s, NameId k);
+Reals prbd_ujemne(Session& s, NameId k);
 
 // `sumuj` of those lists; 0.0 when there is none.
 double dodatnie_cf(Session& s, const std::string& k);
 double ujemne_cf(Session& s, const std::string& k);
+double dodatnie_cf(Session& s, NameId k);
+double ujemne_cf(Session& s, NameId k);
 
 // The condition CFs of K's `dysjunkt` rows are all > 0.0, or all <= 0.0 (also when there are none).
 bool jednakowe_znaki(Session& s, const std::string& k);
@@ -27,6 +32,7 @@ Reals ujemne_cf_warunkow(Session& s, const std::string& k);
 
 // The resultant of K's complete cumulative group.
 double wypadkowa_kumulatywna(Session& s, const std::string& k);
+double wypadkowa_kumulatywna(Session& s, NameId k);
 
 // The resultant of K's complete disjunctive group; fails when every rule was skipped. For the
 // negation of a disjunctive conclusion (kept under the negated name) the smallest contribution

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "inference/contribution_table.h"
 #include "inference/resultant_table.h"
 #include "inference/stack_segments.h"
 #include "store/bases.h"
@@ -14,13 +15,6 @@
 #include "store/tables.h"
 
 namespace qorm::facts {
-
-// The contribution of one fired rule to one conclusion.
-struct prbd {
-  int rule_no = 0;
-  std::string conclusion;
-  double contribution = 0;
-};
 
 // One fired disjunctive rule: its conclusion, the CF of its conditions and its contribution.
 struct dysjunkt {
@@ -70,7 +64,7 @@ struct ByModel {
 struct Tables {
   // The resultant CFs and the contributions they are combined from.
   ResultantTable wypadkowa_prbd;
-  IndexedFactTable<facts::prbd, store::ByConclusion> prbd;
+  ContributionTable prbd{wypadkowa_prbd};
   IndexedFactTable<facts::dysjunkt, store::ByConclusion> dysjunkt;
 
   // The marks of what has fired or been applied.

@@ -11,6 +11,7 @@
 #include "dialog_lines.h"
 #include "phase_clock.h"
 #include "transcript_buffer.h"
+#include "platform/heap_settings.h"
 #include "platform/huge_pages.h"
 #include "platform/leave_at_exit.h"
 #include "shell/session.h"
@@ -190,6 +191,7 @@ int run(const std::filesystem::path& script_path, bool phases) {
 
 int main(int argc, char** argv) {
   qorm::platform::use_huge_pages(argv);
+  qorm::platform::keep_large_blocks_on_heap();
   const bool phases = argc == 3 && std::string(argv[1]) == "--phases";
   if (argc != 2 && !phases) {
     std::cerr << "usage: qorm_au_script [--phases] SCRIPT\n"
