@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,11 @@ class NameIndex {
 
   // The number of `name`, or kNone.
   std::uint32_t find(std::string_view name) const;
+
+  // The number of each of `names`, or kNone, as find() gives them, into `numbers` (as many).
+  // In a large index a look-up waits on memory three times in turn (the entry, the name's view,
+  // its text); here the look-ups of the whole batch wait together at each step.
+  void find_each(std::span<const std::string_view> names, std::span<std::uint32_t> numbers) const;
 
   // Gives `name` the number `number` unless it has one already; returns the number it has then.
   std::uint32_t insert(std::string_view name, std::uint32_t number);
