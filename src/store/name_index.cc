@@ -5,11 +5,17 @@
 #include <functional>
 
 namespace qorm::store {
-namespace {
+std::size_t NameIndex::hash_of(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
-std::size_t hash_of(std::string_view name) { return std::hash<std::string_view>{}(name); }
-
-}  // namespace
+void NameIndex::name_number(std::string_view name, std::uint32_t number) {
+  if (number == names_.size()) {
+    names_.push_back(name);
+  } else {
+    if (number > names_.size()) names_.resize(number + 1);
+    names_[number] = name;
+  }
+  ++size_;
+}
 
 void NameIndex::reserve(std::size_t names) {
   numbers_.reserve(names);
@@ -50,13 +56,7 @@ void NameIndex::find_each(std::span<const std::string_view> names,
 std::uint32_t NameIndex::insert(std::string_view name, std::uint32_t number) {
   const auto [chain, fresh] = numbers_.find_or_start(hash_of(name), is_name(name), number);
   if (!fresh) return static_cast<std::uint32_t>(chain->first);
-  if (number == names_.size()) {
-    names_.push_back(name);
-  } else {
-    if (number > names_.size()) names_.resize(number + 1);
-    names_[number] = name;
-  }
-  ++size_;
+  name_number(name, number);
   return number;
 }
 

@@ -20,6 +20,16 @@ TEST(NameIndex, FindsWhatWasInsertedAndKeepsTheFirstNumber) {
   EXPECT_EQ(index.find(""), 3u);
   EXPECT_EQ(index.find("b"), NameIndex::kNone);
   EXPECT_EQ(index.size(), 2u);
+  int kept = 0;
+  const auto keep = [&](std::string_view name) {
+    ++kept;
+    return name;
+  };
+  EXPECT_EQ(index.insert("b", 4, keep), 4u);
+  EXPECT_EQ(index.insert("b", 5, keep), 4u);
+  EXPECT_EQ(index.insert("a", 6, keep), 7u);
+  EXPECT_EQ(kept, 1);  // only a new name is kept
+  EXPECT_EQ(index.name(4), "b");
 }
 
 // Thousands of names fill every run of the table; removing every third leaves the others found.

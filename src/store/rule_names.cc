@@ -40,27 +40,19 @@ class Builder {
 
   // The number of a part of a name already copied: a view into that copy is enough.
   std::uint32_t number_of_part(std::string_view part) {
-    const std::uint32_t found = x_.numbers.find(part);
-    return found != RuleNames::kNone ? found : add(part);
+    return x_.numbers.insert(part, static_cast<std::uint32_t>(x_.numbers.size()));
   }
 
  private:
-  // Rules enough for a few hundred names: the look-ups of a batch overlap their cache misses.
+  // Rules enough for a hundred names or so: the look-ups of a batch overlap their cache misses.
   static constexpr std::size_t kRulesABatch = 32;
 
   // The number of the batch's name `at`; a name met for the first time is copied once. A name
   // new to the index before the batch may have been numbered by an earlier name of the batch.
   std::uint32_t number(std::size_t at) {
     if (found_[at] != RuleNames::kNone) return found_[at];
-    const std::uint32_t found = x_.numbers.find(names_[at]);
-    if (found != RuleNames::kNone) return found;
-    return add(x_.texts.keep(names_[at]));
-  }
-
-  std::uint32_t add(std::string_view kept) {
-    const auto n = static_cast<std::uint32_t>(x_.numbers.size());
-    x_.numbers.insert(kept, n);
-    return n;
+    return x_.numbers.insert(names_[at], static_cast<std::uint32_t>(x_.numbers.size()),
+                             [&](std::string_view name) { return x_.texts.keep(name); });
   }
 
   RuleNames& x_;
