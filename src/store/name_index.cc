@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace qorm::store {
+
 std::size_t NameIndex::hash_of(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
 void NameIndex::name_number(std::string_view name, std::uint32_t number) {

@@ -31,6 +31,19 @@ bool show_single_condition_rules(Session& s, const std::string& f) {
   return true;
 }
 
+// Records the rules with CF 1 and one condition, from the rules as numbered: only a rule whose
+// CF is 1 has its names copied.
+void record_single_condition_rules(Session& s) {
+  const std::shared_ptr<const store::RuleNames> index = store::rule_names(s);
+  const store::RuleNames& x = *index;
+  for (std::size_t r = 0; r < x.rules(); ++r) {
+    if (x.cf[r] != store::CfReading::kOne) continue;
+    facts::Strings conditions;
+    for (const std::uint32_t c : x.conditions_of(r)) conditions.emplace_back(x.name(c));
+    testuj_liczbe_warunkow(s, x.rule_no[r], std::string(x.name(x.conclusion[r])), conditions);
+  }
+}
+
 }  // namespace
 
 bool testuj_liczbe_warunkow(Session& s, int number, const std::string& conclusion,
@@ -41,17 +54,7 @@ bool testuj_liczbe_warunkow(Session& s, int number, const std::string& conclusio
 }
 
 void wykrywanie_warunkow_pojedynczych(Session& s) {
-  {
-    // The rules as numbered: a rule is read again only when its CF is 1.
-    const std::shared_ptr<const store::RuleNames> index = store::rule_names(s);
-    const store::RuleNames& x = *index;
-    for (std::size_t r = 0; r < x.rules(); ++r) {
-      if (x.cf[r] != store::CfReading::kOne) continue;
-      facts::Strings conditions;
-      for (const std::uint32_t c : x.conditions_of(r)) conditions.emplace_back(x.name(c));
-      testuj_liczbe_warunkow(s, x.rule_no[r], std::string(x.name(x.conclusion[r])), conditions);
-    }
-  }
+  record_single_condition_rules(s);
   const facts::Str* name = s.store.nazwa_re.first();
   if (s.validation.pojedynczy_warunek.empty() || name == nullptr) return;
   const std::string f = name->value;
