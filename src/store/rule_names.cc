@@ -71,9 +71,8 @@ std::shared_ptr<RuleNames> build(Session& s) {
   x->condition_start.reserve(rules + 1);
   // Pages reserved but never written cost nothing; a few conditions a rule is the rule.
   x->conditions.reserve(4 * rules);
-  // Room for a name a rule (most rules conclude a name of their own; their conditions share
-  // fewer names), so that the index need not grow and move in the middle.
-  x->numbers.reserve(rules);
+  // Rule bases name about one thing for every two rules; growing past that costs a rehash or two.
+  x->numbers.reserve(rules / 2);
   Builder b(*x);
   x->condition_start.push_back(0);
   s.store.rule.walk([&](const facts::rule& r) { b.add_rule(r); });
