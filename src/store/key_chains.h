@@ -44,6 +44,12 @@ class KeyChains {
     return const_cast<Chain*>(std::as_const(*this).find(key_hash, is_key));
   }
 
+  // Starts loading the entry where the search for `key_hash` begins, so that a find() of it soon
+  // after need not wait for memory; look-ups in a batch so overlap their cache misses.
+  void prefetch(std::size_t key_hash) const {
+    if (!entries_.empty()) __builtin_prefetch(&entries_[home(spread(key_hash))]);
+  }
+
   // The chain of the key, as find() does; when the key has none, a new chain whose only row is
   // `id`, and true.
   template <class IsKey>

@@ -10,14 +10,14 @@ namespace qorm::store {
 
 void PendingLists::add(Row row) {
   leave_aside();
-  const std::uint32_t head = first_slot_.find(row.conclusion);
-  add(std::move(row), head, kNone);
+  const std::uint32_t number = number_of(row.conclusion);
+  const std::uint32_t head = head_of(row.conclusion, number);
+  add(std::move(row), head, number);
 }
 
 void PendingLists::add(Row row, std::uint32_t number) {
   leave_aside();
-  const std::uint32_t head = number < first_slot_by_number_.size() ? first_slot_by_number_[number]
-                                                                   : first_slot_.find(row.conclusion);
+  const std::uint32_t head = head_of(row.conclusion, number);
   add(std::move(row), head, number);
 }
 
@@ -38,11 +38,11 @@ void PendingLists::add(Row row, std::uint32_t head, std::uint32_t number) {
   slots_.push_back(Slot{.row = std::move(row)});
   Slot& slot = slots_.back();
   if (head == kNone) {
-    first_slot_.insert(slot.row.conclusion, made);
-    if (numbered_by_ != nullptr) {
-      slot.number = number == kNone ? number_of(slot.row.conclusion) : number;
-      if (slot.number != kNone) first_slot_by_number_[slot.number] = made;
-    }
+    if (numbered_by_ != nullptr) slot.number = number;
+    if (slot.number != kNone)
+      first_slot_by_number_[slot.number] = made;
+    else
+      first_slot_.insert(slot.row.conclusion, made);
   } else {
     slot.number = slots_[head].number;
     std::uint32_t last = head;
@@ -167,11 +167,13 @@ bool PendingLists::put_back(BuiltFrom from) {
   // Rows added since the build go, and with them their place in the index.
   for (std::size_t i = built_; i < slots_.size(); ++i) {
     const std::string& conclusion = slots_[i].row.conclusion;
-    const std::uint32_t head = first_slot_.find(conclusion);
+    const std::uint32_t number = number_of(conclusion);
+    const std::uint32_t head = head_of(conclusion, number);
     if (head >= built_) {
-      first_slot_.erase(conclusion);
-      if (const std::uint32_t number = number_of(conclusion); number != kNone)
+      if (number != kNone)
         first_slot_by_number_[number] = kNone;
+      else
+        first_slot_.erase(conclusion);
     } else
       slots_[head].next_same = kNone;
   }

@@ -58,7 +58,8 @@ class PendingLists {
   PendingLists(const PendingLists&) = delete;
   PendingLists& operator=(const PendingLists&) = delete;
 
-  // Room for the rows of `conclusions` conclusions without growing the index by steps.
+  // Room for the rows of `conclusions` conclusions found by their text (not numbered by rule
+  // names) without growing the index by steps.
   void reserve(std::size_t conclusions) { first_slot_.reserve(conclusions); }
   // Adds a row at the end.
   void add(Row row);
@@ -133,7 +134,16 @@ class PendingLists {
   // The slot of the first live row of the conclusion whose first slot is `head`, or kNone.
   std::uint32_t first_live(std::uint32_t head) const;
   std::uint32_t first_live(std::string_view conclusion) const {
-    return first_live(first_slot_.find(conclusion));
+    return first_live(head_of(conclusion));
+  }
+  // The first slot made for `conclusion`, or kNone; `number` is its number in numbered_by_, or
+  // kNone.
+  std::uint32_t head_of(std::string_view conclusion, std::uint32_t number) const {
+    return number < first_slot_by_number_.size() ? first_slot_by_number_[number]
+                                                 : first_slot_.find(conclusion);
+  }
+  std::uint32_t head_of(std::string_view conclusion) const {
+    return head_of(conclusion, number_of(conclusion));
   }
   bool reduce_at(std::uint32_t slot, int rule_no);
   void add(Row row, std::uint32_t head, std::uint32_t number);
@@ -150,8 +160,10 @@ class PendingLists {
 
   // Slots never move once made; the index holds views into their conclusions.
   std::deque<Slot> slots_;
-  NameIndex first_slot_;  // the first slot made for each conclusion; the rest follow next_same
-  // The same first slots by the conclusions' numbers in numbered_by_, kNone for names without one.
+  // The first slot made for each conclusion (the rest follow next_same): by the conclusion's
+  // number in numbered_by_ where it has one, so that the lists built from a large rule base cost
+  // no index of their own; the others by their text.
+  NameIndex first_slot_;
   std::shared_ptr<const RuleNames> numbered_by_;
   std::vector<std::uint32_t> first_slot_by_number_;
   // The slots that went to the end, in that order; an entry is stale when its slot has moved on.
@@ -175,7 +187,7 @@ template <class Pred>
 bool PendingLists::remove_first_with(std::string_view conclusion, Pred pred) {
   leave_aside();
   std::vector<std::uint32_t> in_order;
-  for (std::uint32_t i = first_slot_.find(conclusion); i != kNone; i = slots_[i].next_same)
+  for (std::uint32_t i = head_of(conclusion); i != kNone; i = slots_[i].next_same)
     if (slots_[i].live) in_order.push_back(i);
   std::sort(in_order.begin(), in_order.end(), [&](auto a, auto b) { return before(a, b); });
   for (const std::uint32_t i : in_order)

@@ -112,9 +112,13 @@ TEST(PendingLists, ConclusionsNumberedByTheRuleNamesAreFoundByNumber) {
     return out;
   };
   EXPECT_EQ(numbers(), (std::vector<std::uint32_t>{1, 2, 0, 3, 0}));
+  table.add({"Z", {11}});  // a conclusion the rule names lack goes by its text
+  table.add({"Z", {12}});
+  EXPECT_EQ(table.first_with("Z")->rule_numbers, facts::Ints{11});
 
   table.set_aside();
   ASSERT_TRUE(table.put_back(kFrom));
+  EXPECT_EQ(table.first_with("Z"), nullptr);
   EXPECT_FALSE(table.reduce_first(*names, 3, 9));  // the list of D went with the put-back
   EXPECT_TRUE(table.reduce_first(*names, 0, 1));
   auto other = std::make_shared<RuleNames>();

@@ -56,8 +56,8 @@ void build(Session& s, PendingLists& table, bool disjunctive) {
     const std::uint32_t g = group[x.conclusion[r]];
     if (g < sizes.size()) numbers[g].push_back(x.rule_no[r]);
   }
-  table.reserve(table.size() + sizes.size());
   const bool numbered = table.numbered_by() == &x;
+  if (!numbered) table.reserve(table.size() + sizes.size());
   for (std::size_t g = 0; g < sizes.size(); ++g) {
     const std::uint32_t k = x.conclusion[first_rule[g]];
     facts::lista_numerow_regul row{.conclusion = std::string(x.name(k)),

@@ -15,9 +15,15 @@
 
 namespace qorm::store {
 
+// What a rule's CF text reads as, as the checks of a load ask it: faulty when it is no real or
+// a real outside [-1, 1] (NAN included), else whether it is 1 exactly.
+enum class CfReading : std::uint8_t { kFaulty, kInRange, kOne };
+CfReading read_cf(std::string_view cf);
+
 // Every name of the rules (conclusions and conditions as written, and the conditions without
-// their leading "n") gets a number in the order it is first met, so that the lists of a load are
-// worked out on numbers: one look-up per occurrence of a name and one copy of each name.
+// their leading "n") gets a number in the order it is first met, so that the lists and checks of
+// a load are worked out on numbers: one look-up per occurrence of a name, one copy of each name,
+// and one walk over the rules, whose rows are many times the size of the cache.
 struct RuleNames {
   static constexpr std::uint32_t kNone = NameIndex::kNone;
 
@@ -31,6 +37,8 @@ struct RuleNames {
   std::vector<std::uint32_t> conclusion;
   std::vector<std::uint32_t> condition_start;
   std::vector<std::uint32_t> conditions;
+  // What each rule's CF reads as, so that the checks of a load need not read the rules again.
+  std::vector<CfReading> cf;
   // For each name met as a condition, the name without a leading "n"; kNone for the others.
   std::vector<std::uint32_t> without_n;
 

@@ -1,20 +1,18 @@
 // The CF tests of rules and declared facts.
 #include "validation/cf_checks.h"
 
-#include "store/real_reading.h"
+#include <cstddef>
+#include <memory>
+
+#include "store/rule_names.h"
 #include "validation/report_lines.h"
 #include "validation/unload.h"
 
 namespace qorm::validation {
 
-bool cf_in_range(const std::string& cf) {
-  const std::optional<double> r = store::read_real(cf);
-  // Written so that NAN, which compares false with everything, is out of range.
-  return r && *r >= -1 && *r <= 1;
-}
+namespace {
 
-bool testuj_cf(Session& s, int number, const std::string& cf) {
-  if (cf_in_range(cf)) return true;
+void report_faulty_rule_cf(Session& s, int number) {
   const std::string n = std::to_string(number);
   pisz_lines_open_end(
       s, {"Rule " + n + " has faulty CF.",
@@ -29,6 +27,14 @@ bool testuj_cf(Session& s, int number, const std::string& cf) {
                   "\nEnter 'Uncertain Rule Base'," + "\nchoose option 'Rule Base editing', " +
                   "\nload faulty rule base and remove error.");
   unload_rules_and_facts(s);
+}
+
+}  // namespace
+
+bool cf_in_range(const std::string& cf) { return store::read_cf(cf) != store::CfReading::kFaulty; }
+
+bool testuj_cf(Session& s, int number, const std::string& cf) {
+  if (!cf_in_range(cf)) report_faulty_rule_cf(s, number);
   return true;
 }
 
@@ -69,7 +75,15 @@ bool testuj_m_fakt(Session& s, const std::string& name, const std::string& cf) {
 }
 
 void testuj_cf_regul(Session& s) {
-  s.store.rule.walk([&](const facts::rule& r) { testuj_cf(s, r.no, r.cf); });
+  // The CFs as read when the rules were numbered; the report of the first faulty one unloads the
+  // rules, which ends the test.
+  const std::shared_ptr<const store::RuleNames> index = store::rule_names(s);
+  const store::RuleNames& x = *index;
+  for (std::size_t r = 0; r < x.rules(); ++r)
+    if (x.cf[r] == store::CfReading::kFaulty) {
+      report_faulty_rule_cf(s, x.rule_no[r]);
+      return;
+    }
 }
 
 void testuj_cf_faktow(Session& s) {

@@ -1,7 +1,13 @@
 // Rules with CF 1 and a single condition, and rules whose CF is not a number.
 #include "validation/single_conditions.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "store/real_reading.h"
+#include "store/rule_names.h"
 #include "validation/advice_question.h"
 #include "validation/unload.h"
 
@@ -25,6 +31,19 @@ bool show_single_condition_rules(Session& s, const std::string& f) {
   return true;
 }
 
+// Records the rules with CF 1 and one condition, from the rules as numbered: only a rule whose
+// CF is 1 has its names copied.
+void record_single_condition_rules(Session& s) {
+  const std::shared_ptr<const store::RuleNames> index = store::rule_names(s);
+  const store::RuleNames& x = *index;
+  for (std::size_t r = 0; r < x.rules(); ++r) {
+    if (x.cf[r] != store::CfReading::kOne) continue;
+    facts::Strings conditions;
+    for (const std::uint32_t c : x.conditions_of(r)) conditions.emplace_back(x.name(c));
+    testuj_liczbe_warunkow(s, x.rule_no[r], std::string(x.name(x.conclusion[r])), conditions);
+  }
+}
+
 }  // namespace
 
 bool testuj_liczbe_warunkow(Session& s, int number, const std::string& conclusion,
@@ -35,9 +54,7 @@ bool testuj_liczbe_warunkow(Session& s, int number, const std::string& conclusio
 }
 
 void wykrywanie_warunkow_pojedynczych(Session& s) {
-  s.store.rule.walk([&](const facts::rule& r) {
-    if (store::reads_as(r.cf, 1)) testuj_liczbe_warunkow(s, r.no, r.conclusion, r.conditions);
-  });
+  record_single_condition_rules(s);
   const facts::Str* name = s.store.nazwa_re.first();
   if (s.validation.pojedynczy_warunek.empty() || name == nullptr) return;
   const std::string f = name->value;

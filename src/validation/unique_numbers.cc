@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/rule_names.h"
 #include "validation/unique_numbers_report.h"
 
 namespace qorm::validation {
@@ -76,7 +77,8 @@ bool wszystkie_rozne(Session& s, const facts::Ints& numbers) {
 
 bool testuj_numery_regul(Session& s) {
   kasowanie_testowania_numerow(s);
-  return test_numbers(s, kRuleBaseKind, numbers_of(s.store.rule));
+  // The numbers as the rules were numbered: the checks after this one read the same index.
+  return test_numbers(s, kRuleBaseKind, store::rule_names(s)->rule_no);
 }
 
 bool testuj_numery_modeli(Session& s) {
