@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -12,6 +11,7 @@
 
 #include "store/key_chains.h"
 #include "store/number_chains.h"
+#include "store/row_blocks.h"
 #include "store/walk_count.h"
 
 namespace qorm {
@@ -113,9 +113,8 @@ class IndexedFactTable {
 
   template <class Pred>
   const Row* first(Pred pred) const {
-    for (const Slot& s : slots_)
-      if (s.live && pred(s.row)) return &s.row;
-    return nullptr;
+    const Slot* found = slots_.find_if([&](const Slot& s) { return s.live && pred(s.row); });
+    return found == nullptr ? nullptr : &found->row;
   }
 
   template <class Pred>
@@ -155,8 +154,9 @@ class IndexedFactTable {
   std::vector<Row> rows() const {
     std::vector<Row> out;
     out.reserve(live_);
-    for (const Slot& s : slots_)
+    slots_.for_each([&](const Slot& s) {
       if (s.live) out.push_back(s.row);
+    });
     return out;
   }
 
@@ -347,16 +347,17 @@ class IndexedFactTable {
       }
       new_id[at] = static_cast<Id>(kept++);
     }
-    slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(kept), slots_.end());
-    links_.erase(links_.begin() + static_cast<std::ptrdiff_t>(kept), links_.end());
+    slots_.truncate(kept);
+    links_.truncate(kept);
     const auto renumbered = [&](Id id) { return id == kNone ? kNone : new_id[position(id)]; };
-    for (Link& l : links_) l = Link{.prev = renumbered(l.prev), .next = renumbered(l.next)};
+    links_.for_each(
+        [&](Link& l) { l = Link{.prev = renumbered(l.prev), .next = renumbered(l.next)}; });
     chains_.renumber(renumbered);
     origin_ = 0;
   }
 
-  std::deque<Slot> slots_;
-  std::deque<Link> links_;  // links_[p] chains slots_[p]
+  RowBlocks<Slot> slots_;
+  RowBlocks<Link> links_;  // links_[p] chains slots_[p]
   Index chains_;
   std::size_t live_ = 0;
   Id origin_ = 0;
