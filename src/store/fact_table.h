@@ -2,12 +2,12 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "store/row_blocks.h"
 #include "store/walk_count.h"
 
 namespace qorm {
@@ -27,13 +27,13 @@ class FactTable {
 
   // Adds a row at the end (after every row there now).
   void add(Row row) {
-    slots_.push_back(Slot{std::move(row), true});
+    slots_.emplace_back(Slot{std::move(row), true});
     ++live_;
   }
 
   // Adds a row in front of every row there now.
   void add_front(Row row) {
-    slots_.push_front(Slot{std::move(row), true});
+    slots_.emplace_front(Slot{std::move(row), true});
     ++front_added_;
     ++live_;
   }
@@ -46,7 +46,7 @@ class FactTable {
       front_added_ = 0;
       return;
     }
-    for (Slot& s : slots_) s.live = false;
+    slots_.for_each([](Slot& s) { s.live = false; });
     live_ = 0;
   }
 
@@ -54,12 +54,12 @@ class FactTable {
   template <class Pred>
   std::size_t remove_all(Pred pred) {
     std::size_t n = 0;
-    for (Slot& s : slots_) {
+    slots_.for_each([&](Slot& s) {
       if (s.live && pred(std::as_const(s.row))) {
         s.live = false;
         ++n;
       }
-    }
+    });
     live_ -= n;
     sweep();
     return n;
@@ -68,15 +68,12 @@ class FactTable {
   // Removes the first row the predicate accepts; fails when there is none.
   template <class Pred>
   bool remove_first(Pred pred) {
-    for (Slot& s : slots_) {
-      if (s.live && pred(std::as_const(s.row))) {
-        s.live = false;
-        --live_;
-        sweep();
-        return true;
-      }
-    }
-    return false;
+    Slot* found = slots_.find_if([&](Slot& s) { return s.live && pred(std::as_const(s.row)); });
+    if (found == nullptr) return false;
+    found->live = false;
+    --live_;
+    sweep();
+    return true;
   }
 
   // Removes the first row; fails when the table is empty.
@@ -86,30 +83,26 @@ class FactTable {
 
   // Removes the first row and hands it over, without a copy; nullopt when the table is empty.
   std::optional<Row> take_first() {
-    for (Slot& s : slots_) {
-      if (!s.live) continue;
-      std::optional<Row> row(std::move(s.row));
-      s.live = false;
-      --live_;
-      sweep();
-      return row;
-    }
-    return std::nullopt;
+    Slot* found = slots_.find_if([](Slot& s) { return s.live; });
+    if (found == nullptr) return std::nullopt;
+    std::optional<Row> row(std::move(found->row));
+    found->live = false;
+    --live_;
+    sweep();
+    return row;
   }
 
   // The first row, or nullptr when the table is empty.
   const Row* first() const {
-    for (const Slot& s : slots_)
-      if (s.live) return &s.row;
-    return nullptr;
+    if (!slots_.empty() && slots_.front().live) return &slots_.front().row;
+    return first([](const Row&) { return true; });
   }
 
   // The first row the predicate accepts, or nullptr.
   template <class Pred>
   const Row* first(Pred pred) const {
-    for (const Slot& s : slots_)
-      if (s.live && pred(s.row)) return &s.row;
-    return nullptr;
+    const Slot* found = slots_.find_if([&](const Slot& s) { return s.live && pred(s.row); });
+    return found == nullptr ? nullptr : &found->row;
   }
 
   template <class Pred>
@@ -152,8 +145,9 @@ class FactTable {
   std::vector<Row> take_all() {
     std::vector<Row> out;
     out.reserve(live_);
-    for (Slot& s : slots_)
+    slots_.for_each([&](Slot& s) {
       if (s.live) out.push_back(std::move(s.row));
+    });
     clear();
     return out;
   }
@@ -162,8 +156,9 @@ class FactTable {
   std::vector<Row> rows() const {
     std::vector<Row> out;
     out.reserve(live_);
-    for (const Slot& s : slots_)
+    slots_.for_each([&](const Slot& s) {
       if (s.live) out.push_back(s.row);
+    });
     return out;
   }
 
@@ -181,14 +176,15 @@ class FactTable {
   void sweep() {
     const std::size_t dead = slots_.size() - live_;
     if (walking_ > 0 || dead == 0 || dead < live_) return;
-    std::deque<Slot> kept;
-    for (Slot& s : slots_)
-      if (s.live) kept.push_back(std::move(s));
+    RowBlocks<Slot> kept;
+    slots_.for_each([&](Slot& s) {
+      if (s.live) kept.emplace_back(std::move(s));
+    });
     slots_.swap(kept);
     front_added_ = 0;
   }
 
-  std::deque<Slot> slots_;
+  RowBlocks<Slot> slots_;
   std::size_t live_ = 0;
   std::size_t front_added_ = 0;
   int walking_ = 0;

@@ -4,13 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "store/key_chains.h"
+#include "store/number_chains.h"
+#include "store/row_blocks.h"
 #include "store/walk_count.h"
 
 namespace qorm {
@@ -37,7 +38,7 @@ class IndexedFactTable {
     slots_.emplace_back(std::move(row), ++appended_);
     links_.emplace_back();
     const Id id = static_cast<Id>(slots_.size()) - 1 - origin_;
-    const auto [chain, fresh] = chains_.find_or_start(hash(slots_.back()), same_key_as(id), id);
+    const auto [chain, fresh] = find_or_start(id);
     if (!fresh) {
       link(chain->last).next = id;
       links_.back().prev = chain->last;
@@ -52,7 +53,7 @@ class IndexedFactTable {
     links_.emplace_front();
     ++origin_;
     const Id id = -origin_;
-    const auto [chain, fresh] = chains_.find_or_start(hash(slots_.front()), same_key_as(id), id);
+    const auto [chain, fresh] = find_or_start(id);
     if (!fresh) {
       link(chain->first).prev = id;
       links_.front().next = chain->first;
@@ -112,9 +113,8 @@ class IndexedFactTable {
 
   template <class Pred>
   const Row* first(Pred pred) const {
-    for (const Slot& s : slots_)
-      if (s.live && pred(s.row)) return &s.row;
-    return nullptr;
+    const Slot* found = slots_.find_if([&](const Slot& s) { return s.live && pred(s.row); });
+    return found == nullptr ? nullptr : &found->row;
   }
 
   template <class Pred>
@@ -154,8 +154,9 @@ class IndexedFactTable {
   std::vector<Row> rows() const {
     std::vector<Row> out;
     out.reserve(live_);
-    for (const Slot& s : slots_)
+    slots_.for_each([&](const Slot& s) {
       if (s.live) out.push_back(s.row);
+    });
     return out;
   }
 
@@ -237,8 +238,11 @@ class IndexedFactTable {
 
  private:
   using Id = KeyChains::Id;
-  using Chain = KeyChains::Chain;
+  using Chain = KeyChains::Ends;
   static constexpr Id kNone = KeyChains::kNone;
+  // Numbers are found by the number itself where they are dense, other keys by their hash.
+  static constexpr bool kByNumber = std::is_integral_v<Key>;
+  using Index = std::conditional_t<kByNumber, NumberChains<Key>, KeyChains>;
 
   // A row's place. Removed rows stay, marked, until no walk can stand on them.
   // The mark shares a word with the count, so that a row of a large table costs no padding.
@@ -266,16 +270,34 @@ class IndexedFactTable {
   Link& link(Id id) { return links_[position(id)]; }
   const Link& link(Id id) const { return links_[position(id)]; }
 
-  static std::size_t hash(const Slot& s) { return std::hash<Key>{}(KeyOf{}(s.row)); }
-  auto same_key_as(Id id) {
-    return [this, id](Id other) { return KeyOf{}(slot(other).row) == KeyOf{}(slot(id).row); };
+  auto key_of_id() const {
+    return [this](Id id) -> Key { return KeyOf{}(slot(id).row); };
   }
 
   const Chain* find(const Key& k) const {
-    return chains_.find(std::hash<Key>{}(k), [&](Id id) { return KeyOf{}(slot(id).row) == k; });
+    if constexpr (kByNumber)
+      return chains_.find(k, key_of_id());
+    else
+      return chains_.find(std::hash<Key>{}(k), [&](Id id) { return KeyOf{}(slot(id).row) == k; });
   }
-  Chain* find(const Key& k) {
-    return chains_.find(std::hash<Key>{}(k), [&](Id id) { return KeyOf{}(slot(id).row) == k; });
+  Chain* find(const Key& k) { return const_cast<Chain*>(std::as_const(*this).find(k)); }
+
+  // The chain of row `id`'s key, or a new one whose only row it is, and true.
+  std::pair<Chain*, bool> find_or_start(Id id) {
+    const Key& k = KeyOf{}(slot(id).row);
+    if constexpr (kByNumber) {
+      return chains_.find_or_start(k, key_of_id(), id);
+    } else {
+      return chains_.find_or_start(
+          std::hash<Key>{}(k), [&](Id other) { return KeyOf{}(slot(other).row) == k; }, id);
+    }
+  }
+
+  void erase(Chain* chain) {
+    if constexpr (kByNumber)
+      chains_.erase(chain);
+    else
+      chains_.erase(static_cast<KeyChains::Chain*>(chain));
   }
 
   // Marks the row removed and takes it out of its key's chain (`chain`, or nullptr to look it
@@ -292,7 +314,7 @@ class IndexedFactTable {
       chain->last = l.prev;
     else
       link(l.next).prev = l.prev;
-    if (chain != nullptr && chain->first == kNone) chains_.erase(chain);
+    if (chain != nullptr && chain->first == kNone) erase(chain);
     slot(id).live = false;
     --live_;
     ++changes_;
@@ -325,17 +347,18 @@ class IndexedFactTable {
       }
       new_id[at] = static_cast<Id>(kept++);
     }
-    slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(kept), slots_.end());
-    links_.erase(links_.begin() + static_cast<std::ptrdiff_t>(kept), links_.end());
+    slots_.truncate(kept);
+    links_.truncate(kept);
     const auto renumbered = [&](Id id) { return id == kNone ? kNone : new_id[position(id)]; };
-    for (Link& l : links_) l = Link{.prev = renumbered(l.prev), .next = renumbered(l.next)};
+    links_.for_each(
+        [&](Link& l) { l = Link{.prev = renumbered(l.prev), .next = renumbered(l.next)}; });
     chains_.renumber(renumbered);
     origin_ = 0;
   }
 
-  std::deque<Slot> slots_;
-  std::deque<Link> links_;  // links_[p] chains slots_[p]
-  KeyChains chains_;
+  RowBlocks<Slot> slots_;
+  RowBlocks<Link> links_;  // links_[p] chains slots_[p]
+  Index chains_;
   std::size_t live_ = 0;
   Id origin_ = 0;
   std::uint64_t appended_ = 0;

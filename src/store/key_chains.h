@@ -21,10 +21,13 @@ class KeyChains {
   using Id = std::int32_t;
   static constexpr Id kNone = std::numeric_limits<Id>::min();
 
-  struct Chain {
-    std::uint32_t hash = 0;  // the top 32 bits of the spread hash, from which the home entry follows
-    Id first = kNone;  // kNone: the entry is free
+  // A key's first and last row; all a table needs of a chain, however the index finds it.
+  struct Ends {
+    Id first = kNone;  // kNone: no row
     Id last = kNone;
+  };
+  struct Chain : Ends {
+    std::uint32_t hash = 0;  // the top 32 bits of the spread hash, from which the home entry follows
   };
   static_assert(sizeof(Chain) == 12);
 
@@ -59,7 +62,7 @@ class KeyChains {
     for (std::size_t i = home(hash);; i = after(i)) {
       Chain& c = entries_[i];
       if (c.first == kNone) {
-        c = Chain{.hash = hash, .first = id, .last = id};
+        c = Chain{Ends{.first = id, .last = id}, hash};
         ++size_;
         return {&c, true};
       }
@@ -101,6 +104,15 @@ class KeyChains {
     rehash(bits);
   }
 
+  // Drops every chain that `take` returns true for, after handing it over.
+  template <class Take>
+  void drop_if(Take&& take) {
+    const std::vector<Chain> old = std::exchange(entries_, std::vector<Chain>(entries_.size()));
+    size_ = 0;
+    for (const Chain& c : old)
+      if (c.first != kNone && !take(c)) place(c);
+  }
+
   void clear() {
     entries_ = {};
     size_ = 0;
@@ -128,12 +140,17 @@ class KeyChains {
     const std::vector<Chain> old =
         std::exchange(entries_, std::vector<Chain>(std::size_t{1} << bits));
     shift_ = 32 - bits;
-    for (const Chain& c : old) {
-      if (c.first == kNone) continue;
-      std::size_t i = home(c.hash);
-      while (entries_[i].first != kNone) i = after(i);
-      entries_[i] = c;
-    }
+    size_ = 0;
+    for (const Chain& c : old)
+      if (c.first != kNone) place(c);
+  }
+
+  // Puts a chain in the first free entry from its home on; there must be one.
+  void place(const Chain& c) {
+    std::size_t i = home(c.hash);
+    while (entries_[i].first != kNone) i = after(i);
+    entries_[i] = c;
+    ++size_;
   }
 
   static constexpr int kFirstBits = 4;
