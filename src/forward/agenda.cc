@@ -150,7 +150,8 @@ void number_rules(Tables& t) {
   if (!std::is_sorted(by_number.begin(), by_number.end()))
     std::sort(by_number.begin(), by_number.end());
   std::size_t kept = 0;
-  for (const auto [no, position] : by_number) {
+  for (std::size_t i = 0; i < by_number.size(); ++i) {
+    const auto [no, position] = by_number[i];  // a copy: the entry may be overwritten below
     if (kept == 0 || by_number[kept - 1].first != no) by_number[kept++] = {no, position};
     t.rules[position].number_at = by_number[kept - 1].second;
   }

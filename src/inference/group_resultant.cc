@@ -1,4 +1,5 @@
-// The resultant CF of a conclusion's group of rules, from the contributions in `prbd` and `dysjunkt`.
+// The resultant CF of a conclusion's group of rules, from the contributions in `prbd` and
+// `dysjunkt`.
 #include "inference/group_resultant.h"
 
 namespace qorm::inference {
@@ -13,8 +14,14 @@ void each_row_of(const Table& table, const Key& k, Visit visit) {
   });
 }
 
-template <class Key, class Keep>
-Reals contributions(Session& s, const Key& k, Keep keep) {
+// The number of K in the resultant table, by which contributions are found; kNoName when K has
+// none, and so no contribution.
+NameId number_of(const Session& s, const std::string& k) {
+  return s.inference.wypadkowa_prbd.find(k);
+}
+
+template <class Keep>
+Reals contributions(Session& s, NameId k, Keep keep) {
   Reals out;
   each_row_of(s.inference.prbd, k, [&](const facts::prbd& p) {
     if (keep(p.contribution)) out.push_back(p.contribution);
@@ -41,21 +48,17 @@ bool not_above_zero(double x) { return x <= 0.0; }
 
 }  // namespace
 
-Reals prbd_dodatnie(Session& s, const std::string& k) { return contributions(s, k, above_zero); }
+Reals prbd_dodatnie(Session& s, const std::string& k) { return prbd_dodatnie(s, number_of(s, k)); }
 
-Reals prbd_ujemne(Session& s, const std::string& k) { return contributions(s, k, below_zero); }
+Reals prbd_ujemne(Session& s, const std::string& k) { return prbd_ujemne(s, number_of(s, k)); }
 
 Reals prbd_dodatnie(Session& s, NameId k) { return contributions(s, k, above_zero); }
 
 Reals prbd_ujemne(Session& s, NameId k) { return contributions(s, k, below_zero); }
 
-double dodatnie_cf(Session& s, const std::string& k) {
-  return sumuj(prbd_dodatnie(s, k)).value_or(0.0);
-}
+double dodatnie_cf(Session& s, const std::string& k) { return dodatnie_cf(s, number_of(s, k)); }
 
-double ujemne_cf(Session& s, const std::string& k) {
-  return sumuj(prbd_ujemne(s, k)).value_or(0.0);
-}
+double ujemne_cf(Session& s, const std::string& k) { return ujemne_cf(s, number_of(s, k)); }
 
 double dodatnie_cf(Session& s, NameId k) { return sumuj(prbd_dodatnie(s, k)).value_or(0.0); }
 
@@ -77,7 +80,7 @@ Reals ujemne_cf_warunkow(Session& s, const std::string& k) {
 }
 
 double wypadkowa_kumulatywna(Session& s, const std::string& k) {
-  return cumulative_resultant(dodatnie_cf(s, k), ujemne_cf(s, k));
+  return wypadkowa_kumulatywna(s, number_of(s, k));
 }
 
 double wypadkowa_kumulatywna(Session& s, NameId k) {
@@ -85,15 +88,15 @@ double wypadkowa_kumulatywna(Session& s, NameId k) {
 }
 
 std::optional<double> wypadkowa_dysjunktywna(Session& s, const std::string& k) {
-  const std::optional<double> best =
-      maksimum(jednakowe_znaki(s, k) ? contributions(s, k, any) : dodatnie_cf_warunkow(s, k));
+  const std::optional<double> best = maksimum(
+      jednakowe_znaki(s, k) ? contributions(s, number_of(s, k), any) : dodatnie_cf_warunkow(s, k));
   if (!best) return std::nullopt;
   return zaokraglenie(*best);
 }
 
 std::optional<double> wypadkowa_dysjunktywna_negacji(Session& s, const std::string& nk) {
-  const std::optional<double> least =
-      minimum(jednakowe_znaki(s, nk) ? contributions(s, nk, any) : ujemne_cf_warunkow(s, nk));
+  const std::optional<double> least = minimum(
+      jednakowe_znaki(s, nk) ? contributions(s, number_of(s, nk), any) : ujemne_cf_warunkow(s, nk));
   if (!least) return std::nullopt;
   return zaokraglenie(*least);
 }

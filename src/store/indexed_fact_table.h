@@ -273,24 +273,26 @@ class IndexedFactTable {
   auto key_of_id() const {
     return [this](Id id) -> Key { return KeyOf{}(slot(id).row); };
   }
+  // Whether the row `id` has the key `k`.
+  auto is_key(const Key& k) const {
+    return [this, &k](Id id) { return KeyOf{}(slot(id).row) == k; };
+  }
 
   const Chain* find(const Key& k) const {
     if constexpr (kByNumber)
       return chains_.find(k, key_of_id());
     else
-      return chains_.find(std::hash<Key>{}(k), [&](Id id) { return KeyOf{}(slot(id).row) == k; });
+      return chains_.find(std::hash<Key>{}(k), is_key(k));
   }
   Chain* find(const Key& k) { return const_cast<Chain*>(std::as_const(*this).find(k)); }
 
   // The chain of row `id`'s key, or a new one whose only row it is, and true.
   std::pair<Chain*, bool> find_or_start(Id id) {
     const Key& k = KeyOf{}(slot(id).row);
-    if constexpr (kByNumber) {
+    if constexpr (kByNumber)
       return chains_.find_or_start(k, key_of_id(), id);
-    } else {
-      return chains_.find_or_start(
-          std::hash<Key>{}(k), [&](Id other) { return KeyOf{}(slot(other).row) == k; }, id);
-    }
+    else
+      return chains_.find_or_start(std::hash<Key>{}(k), is_key(k), id);
   }
 
   void erase(Chain* chain) {

@@ -27,7 +27,8 @@ class KeyChains {
     Id last = kNone;
   };
   struct Chain : Ends {
-    std::uint32_t hash = 0;  // the top 32 bits of the spread hash, from which the home entry follows
+    // The top 32 bits of the spread hash, from which the home entry follows.
+    std::uint32_t hash = 0;
   };
   static_assert(sizeof(Chain) == 12);
 
@@ -103,6 +104,9 @@ class KeyChains {
     while (keys * 4 > (std::size_t{1} << bits) * 3) ++bits;
     rehash(bits);
   }
+
+  // How many keys have chains.
+  std::size_t size() const { return size_; }
 
   // Drops every chain that `take` returns true for, after handing it over.
   template <class Take>

@@ -6,7 +6,9 @@
 
 namespace qorm::store {
 
-std::size_t NameIndex::hash_of(std::string_view name) { return std::hash<std::string_view>{}(name); }
+std::size_t NameIndex::hash_of(std::string_view name) {
+  return std::hash<std::string_view>{}(name);
+}
 
 void NameIndex::name_number(std::string_view name, std::uint32_t number) {
   if (number == names_.size()) {
@@ -55,10 +57,7 @@ void NameIndex::find_each(std::span<const std::string_view> names,
 }
 
 std::uint32_t NameIndex::insert(std::string_view name, std::uint32_t number) {
-  const auto [chain, fresh] = numbers_.find_or_start(hash_of(name), is_name(name), number);
-  if (!fresh) return static_cast<std::uint32_t>(chain->first);
-  name_number(name, number);
-  return number;
+  return insert(name, number, [](std::string_view kept) { return kept; });
 }
 
 void NameIndex::erase(std::string_view name) {

@@ -37,7 +37,7 @@ class NumberChains {
       const Ends& e = by_number_[static_cast<std::size_t>(key)];
       return e.first == kNone ? nullptr : &e;
     }
-    if (hashed_keys_ == 0) return nullptr;
+    if (hashed_.size() == 0) return nullptr;
     return hashed_.find(std::hash<Number>{}(key), [&](Id id) { return key_of(id) == key; });
   }
   template <class KeyOfId>
@@ -57,10 +57,8 @@ class NumberChains {
       ++vector_keys_;
       return {&e, true};
     }
-    const auto found = hashed_.find_or_start(std::hash<Number>{}(key),
-                                             [&](Id other) { return key_of(other) == key; }, id);
-    if (found.second) ++hashed_keys_;
-    return found;
+    return hashed_.find_or_start(
+        std::hash<Number>{}(key), [&](Id other) { return key_of(other) == key; }, id);
   }
 
   // Drops an emptied chain.
@@ -71,7 +69,6 @@ class NumberChains {
       return;
     }
     hashed_.erase(static_cast<KeyChains::Chain*>(chain));
-    --hashed_keys_;
   }
 
   // Gives every chain the ids its rows have after the table has moved them.
@@ -90,7 +87,6 @@ class NumberChains {
     by_number_.clear();
     hashed_.clear();
     vector_keys_ = 0;
-    hashed_keys_ = 0;
   }
 
  private:
@@ -113,7 +109,7 @@ class NumberChains {
   }
   // How far the vector may reach for the keys there are.
   std::size_t reach() const {
-    return std::max(kAlwaysInReach, kEntriesPerKey * (vector_keys_ + hashed_keys_ + 1));
+    return std::max(kAlwaysInReach, kEntriesPerKey * (vector_keys_ + hashed_.size() + 1));
   }
   bool belongs_in_vector(Number key) const {
     return non_negative(key) && static_cast<std::uint64_t>(key) < reach();
@@ -124,23 +120,22 @@ class NumberChains {
   template <class KeyOfId>
   void widen_to(Number key, KeyOfId&& key_of) {
     const std::size_t old_size = by_number_.size();
-    const std::size_t wanted = std::max({static_cast<std::size_t>(key) + 1, 2 * old_size, kFirstSize});
+    const std::size_t wanted =
+        std::max({static_cast<std::size_t>(key) + 1, 2 * old_size, kFirstSize});
     by_number_.resize(std::min(wanted, reach()));
-    if (hashed_keys_ == 0) return;
+    if (hashed_.size() == 0) return;
     hashed_.drop_if([&](const KeyChains::Chain& c) {
       const Number k = key_of(c.first);
       if (!in_vector(k)) return false;
       by_number_[static_cast<std::size_t>(k)] = c;
       ++vector_keys_;
-      --hashed_keys_;
       return true;
     });
   }
 
   std::vector<Ends> by_number_;  // the chain of number n at entry n; first == kNone: none
-  KeyChains hashed_;  // the chains of the numbers outside the vector
-  std::size_t vector_keys_ = 0;
-  std::size_t hashed_keys_ = 0;
+  KeyChains hashed_;             // the chains of the numbers outside the vector
+  std::size_t vector_keys_ = 0;  // the chains in the vector
 };
 
 }  // namespace qorm
