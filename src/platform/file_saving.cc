@@ -78,7 +78,7 @@ std::optional<FileError> write_whole(int fd, std::string_view bytes, const Write
   std::size_t done = 0;
   while (done < bytes.size()) {
     const long n = put ? put(fd, bytes.data() + done, bytes.size() - done)
-                         : ::write(fd, bytes.data() + done, bytes.size() - done);
+                       : ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return os_error(errno);
@@ -166,8 +166,8 @@ std::optional<std::string> read_whole(int fd) {
 // Writes `bytes` into `file`, the open target itself, once its old text is safe in a temporary
 // file elsewhere; a write that fails puts the old text back. Should that fail too, the copy
 // stays and the error names it.
-std::optional<FileError> write_in_place(const std::string& target, int file,
-                                        std::string_view bytes, const WriteCall& put) {
+std::optional<FileError> write_in_place(const std::string& target, int file, std::string_view bytes,
+                                        const WriteCall& put) {
   const Descriptor reading(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
   if (reading.get() < 0) return os_error(errno);
   const std::optional<std::string> old = read_whole(reading.get());

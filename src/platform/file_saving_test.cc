@@ -1,12 +1,11 @@
 // Tests of the one save routine: links, modes, refusals, read-only folders and writes that fail.
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -132,7 +131,7 @@ TEST(Saving, ASymbolicLinkIsFollowedToTheFileItPointsAt) {
   dir.write("shared/RUcar.AUB", "old");
   fs::create_directories(dir.path() / "mine");
   fs::create_symlink("../shared/RUcar.AUB", dir.path() / "mine" / "RUcar.AUB");
-  fs::create_symlink("RUcar.AUB", dir.path() / "mine" / "second.AUB");  // a link to a link
+  fs::create_symlink("RUcar.AUB", dir.path() / "mine" / "second.AUB");           // a link to a link
   fs::create_symlink("../shared/RUnew.AUB", dir.path() / "mine" / "RUnew.AUB");  // dangling
   ASSERT_EQ(write_file((dir.path() / "mine" / "second.AUB").string(), "new"), std::nullopt);
   ASSERT_EQ(write_file((dir.path() / "mine" / "RUnew.AUB").string(), "made"), std::nullopt);

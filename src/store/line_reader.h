@@ -25,8 +25,8 @@ struct ListScratch {
 // "(" and each argument in declaration order. The reader of the table calls read() once per
 // argument with the field the argument goes to; each read takes the argument and the "," or ")"
 // that must follow it, and the last read, or open() for a table without arguments, also makes
-// sure that no second fact follows on the line. A read that fails keeps the load-error number and position
-// of the fault (see load_error in fact_file.h).
+// sure that no second fact follows on the line. A read that fails keeps the load-error number and
+// position of the fault (see load_error in fact_file.h).
 class LineReader {
  public:
   // `tables` are the table names of the section, which must outlive the reader.

@@ -42,7 +42,8 @@ bool save_recorded(Session& s, ui::WindowId id, int editor, const EditedFile& fi
   const std::string path = f->file;
   if (!write_text(s, id, editor, file, path)) return true;
   s.port.pane_write(pane_text + path + " has been saved" + ending + "\n");
-  s.port.note("Attention!", note_text + platform::file_name_part(path) + " has been saved" + ending);
+  s.port.note("Attention!",
+              note_text + platform::file_name_part(path) + " has been saved" + ending);
   forget(s, id, path);
   s.port.destroy_window(id);
   return true;
@@ -67,11 +68,10 @@ bool zapisz(Session& s, ui::WindowId id, int editor, const EditedFile& file) {
 
 bool zapisz_jako(Session& s, ui::WindowId id, int editor, const EditedFile& file) {
   const ui::FileDialog dialog =
-      file.mask.empty()
-          ? ui::FileDialog{"*.*",
-                           {"RU*.AUB, MO*.AUB, EC*.AUB, UC*.AUB,  AD*.AUB", "*.AUB"},
-                           s.port.window_title(id)}
-          : ui::FileDialog{file.mask, file.filters, s.port.window_title(id)};
+      file.mask.empty() ? ui::FileDialog{"*.*",
+                                         {"RU*.AUB, MO*.AUB, EC*.AUB, UC*.AUB,  AD*.AUB", "*.AUB"},
+                                         s.port.window_title(id)}
+                        : ui::FileDialog{file.mask, file.filters, s.port.window_title(id)};
   const std::string chosen = with_extension(s.port.file_save(dialog), file.mask);
   if (chosen.empty()) return false;
   if (!write_text(s, id, editor, file, chosen)) return true;
