@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace qorm::store {
 
 enum class ArgType { String, Integer, Real, StringList, IntegerList };
@@ -93,10 +95,10 @@ struct QuotedLine {
 };
 QuotedLine quoted_line(std::string_view line, int position);
 
-// Writes every fact of `section` to `path`, one fact a line, CR LF ended. The text goes to a
-// new file beside `path` that then replaces it, so a failed save leaves any old file whole.
-// Returns false when the file cannot be written or a value has no text form (see section_text).
-bool save_section(const Section& section, const std::string& path);
+// Writes every fact of `section` to `path`, one fact a line, CR LF ended, as every file of the
+// user is saved (platform::write_file), so a failed save leaves any old file whole. Returns why
+// it failed: the file cannot be written, or a value has no text form (see section_text).
+std::optional<platform::FileError> save_section(const Section& section, const std::string& path);
 
 // The text save_section writes; nullopt when a fact holds a value that would not read back
 // (a real that is infinite or not a number, or the integer -2147483648).

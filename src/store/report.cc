@@ -92,11 +92,12 @@ bool raport(Session& s) {
     name = s.port.file_save(
         {"*.RPT", {"Report Files (*.RPT)", "*.RPT"}, "Declare name of report (*.RPT"});
     if (name.empty()) return false;
-    if (save_section(report_section(s), name)) break;
+    const std::optional<platform::FileError> error = save_section(report_section(s), name);
+    if (!error) break;
     s.port.note("Attention error!",
-                "Report " + platform::file_name_part(name) +
-                    " could not be saved.\nCheck that its folder exists, that you may write "
-                    "there and that the disk is not full, then save the report again.");
+                "Report " + platform::file_name_part(name) + " could not be saved: " + error->text +
+                    ".\nCheck that its folder exists, that you may write there and that the "
+                    "disk is not full, then save the report again under this or another name.");
   }
   s.port.pane_write("\n Report " + name + " has been saved.\n");
   s.port.pane_write("\n\n");
