@@ -4,7 +4,6 @@
 #include "store/attachment_bases.h"
 #include "store/base_derivations.h"
 #include "store/constraint_bases.h"
-#include "store/lists.h"
 #include "store/model_base.h"
 #include "store/rule_base.h"
 
