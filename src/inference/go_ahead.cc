@@ -6,10 +6,8 @@
 #include <utility>
 
 #include "inference/chaining_state.h"
-#include "inference/constraints.h"
 #include "inference/model_blocking.h"
 #include "inference/questioning.h"
-#include "store/constraint_membership.h"
 
 namespace qorm::inference {
 namespace {
