@@ -48,10 +48,6 @@ std::optional<TypedCf> as_number(const std::optional<std::string>& typed) {
 
 }  // namespace
 
-std::optional<TypedCf> cf_exchange(Session& s, const std::string& x) {
-  return as_number(typed_answer(s, x));
-}
-
 TypedCf ask_cf_until_accepted(Session& s, const std::string& x, const std::function<void()>& introduce,
                               const std::function<bool(const TypedCf&)>& accept) {
   for (;;) {

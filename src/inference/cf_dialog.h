@@ -16,15 +16,12 @@ struct TypedCf {
   double value = 0;
 };
 
-// The exchange for condition x: names x in `dane_cf_nazwa`, opens "Declare CF value", takes the
-// first `dane_cf_wartosc` and removes both kinds of entry, whatever the answer. Nothing when the
-// dialog was closed without "&OK" or the text is no number (refused without a message).
-std::optional<TypedCf> cf_exchange(Session& s, const std::string& x);
-
-// Asks for the CF of x until `accept` takes the answer, so that no typing slip loses a question:
-// `introduce` writes what comes before each exchange, and an answer that is no number, or none,
-// is refused with a note saying what to type. `accept` runs the answer tests, which write their
-// own error lines. Only "End" answered Yes leaves it (throws ui::EndProgram).
+// Asks for the CF of x until `accept` takes the answer, so that no typing slip loses a question.
+// Each exchange names x in `dane_cf_nazwa`, opens "Declare CF value", takes the first
+// `dane_cf_wartosc` and removes both kinds of entry, whatever the answer. `introduce` writes what
+// comes before each exchange; an answer that is no number, or none (the dialog closed without
+// "&OK"), is refused with a note saying what to type; `accept` runs the answer tests, which write
+// their own error lines. Only "End" answered Yes leaves it (throws ui::EndProgram).
 TypedCf ask_cf_until_accepted(Session& s, const std::string& x, const std::function<void()>& introduce,
                               const std::function<bool(const TypedCf&)>& accept);
 

@@ -10,26 +10,15 @@
 namespace qorm::inference {
 namespace {
 
-TEST(CfExchange, ReturnsTheTextAsTypedAndLeavesNoEntries) {
+TEST(AskCfUntilAccepted, ReturnsTheTextAsTypedAndLeavesNoEntries) {
   TestSession t("cf +1.0\n");
-  const std::optional<TypedCf> answer = cf_exchange(t.s, "cough");
-  ASSERT_TRUE(answer.has_value());
-  EXPECT_EQ(answer->text, "+1.0");
-  EXPECT_EQ(answer->value, 1.0);
+  t.s.dialogs.dane_cf_nazwa.add({"stale"});
+  const TypedCf answer = ask_cf_until_accepted(t.s, "cough", [] {}, [](const TypedCf&) { return true; });
+  EXPECT_EQ(answer.text, "+1.0");
+  EXPECT_EQ(answer.value, 1.0);
   EXPECT_EQ(t.transcript(), "dialog| Declare CF value | cough -> cf +1.0\n");
   EXPECT_TRUE(t.s.dialogs.dane_cf_nazwa.empty());
   EXPECT_TRUE(t.s.dialogs.dane_cf_wartosc.empty());
-}
-
-TEST(CfExchange, NoAnswerOrNoNumberIsRefusedWithoutAMessage) {
-  for (const char* script : {"cf 0,5\n", "cf\n", "cancel\n", "end no\n"}) {
-    TestSession t(script);
-    t.s.dialogs.dane_cf_nazwa.add({"stale"});
-    EXPECT_FALSE(cf_exchange(t.s, "x").has_value()) << script;
-    EXPECT_TRUE(t.s.dialogs.dane_cf_nazwa.empty());
-    EXPECT_TRUE(t.s.dialogs.dane_cf_wartosc.empty());
-    EXPECT_EQ(t.transcript().find("note|"), std::string::npos) << script;
-  }
 }
 
 TEST(AnswerTests, RangeAndExactValues) {
