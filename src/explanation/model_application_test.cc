@@ -71,19 +71,24 @@ TEST(Oblicz, AnAnswerThatIsNoFiniteNumberIsAskedAgainAtOnce) {
   EXPECT_EQ(t.transcript(),
             "pane| Declare value of argument:x\n"
             "dialog| Argument value | x -> arg many\n"
-            "note| Answer refused | \"many\" is not a number." + hint +
-            "dialog| Argument value | x -> end no\n"
-            "ask| Attention! | Do you really wich to close the program? -> no\n"
-            "note| Answer refused | No answer was given for\\n   x" + hint +
-            "dialog| Argument value | x -> arg\n"
-            "note| Answer refused | Nothing was typed for\\n   x" + hint +
-            "dialog| Argument value | x -> arg nan\n"
-            "note| Answer refused | \"nan\" is not a finite number." + hint +
-            "dialog| Argument value | x -> arg -1e400\n"
-            "note| Answer refused | \"-1e400\" is not a finite number." + hint +
-            "dialog| Argument value | x -> arg 4\n"
-            "pane| x=4\n"
-            "pane| \n");
+            "note| Answer refused | \"many\" is not a number." +
+                hint +
+                "dialog| Argument value | x -> end no\n"
+                "ask| Attention! | Do you really wich to close the program? -> no\n"
+                "note| Answer refused | No answer was given for\\n   x" +
+                hint +
+                "dialog| Argument value | x -> arg\n"
+                "note| Answer refused | Nothing was typed for\\n   x" +
+                hint +
+                "dialog| Argument value | x -> arg nan\n"
+                "note| Answer refused | \"nan\" is not a finite number." +
+                hint +
+                "dialog| Argument value | x -> arg -1e400\n"
+                "note| Answer refused | \"-1e400\" is not a finite number." +
+                hint +
+                "dialog| Argument value | x -> arg 4\n"
+                "pane| x=4\n"
+                "pane| \n");
   EXPECT_EQ(fixed_values(t.s), "x=4");
   EXPECT_TRUE(t.s.dialogs.dane_arg_nazwa.empty());
   EXPECT_TRUE(t.s.dialogs.dane_arg_wartosc.empty());

@@ -48,7 +48,8 @@ std::optional<TypedCf> as_number(const std::optional<std::string>& typed) {
 
 }  // namespace
 
-TypedCf ask_cf_until_accepted(Session& s, const std::string& x, const std::function<void()>& introduce,
+TypedCf ask_cf_until_accepted(Session& s, const std::string& x,
+                              const std::function<void()>& introduce,
                               const std::function<bool(const TypedCf&)>& accept) {
   for (;;) {
     introduce();

@@ -22,7 +22,8 @@ struct TypedCf {
 // comes before each exchange; an answer that is no number, or none (the dialog closed without
 // "&OK"), is refused with a note saying what to type; `accept` runs the answer tests, which write
 // their own error lines. Only "End" answered Yes leaves it (throws ui::EndProgram).
-TypedCf ask_cf_until_accepted(Session& s, const std::string& x, const std::function<void()>& introduce,
+TypedCf ask_cf_until_accepted(Session& s, const std::string& x,
+                              const std::function<void()>& introduce,
                               const std::function<bool(const TypedCf&)>& accept);
 
 // The answer tests: -1 <= v <= 1 (a value that is no number at all is refused too), v = 1 or

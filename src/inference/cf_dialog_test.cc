@@ -13,7 +13,8 @@ namespace {
 TEST(AskCfUntilAccepted, ReturnsTheTextAsTypedAndLeavesNoEntries) {
   TestSession t("cf +1.0\n");
   t.s.dialogs.dane_cf_nazwa.add({"stale"});
-  const TypedCf answer = ask_cf_until_accepted(t.s, "cough", [] {}, [](const TypedCf&) { return true; });
+  const TypedCf answer = ask_cf_until_accepted(
+      t.s, "cough", [] {}, [](const TypedCf&) { return true; });
   EXPECT_EQ(answer.text, "+1.0");
   EXPECT_EQ(answer.value, 1.0);
   EXPECT_EQ(t.transcript(), "dialog| Declare CF value | cough -> cf +1.0\n");

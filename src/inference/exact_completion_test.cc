@@ -64,11 +64,15 @@ TEST(ExactCompletion, AnAnswerOtherThanOneOrMinusOneAsksTheSameMemberAgain) {
   EXPECT_TRUE(pamietaj(declare_c_false(t).s, "c", -1.0));
   EXPECT_EQ(t.store(), "c=-1 f=1 e=-1 d=-1");
   const std::string transcript = t.transcript();
-  const std::string prompt = "pane| For conditions from exact constraint base CF =1 or -1\npane| \n";
-  EXPECT_NE(transcript.find("dialog| Declare CF value | f -> cf 0.5\npane|     CF(f) = 0.5\npane| \n"
-                            "pane| \x8Fle! Warunki z listy warunk\xF3w wzajemnie si\xEA wykluczaj\xB9" "cych\n"),
-            std::string::npos);
-  EXPECT_NE(transcript.find("ci CF r\xF3wne 1 lub -1.\n" + prompt + "dialog| Declare CF value | f -> cf 0,5\n"
+  const std::string prompt =
+      "pane| For conditions from exact constraint base CF =1 or -1\npane| \n";
+  EXPECT_NE(
+      transcript.find("dialog| Declare CF value | f -> cf 0.5\npane|     CF(f) = 0.5\npane| \n"
+                      "pane| \x8Fle! Warunki z listy warunk\xF3w wzajemnie si\xEA wykluczaj\xB9"
+                      "cych\n"),
+      std::string::npos);
+  EXPECT_NE(transcript.find("ci CF r\xF3wne 1 lub -1.\n" + prompt +
+                            "dialog| Declare CF value | f -> cf 0,5\n"
                             "note| Answer refused | \"0,5\" is not a number."),
             std::string::npos);
   EXPECT_NE(transcript.find("or press End to end the program.\n" + prompt +

@@ -61,7 +61,8 @@ std::optional<double> pytaj(Session& s, const std::string& x, const std::functio
         introduce(s, form, x);
       },
       [&](const TypedCf& a) {
-        return form == Form::Exact ? testuj_cf_warunku_1(s, x, a.value) : testuj_cf_warunku(s, x, a.value);
+        return form == Form::Exact ? testuj_cf_warunku_1(s, x, a.value)
+                                   : testuj_cf_warunku(s, x, a.value);
       });
   const double v = answer.value;
   write_line(s, {"   ", "CF(", x, ") = ", answer.text});

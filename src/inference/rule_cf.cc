@@ -11,7 +11,8 @@ namespace {
 // Asks for the CF of `name` until the answer is a number from -1 to 1.
 TypedCf ask_until_acceptable(Session& s, const std::string& name) {
   return ask_cf_until_accepted(
-      s, name, [&] { inference::write_line(s, {"Declare a value for CF from the interval [-1,1]"}); },
+      s, name,
+      [&] { inference::write_line(s, {"Declare a value for CF from the interval [-1,1]"}); },
       [&](const TypedCf& a) { return testuj_cf_warunku(s, name, a.value); });
 }
 

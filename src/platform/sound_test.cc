@@ -74,11 +74,13 @@ TEST(PlayWave, SaysWhyAFileIsNoPlayableWave) {
       {"cut.wav", wave(400).substr(0, 30), "The file cannot be read as a wave file: "},
   };
   for (const auto& c : cases) {
-    const std::optional<std::string> fault = play_with_driver(dir.write(c.name, c.bytes).string(), "dummy");
+    const std::optional<std::string> fault =
+        play_with_driver(dir.write(c.name, c.bytes).string(), "dummy");
     ASSERT_TRUE(fault.has_value()) << c.name;
     EXPECT_EQ(fault->rfind(c.fault, 0), 0u) << c.name << ": " << *fault;
   }
-  EXPECT_EQ(play_wave((dir.path() / "missing.wav").string()), "The file does not exist or cannot be read.");
+  EXPECT_EQ(play_wave((dir.path() / "missing.wav").string()),
+            "The file does not exist or cannot be read.");
 }
 
 TEST(PlayWave, SaysSoWithoutASoundDevice) {

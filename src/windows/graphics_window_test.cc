@@ -119,9 +119,10 @@ TEST(MelodyDialog, PlaysTheChosenFileAndNamesTheProgram) {
     t.s.store.nazwa_me.add({"SOkb.AUB"});
     t.s.store.sounds.add({1, c.file});
     dlg_przesluchanie_dzwieku_Create(t.s);
-    const std::string dialog = "dialog| Melody inspection | Melody Base: SOkb.AUB\\nPick melody "
-                               "file for inspection\\n" +
-                               std::string(c.file) + " -> ";
+    const std::string dialog =
+        "dialog| Melody inspection | Melody Base: SOkb.AUB\\nPick melody "
+        "file for inspection\\n" +
+        std::string(c.file) + " -> ";
     EXPECT_EQ(t.seen(), dialog + "button 1\n" + dialog + "pick 1\nsound| ..\\SOUNDS\\kb\\" +
                             c.file + "\n" + c.note + "pane| qorm_au_script\n");
   }
