@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "shell/load_frame.h"
 #include "store/attachment_bases.h"
 #include "store/constraint_bases.h"
 #include "store/model_base.h"
@@ -128,7 +129,15 @@ const std::vector<Command>& commands() {
          return true;
        }},
       {10071, all_rules},
-      {10072, [](Session& s) { return askables(s, store::dzialanie_w_bazie_regul, 2); }},
+      // A rule base refused or unloaded since its load enabled the item.
+      {10072,
+       [](Session& s) {
+         if (s.store.nazwa_re.empty()) {
+           load_rule_base_first(s);
+           return false;
+         }
+         return askables(s, store::dzialanie_w_bazie_regul, 2);
+       }},
       {10083,
        [](Session& s) {
          windows::sprawdz_istnienie_modeli_liniowych(s, record_numbers(s.store.model_lin));
