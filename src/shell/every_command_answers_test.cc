@@ -35,6 +35,11 @@ const std::vector<std::pair<std::string, std::string>> kFiles{
      "rule(1,\"spark_missing\",[\"coil_dead\",\"plug_wet\"],1,\"0.7\")\n"
      "rule(2,\"spark_missing\",[\"plug_wet\",\"coil_dead\"],1,\"0.6\")\n"},
     {"BASES/RUWALK-dup.AUB", "rule(1,\"a\",[\"b\"],1,\"0.5\")\nrule(1,\"c\",[\"d\"],1,\"0.5\")\n"},
+    // Two facts that exact constraint 1 excludes from each other.
+    {"BASES/RUWALK-facts.AUB",
+     "rule(1,\"alarm\",[\"vent_open\"],1,\"0.7\")\n"
+     "rule(2,\"relief\",[\"pressure_high\"],1,\"0.5\")\n"
+     "fact(\"vent_open\",\"1\")\nfact(\"pressure_high\",\"1\")\n"},
     {"BASES/RUWALK-bad.AUB", "rule(1,\"a\",[\"b\"],1,\n"},
     {"BASES/MOWALK.AUB",
      "model_b(1,\"No condition\",\"pressure_high\",\"pressure\",\">\",\"5\",1,\"cf_gauge\")\n"},
@@ -60,6 +65,7 @@ const std::vector<std::pair<std::string, std::string>> kFiles{
      "model_b(4,\"No condition\",\"load\",\"volts\",\"*\",\"2\",1,\"1\")\n"},
     {"BASES/ECWALK.AUB", "constraint(1,[\"vent_open\",\"noise\"])\n"},
     {"BASES/ECWALK-joint.AUB", "constraint(1,[\"pressure_high\",\"noise\"])\n"},
+    {"BASES/ECWALK-facts.AUB", "constraint(1,[\"vent_open\",\"pressure_high\"])\n"},
     {"BASES/ECWALK-dup.AUB",
      "constraint(1,[\"vent_open\",\"noise\"])\nconstraint(1,[\"vent_open\",\"noise\"])\n"},
     {"BASES/ECWALK-bad.AUB", "constraint(1,[\"vent_open\"\n"},
@@ -106,6 +112,10 @@ std::vector<Scenario> scenarios() {
        load(10067, "BASES/RUWALK-red.AUB", "no\nno\nyes\n") + "menu 10078\nno\n"},
       {"rule base with duplicate numbers", r + load(10067, "RUWALK-dup.AUB")},
       {"rule base with a syntax error", r + load(10067, "RUWALK-bad.AUB")},
+      // The level of detail, no labels, the fact declaration mode, no summary, no report.
+      {"consultation on two facts that exclude each other",
+       load(10067, "BASES/RUWALK-facts.AUB", "no\nno\nno\n") +
+           load(10096, "ECWALK-facts.AUB", "no\n") + "menu 10170\nradio 1\nno\nradio 1\nno\nno\n"},
       {"model base inconsistent", r + load(10080, "MOWALK-arith.AUB")},
       {"model base inconsistent and diagnosed",
        r + load(10080, "MOWALK-arith.AUB") + "menu 10093\nno\n"},

@@ -87,8 +87,9 @@ Refusal repeated_numbers(const Session& s) {
 }
 
 Refusal exclusive_facts() {
-  return {"two members of one exact constraint are both declared as facts",
-          "Remove one of the two facts, as the lines above say, and load the Rule Base again"};
+  return {"two mutually exclusive conditions of one exact constraint are both declared as facts",
+          "Remove the superfluous fact with 'Rule Base editing' or 'Model Base editing' and load "
+          "the Rule Base again"};
 }
 
 std::optional<Refusal> inconsistency(const Session& s) {

@@ -26,7 +26,7 @@ std::optional<Refusal> further_base_refusal(const Session& s, bool models_and_ru
 // The refusals of a consultation, in the order the chaining start tests them.
 // A number that stands twice in a loaded base.
 Refusal repeated_numbers(const Session& s);
-// Two members of one exact constraint both declared as facts.
+// Two members of one exact constraint both declared as facts, found by a consultation.
 Refusal exclusive_facts();
 // An inconsistency verdict on the rule base, the model base or both; nullopt when none holds.
 std::optional<Refusal> inconsistency(const Session& s);
