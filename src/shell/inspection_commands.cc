@@ -68,6 +68,9 @@ bool askables(Session& s, Action action, int option) {
   return true;
 }
 
+// The note of both constraint inspections on an empty constraint table.
+constexpr const char* kNoConstraints = "No constraints in the Constraint Bbase !";
+
 // Where the stored text has something to show, the text window; otherwise a note.
 void text_window_or_note(Session& s, const facts::Ints& numbers, const char* title,
                          const char* note) {
@@ -91,12 +94,17 @@ void sprawdz_istnienie_regul1(Session& s, const facts::Ints& numbers) {
 }
 
 void sprawdz_istnienie_ograniczen(Session& s, const facts::Ints& numbers) {
-  text_window_or_note(s, numbers, "Attention!", "No constraints in the Constraint Bbase !");
+  text_window_or_note(s, numbers, "Attention!", kNoConstraints);
 }
 
+// An empty constraint table gives the note of the whole-base inspection, where the check used to
+// fail without a word.
 bool sprawdz_istnienie_ograniczen1(Session& s, const facts::Ints& numbers,
                                    windows::ConstraintBase base) {
-  if (numbers.empty()) return false;
+  if (numbers.empty()) {
+    s.port.note("Attention!", kNoConstraints);
+    return false;
+  }
   windows::win_przeglad_ograniczen_Create(s, base);
   return true;
 }

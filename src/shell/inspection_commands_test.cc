@@ -49,7 +49,8 @@ TEST(InspectionCommands, ConstraintsOfABaseNotLoadedOrEmpty) {
                       "note| Attention! | No Constraint Base for inspection!\n");
   EXPECT_FALSE(run_inspection_command(t.s, 10098));
   EXPECT_FALSE(run_inspection_command(t.s, 10108));
-  EXPECT_EQ(t.seen(), "");
+  EXPECT_EQ(t.seen(), "note| Attention! | No constraints in the Constraint Bbase !\n"
+                      "note| Attention! | No constraints in the Constraint Bbase !\n");
 }
 
 TEST(InspectionCommands, EachConstraintBasesCommandBrowsesItsOwnConstraints) {
