@@ -80,6 +80,9 @@ const std::vector<std::pair<std::string, std::string>> kFiles{
     {"BASES/GRWALK-bad.AUB", "graphics(1,\n"},
     {"BASES/SOWALK.AUB", "sounds(1,\"alarm.wav\")\n"},
     {"BASES/SOWALK-bad.AUB", "sounds(1,\n"},
+    {"BASES/ADWALK-empty.AUB", ""},
+    {"BASES/GRWALK-empty.AUB", ""},
+    {"BASES/SOWALK-empty.AUB", ""},
     {"ADVICES/WALK/alarm.hlp", "Open the vent.\n"},
     {"GRAPHICS/WALK/alarm.bmp", "BM"},
     {"SOUNDS/WALK/alarm.wav", "RIFF"},
@@ -99,11 +102,18 @@ struct Scenario {
 
 std::vector<Scenario> scenarios() {
   const std::string r = kRuleBase;
+  const std::string every = r + load(10080, "MOWALK.AUB") + load(10096, "ECWALK.AUB", "no\n") +
+                            load(10106, "UCWALK.AUB", "no\n") + load(10116, "ADWALK.AUB") +
+                            load(10128, "GRWALK.AUB") + load(10139, "SOWALK.AUB");
   return {
       {"nothing loaded", ""},
-      {"every base loaded", r + load(10080, "MOWALK.AUB") + load(10096, "ECWALK.AUB", "no\n") +
-                                load(10106, "UCWALK.AUB", "no\n") + load(10116, "ADWALK.AUB") +
-                                load(10128, "GRWALK.AUB") + load(10139, "SOWALK.AUB")},
+      {"every base loaded", every},
+      // The items of the further bases stay enabled, their bases cleared.
+      {"every base loaded, then the rule base again",
+       every + load(10067, "RUWALK.AUB", "no\nno\nno\n")},
+      {"advice, graphics and sound bases without entries", r + load(10116, "ADWALK-empty.AUB") +
+                                                               load(10128, "GRWALK-empty.AUB") +
+                                                               load(10139, "SOWALK-empty.AUB")},
       {"rule base externally inconsistent", r + load(10067, "RUWALK-ext.AUB", "yes\n")},
       {"rule base externally inconsistent and diagnosed",
        r + load(10067, "RUWALK-ext.AUB", "yes\n") + "menu 10076\nno\n"},
