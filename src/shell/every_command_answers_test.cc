@@ -3,6 +3,8 @@
 // changes the menu. A click that visibly does nothing is a fault.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -100,6 +102,8 @@ struct Scenario {
   std::string script;  // menu lines and the answers of what they ask
 };
 
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
 std::vector<Scenario> scenarios() {
   const std::string r = kRuleBase;
   const std::string every = r + load(10080, "MOWALK.AUB") + load(10096, "ECWALK.AUB", "no\n") +
@@ -111,6 +115,7 @@ std::vector<Scenario> scenarios() {
       // The items of the further bases stay enabled, their bases cleared.
       {"every base loaded, then the rule base again",
        every + load(10067, "RUWALK.AUB", "no\nno\nno\n")},
+      {"every base loaded, then Model Base creating cancelled", every + "menu 10091\nfile\n"},
       {"advice, graphics and sound bases without entries", r + load(10116, "ADWALK-empty.AUB") +
                                                                load(10128, "GRWALK-empty.AUB") +
                                                                load(10139, "SOWALK-empty.AUB")},
@@ -208,39 +213,51 @@ bool shows_something(const std::string& part) {
   return false;
 }
 
-TEST(EveryCommand, AnswersAfterEachKindOfRefusedLoad) {
+// One test per scenario, so that a fault names its scenario and the scenarios run side by side.
+class EveryEnabledItem : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(EveryEnabledItem, AnswersOrChangesTheMenu) {
+  const Scenario& scenario = GetParam();
   testing::TempDir dir;
   for (const auto& [name, bytes] : kFiles) dir.write(name, bytes);
-  for (const Scenario& scenario : scenarios()) {
-    SCOPED_TRACE(scenario.name);
-    std::set<int> items;
-    {
-      testing::InDirectory here(dir.path());
-      ShellRun run(scenario.script);
-      run.play();
-      ASSERT_TRUE(run.script.done());
-      items = run.enabled();
+  std::set<int> items;
+  {
+    testing::InDirectory here(dir.path());
+    ShellRun run(scenario.script);
+    run.play();
+    ASSERT_TRUE(run.script.done());
+    items = run.enabled();
+  }
+  // Help looks for the program's help beside the program; its own tests cover a missing file.
+  items.erase(ui::menu::kHelp);
+  for (int id : items) {
+    testing::InDirectory here(dir.path());
+    ShellRun run(scenario.script);
+    run.play();
+    const std::size_t before = run.transcript().size();
+    const std::set<int> menu_before = run.enabled();
+    // The script is used up: whatever the command asks ends it, and counts as an answer.
+    try {
+      run.task.command(id);
+    } catch (const ui::ScriptExhausted&) {
     }
-    // Help looks for the program's help beside the program; its own tests cover a missing file.
-    items.erase(ui::menu::kHelp);
-    for (int id : items) {
-      testing::InDirectory here(dir.path());
-      ShellRun run(scenario.script);
-      run.play();
-      const std::size_t before = run.transcript().size();
-      const std::set<int> menu_before = run.enabled();
-      // The script is used up: whatever the command asks ends it, and counts as an answer.
-      try {
-        run.task.command(id);
-      } catch (const ui::ScriptExhausted&) {
-      }
-      const std::string part = run.transcript().substr(before);
-      EXPECT_TRUE(shows_something(part) || run.enabled() != menu_before)
-          << "menu " << id << " (" << command(id)->caption << ") ends in silence:\n"
-          << part;
-    }
+    const std::string part = run.transcript().substr(before);
+    EXPECT_TRUE(shows_something(part) || run.enabled() != menu_before)
+        << "menu " << id << " (" << command(id)->caption << ") ends in silence:\n"
+        << part;
   }
 }
+
+// The scenario's name with every character that is no letter or digit as '_'.
+std::string test_name(const ::testing::TestParamInfo<Scenario>& info) {
+  std::string name = info.param.name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterEachKindOfLoad, EveryEnabledItem, ::testing::ValuesIn(scenarios()),
+                         test_name);
 
 }  // namespace
 }  // namespace qorm::shell
