@@ -25,6 +25,20 @@ FlatteningBounds::FlatteningBounds(const RuleIndex& index) : index_(index) {
       if (!is_stay(n, a))
         for (std::size_t k = 0; k < a.size; ++k)
           edges_[static_cast<std::size_t>(n.self)].push_back(a.expansion[k]);
+  used_.assign(index.names.size(), 0);
+  std::vector<int> to_visit;
+  const auto use = [&](int name) {
+    if (used_[static_cast<std::size_t>(name)] != 0) return;
+    used_[static_cast<std::size_t>(name)] = 1;
+    to_visit.push_back(name);
+  };
+  for (const IndexedRule& r : index.rules)
+    for (NameId c : r.conditions) use(c);
+  while (!to_visit.empty()) {
+    const int name = to_visit.back();
+    to_visit.pop_back();
+    for (int next : edges_[static_cast<std::size_t>(name)]) use(next);
+  }
   components_ = strongly_connected(edges_);
   members_.resize(components_.cyclic.size());
   for (std::size_t name = 0; name < edges_.size(); ++name)
@@ -96,7 +110,9 @@ void FlatteningBounds::bound_pairs() {
   pair_bits_.assign(index_.names.size(), {});
   std::size_t pairs = 0;
   for (const NameInfo& n : index_.names) {
-    if (n.rest < 0 || !n.askable_at_end || !index_.name(n.rest).askable_at_end) continue;
+    if (n.rest < 0 || !n.askable_at_end || !index_.name(n.rest).askable_at_end ||
+        used_[static_cast<std::size_t>(n.self)] == 0 || used_[static_cast<std::size_t>(n.rest)] == 0)
+      continue;
     pair_bits_[static_cast<std::size_t>(n.rest)].push_back(static_cast<int>(2 * pairs));
     pair_bits_[static_cast<std::size_t>(n.self)].push_back(static_cast<int>(2 * pairs + 1));
     ++pairs;
@@ -161,7 +177,8 @@ void FlatteningBounds::bound_askables() {
   bit_.assign(index_.names.size(), -1);
   std::size_t bits = 0;
   for (const NameInfo& n : index_.names)
-    if (n.askable_at_end) bit_[static_cast<std::size_t>(n.self)] = static_cast<int>(bits++);
+    if (n.askable_at_end && used_[static_cast<std::size_t>(n.self)] != 0)
+      bit_[static_cast<std::size_t>(n.self)] = static_cast<int>(bits++);
   words_ = (bits + 63) / 64;
   reach_.assign(members_.size() * words_, 0);
   must_.assign(index_.names.size() * words_, 0);

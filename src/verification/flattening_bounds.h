@@ -58,6 +58,9 @@ class FlatteningBounds {
   std::vector<char> plain_;                // by name
   std::vector<std::size_t> height_;        // by name; meaningful for plain names
   std::vector<char> endless_;              // by component: every run below surely cuts
+  // By name: whether the graph leads to it from a rule's condition; no other name can end up in
+  // a flattening, so the sets of names below leave the others out.
+  std::vector<char> used_;
 
   // For the negation pairs: two bits a pair, the name first, its negation second.
   bool pairs_bound_ = false;

@@ -78,10 +78,11 @@ class Search {
              !FlatteningBounds::subset(theirs.must, b.reach(list));
     };
     Side out;
+    // The run spends on each flattening as much as it holds here, for as long as the pair takes.
     out.end = flatten_rule_bounded(s_, position, budget_, apart, [&](const Flattening& f) {
       out.all.push_back(f);
       out.bits.push_back(b.bits_of(f.flat));
-      return !budget_.spend(kStoredNameUnits * f.flat.size() + f.used.size());
+      return false;
     });
     return out;
   }
@@ -103,7 +104,12 @@ class Search {
     const IndexedRule& r2 = index_.rules[p2];
     const bool first_uncut = bounds_.ends_within(r1.conditions, pass_limit(index_));
     const bool second_uncut = bounds_.ends_within(r2.conditions, pass_limit(index_));
-    if (first_uncut && second_uncut && apart_at_start(p1, p2)) return;
+    // Nesting goes both ways, so a pair that gave nothing gives nothing the other way round
+    // either; only a cut could add a message.
+    if (first_uncut && second_uncut &&
+        (apart_at_start(p1, p2) || barren_.contains({p2, p1})))
+      return;
+    const std::size_t hits = s_.verification.reguly_nadmiarowe_n1.size();
     const Side first = side(p1, p2, second_uncut);
     if (first.end == FlatteningEnd::kOverBudget || first.end == FlatteningEnd::kAccepted) return;
     if (!first.all.empty()) {
@@ -111,7 +117,8 @@ class Search {
       if (second.end == FlatteningEnd::kOverBudget || second.end == FlatteningEnd::kAccepted)
         return;
       for (std::size_t i = 0; i < first.all.size(); ++i) {
-        if (!budget_.spend(1)) return;
+        // A unit for every eight comparisons, each a few words of bits.
+        if (!budget_.spend(1 + second.all.size() / 8)) return;
         for (std::size_t k = 0; k < second.all.size(); ++k) {
           if (FlatteningBounds::subset(second.bits[k], first.bits[i]) ||
               FlatteningBounds::subset(first.bits[i], second.bits[k]))
@@ -121,6 +128,8 @@ class Search {
       }
     }
     if (first.end == FlatteningEnd::kCut) unflattenable(r1.no);
+    if (!budget_.spent() && s_.verification.reguly_nadmiarowe_n1.size() == hits)
+      barren_.insert({p1, p2});
   }
 
   void record(const IndexedRule& r1, const Flattening& f1, const IndexedRule& r2,
@@ -150,6 +159,7 @@ class Search {
   WorkBudget& budget_;
   std::vector<std::optional<Bounds>> rule_bounds_;  // by position, made when first needed
   std::set<std::pair<int, int>> stored_;
+  std::set<std::pair<std::size_t, std::size_t>> barren_;  // positions compared without a hit
   std::set<int> named_;
 };
 
