@@ -188,6 +188,38 @@ BENCHMARK(BM_FlatteningAllRulesOnCycle)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// Both model tests on a chain of arithmetical models beside a chain of rules. Argument: the
+// length of both chains.
+void BM_ModelTestsOnChains(benchmark::State& state) {
+  const std::string rules = generate_chain_rule_base(static_cast<int>(state.range(0)));
+  const std::string models = generate_model_chain_base(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(rules);
+    verification::Session& s = loaded->s;
+    store::LoadError error;
+    if (!store::load_section_text(store::model_base_section(s.store), models, error))
+      throw std::runtime_error("generated model base does not load");
+    s.store.nazwa_mo.add({"MOBENCH.AUB"});
+    state.ResumeTiming();
+    measure(
+        state, s, "model_base",
+        [&](verification::WorkBudget& b) { verification::test_model_base(s, b); },
+        [&] {
+          return s.verification.model_arytmetyczny_sprzeczny.size() +
+                 s.verification.model_arytmetyczny_sprzeczny_gleboko.size();
+        });
+    measure(
+        state, s, "joint",
+        [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_mr(s, b); },
+        [&] { return s.verification.modele_i_reguly_sprzeczne.size(); });
+    state.PauseTiming();
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ModelTestsOnChains)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Arguments: the number of models and the number of rules. Both model tests together, as the
 // model-base load runs them, are the figure to watch ("models_ms"); each is recorded too.
 void BM_ModelTests(benchmark::State& state) {

@@ -129,4 +129,15 @@ inline std::string generate_cycle_rule_base(int rules) {
   return text;
 }
 
+// A model base of one chain of `models` arithmetical models, each computing its value from the
+// value of the model before it.
+inline std::string generate_model_chain_base(int models) {
+  std::string text;
+  for (int k = 0; k < models; ++k)
+    text += "model_b(" + std::to_string(k + 1) + ",\"No condition\",\"value_" + std::to_string(k) +
+            "\",\"" + (k > 0 ? "value_" + std::to_string(k - 1) : std::string("reading")) +
+            "\",\"+\",\"1\",1,\"1\")\r\n";
+  return text;
+}
+
 }  // namespace qorm::bench
