@@ -180,6 +180,7 @@ void FlatteningBounds::bound_askables() {
     if (n.askable_at_end && used_[static_cast<std::size_t>(n.self)] != 0)
       bit_[static_cast<std::size_t>(n.self)] = static_cast<int>(bits++);
   words_ = (bits + 63) / 64;
+  if (words_ == 0) return;
   reach_.assign(members_.size() * words_, 0);
   must_.assign(index_.names.size() * words_, 0);
   std::vector<std::uint64_t> either(words_);
