@@ -18,14 +18,15 @@ TEST(BadInput, TenThousandRulesInOneChain) {
   std::vector<TestRule> rules;
   for (int i = 0; i < 10'000; ++i)
     rules.push_back({i + 1, "c" + std::to_string(i), {"c" + std::to_string(i + 1)}});
-  RuleBaseSession t(rules, "yes\nyes\nyes");
+  RuleBaseSession t(rules, "yes\nyes\nprogress cancel 5000\nyes");
   EXPECT_TRUE(testuj_sprzecznosc_1z(t.s));
   EXPECT_TRUE(shown(t.transcript(), "is not externally IAU1 inconsistent."));
-  // Each rule's flattening holds every rule below it: more than a test may store.
-  EXPECT_FALSE(testuj_sprzecznosc_1w(t.s));
+  // The user cancels the internal test halfway: the load goes on as after declining it.
+  EXPECT_TRUE(testuj_sprzecznosc_1w(t.s));
   EXPECT_TRUE(shown(t.transcript(),
-                    "The test for internal inconsistencies of rule base "
-                    "RUtest.AUB has been stopped"));
+                    "The test for internal inconsistencies of rule base RUtest.AUB has not been "
+                    "completed; its result is unknown."));
+  EXPECT_TRUE(t.s.verification.sprzecznosc_1_w.empty());
   EXPECT_TRUE(testuj_nadmiar_p(t.s));
   EXPECT_TRUE(shown(t.transcript(), "has no redundant rules!"));
 }

@@ -18,6 +18,7 @@ FlatteningEnd replay(const RuleFlattenings& kept, WorkBudget& budget,
                      const FlatteningVisitor& visit) {
   for (const Flattening& f : kept.all) {
     if (!budget.spend(1)) return FlatteningEnd::kOverBudget;
+    budget.flattened();
     if (visit(f)) return FlatteningEnd::kAccepted;
   }
   return kept.cut ? FlatteningEnd::kCut : FlatteningEnd::kDone;
@@ -35,11 +36,13 @@ FlatteningEnd flatten_rule(Session& s, std::size_t position, WorkBudget& budget,
   if (!cache.sharing)
     return splaszcz(index, rule.conditions, budget, [&](const Flattening& f) {
       ++cache.made;
+      budget.flattened();
       return visit(f);
     });
   RuleFlattenings made;
   const FlatteningEnd end = splaszcz(index, rule.conditions, budget, [&](const Flattening& f) {
     ++cache.made;
+    budget.flattened();
     made.all.push_back(f);
     return visit(f);
   });

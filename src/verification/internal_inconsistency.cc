@@ -46,6 +46,7 @@ class Search {
 
   bool run() {
     for (std::size_t p = 0; p < index_.rules.size(); ++p) {
+      budget_.position(p, index_.rules.size());
       const IndexedRule& rule = index_.rules[p];
       switch (flatten_rule(s_, p, budget_, [&](const Flattening& f) { return test(rule, f); })) {
         case FlatteningEnd::kCut:
@@ -115,10 +116,15 @@ bool informuj_sprzecznosc_1w(Session& s) {
   const std::string type = kInconsistencyType;
   const bool externally = holds_yes(s.verification.sprzecznosc_1z);
   if (!externally) {
-    WorkBudget budget;
-    if (!wyznacz_sprzecznosc_1w(s, budget)) {
-      report_stopped_test(s, "The test for internal inconsistencies");
-      return false;
+    forget_stop(s, kInternalTest);
+    WorkBudget budget(s.port, kInternalTest.name);
+    const bool completed = wyznacz_sprzecznosc_1w(s, budget);
+    budget.close();
+    if (!completed) {
+      const bool partial = !s.verification.sprzecznosc_1w.empty();
+      report_unfinished(s, kInternalTest, name, budget.stop(), partial);
+      if (partial) s.port.set_menu_enabled(ui::menu::kDiagnosingInternalInconsistencies, true);
+      return true;
     }
   }
   if (!externally && holds_yes(s.verification.sprzecznosc_1_w)) {
