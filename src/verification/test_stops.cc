@@ -65,7 +65,7 @@ void forget_stop(Session& s, const StoppableTest& test) {
 
 void mark_partial_list(Session& s, const StoppableTest& test) {
   if (!stopped_early(s, test)) return;
-  line(s, " This is a partial list: " + std::string(test.name) +
+  line(s, " Partial list: " + std::string(test.name) +
               " has not been completed, so there may be more than are listed here.");
   store::piszcr(s);
 }
