@@ -33,20 +33,21 @@ void report_unfinished(Session& s, const StoppableTest& test, const std::string&
   const std::string name = test.name;
   const std::string again = test.again;
   const std::string findings_at = test.findings_at;
-  line(s, " " + name + " of " + test.base + " " + base_name +
-              " has not been completed; its result is unknown.");
+  const std::string unknown = test.shows_only ? "." : "; its result is unknown.";
+  const std::string again_from =
+      test.shows_only ? "It can be run again from "
+                      : "The base may be consulted as after declining the test; the test can be "
+                        "run again from ";
+  line(s, " " + name + " of " + test.base + " " + base_name + " has not been completed" + unknown);
   line(s, " " + cause(why));
-  line(s, " The base may be consulted as after declining the test; the test can be run again "
-          "from " + again + ".");
+  line(s, " " + again_from + again + ".");
   if (partial)
     line(s, " What it found before it stopped is listed, as a partial list, by " + findings_at +
                 ".");
   store::piszcr(s);
   s.port.note("Attention!", name + " of " + test.base + "\n   " + base_name +
-                                "\nhas not been completed; its result is unknown.\n" + cause(why) +
-                                "\nThe base may be consulted as after declining the test;\nthe "
-                                "test can be run again from\n   " +
-                                again + "." +
+                                "\nhas not been completed" + unknown + "\n" + cause(why) + "\n" +
+                                again_from + "\n   " + again + "." +
                                 (partial ? "\nWhat it found before it stopped is listed, as a "
                                            "partial list, by\n   " +
                                                findings_at + "."

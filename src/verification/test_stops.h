@@ -16,12 +16,14 @@ void report_unflattenable_rule(Session& s, int no);
 
 // A test that may stop before its end, by the names the user knows: the test, the kind of base it
 // tests, where it can be run again, and the diagnosing command that lists its findings (empty
-// where the test lists them itself).
+// where the test lists them itself). A command that only shows flattenings gives no verdict, so
+// its stop leaves nothing unknown.
 struct StoppableTest {
   const char* name;
   const char* base;
   const char* again;
   const char* findings_at;
+  bool shows_only = false;
 };
 
 inline constexpr StoppableTest kExternalTest{
@@ -50,10 +52,10 @@ inline constexpr StoppableTest kExclusivityTest{
     "The exclusivity test", "rule base", "the same option of 'Knowledge Base Analysis'", ""};
 inline constexpr StoppableTest kFlatteningAChosenRule{
     "Flattening a chosen rule", "rule base",
-    "'Knowledge Base Analysis /Rule Base flattening /Flattening a chosen rule'", ""};
+    "'Knowledge Base Analysis /Rule Base flattening /Flattening a chosen rule'", "", true};
 inline constexpr StoppableTest kFlatteningAllRules{
     "Flattening all rules", "rule base",
-    "'Knowledge Base Analysis /Rule Base flattening /Flattening all rules'", ""};
+    "'Knowledge Base Analysis /Rule Base flattening /Flattening all rules'", "", true};
 
 // Tells, in the message window, the report text and a note, that `test` of the base `base_name`
 // has not been completed and why, that the base may be consulted as after declining the test and
