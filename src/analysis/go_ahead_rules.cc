@@ -51,6 +51,7 @@ RulesFound znajdz_reguly(Session& s, const facts::Strings& list, const AllModels
       case Behind::kRelationalModel:
         break;
       case Behind::kStopped:
+        budget.close();
         verification::report_unfinished(s, verification::kSameResultTest, model_base_name(s),
                                         budget.stop(), false);
         return RulesFound::kStopped;
