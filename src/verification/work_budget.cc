@@ -34,6 +34,8 @@ WorkBudget::WorkBudget(ui::Port& port, std::string title, std::string item)
   port_ = &port;
   step_.item = std::move(item);
   port.progress_begin(title);
+  // A Cancel pressed before the first step stops the test before any work.
+  poll();
 }
 
 WorkBudget::WorkBudget() : WorkBudget(std::numeric_limits<std::uint64_t>::max()) {}

@@ -103,7 +103,8 @@ class ScriptedPort : public Port {
     return windows_.draw_picture(window, file);
   }
   // Shown only when the script presses its Cancel: a next line `progress cancel N` presses it
-  // at the first step that stands at item N or later (`progress cancel` at the first step), and
+  // at the first step that stands at item N or later (`progress cancel` at the first step, which
+  // the work budget takes as the test starts), and
   // the transcript gets one `progress|` line with where the work stood. Steps cost a look at the
   // next script line.
   void progress_begin(const std::string& title) override;
