@@ -68,7 +68,7 @@ class QtPort : public Port {
   bool progress_step(const ProgressStep& step) override { return progress_.step(step); }
   void progress_end() override { progress_.end(); }
   bool open_document(const std::string& file) override;
-  bool play_sound(const std::string& file) override;
+  std::optional<std::string> play_sound(const std::string& file) override;
   std::string module_path() const override;
 
  private:
