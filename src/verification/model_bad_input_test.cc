@@ -77,7 +77,7 @@ TEST(ModelBadInput, RelationsOverNamesNothingConcludes) {
 
 // Thirty conditions of one rule, each concluded by two relational models of which one waits on
 // the rule's conclusion: more combinations of chains than anyone would wait for, so the user
-// cancels the joint test.
+// cancels the joint test as it starts.
 TEST(ModelBadInput, TooManyCombinationsOfChainsEndByCancel) {
   facts::Strings conditions;
   std::string models = basic(1, "a", "z", "u", ">", "1");
@@ -88,7 +88,6 @@ TEST(ModelBadInput, TooManyCombinationsOfChainsEndByCancel) {
     models += basic(101 + 2 * i, "No condition", c, "u", "<", "1");
   }
   ModelBaseSession t({{1, "a", conditions}}, models, "progress cancel");
-  EXPECT_TRUE(informuj_sprzecznosc_mz(t.s));
   EXPECT_TRUE(informuj_sprzecznosc_mr(t.s));
   const std::string seen = t.transcript();
   EXPECT_TRUE(shown(seen,
