@@ -26,8 +26,6 @@ bool show_flattened_versions(Session& s, std::size_t position, verification::Wor
         return declined;
       });
   if (end == verification::FlatteningEnd::kCut) verification::report_unflattenable_rule(s, rule.no);
-  if (end == verification::FlatteningEnd::kOverBudget)
-    verification::report_stopped(s, "The flattening of rule " + number);
   return !declined;
 }
 

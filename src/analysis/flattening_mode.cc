@@ -7,6 +7,7 @@
 #include "store/lists.h"
 #include "store/report.h"
 #include "verification/flattenings.h"
+#include "verification/test_stops.h"
 
 namespace qorm::analysis {
 namespace {
@@ -32,9 +33,8 @@ bool write_column_heads(Session& s) {
 
 }  // namespace
 
-// A rule whose flattened versions cannot end, or outnumber what one test may take, is named in
-// the message window and the next rule follows: each rule has a work budget of its own, so the
-// wait for the next question box stays short.
+// A rule whose flattened versions cannot end is named in the message window and the next rule
+// follows; the user's Cancel in the progress dialog, or memory about to run out, ends the run.
 void tryb_splaszczenia(Session& s) {
   if (externally_inconsistent(s)) return;
   const facts::Str* rule_base = s.store.nazwa_re.first();
@@ -47,10 +47,15 @@ void tryb_splaszczenia(Session& s) {
           "flattening",
       .question = "\n\nNext flattened rule?"};
   const std::size_t rules = verification::current_index(s).rules.size();
+  verification::WorkBudget budget(s.port, verification::kFlatteningAllRules.name);
   for (std::size_t position = 0; position < rules; ++position) {
-    verification::WorkBudget budget;
     budget.position(position, rules);
     if (!show_flattened_versions(s, position, budget, box)) return;
+    if (budget.spent()) {
+      budget.close();
+      return verification::report_unfinished(s, verification::kFlatteningAllRules,
+                                             rule_base->value, budget.stop(), false);
+    }
   }
   no_more_flattened_rules(s);
 }

@@ -35,6 +35,11 @@ Behind rule_behind(Session& s, const std::string& name, const AllModels& models,
   return Behind::kNothing;
 }
 
+std::string model_base_name(const Session& s) {
+  const facts::Str* name = s.store.nazwa_mo.first();
+  return name == nullptr ? "" : name->value;
+}
+
 }  // namespace
 
 RulesFound znajdz_reguly(Session& s, const facts::Strings& list, const AllModels& models,
@@ -46,7 +51,9 @@ RulesFound znajdz_reguly(Session& s, const facts::Strings& list, const AllModels
       case Behind::kRelationalModel:
         break;
       case Behind::kStopped:
-        verification::report_stopped(s, "The test of models with the same result");
+        budget.close();
+        verification::report_unfinished(s, verification::kSameResultTest, model_base_name(s),
+                                        budget.stop(), false);
         return RulesFound::kStopped;
       case Behind::kNothing:
         report_missing_rules(s, facts::Strings(g, list.end()));

@@ -9,6 +9,7 @@
 #include "analysis/same_result_reports.h"
 #include "analysis/same_result_search.h"
 #include "analysis/truth_assignments.h"
+#include "verification/test_stops.h"
 
 namespace qorm::analysis {
 namespace {
@@ -21,7 +22,10 @@ bool test_stored_list(Session& s, const AllModels& models, verification::WorkBud
   kasowanie_regula_do_generowania_prawdy(s);
   kasowanie_regula_do_testowania(s);
   kasowanie_wykluczenie(s);
-  if (znajdz_reguly(s, list, models, budget) != RulesFound::kAll) return false;
+  // A test stopped before its end counts as not run: it refuses nothing.
+  const RulesFound found = znajdz_reguly(s, list, models, budget);
+  if (found == RulesFound::kStopped) return true;
+  if (found != RulesFound::kAll) return false;
   // A truth assignment that cannot be formed fails the load; the user is told why, since the
   // load has already been announced as successful.
   if (!testuj(s, wyznacz_reguly_wszystkie(s))) {
@@ -35,16 +39,18 @@ bool test_stored_list(Session& s, const AllModels& models, verification::WorkBud
 // that share a result are never left untested.
 bool all_tests_pass(Session& s) {
   const AllModels models = all_models(s);
-  verification::WorkBudget budget;
+  verification::WorkBudget budget(s.port, verification::kSameResultTest.name, "model");
   for (const KindPair& pair : kKindPairs) {
     kasowanie_lista_war_stos_modeli_o_tych_samych_wynikach(s);
     wyniki_wielokrotne_mieszane_z_og(s, of(models, pair.first), of(models, pair.second));
     if (!test_stored_list(s, models, budget)) return false;
+    if (budget.spent()) return true;
   }
   for (ModelKind kind : kKinds) {
     kasowanie_lista_war_stos_modeli_o_tych_samych_wynikach(s);
     wyniki_wielokrotne_z_og(s, of(models, kind));
     if (!test_stored_list(s, models, budget)) return false;
+    if (budget.spent()) return true;
   }
   return true;
 }

@@ -263,16 +263,21 @@ bool pisz(Session& s, const Twin& twin, const ReportTexts& t) {
   Values v{.type = twin.inconsistency_type};
   if (!base_names(s, twin, v.rule_base, v.constraint_base)) return false;
   if ((s.constraints.*twin.findings).empty()) {
-    verification::WorkBudget budget;
+    verification::forget_stop(s, twin.inconsistency_test);
+    verification::WorkBudget budget(s.port, twin.inconsistency_test.name);
     bool stopped = false;
     search_joint_inconsistencies(s, twin, budget, stopped);
-    if (stopped) verification::report_stopped(s, "The test for joint inconsistencies");
+    budget.close();
+    if (stopped)
+      verification::report_unfinished(s, twin.inconsistency_test, v.constraint_base,
+                                      budget.stop(), !(s.constraints.*twin.findings).empty());
   }
   if ((s.constraints.*twin.findings).empty()) {
     write(s, t.none, v);
     show(s, t.none_note, v);
     return true;
   }
+  verification::mark_partial_list(s, twin.inconsistency_test);
   return Report(s, twin, t, std::move(v)).run();
 }
 

@@ -106,15 +106,24 @@ bool informuj(Session& s, const Twin& twin, const VerdictTexts& t) {
   bool stopped = false;
   if (!externally_inconsistent(s) && base_names(s, twin, v.rule_base, v.constraint_base)) {
     write(s, t.before_search, v);
-    verification::WorkBudget budget;
-    if (search_joint_inconsistencies(s, twin, budget, stopped) && !stopped) {
+    verification::forget_stop(s, twin.inconsistency_test);
+    verification::WorkBudget budget(s.port, twin.inconsistency_test.name);
+    const bool consistent = search_joint_inconsistencies(s, twin, budget, stopped);
+    budget.close();
+    if (consistent && !stopped) {
       write(s, t.consistent, v);
       show(s, t.consistent_note, v);
       return true;
     }
-    // A search that could not finish blocks the load as a finding does; what it found before
-    // it stopped is real and is reported as usual.
-    if (stopped) verification::report_stopped_test(s, "The test for joint inconsistencies");
+    // A search that could not finish refuses nothing: the load goes on as though the test had
+    // not run, and what it found before it stopped waits for the report as a partial list.
+    if (stopped) {
+      const bool partial = !(s.constraints.*twin.findings).empty();
+      verification::report_unfinished(s, twin.inconsistency_test, v.constraint_base,
+                                      budget.stop(), partial);
+      if (partial) s.port.set_menu_enabled(twin.inconsistency_report, true);
+      return true;
+    }
   }
   const facts::Str* rule_base = s.store.nazwa_re.first();
   const facts::Str* constraint_base = (s.store.*twin.name).first();

@@ -216,10 +216,14 @@ bool pisz(Session& s, const Twin& twin, const ReportTexts& t) {
   if (!base_names(s, twin, v.rule_base, v.constraint_base)) return false;
   if ((s.constraints.*twin.groups).empty()) {
     show(s, t.testing, v);
-    verification::WorkBudget budget;
+    verification::forget_stop(s, twin.redundancy_test);
+    verification::WorkBudget budget(s.port, twin.redundancy_test.name);
     bool stopped = false;
     search_joint_redundancies(s, twin, budget, stopped);
-    if (stopped) verification::report_stopped(s, "The test for joint redundancies");
+    budget.close();
+    if (stopped)
+      verification::report_unfinished(s, twin.redundancy_test, v.constraint_base, budget.stop(),
+                                      !(s.constraints.*twin.groups).empty());
   }
   store::kasowanie_tekst_raportu(s);
   if ((s.constraints.*twin.groups).empty()) {
@@ -227,6 +231,7 @@ bool pisz(Session& s, const Twin& twin, const ReportTexts& t) {
     show(s, t.none_note, v);
     return true;
   }
+  verification::mark_partial_list(s, twin.redundancy_test);
   return Report(s, twin, t, std::move(v)).run();
 }
 

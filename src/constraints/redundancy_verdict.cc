@@ -173,12 +173,16 @@ bool informuj(Session& s, const Twin& twin, const VerdictTexts& t) {
   if (groups.empty()) {
     write(s, t.before_search, v);
     if (t.before_search_note) show(s, *t.before_search_note, v);
-    verification::WorkBudget budget;
+    verification::forget_stop(s, twin.redundancy_test);
+    verification::WorkBudget budget(s.port, twin.redundancy_test.name);
     bool stopped = false;
     const bool none = search_joint_redundancies(s, twin, budget, stopped);
+    budget.close();
     // A redundancy never blocks the bases, so neither does a test that could not finish; the
-    // groups it found before it stopped are told as usual.
-    if (stopped) verification::report_stopped_test(s, "The test for joint redundancies");
+    // groups it found before it stopped are told as usual, and reported as a partial list.
+    if (stopped)
+      verification::report_unfinished(s, twin.redundancy_test, v.constraint_base, budget.stop(),
+                                      !none);
     if (none) {
       if (stopped) return true;
       write(s, t.none, v);

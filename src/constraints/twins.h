@@ -5,6 +5,7 @@
 
 #include "constraints/session.h"
 #include "ui/ids.h"
+#include "verification/test_stops.h"
 
 namespace qorm::constraints {
 
@@ -17,6 +18,7 @@ struct Twin {
   FactTable<facts::regula_splaszczona_s2> Tables::*flattened = nullptr;
   const char* inconsistency_type = "";
   int inconsistency_report = 0;  // the menu item of the report
+  verification::StoppableTest inconsistency_test{};
 
   // Joint redundancies: the groups, their members and the examined conclusions.
   FactTable<facts::reguly_nadmiarowe_n2> Tables::*groups = nullptr;
@@ -27,6 +29,7 @@ struct Twin {
   bool skips_disjunctive = false;
   const char* redundancy_type = "";
   int redundancy_report = 0;
+  verification::StoppableTest redundancy_test{};
 };
 
 inline constexpr Twin kExact{
@@ -36,12 +39,21 @@ inline constexpr Twin kExact{
     .flattened = &Tables::regula_splaszczona_s2p,
     .inconsistency_type = "IAU/E2",
     .inconsistency_report = ui::menu::kDiagnosingJointConstraintInconsistencies,
+    .inconsistency_test = {"The test for joint inconsistencies", "constraint base",
+                           "'Exact Constraint Base /Constraint Base loading'",
+                           "'Exact Constraint Base /Diagnosing joint Rule- and Constraint Base "
+                           "inconsistencies'"},
     .groups = &Tables::reguly_nadmiarowe_n2p,
     .members = &Tables::regula_splaszczona_n2p,
     .examined = &Tables::zbadany_wniosek_p,
     .skips_disjunctive = false,
     .redundancy_type = "RAU/E2",
     .redundancy_report = ui::menu::kDiagnosingJointConstraintRedundancies,
+    .redundancy_test = {"The test for joint redundancies", "constraint base",
+                        "'Exact Constraint Base /Constraint Base loading' or 'Exact Constraint "
+                        "Base /Diagnosing joint Rule- and Constraint Base redundancies'",
+                        "'Exact Constraint Base /Diagnosing joint Rule- and Constraint Base "
+                        "redundancies'"},
 };
 
 inline constexpr Twin kUncertain{
@@ -51,12 +63,22 @@ inline constexpr Twin kUncertain{
     .flattened = &Tables::regula_splaszczona_s2pp,
     .inconsistency_type = "IAU/U2",
     .inconsistency_report = ui::menu::kDiagnosingJointUncertainConstraintInconsistencies,
+    .inconsistency_test = {"The test for joint inconsistencies", "uncertain constraint base",
+                           "'Uncertain Constraint Base /Uncertain Constraint Base loading'",
+                           "'Uncertain Constraint Base /Diagnosing joint Rule- and Constraint "
+                           "Base inconsistencies'"},
     .groups = &Tables::reguly_nadmiarowe_n2pp,
     .members = &Tables::regula_splaszczona_n2pp,
     .examined = &Tables::zbadany_wniosek_pp,
     .skips_disjunctive = true,
     .redundancy_type = "RAU/U2",
     .redundancy_report = ui::menu::kDiagnosingJointUncertainConstraintRedundancies,
+    .redundancy_test = {"The test for joint redundancies", "uncertain constraint base",
+                        "'Uncertain Constraint Base /Uncertain Constraint Base loading' or "
+                        "'Uncertain Constraint Base /Diagnosing joint Rule- and Constraint Base "
+                        "redundancies'",
+                        "'Uncertain Constraint Base /Diagnosing joint Rule- and Constraint Base "
+                        "redundancies'"},
 };
 
 // The loaded rule base's and the twin's constraint base's file names; false when either base is

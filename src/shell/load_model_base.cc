@@ -19,6 +19,7 @@
 #include "verification/clearing.h"
 #include "verification/joint_models_rules.h"
 #include "verification/model_inconsistency.h"
+#include "verification/test_stops.h"
 
 namespace qorm::shell {
 namespace {
@@ -81,9 +82,12 @@ Outcome load_alternative(Session& s) {
       "The model base is tested for inconsistencies.\nThe time needed depends upon the base "
       "complexity.\n");
   if (!verification::informuj_sprzecznosc_mz(s)) return stopped_by_verdict(s);
-  s.port.pane_write("Model base " + name + "has no  inconsistencies!\n");
-  s.port.note("Inconsistencies of Model Base",
-              "Augmented Uncertain Model Base\n   " + name + "\nhas no  inconsistencies!");
+  // A test that did not finish has told so; it found nothing to confirm.
+  if (!verification::stopped_early(s, verification::kModelTest)) {
+    s.port.pane_write("Model base " + name + "has no  inconsistencies!\n");
+    s.port.note("Inconsistencies of Model Base",
+                "Augmented Uncertain Model Base\n   " + name + "\nhas no  inconsistencies!");
+  }
   const facts::Str* rule_base = s.store.nazwa_re.first();
   if (rule_base == nullptr) return next_alternative();
   const std::string r = rule_base->value;
@@ -91,12 +95,14 @@ Outcome load_alternative(Session& s) {
                     "\nare tested for joint inconsistencies.\nthe time needed depends upon the "
                     "base complexity.\n");
   if (!verification::informuj_sprzecznosc_mr(s)) return stopped_by_verdict(s);
-  s.port.pane_write("Model base:    " + name + "\nand Rule Base: " + r +
+  if (!verification::stopped_early(s, verification::kJointModelTest)) {
+    s.port.pane_write("Model base:    " + name + "\nand Rule Base: " + r +
+                      "\nhave no  joint inconsistencies!");
+    s.port.note("Joint inconsistencies of Model Base and Rule Base",
+                "Augmented Uncertain Model Base\n   " + name +
+                    "\nand Augmented Uncertain Rule Base\n   " + r +
                     "\nhave no  joint inconsistencies!");
-  s.port.note("Joint inconsistencies of Model Base and Rule Base",
-              "Augmented Uncertain Model Base\n   " + name +
-                  "\nand Augmented Uncertain Rule Base\n   " + r +
-                  "\nhave no  joint inconsistencies!");
+  }
   if (!store::derive_model_lists(s)) return next_alternative();
   // From here on a failure ends the option.
   if (!store::wnioski_modeli_a_wnioski_regul(s)) return fail_option();

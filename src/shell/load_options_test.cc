@@ -75,8 +75,10 @@ TEST_F(LoadOptions, DuplicateRuleNumbersLeaveTheBaseLoadedAndRefuseChaining) {
             "load the base again.\n");
 }
 
-// A cycle through 24 levels of two rules each: more chains than the external test may follow.
-TEST_F(LoadOptions, AnExternalTestStoppedAtItsBudgetStopsTheLoadAndKeepsTheBase) {
+// A cycle through 24 levels of two rules each: more chains than anyone waits for. The external
+// test, cancelled from its progress dialog, records no verdict, and the load goes on with the
+// next question as after No.
+TEST_F(LoadOptions, AnExternalTestCancelledLetsTheLoadGoOnAsAfterNo) {
   std::string rules;
   for (int i = 0; i < 24; ++i)
     for (int k = 1; k <= 2; ++k)
@@ -84,16 +86,16 @@ TEST_F(LoadOptions, AnExternalTestStoppedAtItsBudgetStopsTheLoadAndKeepsTheBase)
                std::to_string(i + 1) + "\"],1,\"0.5\")\n";
   rules += "rule(49,\"c24\",[\"c0\"],1,\"0.5\")\n";
   dir_.write("RUcars.AUB", rules);
-  ScriptedSession t("file RUcars.AUB\nyes\n");
-  EXPECT_FALSE(load_rule_base(t.s));
+  ScriptedSession t("file RUcars.AUB\nyes\nprogress cancel\nno\nno\n");
+  EXPECT_TRUE(load_rule_base(t.s));
   EXPECT_EQ(t.s.store.rule.size(), 49u);
   EXPECT_TRUE(t.s.verification.sprzecznosc_1z.empty());
   const std::string seen = t.transcript();
-  EXPECT_NE(seen.find("The test for external inconsistencies of rule base RUcars.AUB has been "
-                      "stopped"),
+  EXPECT_NE(seen.find("The test for external inconsistencies of rule base RUcars.AUB has not been "
+                      "completed; its result is unknown."),
             std::string::npos)
       << seen;
-  EXPECT_EQ(seen.find("title| qorm\n"), std::string::npos);
+  EXPECT_NE(seen.find("may be tested for redundancies"), std::string::npos) << seen;
 }
 
 TEST_F(LoadOptions, ReloadingACorrectedFileAfterASyntaxErrorSucceeds) {

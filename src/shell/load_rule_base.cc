@@ -81,11 +81,10 @@ const FallbackTexts kReadError{
     "Base',\nchoose option 'Rule Base Editing', \nchoose faulty base and remove empty "
     "lines.,\nwhich are often found at the end of the base.."};
 
-// Ends without a load and without a report, unless a verdict that blocks chaining is recorded
-// or a test was stopped at its budget (which blocks the load as a finding does).
+// Ends without a load and without a report, unless a verdict that blocks chaining is recorded.
 Outcome silent_alternative(Session& s) {
   if (store::holds(s.verification.sprzecznosc_1z, "YES") ||
-      store::holds(s.validation.rozne_numery, "NO") || !s.verification.stopped_test.empty())
+      store::holds(s.validation.rozne_numery, "NO"))
     return fail_option();
   s.port.set_title("qorm");
   return done("");

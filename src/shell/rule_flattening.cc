@@ -9,6 +9,7 @@
 #include "store/number_syntax.h"
 #include "store/report.h"
 #include "verification/flattenings.h"
+#include "verification/test_stops.h"
 
 namespace qorm::shell {
 namespace {
@@ -37,7 +38,7 @@ void dalej(Session& s) {
   store::piszcr(s);
   store::piszcr(s);
   const verification::RuleIndex& index = verification::current_index(s);
-  verification::WorkBudget budget;
+  verification::WorkBudget budget(s.port, verification::kFlatteningAChosenRule.name);
   for (std::size_t position = 0; position < index.rules.size(); ++position) {
     if (index.rules[position].no != *number) continue;
     store::pisz(s, "Nr");
@@ -53,7 +54,14 @@ void dalej(Session& s) {
       s.dialogs.tok.clear();
       return;
     }
-    if (budget.spent()) break;
+    if (budget.spent()) {
+      budget.close();
+      s.dialogs.tok.clear();
+      const facts::Str* rule_base = s.store.nazwa_re.first();
+      return verification::report_unfinished(s, verification::kFlatteningAChosenRule,
+                                             rule_base == nullptr ? "" : rule_base->value,
+                                             budget.stop(), false);
+    }
   }
   no_more_flattened_rules(s);
 }

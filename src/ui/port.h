@@ -8,6 +8,7 @@
 
 #include "ui/document_window.h"
 #include "ui/menu_item.h"
+#include "ui/progress.h"
 
 namespace qorm::ui {
 
@@ -223,6 +224,16 @@ class Port {
   // window takes a Paint event, and the drawing lasts until the window is drawn again. False
   // when the file cannot be read as a picture; nothing is drawn then.
   virtual bool draw_picture(WindowId window, const std::string& file) = 0;
+
+  // The progress dialog of a long test or search, with a Cancel button. `progress_begin` starts
+  // timing the work titled `title` and shows nothing; each `progress_step` tells where the work
+  // stands, shows the dialog once the work has run long (the backend decides when), keeps it and
+  // the program responsive, and returns false once the user has pressed Cancel; `progress_end`
+  // closes the dialog if it was shown. The work calls `progress_step` often, so it must cost
+  // next to nothing while the dialog has nothing new to show.
+  virtual void progress_begin(const std::string& title) = 0;
+  virtual bool progress_step(const ProgressStep& step) = 0;
+  virtual void progress_end() = 0;
 
   // Opens a document of the current directory (a help file) with the desktop's viewer for its
   // kind, which runs on its own; false when no viewer could be started.

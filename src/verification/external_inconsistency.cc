@@ -111,8 +111,10 @@ bool badaj_sprzecznosc_1z(Session& s, WorkBudget& budget) {
   s.verification.sprzecznosc_1z.clear();
   const RuleIndex& index = current_index(s);
   Walk walk(s, index, budget);
-  for (std::size_t root = 0; root < index.rules.size(); ++root)
+  for (std::size_t root = 0; root < index.rules.size(); ++root) {
+    budget.position(root, index.rules.size());
     if (!walk.from(static_cast<int>(root))) return false;
+  }
   s.verification.sprzecznosc_1z.add({s.verification.reguly_sprzeczne.empty() ? "NO" : "YES"});
   return true;
 }
@@ -122,10 +124,16 @@ bool informuj_sprzecznosc_1z(Session& s) {
   if (loaded == nullptr) return true;
   const std::string name = loaded->value;
   const std::string type = kInconsistencyType;
-  WorkBudget budget;
-  if (!badaj_sprzecznosc_1z(s, budget)) {
-    report_stopped_test(s, "The test for external inconsistencies");
-    return false;
+  forget_stop(s, kExternalTest);
+  WorkBudget budget(s.port, kExternalTest.name);
+  const bool completed = badaj_sprzecznosc_1z(s, budget);
+  budget.close();
+  if (!completed) {
+    // Its findings so far are kept for the diagnosis, but refuse nothing: no verdict is recorded.
+    const bool partial = !s.verification.reguly_sprzeczne.empty();
+    report_unfinished(s, kExternalTest, name, budget.stop(), partial);
+    if (partial) s.port.set_menu_enabled(ui::menu::kDiagnosingExternalInconsistencies, true);
+    return true;
   }
   if (s.verification.reguly_sprzeczne.empty()) {
     s.port.pane_write(" The loaded rule base" + name + "\n");

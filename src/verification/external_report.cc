@@ -4,6 +4,7 @@
 #include "store/report.h"
 #include "verification/diagnosis_text.h"
 #include "verification/reports.h"
+#include "verification/test_stops.h"
 
 namespace qorm::verification {
 namespace {
@@ -93,6 +94,7 @@ bool pisz_sprzecznosc_1z(Session& s) {
                 "Base\n" +
                     loaded->value);
   }
+  mark_partial_list(s, kExternalTest);
   store::pisz(s, "  Following rules are externally " + type + "-inconsistent:");
   store::piszcr(s);
   store::piszcr(s);

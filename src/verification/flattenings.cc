@@ -24,6 +24,7 @@ FlatteningEnd replay(const RuleFlattenings& kept, WorkBudget& budget,
                      const FlatteningVisitor& visit) {
   for (const Flattening& f : kept.all) {
     if (!budget.spend(1)) return FlatteningEnd::kOverBudget;
+    budget.flattened();
     if (visit(f)) return FlatteningEnd::kAccepted;
   }
   return kept.cut ? FlatteningEnd::kCut : FlatteningEnd::kDone;
@@ -57,6 +58,7 @@ FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget&
       index, rule.conditions, budget,
       [&](const Flattening& f) {
         ++cache.made;
+        budget.flattened();
         if (cache.sharing) made.all.push_back(f);
         return visit(f);
       },

@@ -123,10 +123,15 @@ bool informuj_sprzecznosc_1w(Session& s) {
   const std::string type = kInconsistencyType;
   const bool externally = holds_yes(s.verification.sprzecznosc_1z);
   if (!externally) {
-    WorkBudget budget;
-    if (!wyznacz_sprzecznosc_1w(s, budget)) {
-      report_stopped_test(s, "The test for internal inconsistencies");
-      return false;
+    forget_stop(s, kInternalTest);
+    WorkBudget budget(s.port, kInternalTest.name);
+    const bool completed = wyznacz_sprzecznosc_1w(s, budget);
+    budget.close();
+    if (!completed) {
+      const bool partial = !s.verification.sprzecznosc_1w.empty();
+      report_unfinished(s, kInternalTest, name, budget.stop(), partial);
+      if (partial) s.port.set_menu_enabled(ui::menu::kDiagnosingInternalInconsistencies, true);
+      return true;
     }
   }
   if (!externally && holds_yes(s.verification.sprzecznosc_1_w)) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "verification/test_stops.h"
 #include "verification/verification_test_base.h"
 
 namespace qorm::verification {
@@ -70,24 +71,34 @@ TEST(InternalInconsistency, RuleThatCannotBeFlattenedIsNamedAndTheSearchGoesOn) 
   EXPECT_EQ(t.s.verification.sprzecznosc_1w.size(), 1u);
 }
 
-TEST(InternalInconsistency, SpentBudgetStopsTheTestWithAMessage) {
-  std::vector<TestRule> rules;
+// Rule 1 holds a condition and its negation; below rule 2 lie 24 levels of two rules each, more
+// flattenings than anyone waits for. Cancelled at rule 2, the test keeps its finding of rule 1
+// for the diagnosis but records no verdict, and the load goes on as after No.
+TEST(InternalInconsistency, ACancelledTestKeepsItsFindingsAndRefusesNothing) {
+  std::vector<TestRule> rules{{1, "x", {"p", "np"}}};
   for (int i = 0; i < 24; ++i) {
     const std::string next = "c" + std::to_string(i + 1);
-    rules.push_back({2 * i + 1, "c" + std::to_string(i), {next, "a" + std::to_string(i)}});
-    rules.push_back({2 * i + 2, "c" + std::to_string(i), {next, "b" + std::to_string(i)}});
+    rules.push_back({2 * i + 2, "c" + std::to_string(i), {next, "a" + std::to_string(i)}});
+    rules.push_back({2 * i + 3, "c" + std::to_string(i), {next, "b" + std::to_string(i)}});
   }
-  // Every one of the 2^24 flattenings of rule 1 holds z and nz: each is a finding.
-  rules.push_back({49, "c24", {"z", "nz"}});
-  RuleBaseSession t(rules, "yes");
-  EXPECT_FALSE(testuj_sprzecznosc_1w(t.s));
+  RuleBaseSession t(rules, "yes\nprogress cancel 2");
+  EXPECT_TRUE(testuj_sprzecznosc_1w(t.s));
   const std::string seen = t.transcript();
-  EXPECT_NE(seen.find("The test for internal inconsistencies of rule base RUtest.AUB has been "
-                      "stopped"),
+  EXPECT_NE(seen.find("progress| The test for internal inconsistencies | rule 2 of 49"),
             std::string::npos)
       << seen;
-  EXPECT_EQ(t.s.verification.stopped_test.first()->value, "The test for internal inconsistencies");
-  EXPECT_FALSE(t.port.menu_enabled(10077));
+  EXPECT_NE(seen.find("The test for internal inconsistencies of rule base RUtest.AUB has not "
+                      "been completed; its result is unknown."),
+            std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("listed, as a partial list, by 'Uncertain Rule Base /Diagnosing interrnal "
+                      "inconsistencies'."),
+            std::string::npos)
+      << seen;
+  EXPECT_TRUE(stopped_early(t.s, kInternalTest));
+  EXPECT_EQ(t.s.verification.sprzecznosc_1w.size(), 1u);
+  EXPECT_TRUE(t.s.verification.sprzecznosc_1_w.empty());
+  EXPECT_TRUE(t.port.menu_enabled(10077));
 }
 
 }  // namespace

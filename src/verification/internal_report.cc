@@ -6,6 +6,7 @@
 #include "store/report.h"
 #include "verification/diagnosis_text.h"
 #include "verification/reports.h"
+#include "verification/test_stops.h"
 
 namespace qorm::verification {
 namespace {
@@ -59,8 +60,10 @@ void through_rules(Session& s, const facts::sprzecznosc_1w& f, const std::string
 bool pisz_sprzecznosc_1w(Session& s) {
   const facts::Str* loaded = s.store.nazwa_re.first();
   const std::string type = kInconsistencyType;
+  // A test stopped before its end records no verdict, but its findings so far are reported.
   const bool found =
-      s.verification.sprzecznosc_1_w.contains([](const facts::Str& f) { return f.value == "YES"; });
+      s.verification.sprzecznosc_1_w.contains([](const facts::Str& f) { return f.value == "YES"; }) ||
+      (stopped_early(s, kInternalTest) && !s.verification.sprzecznosc_1w.empty());
   if (loaded != nullptr && !found) {
     s.port.note(kTitle, "Augmented Uncertain Rule Base\n   " + loaded->value +
                             "\nis not internally " + type + "-inconsistent.");
@@ -78,6 +81,7 @@ bool pisz_sprzecznosc_1w(Session& s) {
                 "Rule Base\n" +
                     loaded->value);
   }
+  mark_partial_list(s, kInternalTest);
   store::pisz(s, " Internal inconsistencies of type  " + type + " are detected");
   store::piszcr(s);
   store::pisz(s, " by flattening rules:");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/ids.h"
+#include "verification/clearing.h"
 #include "verification/flattenings.h"
 #include "verification/relational_chains.h"
 #include "verification/test_stops.h"
@@ -171,10 +172,17 @@ bool badaj_sprzecznosc_mr(Session& s, WorkBudget& budget) {
 }
 
 bool informuj_sprzecznosc_mr(Session& s) {
-  WorkBudget budget;
-  if (!badaj_sprzecznosc_mr(s, budget)) {
-    report_stopped_model_test(s, "The test for joint inconsistencies with the rule base");
-    return false;
+  forget_stop(s, kJointModelTest);
+  WorkBudget budget(s.port, kJointModelTest.name, "model");
+  const bool completed = badaj_sprzecznosc_mr(s, budget);
+  budget.close();
+  if (!completed) {
+    // What the search found so far would refuse chaining, which only a finished test may do.
+    kasowanie_modeli_i_regul_sprzecznych(s);
+    const facts::Str* loaded = s.store.nazwa_mo.first();
+    report_unfinished(s, kJointModelTest, loaded == nullptr ? "" : loaded->value, budget.stop(),
+                      false);
+    return true;
   }
   if (holds(s.verification.sprzecznosc_mr, "NO")) return true;
   const facts::Str* model_base = s.store.nazwa_mo.first();

@@ -1,4 +1,5 @@
-// Model bases the walks could follow for ever or for too long: every test ends with its verdict.
+// Model bases the walks could follow for ever or for too long: every test ends with its verdict
+// or the user's Cancel.
 #include <gtest/gtest.h>
 
 #include "verification/joint_models_rules.h"
@@ -35,21 +36,25 @@ TEST(ModelBadInput, ThousandsOfModelsInOneChain) {
   EXPECT_EQ(t.s.verification.modele_i_reguly_sprzeczne.first()->model_chain.size(), 3'000u);
 }
 
-TEST(ModelBadInput, ThousandsOfModelsInOneCycleStopTheTest) {
+// Cancelled from its progress dialog, the test refuses nothing: the model base stays loaded
+// without a verdict, and what the walk had found is dropped with the verdicts it would give.
+TEST(ModelBadInput, ACancelledTestLeavesTheModelBaseLoaded) {
   std::string models;
   for (int i = 0; i < 6'000; ++i)
     models += basic(i + 1, "No condition", x(i), x((i + 1) % 6'000), "+", "1");
-  ModelBaseSession t({}, models);
-  t.s.store.jestem_tu.add({"YES"});
-  EXPECT_FALSE(informuj_sprzecznosc_mz(t.s));
+  ModelBaseSession t({}, models, "progress cancel");
+  EXPECT_TRUE(informuj_sprzecznosc_mz(t.s));
   const std::string seen = t.transcript();
-  EXPECT_TRUE(shown(seen, "The test for inconsistencies of model base MOtest.AUB has been stopped"))
+  EXPECT_TRUE(shown(seen,
+                    "The test for inconsistencies of model base MOtest.AUB has not been "
+                    "completed; its result is unknown."))
       << seen;
-  EXPECT_TRUE(shown(seen, "The model base has not been loaded."));
-  EXPECT_TRUE(t.s.store.model_b.empty());
-  EXPECT_TRUE(t.s.store.nazwa_mo.empty());
-  EXPECT_TRUE(t.s.store.jestem_tu.empty());
+  EXPECT_TRUE(shown(seen, "It has been cancelled."));
+  EXPECT_FALSE(t.s.store.model_b.empty());
+  EXPECT_FALSE(t.s.store.nazwa_mo.empty());
+  EXPECT_TRUE(t.s.verification.model_aryt_sprzeczny.empty());
   EXPECT_TRUE(t.s.verification.model_sprzeczny_gleboko.empty());
+  EXPECT_TRUE(t.s.verification.model_rela_sprzeczny.empty());
   EXPECT_TRUE(t.s.store.duplikat_nazwy_mo.empty());
 }
 
@@ -71,8 +76,9 @@ TEST(ModelBadInput, RelationsOverNamesNothingConcludes) {
 }
 
 // Thirty conditions of one rule, each concluded by two relational models of which one waits on
-// the rule's conclusion: more combinations of chains than the test may walk.
-TEST(ModelBadInput, TooManyCombinationsOfChainsStopTheJointTest) {
+// the rule's conclusion: more combinations of chains than anyone would wait for, so the user
+// cancels the joint test as it starts.
+TEST(ModelBadInput, TooManyCombinationsOfChainsEndByCancel) {
   facts::Strings conditions;
   std::string models = basic(1, "a", "z", "u", ">", "1");
   for (int i = 0; i < 30; ++i) {
@@ -81,16 +87,14 @@ TEST(ModelBadInput, TooManyCombinationsOfChainsStopTheJointTest) {
     models += basic(100 + 2 * i, "a", c, "u", ">", "1");
     models += basic(101 + 2 * i, "No condition", c, "u", "<", "1");
   }
-  ModelBaseSession t({{1, "a", conditions}}, models);
-  t.s.store.jestem_tu.add({"YES"});
-  EXPECT_TRUE(informuj_sprzecznosc_mz(t.s));
-  EXPECT_FALSE(informuj_sprzecznosc_mr(t.s));
+  ModelBaseSession t({{1, "a", conditions}}, models, "progress cancel");
+  EXPECT_TRUE(informuj_sprzecznosc_mr(t.s));
   const std::string seen = t.transcript();
   EXPECT_TRUE(shown(seen,
                     "The test for joint inconsistencies with the rule base of model base "
-                    "MOtest.AUB has been stopped"))
+                    "MOtest.AUB has not been completed; its result is unknown."))
       << seen;
-  EXPECT_TRUE(t.s.store.nazwa_mo.empty());
+  EXPECT_FALSE(t.s.store.nazwa_mo.empty());
   EXPECT_TRUE(t.s.verification.modele_i_reguly_sprzeczne.empty());
   EXPECT_TRUE(t.s.verification.sprzecznosc_mr.empty());
 }

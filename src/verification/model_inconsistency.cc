@@ -7,6 +7,7 @@
 #include "store/report.h"
 #include "ui/ids.h"
 #include "verification/arithmetic_models.h"
+#include "verification/clearing.h"
 #include "verification/relational_models.h"
 #include "verification/test_stops.h"
 
@@ -30,10 +31,18 @@ bool test_model_base(Session& s, WorkBudget& budget) {
 }
 
 bool informuj_sprzecznosc_mz(Session& s) {
-  WorkBudget budget;
-  if (!test_model_base(s, budget)) {
-    report_stopped_model_test(s, "The test for inconsistencies");
-    return false;
+  forget_stop(s, kModelTest);
+  WorkBudget budget(s.port, kModelTest.name, "model");
+  const bool completed = test_model_base(s, budget);
+  budget.close();
+  if (!completed) {
+    // What the search found so far would refuse chaining, which only a finished test may do.
+    kasowanie_model_arytmetyczny_sprzeczny(s);
+    kasowanie_model_arytmetyczny_sprzeczny_gleboko(s);
+    kasowanie_model_relacyjny_sprzeczny(s);
+    const facts::Str* loaded = s.store.nazwa_mo.first();
+    report_unfinished(s, kModelTest, loaded == nullptr ? "" : loaded->value, budget.stop(), false);
+    return true;
   }
   if (!model_sprzeczny(s) && !holds_yes(s.verification.model_rela_sprzeczny)) return true;
   const facts::Str* loaded = s.store.nazwa_mo.first();

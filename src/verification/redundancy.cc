@@ -184,12 +184,14 @@ bool informuj_nadmiar_p(Session& s) {
   if (externally || loaded == nullptr) return false;
   const std::string name = loaded->value;
   if (s.verification.reguly_nadmiarowe_n1.empty()) {
-    WorkBudget budget;
+    forget_stop(s, kRedundancyTest);
+    WorkBudget budget(s.port, kRedundancyTest.name);
     bool stopped = false;
     const bool none = wyznacz_nadmiar_p(s, budget, stopped);
+    budget.close();
     if (stopped) {
-      // A redundancy never blocks the rule base, so neither does a test that could not finish.
-      report_stopped_test(s, "The test for redundancies");
+      report_unfinished(s, kRedundancyTest, name, budget.stop(), !none);
+      if (!none) s.port.set_menu_enabled(ui::menu::kDiagnosingRedundancies, true);
       return true;
     }
     if (none) {

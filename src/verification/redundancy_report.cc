@@ -83,10 +83,15 @@ std::set<Pair> sections(Session& s) {
 
 bool pisz_nadmiar_p(Session& s) {
   if (s.verification.reguly_nadmiarowe_n1.empty()) {
-    WorkBudget budget;
+    const facts::Str* loaded = s.store.nazwa_re.first();
+    forget_stop(s, kRedundancyTest);
+    WorkBudget budget(s.port, kRedundancyTest.name);
     bool stopped = false;
-    wyznacz_nadmiar_p(s, budget, stopped);
-    if (stopped) report_stopped(s, "The test for redundancies");
+    const bool none = wyznacz_nadmiar_p(s, budget, stopped);
+    budget.close();
+    if (stopped)
+      report_unfinished(s, kRedundancyTest, loaded == nullptr ? "" : loaded->value, budget.stop(),
+                        !none);
   }
   const facts::Str* loaded = s.store.nazwa_re.first();
   const std::string type = kRedundancyType;
@@ -103,6 +108,7 @@ bool pisz_nadmiar_p(Session& s) {
                          " are detected by flattening rules and comparing their list of "
                          "conditions.");
       store::piszcr(s);
+      mark_partial_list(s, kRedundancyTest);
       s.port.note("Diagnostic report on rule redundancies for rule base " + loaded->value,
                   "Redundancies of type " + type +
                       "\nare detected by flattening rules and comparing their list of "

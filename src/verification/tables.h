@@ -118,8 +118,8 @@ struct Tables {
 
   // The text accumulator in which the diagnostic reports assemble the texts of their notes.
   FactTable<facts::Str> tekst;
-  // The tests stopped at their work budget since the rule base was loaded, by name: a stopped
-  // test blocks the load sequence as a finding does.
+  // The tests stopped before their end, by name, until they run again or a rule base is loaded:
+  // a stopped test refuses nothing, and its findings so far are reported as a partial list.
   FactTable<facts::Str> stopped_test;
   // The flattenings of the rules, cleared when a rule base is loaded.
   FlatteningCache flattenings;

@@ -1,11 +1,24 @@
-// The messages of a rule that cannot be flattened and of a test stopped at its budget.
+// The messages of a rule that cannot be flattened and of a test stopped before its end.
 #include "verification/test_stops.h"
 
-#include "store/load_state.h"
-#include "store/model_base.h"
-#include "verification/clearing.h"
+#include "store/report.h"
 
 namespace qorm::verification {
+namespace {
+
+void line(Session& s, const std::string& text) {
+  store::pisz(s, text);
+  store::piszcr(s);
+}
+
+std::string cause(Stop why) {
+  return why == Stop::kCancelled
+             ? "It has been cancelled."
+             : "It has been stopped because what it holds would soon fill the memory of this "
+               "computer.";
+}
+
+}  // namespace
 
 void report_unflattenable_rule(Session& s, int no) {
   s.port.pane_write(" Rule " + std::to_string(no) +
@@ -15,48 +28,47 @@ void report_unflattenable_rule(Session& s, int no) {
                     " The test for external inconsistencies shows the rules to change.\n");
 }
 
-void report_stopped(Session& s, const std::string& work) {
-  const facts::Str* name = s.store.nazwa_re.first();
-  const std::string base = name == nullptr ? "" : name->value;
-  s.port.pane_write(" " + work + " of rule base " + base +
-                    " has been stopped: it would take too long.\n"
-                    " Make the rule base smaller, for example split it into several knowledge"
-                    " bases or let fewer rules conclude the same condition, and load it again.\n"
-                    " The rule base stays loaded for editing.\n");
-  s.port.note("Attention!", work + " of Augmented Uncertain Rule Base\n   " + base +
-                                "\nhas been stopped: it would take too long.\nMake the rule base "
-                                "smaller, for example split it \ninto several knowledge bases or "
-                                "let fewer rules \nconclude the same condition, and load it "
-                                "again.\nThe rule base stays loaded for editing.");
+void report_unfinished(Session& s, const StoppableTest& test, const std::string& base_name,
+                       Stop why, bool partial) {
+  const std::string name = test.name;
+  const std::string again = test.again;
+  const std::string findings_at = test.findings_at;
+  const std::string unknown = test.shows_only ? "." : "; its result is unknown.";
+  const std::string again_from =
+      test.shows_only ? "It can be run again from "
+                      : "The base may be consulted as after declining the test; the test can be "
+                        "run again from ";
+  line(s, " " + name + " of " + test.base + " " + base_name + " has not been completed" + unknown);
+  line(s, " " + cause(why));
+  line(s, " " + again_from + again + ".");
+  if (partial)
+    line(s, " What it found before it stopped is listed, as a partial list, by " + findings_at +
+                ".");
+  store::piszcr(s);
+  s.port.note("Attention!", name + " of " + test.base + "\n   " + base_name +
+                                "\nhas not been completed" + unknown + "\n" + cause(why) + "\n" +
+                                again_from + "\n   " + again + "." +
+                                (partial ? "\nWhat it found before it stopped is listed, as a "
+                                           "partial list, by\n   " +
+                                               findings_at + "."
+                                         : ""));
+  if (!stopped_early(s, test)) s.verification.stopped_test.add({name});
 }
 
-void report_stopped_test(Session& s, const std::string& test) {
-  report_stopped(s, test);
-  s.verification.stopped_test.add({test});
+bool stopped_early(const Session& s, const StoppableTest& test) {
+  return s.verification.stopped_test.contains(
+      [&](const facts::Str& f) { return f.value == test.name; });
 }
 
-void report_stopped_model_test(Session& s, const std::string& test) {
-  const facts::Str* name = s.store.nazwa_mo.first();
-  const std::string base = name == nullptr ? "" : name->value;
-  s.port.pane_write(" " + test + " of model base " + base +
-                    " has been stopped: it would take too long.\n"
-                    " Make the bases smaller, for example split them into several knowledge bases"
-                    " or let fewer models and rules depend on one another, and load the model base"
-                    " again.\n"
-                    " The model base has not been loaded.\n");
-  s.port.note("Attention!", test + " of Augmented Uncertain Model Base\n   " + base +
-                                "\nhas been stopped: it would take too long.\nMake the bases "
-                                "smaller, for example split them \ninto several knowledge bases "
-                                "or let fewer models \nand rules depend on one another, and load "
-                                "\nthe model base again.\nThe model base has not been loaded.");
-  // Findings made before the stop would refuse chaining with the rule base alone.
-  kasowanie_model_arytmetyczny_sprzeczny(s);
-  kasowanie_model_arytmetyczny_sprzeczny_gleboko(s);
-  kasowanie_model_relacyjny_sprzeczny(s);
-  kasowanie_modeli_i_regul_sprzecznych(s);
-  store::unload_model_base(s);
-  store::kasowanie_listy_argumentow_modeli(s);
-  store::kasowanie_jestem_tu(s);
+void forget_stop(Session& s, const StoppableTest& test) {
+  s.verification.stopped_test.remove_all([&](const facts::Str& f) { return f.value == test.name; });
+}
+
+void mark_partial_list(Session& s, const StoppableTest& test) {
+  if (!stopped_early(s, test)) return;
+  line(s, " Partial list: " + std::string(test.name) +
+              " has not been completed, so there may be more than are listed here.");
+  store::piszcr(s);
 }
 
 }  // namespace qorm::verification

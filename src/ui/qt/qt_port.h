@@ -4,13 +4,14 @@
 #include "ui/port.h"
 #include "ui/qt/document_windows.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/progress_box.h"
 
 namespace qorm::ui::qt {
 
 // The window must outlive the port.
 class QtPort : public Port {
  public:
-  explicit QtPort(MainWindow& window) : window_(window), documents_(window) {}
+  explicit QtPort(MainWindow& window) : window_(window), documents_(window), progress_(&window) {}
 
   void set_title(const std::string& title) override;
   void set_menu(const std::vector<MenuItem>& menu) override;
@@ -63,6 +64,9 @@ class QtPort : public Port {
   std::string list_entry(WindowId window, int id, int index) const override;
   bool editor_command(WindowId window, int id, EditorCommand command) override;
   bool draw_picture(WindowId window, const std::string& file) override;
+  void progress_begin(const std::string& title) override { progress_.begin(title); }
+  bool progress_step(const ProgressStep& step) override { return progress_.step(step); }
+  void progress_end() override { progress_.end(); }
   bool open_document(const std::string& file) override;
   std::optional<std::string> play_sound(const std::string& file) override;
   std::string module_path() const override;
@@ -70,6 +74,7 @@ class QtPort : public Port {
  private:
   MainWindow& window_;
   DocumentWindows documents_;
+  ProgressBox progress_;
 };
 
 }  // namespace qorm::ui::qt

@@ -102,6 +102,14 @@ class ScriptedPort : public Port {
   bool draw_picture(WindowId window, const std::string& file) override {
     return windows_.draw_picture(window, file);
   }
+  // Shown only when the script presses its Cancel: a next line `progress cancel N` presses it
+  // at the first step that stands at item N or later (`progress cancel` at the first step, which
+  // the work budget takes as the test starts), and
+  // the transcript gets one `progress|` line with where the work stood. Steps cost a look at the
+  // next script line.
+  void progress_begin(const std::string& title) override;
+  bool progress_step(const ProgressStep& step) override;
+  void progress_end() override;
   bool open_document(const std::string& file) override;
   // Plays nothing: records the file and reports success.
   std::optional<std::string> play_sound(const std::string& file) override;
@@ -138,6 +146,8 @@ class ScriptedPort : public Port {
   bool closed_ = false;
   std::set<int> enabled_;
   std::string pane_line_;
+  std::string progress_title_;
+  bool progress_cancelled_ = false;
   int pending_end_ = 0;  // 1 or 2: how to answer the question that follows an "End" button
   ScriptedWindows windows_{[this](const std::string& line) { write_line(line); }};
 };

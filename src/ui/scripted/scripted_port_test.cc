@@ -25,5 +25,32 @@ TEST(ScriptedPort, LineEndsInsideATextAreEscaped) {
             "pane| \\rthree four\n");
 }
 
+TEST(ScriptedPort, ProgressIsSilentUntilTheScriptPressesCancel) {
+  Script script = Script::parse("progress cancel 3\nyes\n");
+  std::ostringstream out;
+  ScriptedPort port(script, out);
+  port.progress_begin("The test");
+  EXPECT_TRUE(port.progress_step({"rule", 0, 5, 0}));
+  EXPECT_TRUE(port.progress_step({"rule", 1, 5, 10}));
+  EXPECT_FALSE(port.progress_step({"rule", 2, 5, 12}));
+  EXPECT_FALSE(port.progress_step({"rule", 3, 5, 12}));  // stays cancelled, written once
+  port.progress_end();
+  port.progress_begin("The next test");
+  EXPECT_TRUE(port.progress_step({"rule", 4, 5, 0}));  // the cancel was taken by the first
+  port.progress_end();
+  EXPECT_EQ(port.ask("t", "q", {"Yes", "No"}), 1);
+  EXPECT_EQ(out.str(),
+            "progress| The test | rule 3 of 5, 12 flattenings so far -> progress cancel 3\n"
+            "ask| t | q -> yes\n");
+}
+
+TEST(ScriptedPort, AProgressLineThatIsNoCancelDoesNotFit) {
+  Script script = Script::parse("progress stop\n");
+  std::ostringstream out;
+  ScriptedPort port(script, out);
+  port.progress_begin("The test");
+  EXPECT_THROW(port.progress_step({"rule", 0, 5, 0}), ScriptMismatch);
+}
+
 }  // namespace
 }  // namespace qorm::ui

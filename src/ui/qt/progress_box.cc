@@ -1,0 +1,55 @@
+// The progress dialog of a long test, kept responsive while the test runs on the same thread.
+#include "ui/qt/progress_box.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <climits>
+
+#include "ui/qt/text.h"
+
+namespace qorm::ui::qt {
+namespace {
+
+// A test that ends within half a second shows no dialog; a longer one shows it, and lets the
+// user's events in (Cancel among them) twenty times a second: often enough to feel at once, and
+// rare enough that the test spends next to nothing on drawing.
+constexpr qint64 kShowAfterMs = 500;
+constexpr qint64 kEventsEveryMs = 50;
+
+}  // namespace
+
+void ProgressBox::begin(const std::string& title) {
+  end();
+  title_ = title;
+  started_.start();
+}
+
+bool ProgressBox::step(const ProgressStep& step) {
+  if (!started_.isValid() || started_.elapsed() < kShowAfterMs) return true;
+  if (!dialog_) {
+    dialog_ = std::make_unique<QProgressDialog>(parent_);
+    dialog_->setWindowTitle(to_qt(title_));
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setMinimumDuration(0);
+    dialog_->show();
+  } else if (shown_.elapsed() < kEventsEveryMs) {
+    return !dialog_->wasCanceled();
+  }
+  // A test that has not told where it stands shows a busy bar.
+  const int total = static_cast<int>(std::min<std::size_t>(step.total, INT_MAX));
+  dialog_->setRange(0, total);
+  dialog_->setValue(static_cast<int>(std::min<std::size_t>(step.done, total)));
+  dialog_->setLabelText(to_qt(progress_text(step)));
+  QCoreApplication::processEvents();
+  shown_.start();
+  return !dialog_->wasCanceled();
+}
+
+void ProgressBox::end() {
+  dialog_.reset();
+  started_.invalidate();
+}
+
+}  // namespace qorm::ui::qt

@@ -1,0 +1,44 @@
+// The progress dialog of a long test: nothing while the test is short, the dialog with where the
+// test stands once it runs long, and its Cancel, which the next step reports.
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_port.h"
+
+namespace qorm::gui_test {
+
+class ProgressDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void shown_only_once_the_test_runs_long_and_cancelled_by_its_button();
+};
+
+void ProgressDialogTest::shown_only_once_the_test_runs_long_and_cancelled_by_its_button() {
+  ui::qt::MainWindow window;
+  ui::qt::QtPort port(window);
+  window.show();
+  port.progress_begin("The test for internal inconsistencies");
+  QVERIFY(port.progress_step({"rule", 0, 10, 0}));
+  QVERIFY(window.findChildren<QProgressDialog*>().isEmpty());
+
+  QTest::qWait(600);
+  QVERIFY(port.progress_step({"rule", 3, 10, 42}));
+  const QList<QProgressDialog*> shown = window.findChildren<QProgressDialog*>();
+  QCOMPARE(shown.size(), 1);
+  QVERIFY(shown[0]->isVisible());
+  QCOMPARE(shown[0]->windowTitle(), QStringLiteral("The test for internal inconsistencies"));
+  QCOMPARE(shown[0]->labelText(), QStringLiteral("rule 4 of 10, 42 flattenings so far"));
+
+  QTest::mouseClick(shown[0]->findChild<QPushButton*>(), Qt::LeftButton);
+  QVERIFY(!port.progress_step({"rule", 4, 10, 50}));
+  port.progress_end();
+  QVERIFY(window.findChildren<QProgressDialog*>().isEmpty());
+}
+
+}  // namespace qorm::gui_test
+
+QTEST_MAIN(qorm::gui_test::ProgressDialogTest)
+#include "progress_dialog_test.moc"
