@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "shell/load_frame.h"
 #include "store/attachment_bases.h"
 #include "store/constraint_bases.h"
 #include "store/model_base.h"
@@ -47,6 +48,9 @@ bool askables(Session& s, Action action, int option) {
   return true;
 }
 
+// The note of both constraint inspections on an empty constraint table.
+constexpr const char* kNoConstraints = "No constraints in the Constraint Bbase !";
+
 // Where the stored text has something to show, the text window; otherwise a note.
 void text_window_or_note(Session& s, const facts::Ints& numbers, const char* title,
                          const char* note) {
@@ -70,12 +74,17 @@ void sprawdz_istnienie_regul1(Session& s, const facts::Ints& numbers) {
 }
 
 void sprawdz_istnienie_ograniczen(Session& s, const facts::Ints& numbers) {
-  text_window_or_note(s, numbers, "Attention!", "No constraints in the Constraint Bbase !");
+  text_window_or_note(s, numbers, "Attention!", kNoConstraints);
 }
 
+// An empty constraint table gives the note of the whole-base inspection, where the check used to
+// fail without a word.
 bool sprawdz_istnienie_ograniczen1(Session& s, const facts::Ints& numbers,
                                    windows::ConstraintBase base) {
-  if (numbers.empty()) return false;
+  if (numbers.empty()) {
+    s.port.note("Attention!", kNoConstraints);
+    return false;
+  }
   windows::win_przeglad_ograniczen_Create(s, base);
   return true;
 }
@@ -105,7 +114,14 @@ bool inspecting_all_rules(Session& s) {
   return whole_base(s, store::dzialanie_w_bazie_regul, s.store.rule, sprawdz_istnienie_regul1);
 }
 
-bool askable_conditions(Session& s) { return askables(s, store::dzialanie_w_bazie_regul, 2); }
+// A rule base refused or unloaded since its load enabled the item.
+bool askable_conditions(Session& s) {
+  if (s.store.nazwa_re.empty()) {
+    load_rule_base_first(s);
+    return false;
+  }
+  return askables(s, store::dzialanie_w_bazie_regul, 2);
+}
 
 bool inspecting_linear_models(Session& s) {
   windows::sprawdz_istnienie_modeli_liniowych(s, windows::record_numbers(s.store.model_lin));

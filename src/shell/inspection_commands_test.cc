@@ -52,7 +52,9 @@ TEST(InspectionCommands, ConstraintsOfABaseNotLoadedOrEmpty) {
             "note| Attention! | No Constraint Base for inspection!\n");
   EXPECT_FALSE(inspecting_a_single_constraint(t.s));
   EXPECT_FALSE(inspecting_a_single_uncertain_constraint(t.s));
-  EXPECT_EQ(t.seen(), "");
+  EXPECT_EQ(t.seen(),
+            "note| Attention! | No constraints in the Constraint Bbase !\n"
+            "note| Attention! | No constraints in the Constraint Bbase !\n");
 }
 
 TEST(InspectionCommands, EachConstraintBasesCommandBrowsesItsOwnConstraints) {
@@ -79,11 +81,16 @@ TEST(InspectionCommands, AskablesWithAModelBaseNameBothBasesAndListConditionsAnd
             std::string::npos);
 }
 
-TEST(InspectionCommands, AskablesOfABaseNotLoadedOpenNothing) {
+TEST(InspectionCommands, AskablesOfABaseNotLoadedOpenNothingAndSayWhatToLoad) {
   Bases t;
   for (bool (*run)(Session&) : {askable_conditions, model_base_askables, joint_askables})
     EXPECT_FALSE(run(t.s));
-  EXPECT_EQ(t.seen(), "");
+  EXPECT_EQ(t.seen(),
+            "note| Attention! | Load Rule Base first!\n"
+            "pane|  No Model Base for inspection.\n"
+            "note| Attention! | No Model Base for inspection!\n"
+            "pane|  No Model Base for inspection.\n"
+            "note| Attention! | No Model Base for inspection!\n");
   EXPECT_TRUE(t.s.dialogs.dane_str.empty());
 }
 
