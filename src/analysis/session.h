@@ -2,12 +2,14 @@
 #pragma once
 
 #include "analysis/tables.h"
-#include "constraints/session.h"
+#include "dialogs/session.h"
+#include "verification/session.h"
 
 namespace qorm::analysis {
 
-struct Session : constraints::Session {
-  using constraints::Session::Session;
+struct Session : virtual dialogs::Session, virtual verification::Session {
+  explicit Session(ui::Port& port)
+      : store::Session(port), dialogs::Session(port), verification::Session(port) {}
 
   Tables analysis;
 };

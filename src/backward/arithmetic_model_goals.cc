@@ -48,7 +48,7 @@ bool compute(Session& s, const Model& m, const std::string& goal) {
   if (s.inference.zmienna_ustalona.first_with(goal) != nullptr ||
       s.inference.model_stosowany.first_with(m.no) != nullptr)
     return false;
-  const std::optional<double> value = explanation::wartosc_modelu(s, m);
+  const std::optional<double> value = explanation::model_value(s, m);
   if (!value) return false;
   inference::przedstawienie_zmiennych(s);
   if (!explain(s, m, *value)) return false;
@@ -60,7 +60,8 @@ bool compute(Session& s, const Model& m, const std::string& goal) {
 template <class Model>
 bool block(Session& s, const Model& m, const std::string& goal) {
   return computes(m) && !inference::sprawdz(s, m.go_ahead) &&
-         !inference::inne_warunki_stosowania_modelu(s, goal) && explanation::usun_model(s, m);
+         !inference::inne_warunki_stosowania_modelu(s, goal) &&
+         explanation::remove_model_fact(s, m);
 }
 
 template <class Model>
@@ -77,7 +78,7 @@ Outcome of_kind(Session& s, const std::string& goal) {
 
 }  // namespace
 
-Outcome modele_arytmetyczne(Session& s, const std::string& goal) {
+Outcome arithmetic_model_goal(Session& s, const std::string& goal) {
   Outcome o = of_kind<facts::model_b>(s, goal);
   if (o.ends == Outcome::Ends::Next) o = of_kind<facts::model_e>(s, goal);
   if (o.ends == Outcome::Ends::Next) o = of_kind<facts::model_lin>(s, goal);

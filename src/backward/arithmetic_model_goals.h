@@ -12,6 +12,6 @@ namespace qorm::backward {
 // computing then blocking alternative: the first model that computes the goal fixes its value
 // and answers 1.0; the first singular model whose go-ahead condition fails is removed and
 // reported, and the goal fails.
-Outcome modele_arytmetyczne(Session& s, const std::string& goal);
+Outcome arithmetic_model_goal(Session& s, const std::string& goal);
 
 }  // namespace qorm::backward

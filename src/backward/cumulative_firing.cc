@@ -25,7 +25,7 @@ void fire(Session& s, const std::string& goal, const std::string& x, const facts
   const std::optional<double> c = testowanie_listy_warunkow(s, r.conditions, r.conditions);
   if (!c) return;
   const double p = *c * inference::wyznacz_cf(s, x, r.cf);
-  usun_cf_warunkow(s, r.conditions);
+  remove_condition_cfs(s, r.conditions);
   inference::skasuj_zastosowane_reguly(s, r.no, x, p);
   const double y = inference::zaokraglenie(p);
   if (!sprawdz_obecnosc(s, r.no, x, r.conditions)) return;
@@ -41,7 +41,7 @@ void fire(Session& s, const std::string& goal, const std::string& x, const facts
 
 }  // namespace
 
-Outcome odpal_reguly_kumulatywne(Session& s, const std::string& goal) {
+Outcome fire_cumulative_rules(Session& s, const std::string& goal) {
   const std::string x = positive_form(goal);
   if (s.store.disjunctive_rule.first_with(x) != nullptr) return next_clause();
   for (const facts::rule& r : s.store.rule.rows_with(x)) {

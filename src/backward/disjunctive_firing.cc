@@ -41,7 +41,7 @@ void fire(Session& s, const std::string& goal, const std::string& x, const facts
   const double rule_cf = inference::wyznacz_cf(s, x, r.cf);
   if (inference::oba_cf_ujemne(c, rule_cf)) return;
   const double p = c * rule_cf;
-  usun_cf_warunkow(s, r.conditions);
+  remove_condition_cfs(s, r.conditions);
   inference::skasuj_zastosowane_reguly(s, r.no, x, p);
   // A rule no longer pending was fired or skipped in an earlier call, for X or for nX.
   if (!inference::redukuj_liste_regul_dysjunktywnych(s, x, r.no)) return;
@@ -75,12 +75,12 @@ void skip(Session& s, const std::string&, const std::string& x, const facts::rul
 
 }  // namespace
 
-Outcome odpal_reguly_dysjunktywne(Session& s, const std::string& goal) {
+Outcome fire_disjunctive_rules(Session& s, const std::string& goal) {
   for_each_tested_rule(s, goal, fire);
   return next_clause();
 }
 
-Outcome pomin_reguly_dysjunktywne(Session& s, const std::string& goal) {
+Outcome skip_disjunctive_rules(Session& s, const std::string& goal) {
   for_each_tested_rule(s, goal, skip);
   return next_clause();
 }

@@ -22,21 +22,21 @@ namespace {
 using Clause = Outcome (*)(Session&, const std::string&);
 
 Outcome models(Session& s, const std::string& goal) {
-  const Outcome arithmetic = modele_arytmetyczne(s, goal);
+  const Outcome arithmetic = arithmetic_model_goal(s, goal);
   if (arithmetic.ends != Outcome::Ends::Next) return arithmetic;
-  return modele_relacyjne(s, goal);
+  return relational_model_goal(s, goal);
 }
 
 // After a recorded resultant, in this order: the user's answer; the firing and skipping of
 // the rules, which never answer; the resultants of complete groups; the models.
 constexpr Clause kClauses[] = {
     askable_goal,
-    odpal_reguly_kumulatywne,
-    odpal_reguly_dysjunktywne,
-    pomin_reguly_dysjunktywne,
-    wypadkowa_grupy_kumulatywnej,
-    wypadkowa_grupy_dysjunktywnej,
-    wypadkowa_grupy_dysjunktywnej_negacji,
+    fire_cumulative_rules,
+    fire_disjunctive_rules,
+    skip_disjunctive_rules,
+    resultant_of_cumulative_group,
+    resultant_of_disjunctive_group,
+    resultant_of_negated_disjunctive_group,
     models,
 };
 

@@ -48,7 +48,7 @@ void report_disjunctive(Session& s, const std::string& goal, double cf,
 
 }  // namespace
 
-Outcome wypadkowa_grupy_kumulatywnej(Session& s, const std::string& goal) {
+Outcome resultant_of_cumulative_group(Session& s, const std::string& goal) {
   const std::string x = positive_form(goal);
   if (!group_complete(s.store.lista_numerow_regul_kumulatywnych, x) ||
       s.store.disjunctive_rule.first_with(x) != nullptr || inference::resultant(s, goal))
@@ -75,12 +75,12 @@ Outcome wypadkowa_grupy_kumulatywnej(Session& s, const std::string& goal) {
   return answer(cf);
 }
 
-Outcome wypadkowa_grupy_dysjunktywnej(Session& s, const std::string& goal) {
+Outcome resultant_of_disjunctive_group(Session& s, const std::string& goal) {
   if (s.store.disjunctive_rule.first_with(goal) == nullptr ||
       !group_complete(s.store.lista_numerow_regul_dysjunktywnych, goal))
     return next_clause();
   const bool one_sign = inference::jednakowe_znaki(s, goal);
-  const std::optional<double> cf = inference::wypadkowa_dysjunktywna(s, goal);
+  const std::optional<double> cf = inference::complete_disjunctive_resultant(s, goal);
   if (!cf) return next_clause();
   report_disjunctive(s, goal, *cf, kOfGroup, one_sign);
   // The second record, of the negation, moves both rows to the end of the table.
@@ -90,13 +90,13 @@ Outcome wypadkowa_grupy_dysjunktywnej(Session& s, const std::string& goal) {
   return answer(*cf);
 }
 
-Outcome wypadkowa_grupy_dysjunktywnej_negacji(Session& s, const std::string& goal) {
+Outcome resultant_of_negated_disjunctive_group(Session& s, const std::string& goal) {
   const std::string k = store::negacja(goal);
   if (s.store.disjunctive_rule.first_with(k) == nullptr ||
       !group_complete(s.store.lista_numerow_regul_dysjunktywnych, k))
     return next_clause();
   const bool one_sign = inference::jednakowe_znaki(s, goal);
-  const std::optional<double> cf = inference::wypadkowa_dysjunktywna_negacji(s, goal);
+  const std::optional<double> cf = inference::complete_disjunctive_resultant_of_negation(s, goal);
   if (!cf) return next_clause();
   report_disjunctive(s, goal, *cf, kOfNegation, one_sign);
   if (!inference::pamietaj_wniosek_wypadkowy(s, goal, *cf) ||

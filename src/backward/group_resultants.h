@@ -10,15 +10,15 @@ namespace qorm::backward {
 
 // Once the cumulative group of the goal's positive form has no rule pending and the goal has no
 // resultant: the combination of the goal's own contributions, 0 for a full contradiction.
-Outcome wypadkowa_grupy_kumulatywnej(Session& s, const std::string& goal);
+Outcome resultant_of_cumulative_group(Session& s, const std::string& goal);
 
 // Once the disjunctive group of the goal has no rule pending: its largest contribution (of the
 // rules with a positive condition CF, when the signs are mixed).
-Outcome wypadkowa_grupy_dysjunktywnej(Session& s, const std::string& goal);
+Outcome resultant_of_disjunctive_group(Session& s, const std::string& goal);
 
 // Once the disjunctive group of the goal's negation has no rule pending: the smallest of the
 // goal's mirrored contributions (of the rules with a condition CF of 0 or below, when the
 // signs are mixed).
-Outcome wypadkowa_grupy_dysjunktywnej_negacji(Session& s, const std::string& goal);
+Outcome resultant_of_negated_disjunctive_group(Session& s, const std::string& goal);
 
 }  // namespace qorm::backward

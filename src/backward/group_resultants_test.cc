@@ -34,7 +34,7 @@ TEST(CumulativeResultant, CombinesTheGoalsOwnContributions) {
     t.s.store.lista_numerow_regul_kumulatywnych.add({"X", {}});
     index_bases(t.s);
     for (double x : c.contributions) t.s.inference.prbd.add_front({1, c.goal, x});
-    const Outcome o = wypadkowa_grupy_kumulatywnej(t.s, c.goal);
+    const Outcome o = resultant_of_cumulative_group(t.s, c.goal);
     ASSERT_EQ(o.ends, Outcome::Ends::Answer) << c.goal << " " << c.cf;
     EXPECT_EQ(store::real_text(o.cf), c.cf);
     EXPECT_THAT(t.transcript(),
@@ -44,7 +44,7 @@ TEST(CumulativeResultant, CombinesTheGoalsOwnContributions) {
                           c.goal + "\\nfollows: \\n    " + c.goal + "(" + c.cf + ") -> ok"));
     EXPECT_EQ(t.report_lines()[1], std::string("    ") + c.goal);
     // A second evaluation finds the resultant recorded.
-    EXPECT_EQ(wypadkowa_grupy_kumulatywnej(t.s, c.goal).ends, Outcome::Ends::Next);
+    EXPECT_EQ(resultant_of_cumulative_group(t.s, c.goal).ends, Outcome::Ends::Next);
   }
 }
 
@@ -55,7 +55,7 @@ TEST(CumulativeResultant, AppliesOnlyToACompleteCumulativeGroup) {
   t.s.store.lista_numerow_regul_kumulatywnych.add({"D", {}});
   index_bases(t.s);
   for (const char* goal : {"X", "nX", "D", "Z"})
-    EXPECT_EQ(wypadkowa_grupy_kumulatywnej(t.s, goal).ends, Outcome::Ends::Next);
+    EXPECT_EQ(resultant_of_cumulative_group(t.s, goal).ends, Outcome::Ends::Next);
   EXPECT_EQ(t.report_lines(), std::vector<std::string>{});
 }
 

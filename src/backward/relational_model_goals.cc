@@ -178,14 +178,14 @@ Outcome of_kind(Session& s, const std::string& goal) {
       if (const std::optional<double> cf = apply(s, m, n, want_holds)) return answer(*cf);
   for (const Model& m : models_of<Model>(s, goal))
     if (relational(m) && !inference::sprawdz(s, m.go_ahead) &&
-        !inference::inne_warunki_stosowania_modelu(s, goal) && explanation::usun_model(s, m))
+        !inference::inne_warunki_stosowania_modelu(s, goal) && explanation::remove_model_fact(s, m))
       blokowanie(s, m.no);
   return next_clause();
 }
 
 }  // namespace
 
-Outcome modele_relacyjne(Session& s, const std::string& goal) {
+Outcome relational_model_goal(Session& s, const std::string& goal) {
   const Outcome basic = of_kind<facts::model_b>(s, goal);
   if (basic.ends != Outcome::Ends::Next) return basic;
   return of_kind<facts::model_e>(s, goal);

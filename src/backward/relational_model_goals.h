@@ -14,6 +14,6 @@ namespace qorm::backward {
 // whose relation holds before one whose relation does not; the goal gets the declared CF, or
 // its opposite. A singular model of the goal whose go-ahead condition fails is removed and the
 // consultation blocked.
-Outcome modele_relacyjne(Session& s, const std::string& goal);
+Outcome relational_model_goal(Session& s, const std::string& goal);
 
 }  // namespace qorm::backward

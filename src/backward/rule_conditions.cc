@@ -26,7 +26,7 @@ std::optional<double> testowanie_listy_warunkow(Session& s, const facts::Strings
   return inference::minimum(cfs);
 }
 
-void usun_cf_warunkow(Session& s, const facts::Strings& conditions) {
+void remove_condition_cfs(Session& s, const facts::Strings& conditions) {
   s.backward.cf_warunkow.remove_all_with(condition_list(s, conditions),
                                          [](const facts::cf_warunkow&) { return true; });
 }

@@ -21,7 +21,7 @@ std::optional<double> testowanie_listy_warunkow(Session& s, const facts::Strings
 std::size_t condition_list(Session& s, const facts::Strings& conditions);
 
 // Removes every `cf_warunkow` entry stored under the condition list.
-void usun_cf_warunkow(Session& s, const facts::Strings& conditions);
+void remove_condition_cfs(Session& s, const facts::Strings& conditions);
 
 // The CF text of the rule with this number, conclusion and condition list.
 std::optional<std::string> sprawdz_obecnosc(Session& s, int rule_no, const std::string& conclusion,

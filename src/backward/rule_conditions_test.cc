@@ -25,7 +25,7 @@ TEST(ConditionTest, TheMinimumCoversOnlyThisTestsConditions) {
   t.s.backward.cf_warunkow.add({condition_list(t.s, {"A", "B"}), -0.5});
   EXPECT_EQ(testowanie_listy_warunkow(t.s, {"A", "B"}, {"A", "B"}), 0.8);
   EXPECT_EQ(t.s.backward.cf_warunkow.size(), 3u);
-  usun_cf_warunkow(t.s, {"A", "B"});
+  remove_condition_cfs(t.s, {"A", "B"});
   EXPECT_TRUE(t.s.backward.cf_warunkow.empty());
 }
 

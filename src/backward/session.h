@@ -2,12 +2,16 @@
 #pragma once
 
 #include "backward/tables.h"
-#include "forward/session.h"
+#include "explanation/session.h"
 
 namespace qorm::backward {
 
-struct Session : forward::Session {
-  using forward::Session::Session;
+struct Session : virtual explanation::Session {
+  explicit Session(ui::Port& port)
+      : store::Session(port),
+        dialogs::Session(port),
+        inference::Session(port),
+        explanation::Session(port) {}
 
   Tables backward;
 };

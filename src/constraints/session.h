@@ -6,8 +6,8 @@
 
 namespace qorm::constraints {
 
-struct Session : verification::Session {
-  using verification::Session::Session;
+struct Session : virtual verification::Session {
+  explicit Session(ui::Port& port) : store::Session(port), verification::Session(port) {}
 
   Tables constraints;
 };

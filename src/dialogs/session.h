@@ -6,8 +6,8 @@
 
 namespace qorm::dialogs {
 
-struct Session : store::Session {
-  using store::Session::Session;
+struct Session : virtual store::Session {
+  explicit Session(ui::Port& port) : store::Session(port) {}
 
   Tables dialogs;
 };

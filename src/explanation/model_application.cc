@@ -303,23 +303,29 @@ std::optional<double> value_of_model(Session& s, const typename Kind::Model& m) 
 
 }  // namespace
 
-std::optional<double> wartosc_modelu(Session& s, const facts::model_b& m) {
+std::optional<double> model_value(Session& s, const facts::model_b& m) {
   return value_of_model<BasicKind>(s, m);
 }
-std::optional<double> wartosc_modelu(Session& s, const facts::model_e& m) {
+std::optional<double> model_value(Session& s, const facts::model_e& m) {
   return value_of_model<ExtendedKind>(s, m);
 }
-std::optional<double> wartosc_modelu(Session& s, const facts::model_lin& m) {
+std::optional<double> model_value(Session& s, const facts::model_lin& m) {
   return value_of_model<LinearKind>(s, m);
 }
-std::optional<double> wartosc_modelu(Session& s, const facts::model_poly& m) {
+std::optional<double> model_value(Session& s, const facts::model_poly& m) {
   return value_of_model<PolynomialKind>(s, m);
 }
 
-bool usun_model(Session& s, const facts::model_b& m) { return remove_model<BasicKind>(s, m); }
-bool usun_model(Session& s, const facts::model_e& m) { return remove_model<ExtendedKind>(s, m); }
-bool usun_model(Session& s, const facts::model_lin& m) { return remove_model<LinearKind>(s, m); }
-bool usun_model(Session& s, const facts::model_poly& m) {
+bool remove_model_fact(Session& s, const facts::model_b& m) {
+  return remove_model<BasicKind>(s, m);
+}
+bool remove_model_fact(Session& s, const facts::model_e& m) {
+  return remove_model<ExtendedKind>(s, m);
+}
+bool remove_model_fact(Session& s, const facts::model_lin& m) {
+  return remove_model<LinearKind>(s, m);
+}
+bool remove_model_fact(Session& s, const facts::model_poly& m) {
   return remove_model<PolynomialKind>(s, m);
 }
 

@@ -29,16 +29,16 @@ std::optional<inference::Reals> wyznacz_liste(Session& s, const facts::Strings& 
 // The value model m computes from its inputs, each found as `oblicz` finds it, without testing,
 // applying or recording the model itself; nothing when an input has no value or the operation
 // fails. An input that needs m's own result has no value. For the engines' model clauses.
-std::optional<double> wartosc_modelu(Session& s, const facts::model_b& m);
-std::optional<double> wartosc_modelu(Session& s, const facts::model_e& m);
-std::optional<double> wartosc_modelu(Session& s, const facts::model_lin& m);
-std::optional<double> wartosc_modelu(Session& s, const facts::model_poly& m);
+std::optional<double> model_value(Session& s, const facts::model_b& m);
+std::optional<double> model_value(Session& s, const facts::model_e& m);
+std::optional<double> model_value(Session& s, const facts::model_lin& m);
+std::optional<double> model_value(Session& s, const facts::model_poly& m);
 
 // Removes the first fact of m's table that equals m in every field but the display semaphore and
 // the CF text; false when there is none.
-bool usun_model(Session& s, const facts::model_b& m);
-bool usun_model(Session& s, const facts::model_e& m);
-bool usun_model(Session& s, const facts::model_lin& m);
-bool usun_model(Session& s, const facts::model_poly& m);
+bool remove_model_fact(Session& s, const facts::model_b& m);
+bool remove_model_fact(Session& s, const facts::model_e& m);
+bool remove_model_fact(Session& s, const facts::model_lin& m);
+bool remove_model_fact(Session& s, const facts::model_poly& m);
 
 }  // namespace qorm::explanation

@@ -204,20 +204,20 @@ TEST(WartoscModelu, ComputesWithoutApplyingOrRecordingTheModel) {
   TestSession t("arg 4\n");
   const facts::model_b m = basic(1, "v", "x", "*", "2", "g", "0.3", 7);
   t.s.store.model_b.add(m);
-  EXPECT_EQ(*wartosc_modelu(t.s, m), 8.0);
+  EXPECT_EQ(*model_value(t.s, m), 8.0);
   EXPECT_EQ(fixed_values(t.s), "x=4 2=2");
   EXPECT_EQ(applied_models(t.s), "");
   const facts::model_b itself = basic(2, "w", "w", "+", "1");
   t.s.store.model_b.add(itself);
-  EXPECT_FALSE(wartosc_modelu(t.s, itself).has_value());
+  EXPECT_FALSE(model_value(t.s, itself).has_value());
 }
 
 TEST(UsunModel, IgnoresTheSemaphoreAndTheCfText) {
   TestSession t;
   t.s.store.model_b.add(basic(1, "v", "1", "+", "1", "g", "1", 0));
   t.s.store.model_b.add(basic(1, "v", "1", "+", "2", "g", "1", 0));
-  EXPECT_TRUE(usun_model(t.s, basic(1, "v", "1", "+", "2", "g", "0.5", 1)));
-  EXPECT_FALSE(usun_model(t.s, basic(1, "v", "1", "+", "2")));
+  EXPECT_TRUE(remove_model_fact(t.s, basic(1, "v", "1", "+", "2", "g", "0.5", 1)));
+  EXPECT_FALSE(remove_model_fact(t.s, basic(1, "v", "1", "+", "2")));
   ASSERT_EQ(t.s.store.model_b.size(), 1u);
   EXPECT_EQ(t.s.store.model_b.first()->arg2, "1");
 }

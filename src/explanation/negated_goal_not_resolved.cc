@@ -3,96 +3,35 @@
 
 #include "explanation/negated_relation.h"
 #include "explanation/relational_lookup.h"
-#include "inference/explanation_output.h"
-#include "inference/model_arithmetic.h"
+#include "explanation/relational_text_tables.h"
 #include "inference/relations.h"
 #include "store/report.h"
 
 namespace qorm::explanation {
 namespace {
 
-// Kept apart from relation_not_resolved.cc: its lines differ there in spacing and indents.
-
 bool explain_basic(Session& s, const facts::model_b& m, const std::string& goal, double v1,
                    double v2) {
-  const std::string& rel = m.op;
-  if (!write_lines(
-          s, {{"The basic relational model ", m.no, " is resolved. "},
-              {"The model states: for  the resolved go_ahead_condition"},
-              {"    ", m.go_ahead},
-              {"and the resolved relation: "},
-              {"    ", m.arg1, " ", rel, " ", m.arg2},
-              {"the conclusion: "},
-              {"     ", m.result},
-              {"follows with CF = ", m.cf},
-              {"For available data the relation ", m.no},
-              {"    ", v1, " ", rel, " ", v2},
-              {"is not resolved. Therefore determine the certainty factor for the negated "
-               "conclusion "}}))
-    return false;
-  if (!negacja(goal, m.result)) return false;
-  if (!write_line(s, {"     ", goal}) || !write(s, {"in the negated relation:"})) return false;
-  const std::optional<std::string> opposite = inference::relacja_przeciwna(rel);
+  Values values = values_of(m, v1, v2);
+  values.negated = goal;
+  const RelationalTexts& texts = kNegatedGoalNotResolvedBasic;
+  if (!write(s, texts.report, values)) return false;
+  if (!negacja(goal, m.result) || !write(s, texts.negated, values)) return false;
+  const std::optional<std::string> opposite = inference::relacja_przeciwna(m.op);
   if (!opposite || !store::piszcr(s)) return false;
-  const std::string no = std::to_string(m.no);
-  return show_negated_relation(s,
-                               {"The basic relational model " + no + " is resolved.",
-                                "The model states:  for  the resolved go_ahead_condition",
-                                "    " + m.go_ahead,
-                                "and the resolved relation:  ",
-                                "    " + m.arg1 + " " + rel + " " + m.arg2,
-                                "the conclusion: ",
-                                "    " + m.result,
-                                "follows with CF = " + m.cf,
-                                "For available data the relation " + no,
-                                inference::sprv(v1) + " " + rel + " " + inference::sprv(v2),
-                                "is not resolved. Therefore determine",
-                                "the certainty factor for the negated conclusion ",
-                                "   " + goal,
-                                "in the negated relation:"},
-                               m.arg1, *opposite, m.arg2, v1, v2);
+  return show_negated_relation(s, fill(texts.dialog, values), m.arg1, *opposite, m.arg2, v1, v2);
 }
 
 bool explain_extended(Session& s, const facts::model_e& m, const std::string& goal, double v1,
                       double v2, double v3, const std::function<bool()>& go_on) {
-  const auto sides = inference::wyznacz_parametry_relacji(m.op);
-  if (!sides) return false;
-  const auto& [l, r] = *sides;
-  const auto& a = m.args;
-  if (!write_lines(
-          s, {{"The extended relational model ", m.no, " is resolved. "},
-              {"The model states: for  the resolved go_ahead_condition"},
-              {"    ", m.go_ahead},
-              {"and the resolved relation: "},
-              {"    ", a[0], " ", l, " ", a[1], " ", r, " ", a[2]},
-              {"the conclusion: "},
-              {"     ", m.result},
-              {"follows with CF = ", m.cf},
-              {"For available data the relation ", m.no},
-              {"     ", v1, " ", l, "     ", v2, " ", r, " ", v3},
-              {"is not resolved. Therefore determine the certainty factor for the negated "
-               "conclusion "}}))
-    return false;
-  if (!negacja(goal, m.result)) return false;
-  if (!write_lines(s, {{"   ", goal}, {"in the negated relation:"}})) return false;
-  const std::string no = std::to_string(m.no);
-  return show_violated_bound(
-      s, m, v1, v2, v3,
-      {"The extended relational model " + no + " is resolved.",
-       "The model states:  for  the resolved go_ahead_condition",
-       "    " + m.go_ahead,
-       "and the resolved relation:",
-       "    " + a[0] + " " + l + " " + a[1] + " " + r + " " + a[2],
-       "the conclusion: ",
-       "    " + m.result,
-       "follows with CF = " + m.cf,
-       "For available data the relation " + no,
-       "    " + inference::sprv(v1) + "  " + l + "  " + inference::sprv(v2) + "  " + r + "  " +
-           inference::sprv(v3),
-       "is not resolved. Therefore determine the certainty factor for the negated conclusion",
-       "    " + goal,
-       "in the negated relation:"},
-      go_on);
+  std::optional<Values> found = values_of(m, v1, v2, v3);
+  if (!found) return false;
+  Values& values = *found;
+  values.negated = goal;
+  const RelationalTexts& texts = kNegatedGoalNotResolvedExtended;
+  if (!write(s, texts.report, values)) return false;
+  if (!negacja(goal, m.result) || !write(s, texts.negated, values)) return false;
+  return show_violated_bound(s, m, v1, v2, v3, fill(texts.dialog, values), go_on);
 }
 
 }  // namespace

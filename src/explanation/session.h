@@ -5,8 +5,9 @@
 
 namespace qorm::explanation {
 
-struct Session : inference::Session {
-  using inference::Session::Session;
+struct Session : virtual inference::Session {
+  explicit Session(ui::Port& port)
+      : store::Session(port), dialogs::Session(port), inference::Session(port) {}
 };
 
 }  // namespace qorm::explanation

@@ -8,6 +8,7 @@
 #include "forward/rule_state.h"
 #include "inference/chaining_state.h"
 #include "inference/group_resultant.h"
+#include "inference/read_recorder.h"
 #include "inference/relations.h"
 #include "store/lists.h"
 #include "store/real_reading.h"
@@ -300,25 +301,16 @@ bool apply_first_model(Session& s, ModelCase c, const std::function<bool(std::si
       candidates.erase(position);
       continue;
     }
-    std::vector<std::string> reads;
     const auto before = effects(s);
-    s.inference.reads = &reads;
-    bool applied = false;
-    try {
-      applied = attempt(position);
-    } catch (...) {
-      s.inference.reads = nullptr;
-      throw;
-    }
-    s.inference.reads = nullptr;
-    if (applied) {
+    inference::ReadRecorder reads(s);
+    if (attempt(position)) {
       candidates.erase(position);
       return true;
     }
     if (effects(s) != before) continue;
     candidates.erase(position);
     std::unordered_set<std::string> seen;
-    for (const std::string& name : reads)
+    for (const std::string& name : reads.names())
       if (seen.insert(name).second) t.models_waiting[name].push_back({c, position});
   }
   return false;

@@ -22,16 +22,17 @@ bool may_ask(Session& s, inference::NameId h) {
 
 }  // namespace
 
-ConditionsCf ocena_warunkow(Session& s, const facts::Strings& conditions) {
+ConditionsCf evaluate_conditions(Session& s, const facts::Strings& conditions) {
   std::vector<inference::NameId> names;
   names.reserve(conditions.size());
   for (const std::string& h : conditions) names.push_back(s.inference.wypadkowa_prbd.id(h));
-  const NumberedConditionsCf cf = ocena_warunkow(s, names);
+  const NumberedConditionsCf cf = evaluate_conditions(s, names);
   if (cf.waits_for == inference::kNoName) return {cf.cf, ""};
   return {cf.cf, std::string(s.inference.wypadkowa_prbd.name(cf.waits_for))};
 }
 
-NumberedConditionsCf ocena_warunkow(Session& s, std::span<const inference::NameId> conditions) {
+NumberedConditionsCf evaluate_conditions(Session& s,
+                                         std::span<const inference::NameId> conditions) {
   // Most rules have a few conditions: their CFs stay on the stack.
   constexpr std::size_t kFew = 16;
   double few[kFew];
@@ -58,7 +59,7 @@ NumberedConditionsCf ocena_warunkow(Session& s, std::span<const inference::NameI
 }
 
 std::optional<double> testuj_warunki(Session& s, const facts::Strings& conditions) {
-  return ocena_warunkow(s, conditions).cf;
+  return evaluate_conditions(s, conditions).cf;
 }
 
 double mini(double a, double b) { return b <= a ? b : a; }

@@ -21,7 +21,7 @@ struct ConditionsCf {
 // answer for an askable condition or the negation of one that is no basic model's conclusion.
 // The empty list has CF 1.0. Answers given before a failure stay recorded. Needs the agenda's
 // sets of askable names (build_agenda).
-ConditionsCf ocena_warunkow(Session& s, const facts::Strings& conditions);
+ConditionsCf evaluate_conditions(Session& s, const facts::Strings& conditions);
 
 // The same for conditions numbered by the resultant table; the condition waited for as its
 // number, kNoName when a question was refused or there is none.
@@ -29,7 +29,7 @@ struct NumberedConditionsCf {
   std::optional<double> cf;
   inference::NameId waits_for = inference::kNoName;
 };
-NumberedConditionsCf ocena_warunkow(Session& s, std::span<const inference::NameId> conditions);
+NumberedConditionsCf evaluate_conditions(Session& s, std::span<const inference::NameId> conditions);
 std::optional<double> testuj_warunki(Session& s, const facts::Strings& conditions);
 
 // B when B <= A, otherwise A.

@@ -25,7 +25,7 @@ TEST(TestujWarunki, AsksLeftToRightAndKeepsAnswersWhenALaterConditionHasNoCf) {
   TestSession t("cf 0.3");
   t.askable({"a"});
   build_agenda(t.s);
-  const ConditionsCf cf = ocena_warunkow(t.s, {"a", "x"});
+  const ConditionsCf cf = evaluate_conditions(t.s, {"a", "x"});
   EXPECT_FALSE(cf.cf);
   EXPECT_EQ(cf.waits_for, "x");
   EXPECT_EQ(t.resultant("a"), "0.3");
@@ -47,8 +47,8 @@ TEST(TestujWarunki, ARefusedAnswerIsAskedAgainAndABasicModelsConclusionWaits) {
   t.s.store.model_b.add({7, "No condition", "hot", "t", ">", "30", 1, "cf_hot"});
   build_agenda(t.s);
   // The conclusion of a basic model waits for the model, unasked.
-  EXPECT_EQ(ocena_warunkow(t.s, {"hot"}).waits_for, "hot");
-  EXPECT_EQ(ocena_warunkow(t.s, {"a"}).cf, 0.3);
+  EXPECT_EQ(evaluate_conditions(t.s, {"hot"}).waits_for, "hot");
+  EXPECT_EQ(evaluate_conditions(t.s, {"a"}).cf, 0.3);
   EXPECT_EQ(t.resultant("a"), "0.3");
 }
 

@@ -81,7 +81,7 @@ bool take(Session& s, std::size_t queue, const std::vector<inference::NameId>& g
 bool grupa_kumulatywna(Session& s) {
   return take(s, 0, s.forward.cumulative_groups, kCumulativeWording,
               [&](inference::NameId k, const std::string&) {
-                return std::optional<double>(inference::wypadkowa_kumulatywna(s, k));
+                return std::optional<double>(inference::complete_cumulative_resultant(s, k));
               });
 }
 
@@ -93,14 +93,14 @@ bool grupa_kumulatywna_znoszaca(Session& s) {
 bool grupa_dysjunktywna(Session& s) {
   return take(s, 2, s.forward.disjunctive_one_sign, kDisjunctiveWording,
               [&](inference::NameId, const std::string& k) {
-                return inference::wypadkowa_dysjunktywna(s, k);
+                return inference::complete_disjunctive_resultant(s, k);
               });
 }
 
 bool grupa_dysjunktywna_mieszana(Session& s) {
   return take(s, 3, s.forward.disjunctive_mixed, kMixedWording,
               [&](inference::NameId, const std::string& k) {
-                return inference::wypadkowa_dysjunktywna(s, k);
+                return inference::complete_disjunctive_resultant(s, k);
               });
 }
 

@@ -33,7 +33,7 @@ bool still_pending(Session& s, RuleCase c, std::size_t position, bool disjunctiv
 // The CF of the rule's conditions; without one, the rule waits for the condition that has none
 // and cannot be asked, or stays a candidate when a question was refused.
 std::optional<double> conditions_cf(Session& s, RuleCase c, std::size_t position) {
-  const NumberedConditionsCf cf = ocena_warunkow(s, conditions_of(s.forward, position));
+  const NumberedConditionsCf cf = evaluate_conditions(s, conditions_of(s.forward, position));
   if (!cf.cf && cf.waits_for != inference::kNoName) wait_for(s, c, position, cf.waits_for);
   return cf.cf;
 }

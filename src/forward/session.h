@@ -6,8 +6,12 @@
 
 namespace qorm::forward {
 
-struct Session : explanation::Session {
-  using explanation::Session::Session;
+struct Session : virtual explanation::Session {
+  explicit Session(ui::Port& port)
+      : store::Session(port),
+        dialogs::Session(port),
+        inference::Session(port),
+        explanation::Session(port) {}
 
   Tables forward;
 };

@@ -15,7 +15,7 @@ std::optional<double> resultant(Session& s, const std::string& name);
 std::optional<double> resultant(Session& s, NameId name);
 // The first value fixed for a name in this consultation (`zmienna_ustalona`), or nullptr.
 const facts::zmienna_ustalona* fixed_value(Session& s, const std::string& name);
-// Both note the name in `Tables::reads` while a caller keeps a list there.
+// Each notes the name in the ReadRecorder collecting now, if any.
 // Whether `wypadkowa_prbd` holds the row (name, cf) itself, wherever it stands.
 bool has_entry(Session& s, const std::string& name, double cf);
 // Appends (name, cf) to `wypadkowa_prbd`.

@@ -79,22 +79,23 @@ Reals ujemne_cf_warunkow(Session& s, const std::string& k) {
   return paired_contributions(s, k, not_above_zero);
 }
 
-double wypadkowa_kumulatywna(Session& s, const std::string& k) {
-  return wypadkowa_kumulatywna(s, number_of(s, k));
+double complete_cumulative_resultant(Session& s, const std::string& k) {
+  return complete_cumulative_resultant(s, number_of(s, k));
 }
 
-double wypadkowa_kumulatywna(Session& s, NameId k) {
+double complete_cumulative_resultant(Session& s, NameId k) {
   return cumulative_resultant(dodatnie_cf(s, k), ujemne_cf(s, k));
 }
 
-std::optional<double> wypadkowa_dysjunktywna(Session& s, const std::string& k) {
+std::optional<double> complete_disjunctive_resultant(Session& s, const std::string& k) {
   const std::optional<double> best = maksimum(
       jednakowe_znaki(s, k) ? contributions(s, number_of(s, k), any) : dodatnie_cf_warunkow(s, k));
   if (!best) return std::nullopt;
   return zaokraglenie(*best);
 }
 
-std::optional<double> wypadkowa_dysjunktywna_negacji(Session& s, const std::string& nk) {
+std::optional<double> complete_disjunctive_resultant_of_negation(Session& s,
+                                                                 const std::string& nk) {
   const std::optional<double> least = minimum(
       jednakowe_znaki(s, nk) ? contributions(s, number_of(s, nk), any) : ujemne_cf_warunkow(s, nk));
   if (!least) return std::nullopt;

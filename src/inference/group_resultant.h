@@ -31,13 +31,13 @@ Reals dodatnie_cf_warunkow(Session& s, const std::string& k);
 Reals ujemne_cf_warunkow(Session& s, const std::string& k);
 
 // The resultant of K's complete cumulative group.
-double wypadkowa_kumulatywna(Session& s, const std::string& k);
-double wypadkowa_kumulatywna(Session& s, NameId k);
+double complete_cumulative_resultant(Session& s, const std::string& k);
+double complete_cumulative_resultant(Session& s, NameId k);
 
 // The resultant of K's complete disjunctive group; fails when every rule was skipped. For the
 // negation of a disjunctive conclusion (kept under the negated name) the smallest contribution
 // counts instead of the largest.
-std::optional<double> wypadkowa_dysjunktywna(Session& s, const std::string& k);
-std::optional<double> wypadkowa_dysjunktywna_negacji(Session& s, const std::string& nk);
+std::optional<double> complete_disjunctive_resultant(Session& s, const std::string& k);
+std::optional<double> complete_disjunctive_resultant_of_negation(Session& s, const std::string& nk);
 
 }  // namespace qorm::inference

@@ -34,7 +34,7 @@ TEST(CumulativeGroup, TotalsAndResultant) {
     for (double x : c.contributions) contribute(t.s, 1, "k", x);
     EXPECT_EQ(dodatnie_cf(t.s, "k"), c.p);
     EXPECT_EQ(ujemne_cf(t.s, "k"), c.n);
-    EXPECT_EQ(wypadkowa_kumulatywna(t.s, "k"), c.resultant);
+    EXPECT_EQ(complete_cumulative_resultant(t.s, "k"), c.resultant);
   }
 }
 
@@ -44,7 +44,7 @@ TEST(DisjunctiveGroup, SameSignsTakeTheLargestContribution) {
   disjunct(t.s, 2, "d", 0.9, 0.72);
   disjunct(t.s, 3, "e", -0.9, 0.9);
   EXPECT_TRUE(jednakowe_znaki(t.s, "d"));
-  EXPECT_EQ(*wypadkowa_dysjunktywna(t.s, "d"), 0.72);
+  EXPECT_EQ(*complete_disjunctive_resultant(t.s, "d"), 0.72);
 }
 
 TEST(DisjunctiveGroup, MixedSignsTakeTheRulesWhoseConditionsHeld) {
@@ -54,7 +54,7 @@ TEST(DisjunctiveGroup, MixedSignsTakeTheRulesWhoseConditionsHeld) {
   EXPECT_FALSE(jednakowe_znaki(t.s, "d"));
   EXPECT_EQ(dodatnie_cf_warunkow(t.s, "d"), (Reals{0.3}));
   EXPECT_EQ(ujemne_cf_warunkow(t.s, "d"), (Reals{0.6}));
-  EXPECT_EQ(*wypadkowa_dysjunktywna(t.s, "d"), 0.3);
+  EXPECT_EQ(*complete_disjunctive_resultant(t.s, "d"), 0.3);
 }
 
 TEST(DisjunctiveGroup, RowsArePairedByValueNotByRule) {
@@ -63,13 +63,13 @@ TEST(DisjunctiveGroup, RowsArePairedByValueNotByRule) {
   disjunct(t.s, 2, "d", -0.6, 0.3);
   disjunct(t.s, 3, "d", 0.0, 0.8);
   EXPECT_EQ(dodatnie_cf_warunkow(t.s, "d"), (Reals{0.3, 0.3}));
-  EXPECT_EQ(*wypadkowa_dysjunktywna(t.s, "d"), 0.3);
+  EXPECT_EQ(*complete_disjunctive_resultant(t.s, "d"), 0.3);
 }
 
 TEST(DisjunctiveGroup, SignTestsAndEmptyGroups) {
   TestSession t;
   EXPECT_TRUE(jednakowe_znaki(t.s, "d"));
-  EXPECT_FALSE(wypadkowa_dysjunktywna(t.s, "d").has_value());
+  EXPECT_FALSE(complete_disjunctive_resultant(t.s, "d").has_value());
   t.s.inference.dysjunkt.add({"d", 0.0, 0.0});
   t.s.inference.dysjunkt.add({"d", -0.4, 0.0});
   EXPECT_TRUE(jednakowe_znaki(t.s, "d"));
@@ -82,9 +82,9 @@ TEST(DisjunctiveGroup, TheNegationTakesTheSmallestContribution) {
   TestSession t;
   disjunct(t.s, 1, "nd", 0.5, -0.3);
   disjunct(t.s, 2, "nd", 0.9, -0.72);
-  EXPECT_EQ(*wypadkowa_dysjunktywna_negacji(t.s, "nd"), -0.72);
+  EXPECT_EQ(*complete_disjunctive_resultant_of_negation(t.s, "nd"), -0.72);
   disjunct(t.s, 3, "nd", -0.2, -0.9);
-  EXPECT_EQ(*wypadkowa_dysjunktywna_negacji(t.s, "nd"), -0.9);
+  EXPECT_EQ(*complete_disjunctive_resultant_of_negation(t.s, "nd"), -0.9);
 }
 
 }  // namespace

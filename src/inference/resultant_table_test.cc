@@ -2,15 +2,16 @@
 // change, walk and sweep.
 #include "inference/resultant_table.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "store/rule_names.h"
+#include "store/walk_rules_test.h"
 
 namespace qorm::inference {
 namespace {
@@ -112,9 +113,8 @@ TEST(ResultantTable, WalksSeeRowsAddedAndSkipRowsRemoved) {
   t.add({"even", 6});
   t.add({"new", 7});
   t.remove_first_with("even", [](const auto& r) { return r.cf == 6; });
-  t.walk_appended_since(mark, [&](const facts::wypadkowa_prbd& r, NameId id) {
-    appended.emplace_back(r.name, id);
-  });
+  t.walk_appended_since(
+      mark, [&](const facts::wypadkowa_prbd& r, NameId id) { appended.emplace_back(r.name, id); });
   EXPECT_EQ(appended, (std::vector<std::pair<std::string, NameId>>{{"new", t.find("new")}}));
 }
 
@@ -136,3 +136,21 @@ TEST(ResultantTable, ClearDuringAWalkEndsTheRowsButNotTheWalk) {
 
 }  // namespace
 }  // namespace qorm::inference
+
+namespace qorm::testing {
+
+// A name per value, with the value as its CF.
+template <>
+struct TableAccess<inference::ResultantTable> {
+  static void add(inference::ResultantTable& t, int v) {
+    t.add({std::to_string(v), static_cast<double>(v)});
+  }
+  static bool remove(inference::ResultantTable& t, int v) {
+    return t.remove_first_with(std::to_string(v), [](const auto&) { return true; });
+  }
+  static int value(const facts::wypadkowa_prbd& r) { return static_cast<int>(r.cf); }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Inference, WalkRules, inference::ResultantTable);
+
+}  // namespace qorm::testing

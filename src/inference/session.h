@@ -2,14 +2,14 @@
 // engine that evaluates goals.
 #pragma once
 
-#include "analysis/session.h"
+#include "dialogs/session.h"
 #include "inference/hooks.h"
 #include "inference/tables.h"
 
 namespace qorm::inference {
 
-struct Session : analysis::Session {
-  using analysis::Session::Session;
+struct Session : virtual dialogs::Session {
+  explicit Session(ui::Port& port) : store::Session(port), dialogs::Session(port) {}
 
   Tables inference;
   Hooks hooks;

@@ -95,8 +95,7 @@ struct Tables {
   // The messages on names that cannot be evaluated written in this consultation, each once.
   std::unordered_set<std::string> unevaluable;
 
-  // While not null, the names whose resultant or fixed value is looked up, in order: what an
-  // attempt of the forward cycle depends on.
+  // The list of the ReadRecorder collecting now (inference/read_recorder.h), or null.
   std::vector<std::string>* reads = nullptr;
   // The notes that model arithmetic has shown (they go to no report).
   std::size_t arithmetic_notes = 0;

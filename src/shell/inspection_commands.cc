@@ -2,7 +2,6 @@
 #include "shell/inspection_commands.h"
 
 #include <optional>
-#include <vector>
 
 #include "shell/load_frame.h"
 #include "store/attachment_bases.h"
@@ -34,25 +33,6 @@ bool whole_base(Session& s, Action action, const Table& entries,
   if (!base) return false;
   store_text(s, base->text);
   check(s, windows::record_numbers(entries));
-  return true;
-}
-
-bool all_rules(Session& s) {
-  if (s.store.rule.empty()) {
-    sprawdz_istnienie_regul1(s, {});
-    return true;
-  }
-  return whole_base(s, store::dzialanie_w_bazie_regul, s.store.rule, sprawdz_istnienie_regul1);
-}
-
-bool all_models(Session& s) {
-  const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_modeli(s, 1);
-  if (!base) return false;
-  store_text(s, base->text);
-  windows::sprawdz_istnienie_modeli(s, windows::record_numbers(s.store.model_b),
-                                    windows::record_numbers(s.store.model_e),
-                                    windows::record_numbers(s.store.model_lin),
-                                    windows::record_numbers(s.store.model_poly));
   return true;
 }
 
@@ -121,107 +101,94 @@ void sprawdz_istnienie_dzwieku(Session& s, const facts::Ints& numbers) {
   text_window_or_note(s, numbers, "Attention!", "No Sound files in the Sound Base !");
 }
 
-namespace {
-
-struct Command {
-  int id;
-  bool (*run)(Session&);
-};
-
-const std::vector<Command>& commands() {
-  using windows::record_numbers;
-  static const std::vector<Command> all{
-      {10070,
-       [](Session& s) {
-         sprawdz_istnienie_regul(s, record_numbers(s.store.rule));
-         return true;
-       }},
-      {10071, all_rules},
-      // A rule base refused or unloaded since its load enabled the item.
-      {10072,
-       [](Session& s) {
-         if (s.store.nazwa_re.empty()) {
-           load_rule_base_first(s);
-           return false;
-         }
-         return askables(s, store::dzialanie_w_bazie_regul, 2);
-       }},
-      {10083,
-       [](Session& s) {
-         windows::sprawdz_istnienie_modeli_liniowych(s, record_numbers(s.store.model_lin));
-         return true;
-       }},
-      {10084,
-       [](Session& s) {
-         windows::sprawdz_istnienie_modeli_elementarnych(s, record_numbers(s.store.model_b));
-         return true;
-       }},
-      {10085,
-       [](Session& s) {
-         windows::sprawdz_istnienie_modeli_rozwinietych(s, record_numbers(s.store.model_e));
-         return true;
-       }},
-      {10086,
-       [](Session& s) {
-         windows::sprawdz_istnienie_modeli_wielomianowych(s, record_numbers(s.store.model_poly));
-         return true;
-       }},
-      {10087, all_models},
-      {10088, [](Session& s) { return askables(s, store::dzialanie_w_bazie_modeli, 2); }},
-      {10089, [](Session& s) { return askables(s, store::dzialanie_w_bazie_modeli, 3); }},
-      {10098,
-       [](Session& s) {
-         return sprawdz_istnienie_ograniczen1(s, record_numbers(s.store.constraint),
-                                              windows::ConstraintBase::Exact);
-       }},
-      {10099,
-       [](Session& s) {
-         return whole_base(s, store::dzialanie_w_bazie_ograniczen, s.store.constraint,
-                           sprawdz_istnienie_ograniczen);
-       }},
-      // The uncertain base's own constraints, not the exact base's.
-      {10108,
-       [](Session& s) {
-         return sprawdz_istnienie_ograniczen1(s, record_numbers(s.store.constraint_u),
-                                              windows::ConstraintBase::Uncertain);
-       }},
-      {10109,
-       [](Session& s) {
-         return whole_base(s, store::dzialanie_w_bazie_ograniczen_p, s.store.constraint_u,
-                           sprawdz_istnienie_ograniczen);
-       }},
-      {10117,
-       [](Session& s) {
-         return whole_base(s, store::dzialanie_w_bazie_rad, s.store.advice,
-                           sprawdz_istnienie_rad);
-       }},
-      {10129,
-       [](Session& s) {
-         return whole_base(s, store::dzialanie_w_bazie_grafiki, s.store.graphics,
-                           sprawdz_istnienie_grafiki);
-       }},
-      {10140,
-       [](Session& s) {
-         return whole_base(s, store::dzialanie_w_bazie_melodii, s.store.sounds,
-                           sprawdz_istnienie_dzwieku);
-       }},
-  };
-  return all;
+bool inspecting_a_single_rule(Session& s) {
+  sprawdz_istnienie_regul(s, windows::record_numbers(s.store.rule));
+  return true;
 }
 
-const Command* command(int id) {
-  for (const Command& c : commands())
-    if (c.id == id) return &c;
-  return nullptr;
+bool inspecting_all_rules(Session& s) {
+  if (s.store.rule.empty()) {
+    sprawdz_istnienie_regul1(s, {});
+    return true;
+  }
+  return whole_base(s, store::dzialanie_w_bazie_regul, s.store.rule, sprawdz_istnienie_regul1);
 }
 
-}  // namespace
+// A rule base refused or unloaded since its load enabled the item.
+bool askable_conditions(Session& s) {
+  if (s.store.nazwa_re.empty()) {
+    load_rule_base_first(s);
+    return false;
+  }
+  return askables(s, store::dzialanie_w_bazie_regul, 2);
+}
 
-bool is_inspection_command(int id) { return command(id) != nullptr; }
+bool inspecting_linear_models(Session& s) {
+  windows::sprawdz_istnienie_modeli_liniowych(s, windows::record_numbers(s.store.model_lin));
+  return true;
+}
 
-bool run_inspection_command(Session& s, int id) {
-  const Command* c = command(id);
-  return c != nullptr && c->run(s);
+bool inspecting_basic_models(Session& s) {
+  windows::sprawdz_istnienie_modeli_elementarnych(s, windows::record_numbers(s.store.model_b));
+  return true;
+}
+
+bool inspecting_extended_models(Session& s) {
+  windows::sprawdz_istnienie_modeli_rozwinietych(s, windows::record_numbers(s.store.model_e));
+  return true;
+}
+
+bool inspecting_polynomial_models(Session& s) {
+  windows::sprawdz_istnienie_modeli_wielomianowych(s, windows::record_numbers(s.store.model_poly));
+  return true;
+}
+
+bool inspecting_all_models(Session& s) {
+  const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_modeli(s, 1);
+  if (!base) return false;
+  store_text(s, base->text);
+  windows::sprawdz_istnienie_modeli(
+      s, windows::record_numbers(s.store.model_b), windows::record_numbers(s.store.model_e),
+      windows::record_numbers(s.store.model_lin), windows::record_numbers(s.store.model_poly));
+  return true;
+}
+
+bool model_base_askables(Session& s) { return askables(s, store::dzialanie_w_bazie_modeli, 2); }
+
+bool joint_askables(Session& s) { return askables(s, store::dzialanie_w_bazie_modeli, 3); }
+
+bool inspecting_a_single_constraint(Session& s) {
+  return sprawdz_istnienie_ograniczen1(s, windows::record_numbers(s.store.constraint),
+                                       windows::ConstraintBase::Exact);
+}
+
+bool inspecting_all_constraints(Session& s) {
+  return whole_base(s, store::dzialanie_w_bazie_ograniczen, s.store.constraint,
+                    sprawdz_istnienie_ograniczen);
+}
+
+// The uncertain base's own constraints, not the exact base's.
+bool inspecting_a_single_uncertain_constraint(Session& s) {
+  return sprawdz_istnienie_ograniczen1(s, windows::record_numbers(s.store.constraint_u),
+                                       windows::ConstraintBase::Uncertain);
+}
+
+bool inspecting_all_uncertain_constraints(Session& s) {
+  return whole_base(s, store::dzialanie_w_bazie_ograniczen_p, s.store.constraint_u,
+                    sprawdz_istnienie_ograniczen);
+}
+
+bool advice_base_inspection(Session& s) {
+  return whole_base(s, store::dzialanie_w_bazie_rad, s.store.advice, sprawdz_istnienie_rad);
+}
+
+bool graphics_base_inspection(Session& s) {
+  return whole_base(s, store::dzialanie_w_bazie_grafiki, s.store.graphics,
+                    sprawdz_istnienie_grafiki);
+}
+
+bool sound_base_inspection(Session& s) {
+  return whole_base(s, store::dzialanie_w_bazie_melodii, s.store.sounds, sprawdz_istnienie_dzwieku);
 }
 
 }  // namespace qorm::shell

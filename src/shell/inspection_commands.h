@@ -8,12 +8,25 @@
 
 namespace qorm::shell {
 
-// Whether `id` is one of these commands.
-bool is_inspection_command(int id);
-
-// Runs the command; false when it failed: the base it needs is not loaded, or the constraint
+// Each runs its command; false when it failed: the base it needs is not loaded, or the constraint
 // table it browses is empty.
-bool run_inspection_command(Session& s, int id);
+bool inspecting_a_single_rule(Session& s);
+bool inspecting_all_rules(Session& s);
+bool askable_conditions(Session& s);
+bool inspecting_linear_models(Session& s);
+bool inspecting_basic_models(Session& s);
+bool inspecting_extended_models(Session& s);
+bool inspecting_polynomial_models(Session& s);
+bool inspecting_all_models(Session& s);
+bool model_base_askables(Session& s);
+bool joint_askables(Session& s);
+bool inspecting_a_single_constraint(Session& s);
+bool inspecting_all_constraints(Session& s);
+bool inspecting_a_single_uncertain_constraint(Session& s);
+bool inspecting_all_uncertain_constraints(Session& s);
+bool advice_base_inspection(Session& s);
+bool graphics_base_inspection(Session& s);
+bool sound_base_inspection(Session& s);
 
 // Each takes the numbers of one table's entries: an empty list gives a note (the constraint
 // window's check fails after it), any other opens the window named. The text windows show the
@@ -22,9 +35,9 @@ void sprawdz_istnienie_regul(Session& s, const facts::Ints& numbers);       // t
 void sprawdz_istnienie_regul1(Session& s, const facts::Ints& numbers);      // the text window
 void sprawdz_istnienie_ograniczen(Session& s, const facts::Ints& numbers);  // the text window
 bool sprawdz_istnienie_ograniczen1(Session& s, const facts::Ints& numbers,
-                                   windows::ConstraintBase base);  // the constraint window
-void sprawdz_istnienie_rad(Session& s, const facts::Ints& numbers);         // the text window
-void sprawdz_istnienie_grafiki(Session& s, const facts::Ints& numbers);     // the text window
-void sprawdz_istnienie_dzwieku(Session& s, const facts::Ints& numbers);     // the text window
+                                   windows::ConstraintBase base);        // the constraint window
+void sprawdz_istnienie_rad(Session& s, const facts::Ints& numbers);      // the text window
+void sprawdz_istnienie_grafiki(Session& s, const facts::Ints& numbers);  // the text window
+void sprawdz_istnienie_dzwieku(Session& s, const facts::Ints& numbers);  // the text window
 
 }  // namespace qorm::shell

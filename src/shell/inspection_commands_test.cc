@@ -12,7 +12,8 @@ namespace qorm::shell {
 namespace {
 
 struct Bases : testing::TestSession<Session> {
-  explicit Bases(const std::string& answers = "") : testing::TestSession<Session>(answers), here(dir.path()) {}
+  explicit Bases(const std::string& answers = "")
+      : testing::TestSession<Session>(answers), here(dir.path()) {}
   std::string seen() {
     port.report_windows();
     return transcript();
@@ -24,9 +25,9 @@ struct Bases : testing::TestSession<Session> {
 TEST(InspectionCommands, AllRulesWithoutRulesSaysSoAndLeavesTheTitle) {
   Bases t;
   t.s.store.nazwa_re.add({"RUx.AUB"});
-  EXPECT_TRUE(run_inspection_command(t.s, 10071));
+  EXPECT_TRUE(inspecting_all_rules(t.s));
   EXPECT_EQ(t.seen(), "note| Attention error! | No rules in the rule base!\n");
-  EXPECT_TRUE(run_inspection_command(t.s, 10070));
+  EXPECT_TRUE(inspecting_a_single_rule(t.s));
   EXPECT_EQ(t.seen(), "note| Attention error! | No rules in the rule base!\n");
 }
 
@@ -35,31 +36,34 @@ TEST(InspectionCommands, AllModelsOfABaseWithoutModelsSaysSoAfterTheTitle) {
   t.dir.write("MOx.AUB", "m_fact(\"a\",\"1\")\n");
   t.s.store.nazwa_mo.add({"MOx.AUB"});
   t.s.store.nazwa_mo_pelna.add({t.dir.path().string() + "/MOx.AUB"});
-  EXPECT_TRUE(run_inspection_command(t.s, 10087));
-  EXPECT_EQ(t.seen(), "title| Inspection of model base: MOx.AUB\n"
-                      "note| Attention! | The Model Base contains no models!\n");
+  EXPECT_TRUE(inspecting_all_models(t.s));
+  EXPECT_EQ(t.seen(),
+            "title| Inspection of model base: MOx.AUB\n"
+            "note| Attention! | The Model Base contains no models!\n");
   ASSERT_EQ(t.s.dialogs.dane_str.size(), 1u);
   EXPECT_EQ(t.s.dialogs.dane_str.first()->value, "m_fact(\"a\",\"1\")\n");
 }
 
 TEST(InspectionCommands, ConstraintsOfABaseNotLoadedOrEmpty) {
   Bases t;
-  EXPECT_FALSE(run_inspection_command(t.s, 10099));
-  EXPECT_EQ(t.seen(), "pane|  No Constraint Base for inspection.\n"
-                      "note| Attention! | No Constraint Base for inspection!\n");
-  EXPECT_FALSE(run_inspection_command(t.s, 10098));
-  EXPECT_FALSE(run_inspection_command(t.s, 10108));
-  EXPECT_EQ(t.seen(), "note| Attention! | No constraints in the Constraint Bbase !\n"
-                      "note| Attention! | No constraints in the Constraint Bbase !\n");
+  EXPECT_FALSE(inspecting_all_constraints(t.s));
+  EXPECT_EQ(t.seen(),
+            "pane|  No Constraint Base for inspection.\n"
+            "note| Attention! | No Constraint Base for inspection!\n");
+  EXPECT_FALSE(inspecting_a_single_constraint(t.s));
+  EXPECT_FALSE(inspecting_a_single_uncertain_constraint(t.s));
+  EXPECT_EQ(t.seen(),
+            "note| Attention! | No constraints in the Constraint Bbase !\n"
+            "note| Attention! | No constraints in the Constraint Bbase !\n");
 }
 
 TEST(InspectionCommands, EachConstraintBasesCommandBrowsesItsOwnConstraints) {
   Bases t;
   t.s.store.constraint.add({1, {"dim", "bright"}});
   t.s.store.constraint_u.add({5, {"cold", "hot"}});
-  EXPECT_TRUE(run_inspection_command(t.s, 10108));
+  EXPECT_TRUE(inspecting_a_single_uncertain_constraint(t.s));
   EXPECT_NE(t.seen().find("control| 1 | 10183 dropdown (264,24,333,48) | 5\n"), std::string::npos);
-  EXPECT_TRUE(run_inspection_command(t.s, 10098));
+  EXPECT_TRUE(inspecting_a_single_constraint(t.s));
   EXPECT_NE(t.seen().find("control| 2 | 10183 dropdown (264,24,333,48) | 1\n"), std::string::npos);
 }
 
@@ -69,7 +73,7 @@ TEST(InspectionCommands, AskablesWithAModelBaseNameBothBasesAndListConditionsAnd
   t.s.store.nazwa_mo.add({"MOx.AUB"});
   t.s.store.lista_warunkow_dopytywalnych.add({{"rule_only"}});
   t.s.store.lista_wszystkich_dopytywalnych_dla_wyswietlania.add({{"z_arg", "a_cond"}});
-  EXPECT_TRUE(run_inspection_command(t.s, 10072));
+  EXPECT_TRUE(askable_conditions(t.s));
   const std::string seen = t.seen();
   EXPECT_NE(seen.find("10184 list sorted (95,84,898,442) | a_cond\\nz_arg\n"), std::string::npos)
       << seen;
@@ -79,7 +83,8 @@ TEST(InspectionCommands, AskablesWithAModelBaseNameBothBasesAndListConditionsAnd
 
 TEST(InspectionCommands, AskablesOfABaseNotLoadedOpenNothingAndSayWhatToLoad) {
   Bases t;
-  for (int id : {10072, 10088, 10089}) EXPECT_FALSE(run_inspection_command(t.s, id)) << id;
+  for (bool (*run)(Session&) : {askable_conditions, model_base_askables, joint_askables})
+    EXPECT_FALSE(run(t.s));
   EXPECT_EQ(t.seen(),
             "note| Attention! | Load Rule Base first!\n"
             "pane|  No Model Base for inspection.\n"

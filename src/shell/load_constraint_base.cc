@@ -55,89 +55,103 @@ void reset_uncertain(Session& s) {
 }
 
 const ConstraintBase kExact{
-    {store::constraint_base_section,
-     "EC*.AUB",
-     {"Exact Constraint Base (EC*.AUB)", "EC*.AUB"},
-     "Load Exact Constraint Base"},
-    &store::Tables::nazwa_og,
-    &store::Tables::nazwa_og_pelna,
-    reset_exact,
-    validation::wykrywanie_ograniczen_pojedynczych,
-    validation::kontrola_dopytywalnosci_ograniczen,
-    false,
-    validation::testuj_numery_ograniczen_dokladnych,
-    analysis::testuj_wyniki_wszystkich_modeli_z_og,
-    constraints::informuj_sprzecznosc_2,
-    constraints::testuj_nadmiar_2p,
-    [](const std::string& name) {
-      return "Exact Constraint Base " + name + "\nhas been loaded!\n\n";
-    },
-    "Successful loading of Exact Constraint Base",
-    [](const std::string& name) {
-      return "Augmented Exact Constraint Base\n   " + name + "\nhas been loaded!";
-    },
-    " and Exact Constraint Base ",
-    [](const std::string& r, const std::string& name) {
-      return "Augmented Uncertain Rule Base\n     " + r + "\nand Exact Constraint Base\n     " +
-             name +
-             "\nare tested for joint inconsistencies. \n\nThe time needed depends upon the bases "
-             "complexity.";
-    },
-    {"Enter 'Exact Constraint Base',\nchoose option 'Constraint Base Editing', \nchoose faulty "
-     "base and remove error.",
-     "Attention error!",
-     "Enter 'Exact Constraint Base', \nchoose option 'Constraint Base Editing', \nchoose faulty "
-     "base and remove error."},
-    {"Exact Constraint Base error while reading base. Constraint Base has empty lines!\n\nEnter "
-     "'Exact Constraint Base',\nchoose option 'Constraint Base Editing', \nchoose faulty base and "
-     "remove empty lineswhich are often found at the end of the base.",
-     "Attention error!",
-     "Exact Constraint Base error while reading base.\nConstraint Base has empty lines!\nEnter "
-     "'Exact Constraint Base',\nchoose option 'Constraint Base Editing'\n choose faulty base and "
-     "remove empty lines which \nare often found at the end of the base."},
+    .file = {.section = store::constraint_base_section,
+             .mask = "EC*.AUB",
+             .filters = {"Exact Constraint Base (EC*.AUB)", "EC*.AUB"},
+             .title = "Load Exact Constraint Base"},
+    .name = &store::Tables::nazwa_og,
+    .full_path = &store::Tables::nazwa_og_pelna,
+    .reset = reset_exact,
+    .size_check = validation::wykrywanie_ograniczen_pojedynczych,
+    .askable_check = validation::kontrola_dopytywalnosci_ograniczen,
+    .marks_done_before_confirmation = false,
+    .number_check = validation::testuj_numery_ograniczen_dokladnych,
+    .same_result_check = analysis::testuj_wyniki_wszystkich_modeli_z_og,
+    .joint_inconsistency = constraints::informuj_sprzecznosc_2,
+    .joint_redundancy = constraints::testuj_nadmiar_2p,
+    .confirmation =
+        [](const std::string& name) {
+          return "Exact Constraint Base " + name + "\nhas been loaded!\n\n";
+        },
+    .confirmation_title = "Successful loading of Exact Constraint Base",
+    .confirmation_note =
+        [](const std::string& name) {
+          return "Augmented Exact Constraint Base\n   " + name + "\nhas been loaded!";
+        },
+    .joint_line = " and Exact Constraint Base ",
+    .testing_note =
+        [](const std::string& r, const std::string& name) {
+          return "Augmented Uncertain Rule Base\n     " + r + "\nand Exact Constraint Base\n     " +
+                 name +
+                 "\nare tested for joint inconsistencies. \n\nThe time needed depends upon the "
+                 "bases complexity.";
+        },
+    .syntax_error =
+        {.lines = "Enter 'Exact Constraint Base',\nchoose option 'Constraint Base Editing', "
+                  "\nchoose faulty base and remove error.",
+         .title = "Attention error!",
+         .note = "Enter 'Exact Constraint Base', \nchoose option 'Constraint Base Editing', "
+                 "\nchoose faulty base and remove error."},
+    .read_error =
+        {"Exact Constraint Base error while reading base. Constraint Base has empty "
+         "lines!\n\nEnter 'Exact Constraint Base',\nchoose option 'Constraint Base Editing', "
+         "\nchoose faulty base and remove empty lineswhich are often found at the end of the base.",
+         "Attention error!",
+         "Exact Constraint Base error while reading base.\nConstraint Base has empty lines!\nEnter "
+         "'Exact Constraint Base',\nchoose option 'Constraint Base Editing'\n choose faulty base "
+         "and remove empty lines which \nare often found at the end of the base."},
 };
 
 const ConstraintBase kUncertain{
-    {store::uncertain_constraint_base_section, "UC*.AUB",
-     {"Uncertain Constraint Base (UC*.AUB)", "UC*.AUB"}, "Load Uncertain Constraint Base "},
-    &store::Tables::nazwa_op,
-    &store::Tables::nazwa_op_pelna,
-    reset_uncertain,
-    validation::wykrywanie_ograniczen_pojedynczych_p,
-    validation::kontrola_dopytywalnosci_ograniczen_p,
-    true,
-    validation::testuj_numery_ograniczen_niepewnych,
-    nullptr,
-    constraints::informuj_sprzecznosc_2p,
-    constraints::testuj_nadmiar_2pp,
-    [](const std::string& name) {
-      return "Uncertain Constraint Base " + name + "\nhas been loaded!\n\n";
-    },
-    "Successful  loading of Uncertain Constraint Base",
-    [](const std::string& name) {
-      return "Augmented Uncertain Constraint Base\n   " + name + "\nhas been loaded!";
-    },
-    " and Uncertain Constraint Base ",
-    [](const std::string& r, const std::string& name) {
-      return "Augmented Uncertain Rule Base\n   " + r + "\nand Uncertaint Constraint Base\n   " +
-             name +
-             "\nare tested for joint inconsistencies. \nThe time needed depends upon the bases "
-             "complexity.";
-    },
-    {"Enter 'Uncertain Constraint Base',\nchoose option 'Uncertain Constraint Base Editing', "
-     "\nchoose faulty base and remove error.",
-     "Attention error!",
-     "Enter 'Uncertain Constraint Base', \nchoose option 'Constraint Base Editing', \nchoose "
-     "faulty base and remove error."},
-    {"Uncertain constraint base error while reading base. Uncertain constraint base has empty "
-    "lines!\n\nEnter 'Uncertain Constraint Base',\nchoose option 'Uncertain Constraint Base "
-    "Editing', \nchoose faulty base and remove empty lines,which are often found at the end of "
-     "the base.",
-     "Uwaga b\xB3\xB9" "d!",  // "Uwaga błąd!" in code page 1250
-     "Uncertain Constraint Base error while reading base. Uncertain Constraint Base has empty "
-     "lines!\nEnter 'Uncertain Constraint Base',\nchoose option 'Uncertain Constraint Base "
-     "Editing',\nchoose faulty base and remove empty lines, which \nare often found at the end of "
-     "the base."},
+    .file = {.section = store::uncertain_constraint_base_section,
+             .mask = "UC*.AUB",
+             .filters = {"Uncertain Constraint Base (UC*.AUB)", "UC*.AUB"},
+             .title = "Load Uncertain Constraint Base "},
+    .name = &store::Tables::nazwa_op,
+    .full_path = &store::Tables::nazwa_op_pelna,
+    .reset = reset_uncertain,
+    .size_check = validation::wykrywanie_ograniczen_pojedynczych_p,
+    .askable_check = validation::kontrola_dopytywalnosci_ograniczen_p,
+    .marks_done_before_confirmation = true,
+    .number_check = validation::testuj_numery_ograniczen_niepewnych,
+    .same_result_check = nullptr,
+    .joint_inconsistency = constraints::informuj_sprzecznosc_2p,
+    .joint_redundancy = constraints::testuj_nadmiar_2pp,
+    .confirmation =
+        [](const std::string& name) {
+          return "Uncertain Constraint Base " + name + "\nhas been loaded!\n\n";
+        },
+    .confirmation_title = "Successful  loading of Uncertain Constraint Base",
+    .confirmation_note =
+        [](const std::string& name) {
+          return "Augmented Uncertain Constraint Base\n   " + name + "\nhas been loaded!";
+        },
+    .joint_line = " and Uncertain Constraint Base ",
+    .testing_note =
+        [](const std::string& r, const std::string& name) {
+          return "Augmented Uncertain Rule Base\n   " + r +
+                 "\nand Uncertaint Constraint Base\n   " + name +
+                 "\nare tested for joint inconsistencies. \nThe time needed depends upon the bases "
+                 "complexity.";
+        },
+    .syntax_error =
+        {.lines = "Enter 'Uncertain Constraint Base',\nchoose option 'Uncertain Constraint Base "
+                  "Editing', \nchoose faulty base and remove error.",
+         .title = "Attention error!",
+         .note = "Enter 'Uncertain Constraint Base', \nchoose option 'Constraint Base "
+                 "Editing', \nchoose faulty base and remove error."},
+    .read_error =
+        {.lines = "Uncertain constraint base error while reading base. Uncertain constraint base "
+                  "has empty lines!\n\nEnter 'Uncertain Constraint Base',\nchoose option "
+                  "'Uncertain Constraint Base Editing', \nchoose faulty base and remove empty "
+                  "lines,which are often found at the end of the base.",
+         // "Uwaga błąd!" in code page 1250
+         .title = "Uwaga b\xB3\xB9"
+                  "d!",
+         .note = "Uncertain Constraint Base error while reading base. Uncertain Constraint Base "
+                 "has empty lines!\nEnter 'Uncertain Constraint Base',\nchoose option 'Uncertain "
+                 "Constraint Base Editing',\nchoose faulty base and remove empty lines, which "
+                 "\nare often found at the end of the base."},
 };
 
 Outcome load_alternative(Session& s, const ConstraintBase& kind) {

@@ -1,21 +1,16 @@
 // The report, summary and askables-file commands.
 #include "shell/report_commands.h"
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/paths.h"
 #include "shell/file_steps.h"
 #include "store/askables_file.h"
 #include "store/section_binding.h"
-#include "ui/ids.h"
 #include "windows/text_window.h"
 
 namespace qorm::shell {
 namespace {
-
-namespace menu = ui::menu;
 
 // Why a picked file was not taken as a report; the report text stays as it was.
 void note_no_report(Session& s, const std::string& file, const std::string& why) {
@@ -25,6 +20,8 @@ void note_no_report(Session& s, const std::string& file, const std::string& why)
                   "\n\nThe report text in memory has not been changed. Pick a report file "
                   "(*.rpt) that a consultation or a diagnosis has saved.");
 }
+
+}  // namespace
 
 // The report file is read aside, so that a file that cannot be read, or is no report, leaves
 // the user's unsaved report text whole; only a report read in full takes its place.
@@ -52,78 +49,55 @@ bool report_inspection(Session& s) {
   return true;
 }
 
+bool report_deleting(Session& s) {
+  return delete_chosen_file(
+      s, file_deleting(
+             {"*.rpt", {"Report Text Files (*.rpt)", "*.rpt"}, "Pick Report to be Deleted! "},
+             "Deleting report", "Do you really wish to delete the report  ", "Report ",
+             " has been deleted!"));
+}
+
+bool summary_reading(Session& s) {
+  return show_chosen_text(s,
+                          {"*.txt", {"Summary:(*.txt)", "*.txt"}, "Summary Report to be inspected"},
+                          "Summary Report to be inspected: ");
+}
+
+bool summary_deleting(Session& s) {
+  return delete_chosen_file(
+      s, file_deleting({"*.txt", {"Summary:(*.txt)", "*.txt"}, "Pick the summary to be deleted! "},
+                       "Deleting the Summary Report ",
+                       "Do you really wish to delete the Summary Report ", "The Summary Report  ",
+                       " has been deleted."));
+}
+
 bool askables_file_creating(Session& s) {
   store::zachowaj(s);
   const facts::Str* written = s.store.nazwa_pliku_war_arg.first();
   if (written == nullptr) return false;
   s.port.note("Creating new Askable Conditions and Arguments File",
-              "New Askable Conditions and Arguments File " + written->value +
-                  " has been created.");
+              "New Askable Conditions and Arguments File " + written->value + " has been created.");
   s.store.nazwa_pliku_war_arg.remove_first();
   return true;
 }
 
-struct Command {
-  int id;
-  std::function<bool(Session&)> run;
-};
-
-const std::vector<Command>& commands() {
-  static const std::vector<Command> all{
-      {menu::kReportInspection, report_inspection},
-      {menu::kReportDeleting,
-       [](Session& s) {
-         return delete_chosen_file(
-             s, file_deleting({"*.rpt",
-                          {"Report Text Files (*.rpt)", "*.rpt"},
-                          "Pick Report to be Deleted! "},
-                         "Deleting report", "Do you really wish to delete the report  ",
-                         "Report ", " has been deleted!"));
-       }},
-      {menu::kSummaryReading,
-       [](Session& s) {
-         return show_chosen_text(
-             s, {"*.txt", {"Summary:(*.txt)", "*.txt"}, "Summary Report to be inspected"},
-             "Summary Report to be inspected: ");
-       }},
-      {menu::kSummaryDeleting,
-       [](Session& s) {
-         return delete_chosen_file(
-             s, file_deleting({"*.txt", {"Summary:(*.txt)", "*.txt"}, "Pick the summary to be deleted! "},
-                         "Deleting the Summary Report ",
-                         "Do you really wish to delete the Summary Report ",
-                         "The Summary Report  ", " has been deleted."));
-       }},
-      {menu::kAskablesFileCreating, askables_file_creating},
-      {menu::kAskablesFileReading,
-       [](Session& s) {
-         return show_chosen_text(s,
-                                 {"*.txt",
-                                  {"Askable Conditions and Arguments File (*.txt)", "*.txt"},
-                                  "Pick the file to be inspected"},
-                                 "Inspection of Askable Conditions and Arguments File ");
-       }},
-      {menu::kAskablesFileDeleting,
-       [](Session& s) {
-         return delete_chosen_file(
-             s, file_deleting({"*.txt",
-                          {"Askable Conditions and Arguments File (*.txt)", "*.txt"},
-                          "Pick the file to be deleted"},
-                         "Deleting the Askable Conditions and Arguments File",
-                         "Do you really wish to delete the Askable Conditions and Arguments "
-                         "File  ",
-                         "Askable conditions and arguments file ", " has been deleted."));
-       }},
-  };
-  return all;
+bool askables_file_reading(Session& s) {
+  return show_chosen_text(s,
+                          {"*.txt",
+                           {"Askable Conditions and Arguments File (*.txt)", "*.txt"},
+                           "Pick the file to be inspected"},
+                          "Inspection of Askable Conditions and Arguments File ");
 }
 
-}  // namespace
-
-bool run_report_command(Session& s, int id) {
-  for (const Command& c : commands())
-    if (c.id == id) return c.run(s);
-  return false;
+bool askables_file_deleting(Session& s) {
+  return delete_chosen_file(
+      s, file_deleting({"*.txt",
+                        {"Askable Conditions and Arguments File (*.txt)", "*.txt"},
+                        "Pick the file to be deleted"},
+                       "Deleting the Askable Conditions and Arguments File",
+                       "Do you really wish to delete the Askable Conditions and Arguments "
+                       "File  ",
+                       "Askable conditions and arguments file ", " has been deleted."));
 }
 
 }  // namespace qorm::shell

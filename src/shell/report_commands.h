@@ -6,8 +6,14 @@
 
 namespace qorm::shell {
 
-// Runs the command `id`; false when it failed: a dialog was cancelled, a question declined, or
+// Each runs its command; false when it failed: a dialog was cancelled, a question declined, or
 // the file picked holds no report.
-bool run_report_command(Session& s, int id);
+bool report_inspection(Session& s);
+bool report_deleting(Session& s);
+bool summary_reading(Session& s);
+bool summary_deleting(Session& s);
+bool askables_file_creating(Session& s);
+bool askables_file_reading(Session& s);
+bool askables_file_deleting(Session& s);
 
 }  // namespace qorm::shell

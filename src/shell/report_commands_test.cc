@@ -25,7 +25,7 @@ struct Reports : testing::TestSession<Session> {
 TEST(ReportInspection, AReportReadInFullReplacesTheReportTextAndIsShown) {
   Reports t("file saved.rpt\nno\n");
   t.dir.write("saved.rpt", "tekst_raportu(\"first line\\nsecond line\\n\")\r\n");
-  EXPECT_TRUE(run_report_command(t.s, 10157));
+  EXPECT_TRUE(report_inspection(t.s));
   EXPECT_EQ(t.report(), "first line\nsecond line\n");
   const std::string seen = t.transcript();
   EXPECT_NE(seen.find("control| 1 | 1 editor read-only (0,0,1000,640) | first line\\nsecond line"),
@@ -53,7 +53,7 @@ TEST(ReportInspection, AFileThatIsNoReportLeavesTheReportTextWhole) {
   for (const Case& c : cases) {
     Reports t("file " + std::string(c.file) + "\n");
     if (c.bytes != nullptr) t.dir.write(c.file, c.bytes);
-    EXPECT_FALSE(run_report_command(t.s, 10157)) << c.file;
+    EXPECT_FALSE(report_inspection(t.s)) << c.file;
     EXPECT_EQ(t.report(), "unsaved report\n") << c.file;
     const std::string seen = t.transcript();
     EXPECT_NE(seen.find("note| Attention error! | The file " + std::string(c.file) +
@@ -68,7 +68,7 @@ TEST(ReportInspection, AFileThatIsNoReportLeavesTheReportTextWhole) {
 
 TEST(ReportInspection, ACancelledDialogChangesNothing) {
   Reports t("file\n");
-  EXPECT_FALSE(run_report_command(t.s, 10157));
+  EXPECT_FALSE(report_inspection(t.s));
   EXPECT_EQ(t.report(), "unsaved report\n");
 }
 
@@ -76,13 +76,13 @@ TEST(AskablesFileCreating, NamesTheFullPathAndForgetsItForTheNextRun) {
   Reports t("file one.txt\nfile\n");
   t.s.store.rule.add({1, "a", {"b"}, 1, "1"});
   t.s.store.nazwa_re.add({"RUkb.AUB"});
-  EXPECT_TRUE(run_report_command(t.s, 10166));
+  EXPECT_TRUE(askables_file_creating(t.s));
   EXPECT_NE(t.transcript().find("note| Creating new Askable Conditions and Arguments File | New "
                                 "Askable Conditions and Arguments File " +
                                 (t.dir.path() / "one.txt").string() + " has been created."),
             std::string::npos);
   EXPECT_TRUE(t.s.store.nazwa_pliku_war_arg.empty());
-  EXPECT_FALSE(run_report_command(t.s, 10166));
+  EXPECT_FALSE(askables_file_creating(t.s));
   EXPECT_EQ(t.transcript().find("note|"), std::string::npos);
 }
 
@@ -91,9 +91,11 @@ TEST(AskablesFileCreating, NamesTheFullPathAndForgetsItForTheNextRun) {
 TEST(SideFileCommands, KeepTheKnowledgeBaseName) {
   Reports t("file\nfile\nfile\n");
   t.s.store.wyroznik.add({"kb"});
-  for (int id : {10122, 10134, 10145}) {
-    EXPECT_FALSE(run_side_file_command(t.s, id)) << id;
-    ASSERT_EQ(t.s.store.wyroznik.size(), 1u) << id;
+  for (bool (*run)(Session&) :
+       {advice_subdirectories_and_text_files, graphics_subdirectories_and_files,
+        sound_subdirectories_and_files}) {
+    EXPECT_FALSE(run(t.s));
+    ASSERT_EQ(t.s.store.wyroznik.size(), 1u);
   }
 }
 

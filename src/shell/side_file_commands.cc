@@ -1,9 +1,7 @@
 // The side-file commands: each a short algorithm run with the dialogs and texts of its item.
 #include "shell/side_file_commands.h"
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/paths.h"
 #include "shell/file_steps.h"
@@ -13,8 +11,6 @@
 
 namespace qorm::shell {
 namespace {
-
-namespace menu = ui::menu;
 
 // Creating a text file: the note is `note_begins`, the file's name and `note_ends`; the question
 // whether to edit it is `question_begins`, the name and " ?".
@@ -38,15 +34,6 @@ bool create_text_file(Session& s, const TextFileCreating& c) {
   return edit_file(s, file, c.dialog);
 }
 
-bool edit_abstract(Session& s) {
-  const ui::FileDialog dialog{
-      "*.abs", {"Abstract files (*.abs)", "*.abs"}, "Pick Abstract File for Editing"};
-  const std::string file = s.port.file_open(dialog);
-  if (file.empty()) return false;
-  edit_file(s, file, dialog);
-  return true;
-}
-
 // The subdirectories are made and removed with the file dialog's own folder commands; whatever
 // the dialog answers, the command is done.
 bool folder_dialog(Session& s, const char* description, const char* title) {
@@ -54,9 +41,42 @@ bool folder_dialog(Session& s, const char* description, const char* title) {
   return true;
 }
 
+}  // namespace
+
+bool advice_subdirectories_and_text_files(Session& s) {
+  return show_chosen_text(s,
+                          {"*.hlp",
+                           {"Advice File subdirectories, Advice Files", "*.hlp"},
+                           "Inspection of advice files subdirectories and  files"},
+                          nullptr);
+}
+
+bool advice_subdirectory_creating(Session& s) {
+  return folder_dialog(s, "Creating Advice Text File subdirectories",
+                       "Creating Advice Text File subdirectories ");
+}
+
+bool advice_text_file_creating(Session& s) {
+  return create_text_file(
+      s, {.dialog = {"*.hlp", {"Advice File (*.hlp)", "*.hlp"}, "Creating Advice File"},
+          .note_title = "Creating Advice File",
+          .note_begins = "New Advice File ",
+          .note_ends = " has been created!",
+          .question_title = "Creating Advice File",
+          .question_begins = "Do you wish to proceed with editing the Advice File"});
+}
+
+bool advice_text_file_deleting(Session& s) {
+  return delete_chosen_file(
+      s,
+      file_deleting({"*.hlp", {"Advice File (*.hlp)", "*.hlp"}, "Pick Advice File to be deleted"},
+                    "Deleting Advice File  ", "Do you really wish to delete the Advice File ",
+                    "Advice Text File ", " has been deleted!"));
+}
+
 // The side files are chosen anywhere, so the knowledge-base name of the loaded bases stays: the
 // chaining and the loading of further bases need it.
-bool show_picture(Session& s) {
+bool graphics_subdirectories_and_files(Session& s) {
   const std::string file = s.port.file_open({"*.bmp",
                                              {"Graphic File sudirectories, Graphic Files", "*.bmp"},
                                              "Inspecting Graphic File subdirectories or Graphic "
@@ -68,7 +88,20 @@ bool show_picture(Session& s) {
   return true;
 }
 
-bool play_sound(Session& s) {
+bool graphics_subdirectory_creating(Session& s) {
+  return folder_dialog(s, "Graphic File sudirectories",
+                       "Creating or deleting Graphic File sudirectories  : ");
+}
+
+bool graphics_file_deleting(Session& s) {
+  return delete_chosen_file(
+      s, file_deleting(
+             {"*.bmp", {"Graphic Files (*.bmp)", "*.bmp"}, "Pick the Graphic File to be deleted!"},
+             "Delete the Graphic File", "Do you really wish to delete the Graphic File  ",
+             "The Graphic File ", " has been deleted."));
+}
+
+bool sound_subdirectories_and_files(Session& s) {
   const std::string file =
       s.port.file_open({"*.wav",
                         {"Sound File sudirectories, Sound Files", "*.wav"},
@@ -78,119 +111,52 @@ bool play_sound(Session& s) {
   return true;
 }
 
-struct Command {
-  int id;
-  std::function<bool(Session&)> run;
-};
-
-const std::vector<Command>& commands() {
-  static const std::vector<Command> all{
-      {menu::kAdviceSubdirectoriesAndTextFiles,
-       [](Session& s) {
-         return show_chosen_text(s,
-                                 {"*.hlp",
-                                  {"Advice File subdirectories, Advice Files", "*.hlp"},
-                                  "Inspection of advice files subdirectories and  files"},
-                                 nullptr);
-       }},
-      {menu::kAdviceSubdirectoryCreating,
-       [](Session& s) {
-         return folder_dialog(s, "Creating Advice Text File subdirectories",
-                              "Creating Advice Text File subdirectories ");
-       }},
-      {menu::kAdviceTextFileCreating,
-       [](Session& s) {
-         return create_text_file(s, {.dialog = {"*.hlp",
-                                                {"Advice File (*.hlp)", "*.hlp"},
-                                                "Creating Advice File"},
-                                     .note_title = "Creating Advice File",
-                                     .note_begins = "New Advice File ",
-                                     .note_ends = " has been created!",
-                                     .question_title = "Creating Advice File",
-                                     .question_begins =
-                                         "Do you wish to proceed with editing the Advice File"});
-       }},
-      {menu::kAdviceTextFileDeleting,
-       [](Session& s) {
-         return delete_chosen_file(
-             s, file_deleting({"*.hlp",
-                          {"Advice File (*.hlp)", "*.hlp"},
-                          "Pick Advice File to be deleted"},
-                         "Deleting Advice File  ",
-                         "Do you really wish to delete the Advice File ", "Advice Text File ",
-                         " has been deleted!"));
-       }},
-      {menu::kGraphicsSubdirectoriesAndFiles, show_picture},
-      {menu::kGraphicsSubdirectoryCreating,
-       [](Session& s) {
-         return folder_dialog(s, "Graphic File sudirectories",
-                              "Creating or deleting Graphic File sudirectories  : ");
-       }},
-      {menu::kGraphicsFileDeleting,
-       [](Session& s) {
-         return delete_chosen_file(
-             s, file_deleting({"*.bmp",
-                          {"Graphic Files (*.bmp)", "*.bmp"},
-                          "Pick the Graphic File to be deleted!"},
-                         "Delete the Graphic File",
-                         "Do you really wish to delete the Graphic File  ", "The Graphic File ",
-                         " has been deleted."));
-       }},
-      {menu::kSoundSubdirectoriesAndFiles, play_sound},
-      {menu::kSoundSubdirectoryCreating,
-       [](Session& s) {
-         return folder_dialog(s, "Sound File sudirectories",
-                              "Creating or deleting Sound File sudirectories : ");
-       }},
-      {menu::kSoundFileDeleting,
-       [](Session& s) {
-         return delete_chosen_file(
-             s, file_deleting({"*.wav",
-                          {"Sound Files (*.wav)", "*.wav"},
-                          "Pick the Sound File to be deleted!"},
-                         "Delete the Sound File", "Do you really wish to delete the Sound File ",
-                         "Sound File ", " has been deleted."));
-       }},
-      {menu::kAbstractInspection,
-       [](Session& s) {
-         return show_chosen_text(
-             s,
-             {"*.abs", {"Abstract Files (*.abs)", "*.abs"}, "Pick Abstract File for Inspection"},
-             "Inspecting the Abstract Text File : ");
-       }},
-      {menu::kAbstractEditing, edit_abstract},
-      {menu::kAbstractCreating,
-       [](Session& s) {
-         return create_text_file(
-             s, {.dialog = {"*.abs",
-                            {"Abstract files (*.abs)", "*.abs"},
-                            "Declare name of new Abstract File: Knowledge_Base_Name.ABS "},
-                 .note_title = "New Abstract  File ",
-                 .note_begins = "Abstract  File ",
-                 .note_ends = " has been created.",
-                 .question_title = "Editing new Abstract  File",
-                 .question_begins = "Would you like to edit the file "});
-       }},
-      {menu::kAbstractDeleting,
-       [](Session& s) {
-         return delete_chosen_file(
-             s, file_deleting({"*.abs",
-                          {"Abstract files (*.abs)", "*.abs"},
-                          "Pick Abstract File to be Deleted!"},
-                         "Deleting the Abstract Fle",
-                         "Do you really wish to delete the Abstract File", "Abstract File ",
-                         " has been deleted!"));
-       }},
-  };
-  return all;
+bool sound_subdirectory_creating(Session& s) {
+  return folder_dialog(s, "Sound File sudirectories",
+                       "Creating or deleting Sound File sudirectories : ");
 }
 
-}  // namespace
+bool sound_file_deleting(Session& s) {
+  return delete_chosen_file(
+      s, file_deleting(
+             {"*.wav", {"Sound Files (*.wav)", "*.wav"}, "Pick the Sound File to be deleted!"},
+             "Delete the Sound File", "Do you really wish to delete the Sound File ", "Sound File ",
+             " has been deleted."));
+}
 
-bool run_side_file_command(Session& s, int id) {
-  for (const Command& c : commands())
-    if (c.id == id) return c.run(s);
-  return false;
+bool abstract_inspection(Session& s) {
+  return show_chosen_text(
+      s, {"*.abs", {"Abstract Files (*.abs)", "*.abs"}, "Pick Abstract File for Inspection"},
+      "Inspecting the Abstract Text File : ");
+}
+
+bool abstract_editing(Session& s) {
+  const ui::FileDialog dialog{
+      "*.abs", {"Abstract files (*.abs)", "*.abs"}, "Pick Abstract File for Editing"};
+  const std::string file = s.port.file_open(dialog);
+  if (file.empty()) return false;
+  edit_file(s, file, dialog);
+  return true;
+}
+
+bool abstract_creating(Session& s) {
+  return create_text_file(
+      s, {.dialog = {"*.abs",
+                     {"Abstract files (*.abs)", "*.abs"},
+                     "Declare name of new Abstract File: Knowledge_Base_Name.ABS "},
+          .note_title = "New Abstract  File ",
+          .note_begins = "Abstract  File ",
+          .note_ends = " has been created.",
+          .question_title = "Editing new Abstract  File",
+          .question_begins = "Would you like to edit the file "});
+}
+
+bool abstract_deleting(Session& s) {
+  return delete_chosen_file(
+      s, file_deleting(
+             {"*.abs", {"Abstract files (*.abs)", "*.abs"}, "Pick Abstract File to be Deleted!"},
+             "Deleting the Abstract Fle", "Do you really wish to delete the Abstract File",
+             "Abstract File ", " has been deleted!"));
 }
 
 }  // namespace qorm::shell

@@ -6,7 +6,20 @@
 
 namespace qorm::shell {
 
-// Runs the command `id`; false when it failed: a dialog was cancelled or a question declined.
-bool run_side_file_command(Session& s, int id);
+// Each runs its command; false when it failed: a dialog was cancelled or a question declined.
+bool advice_subdirectories_and_text_files(Session& s);
+bool advice_subdirectory_creating(Session& s);
+bool advice_text_file_creating(Session& s);
+bool advice_text_file_deleting(Session& s);
+bool graphics_subdirectories_and_files(Session& s);
+bool graphics_subdirectory_creating(Session& s);
+bool graphics_file_deleting(Session& s);
+bool sound_subdirectories_and_files(Session& s);
+bool sound_subdirectory_creating(Session& s);
+bool sound_file_deleting(Session& s);
+bool abstract_inspection(Session& s);
+bool abstract_editing(Session& s);
+bool abstract_creating(Session& s);
+bool abstract_deleting(Session& s);
 
 }  // namespace qorm::shell

@@ -1,4 +1,5 @@
-// The walk rules and the order of both fact tables, plain and indexed: one typed suite.
+// The order of both fact tables, plain and indexed, as one typed suite, and the walk rules of
+// the tables of facts of the store.
 #include "store/fact_table.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "store/indexed_fact_table.h"
+#include "store/pending_lists.h"
+#include "store/walk_rules_test.h"
 
 namespace qorm {
 namespace {
@@ -51,7 +54,8 @@ TYPED_TEST(FactTables, AddsAtBothEndsAndRemoves) {
   EXPECT_EQ(t.first(), nullptr);
 }
 
-TYPED_TEST(FactTables, WalkSeesRowsAddedAtTheEndButNotAtTheFront) {
+// Rows added at the front during a walk are not seen by it; after a clear they come first.
+TYPED_TEST(FactTables, AddingAtTheFront) {
   auto& t = this->t;
   t.add({1});
   t.add({2});
@@ -59,66 +63,13 @@ TYPED_TEST(FactTables, WalkSeesRowsAddedAtTheEndButNotAtTheFront) {
   t.walk([&](const Row& r) {
     seen.push_back(r.v);
     if (r.v == 1) t.add_front({0});
-    if (r.v < 3) t.add({r.v + 2});
   });
-  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(this->values(), (std::vector<int>{0, 1, 2, 3, 4}));
-}
-
-TYPED_TEST(FactTables, WalkSkipsRowsRemovedDuringIt) {
-  auto& t = this->t;
-  for (int v = 1; v <= 5; ++v) t.add({v});
-  std::vector<int> seen;
-  t.walk([&](const Row& r) {
-    seen.push_back(r.v);
-    if (r.v == 2) {
-      t.remove_first([](const Row& x) { return x.v == 2; });  // the row being visited
-      t.remove_all([](const Row& x) { return x.v == 4; });
-    }
-  });
-  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 5}));
-  EXPECT_EQ(this->values(), (std::vector<int>{1, 3, 5}));
-}
-
-// Clearing inside a walk ends what the walk sees, except rows added at the end afterwards;
-// clearing outside one leaves a table that works as a new one.
-TYPED_TEST(FactTables, ClearInsideAndOutsideAWalk) {
-  auto& t = this->t;
-  for (int v = 1; v <= 4; ++v) t.add({v});
-  t.add_front({0});
-  std::vector<int> seen;
-  t.walk([&](const Row& r) {
-    seen.push_back(r.v);
-    if (r.v == 1) {
-      t.clear();
-      t.add({7});
-    }
-  });
-  EXPECT_EQ(seen, (std::vector<int>{0, 1, 7}));
-  EXPECT_EQ(this->values(), (std::vector<int>{7}));
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+  EXPECT_EQ(this->values(), (std::vector<int>{0, 1, 2}));
   t.clear();
-  EXPECT_TRUE(t.empty());
   t.add({8});
   t.add_front({6});
-  seen.clear();
-  t.walk([&](const Row& r) { seen.push_back(r.v); });
-  EXPECT_EQ(seen, (std::vector<int>{6, 8}));
-}
-
-TYPED_TEST(FactTables, WalkUntilStopsAtTheAcceptedRow) {
-  auto& t = this->t;
-  for (int v = 1; v <= 5; ++v) t.add({v});
-  int last = 0;
-  EXPECT_TRUE(t.walk_until([&](const Row& r) { return (last = r.v) == 3; }));
-  EXPECT_EQ(last, 3);
-  EXPECT_FALSE(t.walk_until([](const Row&) { return false; }));
-}
-
-TYPED_TEST(FactTables, ManyRemovalsFromTheFrontKeepOrder) {
-  auto& t = this->t;
-  for (int v = 0; v < 1000; ++v) t.add({v});
-  for (int v = 0; v < 999; ++v) ASSERT_TRUE(t.remove_first());
-  EXPECT_EQ(this->values(), (std::vector<int>{999}));
+  EXPECT_EQ(this->values(), (std::vector<int>{6, 8}));
 }
 
 // The row handed over is the first live one, whole; a walk under way passes over it.
@@ -156,4 +107,36 @@ TEST(FactTable, TakeAllHandsOverTheLiveRowsInOrder) {
 }
 
 }  // namespace
+
+namespace testing {
+
+template <class Table>
+struct FactTableAccess {
+  static void add(Table& t, int v) { t.add({v}); }
+  static bool remove(Table& t, int v) {
+    return t.remove_first([&](const Row& r) { return r.v == v; });
+  }
+  static int value(const Row& r) { return r.v; }
+};
+template <>
+struct TableAccess<FactTable<Row>> : FactTableAccess<FactTable<Row>> {};
+template <>
+struct TableAccess<IndexedFactTable<Row, ByParity>>
+    : FactTableAccess<IndexedFactTable<Row, ByParity>> {};
+
+// A pending list per value, named after it.
+template <>
+struct TableAccess<store::PendingLists> {
+  static void add(store::PendingLists& t, int v) { t.add({std::to_string(v), {v}}); }
+  static bool remove(store::PendingLists& t, int v) {
+    return t.remove_first_with(std::to_string(v), [](const auto&) { return true; });
+  }
+  static int value(const facts::lista_numerow_regul& r) { return r.rule_numbers.at(0); }
+};
+
+using StoreTables =
+    ::testing::Types<FactTable<Row>, IndexedFactTable<Row, ByParity>, store::PendingLists>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Store, WalkRules, StoreTables);
+
+}  // namespace testing
 }  // namespace qorm

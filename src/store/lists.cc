@@ -8,8 +8,8 @@
 
 namespace qorm::store {
 
-std::optional<facts::Strings> dolacz_first(const facts::Strings& second,
-                                           const facts::Strings& joined) {
+std::optional<facts::Strings> without_final_part(const facts::Strings& second,
+                                                 const facts::Strings& joined) {
   if (second.size() > joined.size()) return std::nullopt;
   const auto split = joined.end() - static_cast<std::ptrdiff_t>(second.size());
   if (!std::equal(split, joined.end(), second.begin())) return std::nullopt;

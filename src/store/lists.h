@@ -43,8 +43,8 @@ inline facts::Strings dolacz(const facts::Strings& first, const facts::Strings& 
 }
 // `dolacz` solved for its first list: `joined` without its final part `second`; nullopt when
 // `joined` does not end with `second`.
-std::optional<facts::Strings> dolacz_first(const facts::Strings& second,
-                                           const facts::Strings& joined);
+std::optional<facts::Strings> without_final_part(const facts::Strings& second,
+                                                 const facts::Strings& joined);
 
 // Removal. usun and usun_wszystkie drop every element equal to `x`; usun_jeden drops the first
 // one and gives nullopt when there is none. (Removing a later occurrence instead leaves the same

@@ -60,11 +60,11 @@ TEST(Lists, RemovingAndReducing) {
 TEST(Lists, JoiningAndSplitting) {
   EXPECT_EQ(dolacz({"a"}, {"b", "c"}), (S{"a", "b", "c"}));
   EXPECT_EQ(dolaczenie_i({1}, {2}), (I{1, 2}));
-  EXPECT_EQ(dolacz_first({"b", "c"}, {"a", "b", "c"}), (S{"a"}));
-  EXPECT_EQ(dolacz_first({"a", "b"}, {"a", "b"}), S{});
-  EXPECT_EQ(dolacz_first({}, {"a"}), (S{"a"}));
-  EXPECT_EQ(dolacz_first({"a"}, {"a", "b"}), std::nullopt);
-  EXPECT_EQ(dolacz_first({"a", "b"}, {"b"}), std::nullopt);
+  EXPECT_EQ(without_final_part({"b", "c"}, {"a", "b", "c"}), (S{"a"}));
+  EXPECT_EQ(without_final_part({"a", "b"}, {"a", "b"}), S{});
+  EXPECT_EQ(without_final_part({}, {"a"}), (S{"a"}));
+  EXPECT_EQ(without_final_part({"a"}, {"a", "b"}), std::nullopt);
+  EXPECT_EQ(without_final_part({"a", "b"}, {"b"}), std::nullopt);
   EXPECT_EQ(usuniecie_list_wewnetrznych({{"a"}, {}, {"b", "c"}}), (S{"a", "b", "c"}));
   EXPECT_EQ(usuniecie_list_wewnetrznych_i({{1}, {2, 3}}), (I{1, 2, 3}));
 }

@@ -1,6 +1,7 @@
 // The session as the store sees it: the user-interface port and the store's fact tables. Each
-// layer above adds its own tables in a session derived from the one of the layer below it, so a
-// layer sees its own tables and those below it, and no more.
+// library above adds its own tables in a session derived virtually from the sessions of the
+// libraries it uses (docs/ARCHITECTURE.md lists them), so a library sees its own tables and
+// those of what it uses, and no more; the shell's session joins them all over one store.
 #pragma once
 
 #include "store/tables.h"

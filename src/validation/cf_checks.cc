@@ -14,7 +14,7 @@ namespace {
 
 void report_faulty_rule_cf(Session& s, int number) {
   const std::string n = std::to_string(number);
-  pisz_lines_open_end(
+  write_report_lines_open_end(
       s, {"Rule " + n + " has faulty CF.",
           "Rule CF should be an instantiated uncertain string variable (its include is a real "
           "from the range [-1,1]).",
@@ -40,7 +40,7 @@ bool testuj_cf(Session& s, int number, const std::string& cf) {
 
 bool testuj_fakt(Session& s, const std::string& name, const std::string& cf) {
   if (cf_in_range(cf)) return true;
-  pisz_lines_open_end(
+  write_report_lines_open_end(
       s, {"Fact '" + name + "' has faulty CF.",
           "Fact CF should be an instantiated uncertain string variable (its include should be a "
           "real from the range [-1,1]).",
@@ -58,7 +58,7 @@ bool testuj_fakt(Session& s, const std::string& name, const std::string& cf) {
 
 bool testuj_m_fakt(Session& s, const std::string& name, const std::string& cf) {
   if (cf_in_range(cf)) return true;
-  pisz_lines_open_end(
+  write_report_lines_open_end(
       s, {"m_fact '" + name + "' has faulty CF.",
           "m_fact CF should be an instantiated uncertain string variable (its include should be "
           "a real from the range [-1,1]).",

@@ -13,10 +13,10 @@ namespace {
 bool test_cf_is_one(Session& s, const std::string& kind, int number, const std::string& cf) {
   if (store::reads_as(cf, 1)) return true;
   const std::string n = std::to_string(number);
-  pisz_lines_open_end(s, {kind + " model " + n + " has faulty CF.",
-                          "Its CF should be instantiated to 1.", "Enter 'Uncertain Model Base',",
-                          "choose option 'Model Base editing', ",
-                          "load faulty model base and remove error."});
+  write_report_lines_open_end(
+      s, {kind + " model " + n + " has faulty CF.", "Its CF should be instantiated to 1.",
+          "Enter 'Uncertain Model Base',", "choose option 'Model Base editing', ",
+          "load faulty model base and remove error."});
   s.port.note(kind + " model has faulty CF",
               kind + " model  " + n + " has faulty CF. " + "\nIts CF should be instantiated to 1." +
                   "\nEnter 'Uncertain Model Base'," + "\nchoose option 'Model Base editing'," +
@@ -42,11 +42,11 @@ bool testuj_cf_wielomianowe(Session& s, int number, const std::string& cf) {
 bool testuj_cf_relacyjne(Session& s, int number, const std::string& cf) {
   if (!store::read_real(cf) && cf.find(',') == std::string::npos) return true;
   const std::string n = std::to_string(number);
-  pisz_lines_open_end(s, {"Relational model " + n + " has faulty CF.",
-                          "Its CF should be an uninstantiated uncertain string variable,",
-                          "to be instantiated in the course of chaining.",
-                          "Enter 'Uncertain Model Base',", "choose option 'Model Base editing', ",
-                          "load faulty model base and remove error."});
+  write_report_lines_open_end(
+      s, {"Relational model " + n + " has faulty CF.",
+          "Its CF should be an uninstantiated uncertain string variable,",
+          "to be instantiated in the course of chaining.", "Enter 'Uncertain Model Base',",
+          "choose option 'Model Base editing', ", "load faulty model base and remove error."});
   s.port.note("Relational model with  faulty CF",
               "Relational model " + n + " has faulty CF." +
                   "\nIts CF should be an uninstantiated uncertain  " +

@@ -39,11 +39,11 @@ FirstRuleWith disjunctive_rules(Session& s) {
 
 void write_report(Session& s, const std::string& conclusion, const std::string& no,
                   const std::string& rule_line) {
-  pisz_lines(s, {"The conclusion: " + conclusion + " of the uncertain relational model " + no,
-                 rule_line,
-                 "Therefore the go-ahead condition for the uncertain relational model  " + no,
-                 "must be equal to  'No condition'.", "Enter 'Model Base', choose option",
-                 "'Model Base Editing' and correct the faulty model base.", ""});
+  write_report_lines(
+      s, {"The conclusion: " + conclusion + " of the uncertain relational model " + no, rule_line,
+          "Therefore the go-ahead condition for the uncertain relational model  " + no,
+          "must be equal to  'No condition'.", "Enter 'Model Base', choose option",
+          "'Model Base Editing' and correct the faulty model base.", ""});
 }
 
 // Reports model `number` when `first` names a rule with `conclusion` among its conditions.

@@ -1,13 +1,13 @@
 // The session as the load-time checks see it.
 #pragma once
 
-#include "dialogs/session.h"
+#include "store/session.h"
 #include "validation/tables.h"
 
 namespace qorm::validation {
 
-struct Session : dialogs::Session {
-  using dialogs::Session::Session;
+struct Session : virtual store::Session {
+  explicit Session(ui::Port& port) : store::Session(port) {}
 
   Tables validation;
 };

@@ -1,13 +1,13 @@
 // The session as the verification of rules and models sees it.
 #pragma once
 
+#include "store/session.h"
 #include "verification/tables.h"
-#include "windows/session.h"
 
 namespace qorm::verification {
 
-struct Session : windows::Session {
-  using windows::Session::Session;
+struct Session : virtual store::Session {
+  explicit Session(ui::Port& port) : store::Session(port) {}
 
   Tables verification;
 };

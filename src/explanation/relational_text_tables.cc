@@ -1,0 +1,198 @@
+// The texts of the relational model explanations, each with its own spacing, as the report and
+// the step dialog show them.
+#include "explanation/relational_text_tables.h"
+
+namespace qorm::explanation {
+
+const RelationalTexts kRelationResolvedBasic{
+    .report = {{"The basic relational model {N} is resolved. "},
+               {"The model states: for  the resolved go_ahead_condition"},
+               {"    {G}"},
+               {"and the resolved relation: "},
+               {"    {A} {O} {B}"},
+               {"the conclusion: "},
+               {"     {K}"},
+               {"follows with CF = {F}"},
+               {"For model {N} the relation: "},
+               {"    {1} {O} {2}"},
+               {"is resolved. Therefore the conclusion "},
+               {"     {K}"},
+               {"follows."},
+               {"Determine the certainty factor for the conclusion!"}},
+    .dialog = {"The basic relational model {N} is resolved.",
+               "The model states:  for  the resolved go_ahead_condition", "    {G}",
+               "and the resolved relation:   ", "    {A} {O} {B}", "the conclusion ", "    {K}",
+               "follows with CF =  {F}", "For model {N} the relation:", "{1} {O} {2}",
+               "is resolved. Therefore the conclusion ", "    {K}", "follows.",
+               "Determine the certainty factor for the conclusion!"},
+    .heading = "Basic relational model explanation",
+};
+
+const RelationalTexts kRelationResolvedExtended{
+    .report = {{"The extended relational model {N} is resolved. "},
+               {"The model states: for  the resolved go_ahead_condition"},
+               {"    {G}"},
+               {"and the resolved relation:"},
+               {"    {A} {O} {B} {P} {C}"},
+               {"the conclusion: "},
+               {"     {K}"},
+               {"follows with CF = {F}"},
+               {"For model {N} the relation: "},
+               {"    {1} {O} {2} {P} {3}"},
+               {"is resolved. Therefore the conclusion "},
+               {"     {K}"},
+               {"follows."},
+               {"Determine the certainty factor for the conclusion!"}},
+    .dialog = {"The extended relational model {N} is resolved.",
+               "The model states:  for  the resolved go_ahead_condition", "    {G}",
+               "and the resolved relation:   ", "    {A} {O} {B} {P} {C}",
+               "the conclusion: ", "    {K}", "follows with CF = {F}",
+               "For model {N} the relation:", "    {1}  {O}  {2}  {P}  {3}",
+               "is resolved. Therefore the conclusion ", "    {K}", "follows.",
+               "Determine the certainty factor for the conclusion!"},
+    .heading = "Extended relational model explanation",
+};
+
+const RelationalTexts kRelationNotResolvedBasic{
+    .report = {{"The basic relational model {N} is resolved. "},
+               {"The model states: for  the resolved go_ahead_condition: "},
+               {"    {G}"},
+               {"and the resolved relation:"},
+               {"    {A} {O} {B}"},
+               {"the conclusion: "},
+               {"    {K}"},
+               {"follows with CF = {F}"},
+               {"For available data the relation {N}"},
+               {"    {1} {O} {2} "},
+               {"is not resolved. Therefore determine the certainty factor for the negated "
+                "conclusion "}},
+    .negated = {{"    {X}"}, {"in the negated relation:"}},
+    .dialog = {"The basic relational model {N} is resolved.",
+               "The model states:  for  the resolved go_ahead_condition", "    {G}",
+               "and the resolved relation: ", "    {A} {O} {B}", "follows with CF = {F}", "    {K}",
+               "For available data  the relation {N}", "    {1} {O} {2}",
+               "is not resolved. Therefore determine",
+               "the certainty factor for the negated conclusion ", "    {X}",
+               "in the negated relation:"},
+};
+
+const RelationalTexts kRelationNotResolvedExtended{
+    .report = {{"The extended relational model {N} is resolved. "},
+               {"The model states: for  the resolved go_ahead_condition"},
+               {"    {G}"},
+               {"and the resolved relation:"},
+               {"{A} {O} {B} {P} {C}"},
+               {"the conclusion: "},
+               {"     {K}"},
+               {"follows with CF = {F}"},
+               {"For available data the relation {N}"},
+               {"    {1} {O} {2} {P} {3}"},
+               {"is not resolved. Therefore determine the certainty factor for the negated "
+                "conclusion "}},
+    .negated = {{"   {X}"}, {"in the negated relation:"}},
+    .dialog = {"The extended relational model {N} is resolved.",
+               "The model states:  for  the resolved go_ahead_condition", "    {G}",
+               "and the resolved relation: ", "    {A} {O} {B} {P} {C}",
+               "the conclusion: ", "    {K}", "follows with CF = {F}",
+               "For available data  the relation {N}", "    {1}  {O}  {2}  {P}  {3}",
+               "is not resolved. Therefore determine the certainty factor for the negated "
+               "conclusion",
+               "    {X}", "in the negated relation:"},
+};
+
+const RelationalTexts kNegatedGoalResolvedBasic{
+    .report = {{"The basic relational model {N} is resolved. "},
+               {"The model states: for  the resolved go_ahead_condition"},
+               {"    {G}"},
+               {"and the resolved relation:"},
+               {"    {A} {O} {B}"},
+               {"the conclusion: "},
+               {"     {K}"},
+               {"follows with CF = {F}"},
+               {""},
+               {"For available data  the relation: "},
+               {"    {1} {O} {2}"},
+               {"is  resolved. Therefore follows:"},
+               {"   {K}"},
+               {"Determine the certainty factor for the conclusion!"}},
+    .dialog = {"The basic relational model {N} is resolved.",
+               "The model states:  for  the resolved go_ahead_condition", "    {G}",
+               "and the resolved relation:", "    {A} {O} {B}", "follows with CF = {F}", "    {K}",
+               "For available data  the relation {N}", "{1} {O} {2}",
+               "is resolved. Therefore follows:", "    {K}",
+               "Determine the certainty factor for the conclusion"},
+    .heading = "Basic relational model explanation",
+};
+
+const RelationalTexts kNegatedGoalResolvedExtended{
+    .report = {{"The extended relational model {N} is applied. "},
+               {"The model states: for  the resolved go_ahead_condition"},
+               {"    {G}"},
+               {"and the resolved relation:"},
+               {"{A} {O} {B} {P} {C}"},
+               {"the conclusion: "},
+               {"     {K}"},
+               {"follows with CF = {F}"},
+               {"For available data  the relation: "},
+               {"    {1} {O} {2} {P} {3}"},
+               {"is  resolved. Therefore follows:"},
+               {"     {K}"},
+               {"Determine the certainty factor for the conclusion!"}},
+    .dialog = {"The extended relational model {N} is resolved.",
+               "The model states:  for  the resolved go_ahead_condition", "    {G}",
+               "and the resolved relation:", "    {A} {O} {B} {P} {C}", "follows with CF = {F}",
+               "    {K}", "For available data  the relation {N}", "  {1}  {O}  {2}  {P}  {3}",
+               "is resolved. Therefore follows:", "    {K}",
+               "Determine the certainty factor for the conclusion"},
+    .heading = "Extended relational model explanation",
+};
+
+// The last report line waits for its line end until the negated relation is known.
+const RelationalTexts kNegatedGoalNotResolvedBasic{
+    .report = {{"The basic relational model {N} is resolved. "},
+               {"The model states: for  the resolved go_ahead_condition"},
+               {"    {G}"},
+               {"and the resolved relation: "},
+               {"    {A} {O} {B}"},
+               {"the conclusion: "},
+               {"     {K}"},
+               {"follows with CF = {F}"},
+               {"For available data the relation {N}"},
+               {"    {1} {O} {2}"},
+               {"is not resolved. Therefore determine the certainty factor for the negated "
+                "conclusion "}},
+    .negated = {{"     {X}"}, {"in the negated relation:", false}},
+    .dialog = {"The basic relational model {N} is resolved.",
+               "The model states:  for  the resolved go_ahead_condition", "    {G}",
+               "and the resolved relation:  ", "    {A} {O} {B}", "the conclusion: ", "    {K}",
+               "follows with CF = {F}", "For available data the relation {N}", "{1} {O} {2}",
+               "is not resolved. Therefore determine",
+               "the certainty factor for the negated conclusion ", "   {X}",
+               "in the negated relation:"},
+};
+
+const RelationalTexts kNegatedGoalNotResolvedExtended{
+    .report = {{"The extended relational model {N} is resolved. "},
+               {"The model states: for  the resolved go_ahead_condition"},
+               {"    {G}"},
+               {"and the resolved relation: "},
+               {"    {A} {O} {B} {P} {C}"},
+               {"the conclusion: "},
+               {"     {K}"},
+               {"follows with CF = {F}"},
+               {"For available data the relation {N}"},
+               {"     {1} {O}     {2} {P} {3}"},
+               {"is not resolved. Therefore determine the certainty factor for the negated "
+                "conclusion "}},
+    .negated = {{"   {X}"}, {"in the negated relation:"}},
+    .dialog = {"The extended relational model {N} is resolved.",
+               "The model states:  for  the resolved go_ahead_condition", "    {G}",
+               "and the resolved relation:", "    {A} {O} {B} {P} {C}",
+               "the conclusion: ", "    {K}", "follows with CF = {F}",
+               "For available data the relation {N}", "    {1}  {O}  {2}  {P}  {3}",
+               "is not resolved. Therefore determine the certainty factor for the negated "
+               "conclusion",
+               "    {X}", "in the negated relation:"},
+};
+
+}  // namespace qorm::explanation
