@@ -2,11 +2,13 @@
 #include "shell/side_file_commands.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/paths.h"
 #include "shell/file_steps.h"
+#include "store/side_file_paths.h"
 #include "ui/ids.h"
 #include "windows/graphics_window.h"
 #include "windows/side_file_viewers.h"
@@ -27,6 +29,16 @@ struct TextFileCreating {
   const char* question_begins;
 };
 
+// Abstracts lie in a sibling of the directory of the bases; the file dialogs open there.
+constexpr const char* kAbstracts = "..\\ABSTRACTS\\";
+
+// The advice texts of the knowledge base: "..\ADVICES\" and its subdirectory named after the
+// knowledge base when one is known.
+std::string advice_folder(Session& s) {
+  const std::optional<std::string> kb = store::czytaj_wyroznik(s);
+  return "..\\ADVICES\\" + (kb ? *kb + "\\" : std::string());
+}
+
 bool create_text_file(Session& s, const TextFileCreating& c) {
   const std::string file = s.port.file_save(c.dialog);
   if (file.empty()) return false;
@@ -39,8 +51,10 @@ bool create_text_file(Session& s, const TextFileCreating& c) {
 }
 
 bool edit_abstract(Session& s) {
-  const ui::FileDialog dialog{
-      "*.abs", {"Abstract files (*.abs)", "*.abs"}, "Pick Abstract File for Editing"};
+  const ui::FileDialog dialog{"*.abs",
+                              {"Abstract files (*.abs)", "*.abs"},
+                              "Pick Abstract File for Editing",
+                              kAbstracts};
   const std::string file = s.port.file_open(dialog);
   if (file.empty()) return false;
   edit_file(s, file, dialog);
@@ -90,7 +104,8 @@ const std::vector<Command>& commands() {
          return show_chosen_text(s,
                                  {"*.hlp",
                                   {"Advice File subdirectories, Advice Files", "*.hlp"},
-                                  "Inspection of advice files subdirectories and  files"},
+                                  "Inspection of advice files subdirectories and  files",
+                                  advice_folder(s)},
                                  nullptr);
        }},
       {menu::kAdviceSubdirectoryCreating,
@@ -102,7 +117,8 @@ const std::vector<Command>& commands() {
        [](Session& s) {
          return create_text_file(s, {.dialog = {"*.hlp",
                                                 {"Advice File (*.hlp)", "*.hlp"},
-                                                "Creating Advice File"},
+                                                "Creating Advice File",
+                                                advice_folder(s)},
                                      .note_title = "Creating Advice File",
                                      .note_begins = "New Advice File ",
                                      .note_ends = " has been created!",
@@ -115,7 +131,8 @@ const std::vector<Command>& commands() {
          return delete_chosen_file(
              s, file_deleting({"*.hlp",
                           {"Advice File (*.hlp)", "*.hlp"},
-                          "Pick Advice File to be deleted"},
+                          "Pick Advice File to be deleted",
+                          advice_folder(s)},
                          "Deleting Advice File  ",
                          "Do you really wish to delete the Advice File ", "Advice Text File ",
                          " has been deleted!"));
@@ -155,7 +172,10 @@ const std::vector<Command>& commands() {
        [](Session& s) {
          return show_chosen_text(
              s,
-             {"*.abs", {"Abstract Files (*.abs)", "*.abs"}, "Pick Abstract File for Inspection"},
+             {"*.abs",
+              {"Abstract Files (*.abs)", "*.abs"},
+              "Pick Abstract File for Inspection",
+              kAbstracts},
              "Inspecting the Abstract Text File : ");
        }},
       {menu::kAbstractEditing, edit_abstract},
@@ -164,7 +184,8 @@ const std::vector<Command>& commands() {
          return create_text_file(
              s, {.dialog = {"*.abs",
                             {"Abstract files (*.abs)", "*.abs"},
-                            "Declare name of new Abstract File: Knowledge_Base_Name.ABS "},
+                            "Declare name of new Abstract File: Knowledge_Base_Name.ABS ",
+                            kAbstracts},
                  .note_title = "New Abstract  File ",
                  .note_begins = "Abstract  File ",
                  .note_ends = " has been created.",
@@ -176,7 +197,8 @@ const std::vector<Command>& commands() {
          return delete_chosen_file(
              s, file_deleting({"*.abs",
                           {"Abstract files (*.abs)", "*.abs"},
-                          "Pick Abstract File to be Deleted!"},
+                          "Pick Abstract File to be Deleted!",
+                          kAbstracts},
                          "Deleting the Abstract Fle",
                          "Do you really wish to delete the Abstract File", "Abstract File ",
                          " has been deleted!"));

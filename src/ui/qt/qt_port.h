@@ -1,8 +1,11 @@
 // QtPort: the port on the desktop, over the task window MainWindow.
 #pragma once
 
+#include <QPointer>
+
 #include "ui/port.h"
 #include "ui/qt/document_windows.h"
+#include "ui/qt/help_window.h"
 #include "ui/qt/main_window.h"
 
 namespace qorm::ui::qt {
@@ -63,13 +66,14 @@ class QtPort : public Port {
   std::string list_entry(WindowId window, int id, int index) const override;
   bool editor_command(WindowId window, int id, EditorCommand command) override;
   bool draw_picture(WindowId window, const std::string& file) override;
-  bool open_document(const std::string& file) override;
+  void show_help(const std::string& file, const std::string& topic) override;
   bool play_sound(const std::string& file) override;
   std::string module_path() const override;
 
  private:
   MainWindow& window_;
   DocumentWindows documents_;
+  QPointer<HelpWindow> help_;  // made at the first call for help
 };
 
 }  // namespace qorm::ui::qt

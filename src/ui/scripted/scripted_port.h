@@ -102,7 +102,8 @@ class ScriptedPort : public Port {
   bool draw_picture(WindowId window, const std::string& file) override {
     return windows_.draw_picture(window, file);
   }
-  bool open_document(const std::string& file) override;
+  // Records the guide's file name, without its folder, and the topic after a "#".
+  void show_help(const std::string& file, const std::string& topic) override;
   // Plays nothing: records the file and reports success.
   bool play_sound(const std::string& file) override;
   // A fixed name, so that transcripts do not depend on where the driver was built.
