@@ -173,9 +173,15 @@ void DesktopEdgesTest::file_dialogs_open_in_their_folder_with_whole_columns() {
     QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) > 0);
     QTest::qWait(50);
     whole = true;
-    for (int column = 1; column < view->header()->count(); ++column)
-      if (!view->header()->isSectionHidden(column))
-        whole = whole && view->header()->sectionSize(column) >= view->sizeHintForColumn(column);
+    const QModelIndex root = view->rootIndex();
+    for (int column = 1; column < view->header()->count(); ++column) {
+      if (view->header()->isSectionHidden(column)) continue;
+      for (int row = 0; row < view->model()->rowCount(root); ++row) {
+        const QString text = view->model()->index(row, column, root).data().toString();
+        whole = whole && view->header()->sectionSize(column) >
+                             view->fontMetrics().horizontalAdvance(text);
+      }
+    }
     chooser->reject();
   }});
   d.port.file_open({"*.abs", {"Abstract Files (*.abs)", "*.abs"}, "Pick Abstract File for Inspection",

@@ -44,6 +44,12 @@ MainWindow::MainWindow() : area_(new QMdiArea(this)) {
   resize(1024, 720);
 }
 
+MainWindow::~MainWindow() {
+  // The area activates its sub-windows again as it destroys them, after this window's members
+  // have gone.
+  disconnect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::follow_activation);
+}
+
 void MainWindow::follow_activation(QMdiSubWindow* window) {
   // The area maximizes the window it activates after a maximized one closed; the message window
   // goes back to its own place instead.
@@ -227,8 +233,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == area_->viewport()) fit_pane();
     if (watched == menuBar()) fit_menu_bar(*menuBar());
   }
-  // A sub-window maximized or restored adds or takes away the bar's corner controls.
-  if (watched == menuBar() && event->type() == QEvent::LayoutRequest) fit_menu_bar(*menuBar());
+  // A sub-window maximized or restored adds or takes away the bar's corner controls. Only the
+  // bar's own layout requests count: asking for the bar at other times, while the window is
+  // being destroyed, would make a new one.
+  if (event->type() == QEvent::LayoutRequest && watched == menuWidget())
+    fit_menu_bar(*menuBar());
   return QMainWindow::eventFilter(watched, event);
 }
 

@@ -18,6 +18,7 @@ namespace qorm::ui::qt {
 class MainWindow : public QMainWindow {
  public:
   MainWindow();
+  ~MainWindow() override;
 
   // Where menu commands, the close box and the intro window's closing go; must outlive the
   // window's event loop.
