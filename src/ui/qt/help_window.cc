@@ -15,13 +15,15 @@ namespace {
 constexpr int kBlockPosition = Qt::UserRole;
 // Contents entries below the top level are indented by this many blanks for each level.
 constexpr int kIndentPerLevel = 3;
+// Wide enough for the longest headings of the guide.
+constexpr int kContentsWidth = 320;
 
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("help"));
   setWindowTitle(QStringLiteral("qorm_AU Help"));
-  resize(900, 640);
+  resize(1000, 680);
 
   auto* contents_button = new QPushButton(QStringLiteral("&Contents"), this);
   auto* back = new QPushButton(QStringLiteral("&Back"), this);
@@ -52,10 +54,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* split = new QSplitter(this);
   split->addWidget(contents_);
   split->addWidget(browser_);
-  split->setStretchFactor(1, 3);
+  split->setSizes({kContentsWidth, width() - kContentsWidth});
   auto* column = new QVBoxLayout(this);
   column->addLayout(bar);
-  column->addWidget(split);
+  column->addWidget(split, 1);
 
   connect(contents_button, &QPushButton::clicked, browser_, &QTextBrowser::home);
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
