@@ -136,6 +136,14 @@ void HelpWindowTest::contents_back_and_search_find_their_way_in_the_guide() {
   QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("back")), Qt::LeftButton);
   QCOMPARE(browser->source().fragment(), QString());
 
+  // Opened at a place of another copy of the guide, "Contents" goes to that copy's start.
+  const std::filesystem::path sources = std::filesystem::path(QORM_EXAMPLES).parent_path();
+  l.d.port.show_help((sources / "docs/help/qorm_AU.html").string(), "context");
+  QVERIFY(browser->verticalScrollBar()->value() > 0);
+  QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("contents_button")),
+                    Qt::LeftButton);
+  QCOMPARE(browser->verticalScrollBar()->value(), 0);
+
   auto* search = help->findChild<QLineEdit*>(QStringLiteral("search"));
   QTest::keyClicks(search, QStringLiteral("ngraphics"));
   QTest::keyClick(search, Qt::Key_Return);

@@ -59,7 +59,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   column->addLayout(bar);
   column->addWidget(split, 1);
 
-  connect(contents_button, &QPushButton::clicked, browser_, &QTextBrowser::home);
+  connect(contents_button, &QPushButton::clicked, this, &HelpWindow::go_to_start);
   connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
   connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
   connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
@@ -85,6 +85,12 @@ void HelpWindow::show_page(const QString& path, const QString& topic) {
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::go_to_start() {
+  const QUrl page = browser_->source().adjusted(QUrl::RemoveFragment);
+  if (browser_->source() != page) browser_->setSource(page);
+  browser_->verticalScrollBar()->setValue(0);
 }
 
 void HelpWindow::fill_contents() {

@@ -21,6 +21,8 @@ class HelpWindow : public QWidget {
   QTextBrowser& browser() { return *browser_; }
 
  private:
+  // The start of the page shown, where the guide has its contents; Back returns from there.
+  void go_to_start();
   // The contents list: one entry for each heading of the page shown, indented by its level.
   void fill_contents();
   void go_to_heading(QListWidgetItem* item);

@@ -37,6 +37,7 @@ void IntroWindow::paintEvent(QPaintEvent*) {
 
 void IntroWindow::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
+    case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
       parentWidget()->close();

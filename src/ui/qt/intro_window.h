@@ -7,8 +7,8 @@
 
 namespace qorm::ui::qt {
 
-// Lives in a sub-window of the task window; Enter closes that sub-window as its close box does
-// (Escape too, through a shortcut of the task window while the intro is open).
+// Lives in a sub-window of the task window; Escape and Enter close that sub-window as its close
+// box does (Escape also through a shortcut of the task window, wherever the focus is).
 class IntroWindow : public QWidget {
  public:
   // `picture` is a path text looked up each time the window paints; `closed` runs when the user
