@@ -38,8 +38,11 @@ int write_examples(const testing::TempDir& dir) {
   const std::string guide = read_guide();
   const std::regex block(R"re(<pre title="([^"]+)">\n([\s\S]*?)</pre>)re");
   int count = 0;
-  for (std::sregex_iterator it(guide.begin(), guide.end(), block), end; it != end; ++it, ++count)
+  for (std::sregex_iterator it(guide.begin(), guide.end(), block), end; it != end; ++it, ++count) {
+    // A bare "<" would start a tag and spoil the page from there on.
+    EXPECT_EQ((*it)[2].str().find('<'), std::string::npos) << (*it)[1].str();
     dir.write((*it)[1].str(), unescape((*it)[2].str()));
+  }
   return count;
 }
 
