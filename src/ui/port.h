@@ -233,8 +233,9 @@ class Port {
   // its start. A help window already open shows the new place.
   virtual void show_help(const std::string& file, const std::string& topic) = 0;
 
-  // Plays a wave file and returns when it has ended; false when it cannot be played.
-  virtual bool play_sound(const std::string& file) = 0;
+  // Plays a wave file and returns when it has ended: nothing then. Otherwise, at once, why it
+  // cannot be played, as a sentence for the user.
+  virtual std::optional<std::string> play_sound(const std::string& file) = 0;
   // The program's own file path.
   virtual std::string module_path() const = 0;
 };

@@ -253,7 +253,9 @@ void QtPort::show_help(const std::string& file, const std::string& topic) {
   help_->show_page(QFileInfo(host_file(file)).absoluteFilePath(), to_qt(topic));
 }
 
-bool QtPort::play_sound(const std::string& file) { return platform::play_wave(file); }
+std::optional<std::string> QtPort::play_sound(const std::string& file) {
+  return platform::play_wave(file);
+}
 
 std::string QtPort::module_path() const { return platform::program_path(); }
 

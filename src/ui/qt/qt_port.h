@@ -67,7 +67,7 @@ class QtPort : public Port {
   bool editor_command(WindowId window, int id, EditorCommand command) override;
   bool draw_picture(WindowId window, const std::string& file) override;
   void show_help(const std::string& file, const std::string& topic) override;
-  bool play_sound(const std::string& file) override;
+  std::optional<std::string> play_sound(const std::string& file) override;
   std::string module_path() const override;
 
  private:

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/paths.h"
+#include "platform/sound.h"
 #include "ui/ids.h"
 #include "ui/scripted/picture_file.h"
 
@@ -427,9 +428,10 @@ void ScriptedPort::show_help(const std::string& file, const std::string& topic) 
   record("help| " + platform::file_name_part(file) + (topic.empty() ? "" : "#" + topic), "");
 }
 
-bool ScriptedPort::play_sound(const std::string& file) {
+// Plays what the desktop would: a file that can be read and begins as a wave file does.
+std::optional<std::string> ScriptedPort::play_sound(const std::string& file) {
   record("sound| " + file, "");
-  return true;
+  return platform::wave_file_fault(file);
 }
 
 }  // namespace qorm::ui
