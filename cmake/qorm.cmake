@@ -26,3 +26,19 @@ function(qorm_subsystem name)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()
+
+# qorm_guide_beside(TARGET...): the user's guide, docs/help/qorm_AU.html, copied into this build
+# folder, beside the programs TARGET..., where their "&Help" looks for it first. Once per folder.
+function(qorm_guide_beside)
+  set(guide ${PROJECT_SOURCE_DIR}/docs/help/qorm_AU.html)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/qorm_AU.html)
+  add_custom_command(OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${guide} ${copy}
+    DEPENDS ${guide})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(MAKE_C_IDENTIFIER "guide_${folder}" name)
+  add_custom_target(${name} DEPENDS ${copy})
+  foreach(target ${ARGN})
+    add_dependencies(${target} ${name})
+  endforeach()
+endfunction()

@@ -217,17 +217,18 @@ TEST(ArgumentDialog, EndAnsweredYesEndsTheProgramStoringNothing) {
   EXPECT_EQ(t.s.dialogs.dane_arg_nazwa.size(), 1u);
 }
 
-TEST(FlatteningDialog, SortsAsAListBoxDoes) {
-  std::vector<std::string> lines{"2  a", "10  b", "1  c", "3  Zebra", "3  apple"};
-  sort_as_list_box(lines);
-  EXPECT_EQ(lines, (std::vector<std::string>{"1  c", "10  b", "2  a", "3  apple", "3  Zebra"}));
+TEST(FlatteningDialog, SortsRuleLinesByNumber) {
+  std::vector<std::string> lines{"2  a", "10  b", "1  c", "x  d", "3  Zebra", "3  apple", "11  e"};
+  sort_rule_lines(lines);
+  EXPECT_EQ(lines, (std::vector<std::string>{"1  c", "2  a", "3  apple", "3  Zebra", "10  b",
+                                             "11  e", "x  d"}));
 }
 
 TEST(FlatteningDialog, LeavesOnlyTheRuleNumberOfTheLineChosen) {
   const struct {
     const char* answer;
     std::vector<std::string> tok;
-  } cases[] = {{"pick 1", {"12"}}, {"cancel", {}}};
+  } cases[] = {{"pick 1", {"3"}}, {"pick 2", {"12"}}, {"cancel", {}}};
   for (const auto& c : cases) {
     testing::TestSession<Session> t(c.answer);
     t.s.dialogs.tok.add({"7"});

@@ -2,6 +2,7 @@
 #include "dialogs/flattening_dialog.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 #include "store/kb_name.h"
@@ -26,15 +27,31 @@ bool list_box_less(const std::string& a, const std::string& b) {
   });
 }
 
+// The rule number that leads a rule line; nullopt when the line does not start with one.
+std::optional<long long> leading_number(const std::string& line) {
+  long long number = 0;
+  const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), number);
+  if (ec != std::errc() || end == line.data()) return std::nullopt;
+  return number;
+}
+
+bool rule_line_less(const std::string& a, const std::string& b) {
+  const std::optional<long long> x = leading_number(a);
+  const std::optional<long long> y = leading_number(b);
+  if (x && y && *x != *y) return *x < *y;
+  if (x.has_value() != y.has_value()) return x.has_value();
+  return list_box_less(a, b);
+}
+
 }  // namespace
 
-void sort_as_list_box(std::vector<std::string>& entries) {
-  std::stable_sort(entries.begin(), entries.end(), list_box_less);
+void sort_rule_lines(std::vector<std::string>& entries) {
+  std::stable_sort(entries.begin(), entries.end(), rule_line_less);
 }
 
 void dlg_wybor_reguly_do_splaszczenia_Create(Session& s, std::vector<std::string> lines) {
   s.dialogs.tok.clear();
-  sort_as_list_box(lines);
+  sort_rule_lines(lines);
   const ui::Answer<int> answer =
       s.port.pick_one({ui::dialog::kPickARuleForFlattening, "Pick a rule for flattening",
                        "Rule number              Rule conclusion", lines});

@@ -9,14 +9,15 @@
 namespace qorm::dialogs {
 
 // Removes every `tok` fact and lets the user choose one of `lines` (the rule lines of
-// `tryb_splaszczenia_1`: rule number, two blanks, conclusion), shown in the order of a sorted
-// list box, the first selected. "&OK" on a line leaves its first token, the rule number, as the
+// `tryb_splaszczenia_1`: rule number, two blanks, conclusion), shown by rule number, the first
+// selected. "&OK" on a line leaves its first token, the rule number, as the
 // only `tok` fact; "&Cancel" leaves none. The caller fails the command instead of calling this
 // when there are no rule lines to offer (`tryb_splaszczenia_1` failed).
 void dlg_wybor_reguly_do_splaszczenia_Create(Session& s, std::vector<std::string> lines);
 
-// The order in which a sorted list box shows its entries: alphabetical without regard to the
-// case of ASCII letters, then by bytes.
-void sort_as_list_box(std::vector<std::string>& entries);
+// Rule lines by their leading rule number as a number (2 before 10), lines of one number, and
+// lines without one after all the others, alphabetical without regard to the case of ASCII
+// letters, then by bytes.
+void sort_rule_lines(std::vector<std::string>& entries);
 
 }  // namespace qorm::dialogs

@@ -1,30 +1,35 @@
-// The desktop's viewer for help files.
+// Help: the user's guide in the help window.
 #include "dialogs/help.h"
 
-#include "ui/errors.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 
 namespace qorm::dialogs {
-namespace {
 
-// The results the shell's "open" gives: any value above 32 for success, and SE_ERR_NOASSOC when
-// no program is associated with the file.
-constexpr int kOpened = 42;
-constexpr int kNoAssociation = 31;
-
-}  // namespace
-
-void api_ShellExecute(Session& s, const std::string& file) {
-  check_hinstance(s.port.open_document(file) ? kOpened : kNoAssociation);
+std::string guide_path(Session& s) {
+  const std::string program_folder = platform::split_path(s.port.module_path()).directory;
+  if (!program_folder.empty()) {
+    const std::string beside = program_folder + "/" + kGuide;
+    if (platform::file_exists(beside)) return platform::host_path(beside);
+  }
+  if (platform::file_exists(kGuide)) return platform::host_path(kGuide);
+  return "";
 }
 
-void check_hinstance(int result) {
-  if (result >= 32) return;
-  throw ui::RunTimeError(result, result == kNoAssociation
-                                     ? "No program is associated with the file: install a "
-                                       "viewer for its kind and try again."
-                                     : "The desktop could not open the file.");
+bool show_guide(Session& s, const std::string& topic) {
+  const std::string path = guide_path(s);
+  if (path.empty()) {
+    s.port.note("Help",
+                std::string("The help file \"") + kGuide +
+                    "\" is neither beside the program nor in the current directory. Install the "
+                    "program with its help file, or copy " + kGuide +
+                    " from the folder docs/help of the sources into the program's folder.");
+    return false;
+  }
+  s.port.show_help(path, topic);
+  return true;
 }
 
-void project_ShowHelpContext(Session& s, int) { s.port.open_document("Rave_de.HLP"); }
+void project_ShowHelpContext(Session& s, int) { show_guide(s, kContextTopic); }
 
 }  // namespace qorm::dialogs

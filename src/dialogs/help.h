@@ -1,4 +1,5 @@
-// The desktop's viewer for help files: the "open" verb and the context help of the windows.
+// Help: the user's guide, found beside the program or in the current directory, in the help
+// window.
 #pragma once
 
 #include <string>
@@ -7,16 +8,21 @@
 
 namespace qorm::dialogs {
 
-// Opens `file` with the desktop's viewer for its kind, like the shell's "open" verb; a viewer
-// that cannot be started raises the run-time error the shell gives for that (31).
-void api_ShellExecute(Session& s, const std::string& file);
+// The user's guide: one HTML file installed beside the program.
+inline constexpr char kGuide[] = "qorm_AU.html";
+// The place in the guide that the inspection windows' "&Help" buttons open.
+inline constexpr char kContextTopic[] = "context";
 
-// Succeeds for a shell result of 32 and above; below 32 raises the run-time error numbered by it.
-void check_hinstance(int result);
+// The guide's path: beside the program first, since a base load changes the current directory,
+// then in the current directory (either without regard to letter case). "" when neither has it.
+std::string guide_path(Session& s);
 
-// The "&Help" buttons of the inspection windows: opens the context help file "Rave_de.HLP" of
-// the current directory; whatever the viewer does is its own affair. Our viewer has no topics,
-// so `context` selects nothing.
+// Shows the guide at `topic` ("" for its start) in the help window. When the guide is nowhere,
+// a note names the file and where it was looked for, and the result is false.
+bool show_guide(Session& s, const std::string& topic);
+
+// The "&Help" buttons of the inspection windows: the guide's context page. There is one page
+// for every window, so `context` selects nothing.
 void project_ShowHelpContext(Session& s, int context);
 
 }  // namespace qorm::dialogs

@@ -55,13 +55,16 @@ TEST(GenerujEtykiety, NoLabels) {
   EXPECT_EQ(t.transcript(), "ask| Generating labels | Save summary labels? -> no\n");
 }
 
-TEST(GenerujEtykiety, LabelsInTypingOrderAndACancelledPromptAgain) {
-  TestSession t("yes\ntext first\nyes\ncancel\ntext\nno\n");
-  generuj_etykiety(t.s);
-  std::vector<std::string> labels;
-  t.s.inference.etykieta.walk([&](const facts::Str& l) { labels.push_back(l.value); });
-  EXPECT_EQ(labels, (std::vector<std::string>{"first", ""}));
-  EXPECT_FALSE(t.answers_left());
+TEST(GenerujEtykiety, LabelsInTypingOrderUntilNoOrCancel) {
+  for (const char* answers : {"yes\ntext first\nyes\ntext\nno\n",
+                              "yes\ntext first\nyes\ntext\nyes\ncancel\n"}) {
+    TestSession t(answers);
+    generuj_etykiety(t.s);
+    std::vector<std::string> labels;
+    t.s.inference.etykieta.walk([&](const facts::Str& l) { labels.push_back(l.value); });
+    EXPECT_EQ(labels, (std::vector<std::string>{"first", ""})) << answers;
+    EXPECT_FALSE(t.answers_left()) << answers;
+  }
 }
 
 }  // namespace

@@ -2,15 +2,10 @@
 #include "shell/help.h"
 
 #include "dialogs/help.h"
-#include "platform/files.h"
 
 namespace qorm::shell {
 
-bool help_command(Session& s) {
-  if (!platform::file_exists("qorm_AU.chm")) return false;
-  dialogs::api_ShellExecute(s, "qorm_AU.chm");
-  return true;
-}
+bool help_command(Session& s) { return dialogs::show_guide(s, ""); }
 
 void dlg_about_dialog_Create(Session& s) {
   s.port.about_dialog(

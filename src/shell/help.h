@@ -1,12 +1,12 @@
-// Help and About: the compiled help file and the About dialog.
+// Help and About: the user's guide and the About dialog.
 #pragma once
 
 #include "shell/session.h"
 
 namespace qorm::shell {
 
-// "&Help" (10175): opens "qorm_AU.chm" of the current directory with the desktop's viewer. Fails,
-// showing nothing, when the file is not there.
+// "&Help" (10175): the user's guide at its start in the help window. Fails, after a note naming
+// the missing file, when the guide is neither beside the program nor in the current directory.
 bool help_command(Session& s);
 
 // "&About" (10176): the About dialog, until the user closes it.

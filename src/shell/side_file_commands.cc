@@ -1,10 +1,12 @@
 // The side-file commands: each a short algorithm run with the dialogs and texts of its item.
 #include "shell/side_file_commands.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/paths.h"
 #include "shell/file_steps.h"
+#include "store/side_file_paths.h"
 #include "ui/ids.h"
 #include "windows/graphics_window.h"
 #include "windows/side_file_viewers.h"
@@ -22,6 +24,16 @@ struct TextFileCreating {
   const char* question_title;
   const char* question_begins;
 };
+
+// Abstracts lie in a sibling of the directory of the bases; the file dialogs open there.
+constexpr const char* kAbstracts = "..\\ABSTRACTS\\";
+
+// The advice texts of the knowledge base: "..\ADVICES\" and its subdirectory named after the
+// knowledge base when one is known.
+std::string advice_folder(Session& s) {
+  const std::optional<std::string> kb = store::czytaj_wyroznik(s);
+  return "..\\ADVICES\\" + (kb ? *kb + "\\" : std::string());
+}
 
 bool create_text_file(Session& s, const TextFileCreating& c) {
   const std::string file = s.port.file_save(c.dialog);
@@ -47,7 +59,8 @@ bool advice_subdirectories_and_text_files(Session& s) {
   return show_chosen_text(s,
                           {"*.hlp",
                            {"Advice File subdirectories, Advice Files", "*.hlp"},
-                           "Inspection of advice files subdirectories and  files"},
+                           "Inspection of advice files subdirectories and  files",
+                           advice_folder(s)},
                           nullptr);
 }
 
@@ -58,7 +71,8 @@ bool advice_subdirectory_creating(Session& s) {
 
 bool advice_text_file_creating(Session& s) {
   return create_text_file(
-      s, {.dialog = {"*.hlp", {"Advice File (*.hlp)", "*.hlp"}, "Creating Advice File"},
+      s, {.dialog =
+              {"*.hlp", {"Advice File (*.hlp)", "*.hlp"}, "Creating Advice File", advice_folder(s)},
           .note_title = "Creating Advice File",
           .note_begins = "New Advice File ",
           .note_ends = " has been created!",
@@ -68,10 +82,12 @@ bool advice_text_file_creating(Session& s) {
 
 bool advice_text_file_deleting(Session& s) {
   return delete_chosen_file(
-      s,
-      file_deleting({"*.hlp", {"Advice File (*.hlp)", "*.hlp"}, "Pick Advice File to be deleted"},
-                    "Deleting Advice File  ", "Do you really wish to delete the Advice File ",
-                    "Advice Text File ", " has been deleted!"));
+      s, file_deleting({"*.hlp",
+                        {"Advice File (*.hlp)", "*.hlp"},
+                        "Pick Advice File to be deleted",
+                        advice_folder(s)},
+                       "Deleting Advice File  ", "Do you really wish to delete the Advice File ",
+                       "Advice Text File ", " has been deleted!"));
 }
 
 // The side files are chosen anywhere, so the knowledge-base name of the loaded bases stays: the
@@ -125,14 +141,17 @@ bool sound_file_deleting(Session& s) {
 }
 
 bool abstract_inspection(Session& s) {
-  return show_chosen_text(
-      s, {"*.abs", {"Abstract Files (*.abs)", "*.abs"}, "Pick Abstract File for Inspection"},
-      "Inspecting the Abstract Text File : ");
+  return show_chosen_text(s,
+                          {"*.abs",
+                           {"Abstract Files (*.abs)", "*.abs"},
+                           "Pick Abstract File for Inspection",
+                           kAbstracts},
+                          "Inspecting the Abstract Text File : ");
 }
 
 bool abstract_editing(Session& s) {
   const ui::FileDialog dialog{
-      "*.abs", {"Abstract files (*.abs)", "*.abs"}, "Pick Abstract File for Editing"};
+      "*.abs", {"Abstract files (*.abs)", "*.abs"}, "Pick Abstract File for Editing", kAbstracts};
   const std::string file = s.port.file_open(dialog);
   if (file.empty()) return false;
   edit_file(s, file, dialog);
@@ -140,23 +159,26 @@ bool abstract_editing(Session& s) {
 }
 
 bool abstract_creating(Session& s) {
-  return create_text_file(
-      s, {.dialog = {"*.abs",
-                     {"Abstract files (*.abs)", "*.abs"},
-                     "Declare name of new Abstract File: Knowledge_Base_Name.ABS "},
-          .note_title = "New Abstract  File ",
-          .note_begins = "Abstract  File ",
-          .note_ends = " has been created.",
-          .question_title = "Editing new Abstract  File",
-          .question_begins = "Would you like to edit the file "});
+  return create_text_file(s,
+                          {.dialog = {"*.abs",
+                                      {"Abstract files (*.abs)", "*.abs"},
+                                      "Declare name of new Abstract File: Knowledge_Base_Name.ABS ",
+                                      kAbstracts},
+                           .note_title = "New Abstract  File ",
+                           .note_begins = "Abstract  File ",
+                           .note_ends = " has been created.",
+                           .question_title = "Editing new Abstract  File",
+                           .question_begins = "Would you like to edit the file "});
 }
 
 bool abstract_deleting(Session& s) {
-  return delete_chosen_file(
-      s, file_deleting(
-             {"*.abs", {"Abstract files (*.abs)", "*.abs"}, "Pick Abstract File to be Deleted!"},
-             "Deleting the Abstract Fle", "Do you really wish to delete the Abstract File",
-             "Abstract File ", " has been deleted!"));
+  return delete_chosen_file(s, file_deleting({"*.abs",
+                                              {"Abstract files (*.abs)", "*.abs"},
+                                              "Pick Abstract File to be Deleted!",
+                                              kAbstracts},
+                                             "Deleting the Abstract Fle",
+                                             "Do you really wish to delete the Abstract File",
+                                             "Abstract File ", " has been deleted!"));
 }
 
 }  // namespace qorm::shell

@@ -105,27 +105,13 @@ TEST(TaskWindow, AGreyedCommandDoesNotRun) {
   EXPECT_EQ(t.transcript().find("About"), std::string::npos);
 }
 
-TEST(CheckHinstance, ResultsBelow32AreRunTimeErrorsOfThatNumber) {
-  EXPECT_NO_THROW(dialogs::check_hinstance(32));
-  EXPECT_NO_THROW(dialogs::check_hinstance(42));
-  for (int result : {31, 2, 0}) {
-    try {
-      dialogs::check_hinstance(result);
-      ADD_FAILURE() << result;
-    } catch (const ui::RunTimeError& e) {
-      EXPECT_EQ(e.number, result);
-    }
-  }
-}
-
-TEST(Help, FindsTheHelpFileOfTheCurrentDirectoryWhateverItsLetterCase) {
+TEST(Help, OpensTheGuideAtItsStart) {
   testing::TempDir dir;
   testing::InDirectory here(dir.path());
   testing::TestSession<Session> t;
-  EXPECT_FALSE(help_command(t.s));
-  dir.write("QORM_au.CHM", "help");
+  dir.write("qorm_AU.html", "<h1>Help</h1>");
   EXPECT_TRUE(help_command(t.s));
-  EXPECT_EQ(t.transcript(), "open| qorm_AU.chm\n");
+  EXPECT_EQ(t.transcript(), "help| qorm_AU.html\n");
 }
 
 }  // namespace

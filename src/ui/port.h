@@ -21,6 +21,9 @@ struct FileDialog {
   std::string mask;                  // e.g. "RU*.AUB"; matched without regard to letter case
   std::vector<std::string> filters;  // pairs of description and mask, e.g. {"Report Files (*.RPT)", "*.RPT"}
   std::string title;
+  // The folder the dialog opens in, a path text taken against the current directory (such as
+  // "..\ABSTRACTS\"); "", or a folder that is not there, opens the current directory itself.
+  std::string folder{};
 };
 
 // A dialog with a group of radio buttons ("Level of detail", "Fact declaration mode",
@@ -157,7 +160,7 @@ class Port {
   virtual int ask(const std::string& title, const std::string& text,
                   const std::vector<std::string>& buttons) = 0;
 
-  // File dialogs; both start in the current directory. The empty name means cancelled.
+  // File dialogs; both start in the dialog's folder. The empty name means cancelled.
   virtual std::string file_open(const FileDialog& dialog) = 0;
   virtual std::string file_save(const FileDialog& dialog) = 0;
 
@@ -235,9 +238,12 @@ class Port {
   virtual bool progress_step(const ProgressStep& step) = 0;
   virtual void progress_end() = 0;
 
-  // Opens a document of the current directory (a help file) with the desktop's viewer for its
-  // kind, which runs on its own; false when no viewer could be started.
-  virtual bool open_document(const std::string& file) = 0;
+  // Help: the user's guide, an HTML file, in the program's own help window, which has its
+  // contents, back and search and stays open beside the other windows. `file` is the guide's
+  // path, taken against the current directory of the call; `topic` is an anchor in it, "" for
+  // its start. A help window already open shows the new place.
+  virtual void show_help(const std::string& file, const std::string& topic) = 0;
+
   // Plays a wave file and returns when it has ended: nothing then. Otherwise, at once, why it
   // cannot be played, as a sentence for the user.
   virtual std::optional<std::string> play_sound(const std::string& file) = 0;

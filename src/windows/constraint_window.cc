@@ -57,7 +57,6 @@ const RecordWindow kConstraintWindow{
     .create = create_constraints<table>,
     .layout = constraint_window_layout,
     .show = show_constraint<table>,
-    .help = false,
 };
 
 constexpr int kNames = 10184;
@@ -80,7 +79,6 @@ const RecordWindow kAskablesWindow{
     .setup = {.title = "Inspection of askables", .rect = {100, 80, 631, 363}, .maximized = true},
     .create = create_askables,
     .layout = askables_window_layout,
-    .help = false,
 };
 
 }  // namespace

@@ -40,7 +40,7 @@ bool record_window_eh(Session& s, const RecordWindow& w, ui::WindowId id,
     case ui::EventKind::Create:
       return w.create(s, id);
     case ui::EventKind::Clicked:
-      if (e.id == kHelp && w.help) {
+      if (e.id == kHelp) {
         dialogs::project_ShowHelpContext(s, 1);
         return true;
       }

@@ -26,8 +26,6 @@ struct RecordWindow {
   // Writes the record numbered `number` into the record controls; false when the table has no
   // such record. Null for a window without the drop-down list of record numbers.
   bool (*show)(Session&, ui::WindowId, int number) = nullptr;
-  // Whether "&Help" opens help context 1.
-  bool help = true;
 };
 
 // Opens a window of the frame in the task window; returns once it exists. Several windows, of

@@ -7,6 +7,8 @@
 #include "windows/model_windows.h"
 #include "windows/record_window.h"
 #include "windows/rule_window.h"
+#include "testing/in_directory.h"
+#include "testing/temp_dir.h"
 #include "windows/test_windows.h"
 
 namespace qorm::windows {
@@ -93,12 +95,15 @@ TEST(RecordWindowFrame, CloseRenewsTheMessagePaneAndTheFrameCloseLeavesIt) {
   EXPECT_EQ(t.seen(), "act| 1 | close\nwindow| closed 1\n");
 }
 
-TEST(RecordWindowFrame, HelpOpensTheContextHelpFile) {
+TEST(RecordWindowFrame, HelpOpensTheGuidesContextPage) {
+  testing::TempDir dir;
+  testing::InDirectory here(dir.path());
+  dir.write("qorm_AU.html", "<h2 id=\"context\">Inspection windows</h2>");
   Rules t;
   win_przeglad_regul_Create(t.s);
   t.seen();
   t.act("press 3");
-  EXPECT_EQ(t.seen(), "act| 1 | press 3\nopen| Rave_de.HLP\n");
+  EXPECT_EQ(t.seen(), "act| 1 | press 3\nhelp| qorm_AU.html#context\n");
 }
 
 // A model base of 3 basic models (numbers 7, 2, 7), no extended model, 2 linear models and one
@@ -231,8 +236,11 @@ TEST(ConstraintWindow, ShowsTheConditionsOfTheChosenConstraintInTheirOrder) {
   t.act("choose 10183 2");
   EXPECT_EQ(t.shown(id, 10180), "10180 list | click\\ngrind\\nsilence");
   t.seen();
+  testing::TempDir dir;
+  testing::InDirectory here(dir.path());
+  dir.write("qorm_AU.html", "<h2 id=\"context\">Inspection windows</h2>");
   t.act("press 3");
-  EXPECT_EQ(t.seen(), "act| 1 | press 3\n");
+  EXPECT_EQ(t.seen(), "act| 1 | press 3\nhelp| qorm_AU.html#context\n");
 }
 
 TEST(ConstraintWindow, TheUncertainBasesWindowBrowsesTheUncertainConstraints) {

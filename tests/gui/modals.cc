@@ -29,8 +29,10 @@ void click(QWidget* w, const char* id) {
 }
 
 void click_text(QWidget* w, const QString& text) {
+  // Mnemonic marks do not count: a question's "Yes" shows as "&Yes".
+  const QString wanted = QString(text).remove(QLatin1Char('&'));
   for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
-    if (button->text() == text) {
+    if (button->text().remove(QLatin1Char('&')) == wanted) {
       QTest::mouseClick(button, Qt::LeftButton);
       return;
     }

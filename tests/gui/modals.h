@@ -32,7 +32,7 @@ class Modals : public QObject {
 
 // Clicks the child button named `id` (its control id) of `w`.
 void click(QWidget* w, const char* id);
-// Clicks the message-box button with the text `text`.
+// Clicks the message-box button with the text `text`, mnemonic marks aside.
 void click_text(QWidget* w, const QString& text);
 
 }  // namespace qorm::gui_test

@@ -1,10 +1,14 @@
-// The file dialogs: Qt's own dialog, whose name filters ignore letter case, in the current
-// directory; a name saved without an extension gets the mask's.
+// The file dialogs: Qt's own dialog, whose name filters ignore letter case, in the dialog's folder
+// or the current directory, its columns wide enough for their entries; a name saved without an
+// extension gets the mask's.
 #include "ui/qt/file_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
+#include "ui/qt/picture_file.h"
 #include "ui/qt/text.h"
 #include "ui/qt/title_fit.h"
 
@@ -21,8 +25,26 @@ QString mask_extension(const std::string& mask) {
   return wild ? QString() : extension;
 }
 
+// The dialog's folder when it is there, else the current directory.
+QString start_folder(const FileDialog& dialog) {
+  if (dialog.folder.empty()) return QDir::currentPath();
+  const QDir folder(host_file(dialog.folder));
+  return folder.exists() ? folder.absolutePath() : QDir::currentPath();
+}
+
+// Every column of the detail view as wide as its widest entry, the names taking what is left.
+void fit_columns(QFileDialog& chooser) {
+  auto* view = chooser.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (view == nullptr) return;
+  QHeaderView* header = view->header();
+  header->setStretchLastSection(false);
+  for (int column = 1; column < header->count(); ++column)
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
 std::string run(QWidget* parent, const FileDialog& dialog, QFileDialog::AcceptMode mode) {
-  QFileDialog chooser(parent, to_qt(dialog.title), QDir::currentPath());
+  QFileDialog chooser(parent, to_qt(dialog.title), start_folder(dialog));
   chooser.setObjectName(QStringLiteral("file_dialog"));
   chooser.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly |
                      QFileDialog::HideNameFilterDetails);
@@ -31,6 +53,8 @@ std::string run(QWidget* parent, const FileDialog& dialog, QFileDialog::AcceptMo
                                                       : QFileDialog::AnyFile);
   chooser.setNameFilters(name_filters(dialog));
   if (mode == QFileDialog::AcceptSave) chooser.setDefaultSuffix(mask_extension(dialog.mask));
+  chooser.setViewMode(QFileDialog::Detail);
+  fit_columns(chooser);
   fit_title(chooser);
   if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return "";
   return from_qt(QDir::toNativeSeparators(chooser.selectedFiles().front()));

@@ -8,7 +8,7 @@
 namespace qorm::ui::qt {
 
 // Lives in a sub-window of the task window; Escape and Enter close that sub-window as its close
-// box does.
+// box does (Escape also through a shortcut of the task window, wherever the focus is).
 class IntroWindow : public QWidget {
  public:
   // `picture` is a path text looked up each time the window paints; `closed` runs when the user

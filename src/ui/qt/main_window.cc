@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -39,7 +40,27 @@ MainWindow::MainWindow() : area_(new QMdiArea(this)) {
   area_->viewport()->installEventFilter(this);
   menuBar()->setStyle(tight_menu_bar_style(this));
   menuBar()->installEventFilter(this);
+  connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::follow_activation);
   resize(1024, 720);
+}
+
+MainWindow::~MainWindow() {
+  // The area activates its sub-windows again as it destroys them, after this window's members
+  // have gone.
+  disconnect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::follow_activation);
+}
+
+void MainWindow::follow_activation(QMdiSubWindow* window) {
+  // The area maximizes the window it activates after a maximized one closed; the message window
+  // goes back to its own place instead.
+  const bool after_close =
+      had_active_ && (last_active_ == nullptr || !last_active_->isVisible());
+  if (window != nullptr && window == pane_window() && window->isMaximized() && after_close) {
+    window->showNormal();
+    fit_pane();
+  }
+  last_active_ = window;
+  had_active_ = window != nullptr;
 }
 
 void MainWindow::show_maximized() {
@@ -109,6 +130,10 @@ void MainWindow::open_intro(const std::string& title, const std::string& picture
   window->setWindowTitle(to_qt(title));
   window->setGeometry(100, 80, 320, 280);
   window->setFixedSize(320, 280);
+  // Esc closes the intro wherever the focus went, also after a menu was opened and closed.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, window, &QMdiSubWindow::close);
   window->show();
   intro->setFocus();
 }
@@ -208,6 +233,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == area_->viewport()) fit_pane();
     if (watched == menuBar()) fit_menu_bar(*menuBar());
   }
+  // A sub-window maximized or restored adds or takes away the bar's corner controls. Only the
+  // bar's own layout requests count: asking for the bar at other times, while the window is
+  // being destroyed, would make a new one.
+  if (event->type() == QEvent::LayoutRequest && watched == menuWidget())
+    fit_menu_bar(*menuBar());
   return QMainWindow::eventFilter(watched, event);
 }
 

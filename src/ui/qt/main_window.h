@@ -18,6 +18,7 @@ namespace qorm::ui::qt {
 class MainWindow : public QMainWindow {
  public:
   MainWindow();
+  ~MainWindow() override;
 
   // Where menu commands, the close box and the intro window's closing go; must outlive the
   // window's event loop.
@@ -35,7 +36,7 @@ class MainWindow : public QMainWindow {
   QAction* action(int id) const;
 
   // The intro window (320 by 280 pixels at 100, 80), its picture read at each paint; it takes
-  // the keyboard focus.
+  // the keyboard focus, and Esc closes it wherever the focus has gone since.
   void open_intro(const std::string& title, const std::string& picture);
 
   // The message window: at most one, keeping the last 100 lines. Text written to it is shown
@@ -62,6 +63,8 @@ class MainWindow : public QMainWindow {
   void fit_pane();
   QMdiSubWindow* pane_window() const;
   void show_pane_text();
+  // Keeps the message window at its place when the maximized window before it closes.
+  void follow_activation(QMdiSubWindow* window);
 
   QMdiArea* area_;
   TaskEvents* events_ = nullptr;
@@ -69,6 +72,8 @@ class MainWindow : public QMainWindow {
   QPointer<QPlainTextEdit> pane_;
   std::string pane_text_;  // written but not yet shown
   bool ending_ = false;
+  QPointer<QMdiSubWindow> last_active_;  // the active sub-window, null once it is deleted
+  bool had_active_ = false;               // whether a sub-window was active
 };
 
 }  // namespace qorm::ui::qt

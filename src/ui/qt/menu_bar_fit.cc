@@ -60,7 +60,12 @@ void fit_menu_bar(QMenuBar& bar) {
   const QStyle* style = bar.style();
   const int margins = 2 * (style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, &bar) +
                            style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, &bar));
-  const int room = bar.width() - margins;
+  // A maximized sub-window puts its icon and its buttons into the bar's corners.
+  int corners = 0;
+  for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner})
+    if (const QWidget* w = bar.cornerWidget(corner); w != nullptr && w->isVisible())
+      corners += w->sizeHint().width();
+  const int room = bar.width() - margins - corners;
   QFont font = QApplication::font(&bar);
   for (int stretch = QFont::Unstretched - 1;
        stretch >= kNarrowestStretch && captions_width(bar, font) > room; --stretch)

@@ -11,7 +11,8 @@ namespace qorm::ui::qt {
 QStyle* tight_menu_bar_style(QObject* owner);
 
 // Narrows the bar's font (condensed down to three quarters of its width at most) until its
-// menus fit its width; call it whenever the bar's width or menus change.
+// menus fit its width beside its corner controls; call it whenever the bar's width, menus or
+// corners change.
 void fit_menu_bar(QMenuBar& bar);
 
 }  // namespace qorm::ui::qt

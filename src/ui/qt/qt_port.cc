@@ -1,11 +1,9 @@
 // QtPort: each port call as a Qt window, dialog or message box over the task window.
 #include "ui/qt/qt_port.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 #include "platform/program_path.h"
 #include "platform/sound.h"
@@ -16,6 +14,7 @@
 #include "ui/qt/file_dialogs.h"
 #include "ui/qt/import_choice_box.h"
 #include "ui/qt/imported_facts_box.h"
+#include "ui/qt/mnemonics.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/picture_file.h"
 #include "ui/qt/radio_buttons_dialog.h"
@@ -80,14 +79,19 @@ void QtPort::note(const std::string& title, const std::string& text) {
 
 int QtPort::ask(const std::string& title, const std::string& text,
                 const std::vector<std::string>& buttons) {
+  // A question without a text ("Next label?") says its title in the box too, not only above it.
   QMessageBox box(buttons.size() > 1 ? QMessageBox::Question : QMessageBox::Information,
-                  to_qt(title), to_qt(text), QMessageBox::NoButton, &window_);
+                  to_qt(title), to_qt(text.empty() ? title : text), QMessageBox::NoButton,
+                  &window_);
+  QStringList captions;
+  for (const std::string& button : buttons) captions << to_qt(button);
+  captions = with_mnemonics(captions);
   std::vector<QAbstractButton*> added;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const QMessageBox::ButtonRole role =
         i == 0 ? QMessageBox::AcceptRole
                : (i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::NoRole);
-    added.push_back(box.addButton(to_qt(buttons[i]), role));
+    added.push_back(box.addButton(captions[static_cast<int>(i)], role));
   }
   if (!added.empty()) box.setDefaultButton(static_cast<QPushButton*>(added.front()));
   exec_fitted(box);
@@ -244,9 +248,9 @@ bool QtPort::draw_picture(WindowId window, const std::string& file) {
   return documents_.at(window).draw_picture(file);
 }
 
-bool QtPort::open_document(const std::string& file) {
-  return QDesktopServices::openUrl(
-      QUrl::fromLocalFile(QFileInfo(host_file(file)).absoluteFilePath()));
+void QtPort::show_help(const std::string& file, const std::string& topic) {
+  if (help_ == nullptr) help_ = new HelpWindow(&window_);
+  help_->show_page(QFileInfo(host_file(file)).absoluteFilePath(), to_qt(topic));
 }
 
 std::optional<std::string> QtPort::play_sound(const std::string& file) {

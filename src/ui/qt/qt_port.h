@@ -1,8 +1,11 @@
 // QtPort: the port on the desktop, over the task window MainWindow.
 #pragma once
 
+#include <QPointer>
+
 #include "ui/port.h"
 #include "ui/qt/document_windows.h"
+#include "ui/qt/help_window.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/progress_box.h"
 
@@ -67,7 +70,7 @@ class QtPort : public Port {
   void progress_begin(const std::string& title) override { progress_.begin(title); }
   bool progress_step(const ProgressStep& step) override { return progress_.step(step); }
   void progress_end() override { progress_.end(); }
-  bool open_document(const std::string& file) override;
+  void show_help(const std::string& file, const std::string& topic) override;
   std::optional<std::string> play_sound(const std::string& file) override;
   std::string module_path() const override;
 
@@ -75,6 +78,7 @@ class QtPort : public Port {
   MainWindow& window_;
   DocumentWindows documents_;
   ProgressBox progress_;
+  QPointer<HelpWindow> help_;  // made at the first call for help
 };
 
 }  // namespace qorm::ui::qt

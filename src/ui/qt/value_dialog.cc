@@ -1,6 +1,7 @@
 // A dialog that shows a name and takes one typed value. "Declare CF value" puts its labels beside
 // the fields and lets the name be edited (to no effect); the others stack the prompt, the name
-// (read-only) with its label to the right, and the value.
+// (read-only) with its label to the right, and the value; without a name, the label stands over
+// the value.
 #include "ui/qt/value_dialog.h"
 
 #include <QGridLayout>
@@ -49,11 +50,21 @@ ValueDialog::ValueDialog(QWidget* parent, const ui::EntryDialog& dialog)
     buttons->addWidget(ok);
     grid->addLayout(buttons, 1, 2, 1, 2);
     resize(dialog_units(*this, 305, 61));
+  } else if (dialog.name.empty()) {
+    // Nothing to name ("Write label:"): the label stands over the value it asks for.
+    prompt->setVisible(!dialog.prompt.empty());
+    name->hide();
+    label->setBuddy(value_);
+    grid->addWidget(prompt, 0, 0, 1, 2);
+    grid->addWidget(label, 1, 0, 1, 2);
+    grid->addWidget(value_, 2, 0, 1, 2);
   } else {
     grid->addWidget(prompt, 0, 0, 1, 2);
     grid->addWidget(name, 1, 0);
     grid->addWidget(label, 1, 1);
     grid->addWidget(value_, 2, 0, 1, 2);
+  }
+  if (!cf) {
     buttons->addWidget(end);
     buttons->addStretch();
     buttons->addWidget(ok);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/paths.h"
 #include "platform/sound.h"
 #include "ui/ids.h"
 #include "ui/scripted/picture_file.h"
@@ -248,12 +249,21 @@ std::string ScriptedPort::file_dialog(const std::string& event) {
   return std::filesystem::absolute(line.rest).lexically_normal().string();
 }
 
+namespace {
+
+// Where a file dialog opens, when it is not the current directory.
+std::string opens_in(const FileDialog& dialog) {
+  return dialog.folder.empty() ? "" : " | in " + dialog.folder;
+}
+
+}  // namespace
+
 std::string ScriptedPort::file_open(const FileDialog& dialog) {
-  return file_dialog("file| open " + dialog.mask + " | " + dialog.title);
+  return file_dialog("file| open " + dialog.mask + " | " + dialog.title + opens_in(dialog));
 }
 
 std::string ScriptedPort::file_save(const FileDialog& dialog) {
-  return file_dialog("file| save " + dialog.mask + " | " + dialog.title);
+  return file_dialog("file| save " + dialog.mask + " | " + dialog.title + opens_in(dialog));
 }
 
 Closed ScriptedPort::message_dialog(const std::string& heading,
@@ -414,9 +424,8 @@ Closed ScriptedPort::imported_facts_dialog(const ImportedFactsDialog& dialog) {
   return Closed::Ok;
 }
 
-bool ScriptedPort::open_document(const std::string& file) {
-  record("open| " + file, "");
-  return true;
+void ScriptedPort::show_help(const std::string& file, const std::string& topic) {
+  record("help| " + platform::file_name_part(file) + (topic.empty() ? "" : "#" + topic), "");
 }
 
 // Plays what the desktop would: a file that can be read and begins as a wave file does.

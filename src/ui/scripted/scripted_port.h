@@ -110,7 +110,8 @@ class ScriptedPort : public Port {
   void progress_begin(const std::string& title) override;
   bool progress_step(const ProgressStep& step) override;
   void progress_end() override;
-  bool open_document(const std::string& file) override;
+  // Records the guide's file name, without its folder, and the topic after a "#".
+  void show_help(const std::string& file, const std::string& topic) override;
   // Plays nothing: records the file and reports success.
   std::optional<std::string> play_sound(const std::string& file) override;
   // A fixed name, so that transcripts do not depend on where the driver was built.

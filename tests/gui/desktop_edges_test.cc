@@ -1,0 +1,197 @@
+// The desktop's rough edges, on a screen of 1280 by 900 pixels: the whole menu bar beside a
+// maximized sub-window, the message window back at its place when a maximized window closes,
+// keyboard mnemonics and texts of questions, Esc on the intro after a menu, the label prompt,
+// and the file dialogs' folders and columns.
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <filesystem>
+
+#include "desktop.h"
+#include "modals.h"
+#include "testing/in_directory.h"
+#include "ui/qt/mnemonics.h"
+
+namespace qorm::gui_test {
+namespace {
+
+ui::WindowId open_document(Desktop& d, const char* title) {
+  return d.port.create_window({.title = title, .rect = {0, 0, 300, 200}},
+                              [](ui::WindowId, const ui::WindowEvent&) { return false; });
+}
+
+QMdiSubWindow* pane_frame(Desktop& d) {
+  return qobject_cast<QMdiSubWindow*>(d.window.pane()->parentWidget());
+}
+
+}  // namespace
+
+class DesktopEdgesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void every_menu_shows_beside_a_maximized_sub_window();
+  void the_message_window_keeps_its_place_when_a_maximized_window_closes();
+  void questions_answer_to_their_mnemonics_and_show_a_text();
+  void mnemonics_go_to_letters_not_yet_taken();
+  void esc_closes_the_intro_after_a_menu_was_opened_and_closed();
+  void the_label_prompt_stands_over_its_box();
+  void file_dialogs_open_in_their_folder_with_whole_columns();
+};
+
+void DesktopEdgesTest::every_menu_shows_beside_a_maximized_sub_window() {
+  Desktop d;
+  d.window.show_maximized();
+  QTRY_VERIFY(d.window.isMaximized());
+  d.port.maximize_window(open_document(d, "Inspection of rules"));
+  QMenuBar* bar = d.window.menuBar();
+  QTRY_VERIFY(bar->cornerWidget(Qt::TopRightCorner) != nullptr &&
+              bar->cornerWidget(Qt::TopRightCorner)->isVisible());
+  QTest::qWait(50);
+  const QRect corner = bar->cornerWidget(Qt::TopRightCorner)->geometry();
+  for (QAction* menu : bar->actions()) {
+    const QRect place = bar->actionGeometry(menu);
+    QVERIFY2(!place.isEmpty() && bar->rect().contains(place) && !place.intersects(corner),
+             qPrintable(menu->text()));
+  }
+  auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  QVERIFY(overflow == nullptr || !overflow->isVisible());
+  QVERIFY(d.window.grab().save(QStringLiteral(QORM_ARTIFACTS "/menu_bar_maximized_window.png")));
+}
+
+void DesktopEdgesTest::the_message_window_keeps_its_place_when_a_maximized_window_closes() {
+  Desktop d;
+  const QRect place = pane_frame(d)->geometry();
+  const ui::WindowId picture = open_document(d, "Inspecting graphics file ");
+  d.port.maximize_window(picture);
+  QTRY_VERIFY(d.window.area().activeSubWindow() != pane_frame(d));
+  d.port.destroy_window(picture);
+  QTRY_COMPARE(d.window.area().activeSubWindow(), pane_frame(d));
+  QVERIFY(!pane_frame(d)->isMaximized());
+  QCOMPARE(pane_frame(d)->geometry(), place);
+}
+
+void DesktopEdgesTest::questions_answer_to_their_mnemonics_and_show_a_text() {
+  Desktop d;
+  QStringList captions;
+  QString text;
+  Modals m({[&](QWidget* w) {
+    for (QAbstractButton* b : w->findChildren<QPushButton*>()) captions << b->text();
+    QTest::keyClick(w, Qt::Key_N);
+  }, [&](QWidget* w) {
+    text = static_cast<QMessageBox*>(w)->text();
+    QTest::keyClick(w, Qt::Key_Y);
+  }});
+  QCOMPARE(d.port.ask("Choose", "Do you wish to  see the graphics?", {"Yes", "No"}), 2);
+  captions.sort();
+  QCOMPARE(captions, (QStringList{"&No", "&Yes"}));
+  QCOMPARE(d.port.ask("Next label?", "", {"&YES", "&NO"}), 1);
+  QCOMPARE(text, QStringLiteral("Next label?"));
+  QVERIFY(m.done());
+}
+
+void DesktopEdgesTest::mnemonics_go_to_letters_not_yet_taken() {
+  const struct {
+    QStringList captions;
+    QStringList marked;
+  } cases[] = {
+      {{"Yes", "No"}, {"&Yes", "&No"}},
+      {{"&YES", "&NO"}, {"&YES", "&NO"}},
+      {{"Yes", "&Yes too", "Cancel"}, {"Y&es", "&Yes too", "&Cancel"}},
+      {{"OK", "Ok"}, {"&OK", "O&k"}},
+      {{"a", "A"}, {"&a", "A"}},
+  };
+  for (const auto& c : cases) QCOMPARE(ui::qt::with_mnemonics(c.captions), c.marked);
+}
+
+void DesktopEdgesTest::esc_closes_the_intro_after_a_menu_was_opened_and_closed() {
+  ui::qt::MainWindow window;
+  ui::qt::QtPort port(window);
+  Session s(port);
+  shell::TaskWindow task(s);
+  window.set_events(&task);
+  task.start();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QMenuBar* bar = window.menuBar();
+  QAction* first = bar->actions().front();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(first).center());
+  QTRY_VERIFY(first->menu()->isVisible());
+  QTest::keyClick(first->menu(), Qt::Key_Escape);
+  QTRY_VERIFY(!first->menu()->isVisible());
+  QVERIFY(window.findChild<QWidget*>(QStringLiteral("intro")) != nullptr);
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr ? focus : static_cast<QWidget*>(&window), Qt::Key_Escape);
+  if (window.findChild<QWidget*>(QStringLiteral("intro")) != nullptr) {
+    // The first Esc may only leave the menu bar, as it does after a menu on every desktop.
+    focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : static_cast<QWidget*>(&window), Qt::Key_Escape);
+  }
+  QTRY_VERIFY(window.findChild<QWidget*>(QStringLiteral("intro")) == nullptr);
+  QVERIFY(port.pane_exists());
+}
+
+void DesktopEdgesTest::the_label_prompt_stands_over_its_box() {
+  Desktop d;
+  Modals m({[](QWidget* w) {
+    auto* label = w->findChild<QLabel*>(QStringLiteral("10030"));
+    auto* value = w->findChild<QLineEdit*>(QStringLiteral("10027"));
+    QVERIFY(label->isVisible() && value->isVisible());
+    QVERIFY(!w->findChild<QLineEdit*>(QStringLiteral("10029"))->isVisible());
+    QCOMPARE(label->buddy(), value);
+    QVERIFY(label->geometry().bottom() < value->geometry().top());
+    QTest::keyClicks(value, QStringLiteral("first visit"));
+    click(w, "1");
+  }});
+  const ui::Answer<std::string> typed =
+      d.port.entry_dialog({0, "Generating labels", "", "", "Write label:", "", false});
+  QVERIFY(m.done());
+  QCOMPARE(typed.closed, ui::Closed::Ok);
+  QCOMPARE(typed.value, std::string("first visit"));
+}
+
+void DesktopEdgesTest::file_dialogs_open_in_their_folder_with_whole_columns() {
+  Desktop d;
+  testing::InDirectory bases(std::filesystem::path(QORM_EXAMPLES) / "BASES");
+  QString folder;
+  bool whole = false;
+  Modals m({[&](QWidget* w) {
+    auto* chooser = static_cast<QFileDialog*>(w);
+    folder = chooser->directory().dirName();
+    auto* view = w->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) > 0);
+    QTest::qWait(50);
+    whole = true;
+    const QModelIndex root = view->rootIndex();
+    for (int column = 1; column < view->header()->count(); ++column) {
+      if (view->header()->isSectionHidden(column)) continue;
+      for (int row = 0; row < view->model()->rowCount(root); ++row) {
+        const QString text = view->model()->index(row, column, root).data().toString();
+        whole = whole && view->header()->sectionSize(column) >
+                             view->fontMetrics().horizontalAdvance(text);
+      }
+    }
+    chooser->reject();
+  }});
+  d.port.file_open({"*.abs", {"Abstract Files (*.abs)", "*.abs"}, "Pick Abstract File for Inspection",
+                    "..\\ABSTRACTS\\"});
+  QVERIFY(m.done());
+  QCOMPARE(folder, QStringLiteral("ABSTRACTS"));
+  QVERIFY(whole);
+}
+
+}  // namespace qorm::gui_test
+
+QTEST_MAIN(qorm::gui_test::DesktopEdgesTest)
+#include "desktop_edges_test.moc"

@@ -1,0 +1,162 @@
+// The help window: the user's guide found beside the program after a base has been loaded from
+// another folder, opened from the "&Help" menu at its start and from every inspection window's
+// "&Help" button at its context page, with its contents, back and search, and a screenshot.
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QLabel>
+
+#include <filesystem>
+#include <vector>
+
+#include "desktop.h"
+#include "modals.h"
+
+namespace qorm::gui_test {
+namespace {
+
+Modals::Step file(const QString& name) {
+  return [name](QWidget* w) {
+    auto* edit = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit != nullptr);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
+}
+
+Modals::Step button(const QString& text) {
+  return [text](QWidget* w) { click_text(w, text); };
+}
+
+// The rule, model and both constraint bases of the bundled example, loaded from the menu, so
+// that the current directory is the example's folder of bases.
+struct Loaded {
+  Loaded() {
+    const QString bases = QStringLiteral(QORM_EXAMPLES "/BASES/");
+    load(10067, {file(bases + "RUCAR.AUB"), ok(), no(), no(), no()});
+    load(10080, {file(QStringLiteral("MOCAR.AUB")), ok(), ok(), ok()});
+    load(10096, {file(QStringLiteral("ECCAR.AUB")), ok(), ok(), ok(), no()});
+    load(10106, {file(QStringLiteral("UCCAR.AUB")), ok(), ok(), ok(), no()});
+  }
+  ~Loaded() { std::filesystem::current_path(before); }
+  static Modals::Step ok() { return button(QStringLiteral("OK")); }
+  static Modals::Step no() { return button(QStringLiteral("No")); }
+  void load(int id, std::vector<Modals::Step> steps) {
+    Modals m(std::move(steps));
+    d.window.action(id)->trigger();
+    QVERIFY2(m.done(), qPrintable(QString::number(id)));
+  }
+  QWidget* help() const { return d.window.findChild<QWidget*>(QStringLiteral("help")); }
+  QTextBrowser* browser() const { return help()->findChild<QTextBrowser*>(QStringLiteral("browser")); }
+
+  std::filesystem::path before = std::filesystem::current_path();
+  Desktop d;
+};
+
+// Whether the heading `text` stands in the browser's view.
+bool in_view(QTextBrowser* browser, const QString& text) {
+  for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next()) {
+    if (b.blockFormat().headingLevel() == 0 || b.text() != text) continue;
+    QTextCursor at(b);
+    return browser->viewport()->rect().contains(browser->cursorRect(at));
+  }
+  return false;
+}
+
+// The document window opened last.
+QWidget* last_window(Desktop& d) {
+  const QList<QMdiSubWindow*> frames = d.window.area().subWindowList(QMdiArea::CreationOrder);
+  return frames.isEmpty() ? nullptr : frames.last()->widget();
+}
+
+}  // namespace
+
+class HelpWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void the_menu_opens_the_guide_beside_the_program_at_its_start();
+  void every_inspection_windows_help_button_opens_the_context_page();
+  void contents_back_and_search_find_their_way_in_the_guide();
+};
+
+void HelpWindowTest::the_menu_opens_the_guide_beside_the_program_at_its_start() {
+  Loaded l;
+  QVERIFY(std::filesystem::current_path().string().ends_with("BASES"));
+  QVERIFY(!std::filesystem::exists("qorm_AU.html"));
+  l.d.window.action(10175)->trigger();
+  QWidget* help = l.help();
+  QVERIFY(help != nullptr);
+  QTRY_VERIFY(help->isVisible());
+  QCOMPARE(l.browser()->source(), QUrl::fromLocalFile(QApplication::applicationDirPath() +
+                                                      QStringLiteral("/qorm_AU.html")));
+  QCOMPARE(l.browser()->verticalScrollBar()->value(), 0);
+  QVERIFY(help->grab().save(QStringLiteral(QORM_ARTIFACTS "/help_window.png")));
+}
+
+void HelpWindowTest::every_inspection_windows_help_button_opens_the_context_page() {
+  Loaded l;
+  for (int command : {10070, 10084, 10085, 10083, 10086, 10098, 10108, 10072}) {
+    l.d.window.action(command)->trigger();
+    QWidget* window = last_window(l.d);
+    QVERIFY(window != nullptr);
+    if (l.help() != nullptr) l.help()->hide();
+    click(window, "3");
+    QTRY_VERIFY2(l.help() != nullptr && l.help()->isVisible(), qPrintable(QString::number(command)));
+    QCOMPARE(l.browser()->source().fragment(), QStringLiteral("context"));
+    QVERIFY(in_view(l.browser(), QStringLiteral("Inspection windows")));
+    QVERIFY(!in_view(l.browser(), QStringLiteral("Contents")));
+    click(window, "1");
+  }
+  QVERIFY(l.help()->grab().save(QStringLiteral(QORM_ARTIFACTS "/help_window_context.png")));
+}
+
+void HelpWindowTest::contents_back_and_search_find_their_way_in_the_guide() {
+  Loaded l;
+  l.d.window.action(10175)->trigger();
+  QWidget* help = l.help();
+  QTextBrowser* browser = l.browser();
+
+  auto* contents = help->findChild<QListWidget*>(QStringLiteral("contents"));
+  QList<QListWidgetItem*> models = contents->findItems(QStringLiteral("The model base"), Qt::MatchEndsWith);
+  QCOMPARE(models.size(), 1);
+  QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
+                    contents->visualItemRect(models.first()).center());
+  QVERIFY(in_view(browser, QStringLiteral("The model base")));
+  QVERIFY(!in_view(browser, QStringLiteral("Contents")));
+
+  browser->setSource(QUrl(QStringLiteral("#import")));
+  QVERIFY(in_view(browser, QStringLiteral("Importing from an ODBC data source")));
+  QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("back")), Qt::LeftButton);
+  QCOMPARE(browser->source().fragment(), QString());
+
+  // Opened at a place of another copy of the guide, "Contents" goes to that copy's start.
+  const std::filesystem::path sources = std::filesystem::path(QORM_EXAMPLES).parent_path();
+  l.d.port.show_help((sources / "docs/help/qorm_AU.html").string(), "context");
+  QVERIFY(browser->verticalScrollBar()->value() > 0);
+  QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("contents_button")),
+                    Qt::LeftButton);
+  QCOMPARE(browser->verticalScrollBar()->value(), 0);
+
+  auto* search = help->findChild<QLineEdit*>(QStringLiteral("search"));
+  QTest::keyClicks(search, QStringLiteral("ngraphics"));
+  QTest::keyClick(search, Qt::Key_Return);
+  QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("ngraphics"));
+  const int first = browser->textCursor().position();
+  QTest::keyClick(search, Qt::Key_Return);
+  QVERIFY(browser->textCursor().position() > first);
+  search->setText(QStringLiteral("no such words here"));
+  QTest::keyClick(search, Qt::Key_Return);
+  QCOMPARE(help->findChild<QLabel*>(QStringLiteral("found"))->text(), QStringLiteral("Not found"));
+}
+
+}  // namespace qorm::gui_test
+
+QTEST_MAIN(qorm::gui_test::HelpWindowTest)
+#include "help_window_test.moc"
