@@ -14,7 +14,7 @@ struct Command {
   // Enabled when the intro window closes: the commands that need no loaded base.
   bool at_start = false;
   // Enabled, in this order, when the command completes (the loads of the bases).
-  std::vector<int> enables;
+  std::vector<int> enables = {};
   // Runs the command to its end; true when it completed. Empty for a command still to come.
   bool (*run)(Session&) = nullptr;
 };

@@ -52,7 +52,9 @@ TEST(RowBlocks, FollowsADequeAndRowsStayInPlace) {
         }
       }
       ASSERT_EQ(blocks.size(), model.size());
-      if (!model.empty()) ASSERT_EQ(&blocks.front(), places.front());
+      if (!model.empty()) {
+        ASSERT_EQ(&blocks.front(), places.front());
+      }
       if (step % 50 == 0 || model.size() < 3) {
         for (std::size_t i = 0; i < model.size(); ++i) {
           ASSERT_EQ(blocks[i], model[i]) << i;
