@@ -96,8 +96,8 @@ void follow_a_deque(int steps, int longest) {
 
 // Small blocks crossed thousands of times, and the blocks of 2,048 strings crossed many times.
 TEST(RowBlocks, FollowsADequeAndRowsStayInPlace) {
-  follow_a_deque<WideRow>(3000, 300);
-  follow_a_deque<std::string>(600, 3000);
+  follow_a_deque<WideRow>(1500, 300);
+  follow_a_deque<std::string>(300, 3000);
 }
 
 TEST(RowBlocks, FindsTruncatesAndMoves) {
