@@ -11,8 +11,11 @@
 namespace qorm::analysis {
 namespace {
 
-bool externally_inconsistent(const Session& s) {
-  return store::holds(s.verification.sprzecznosc_1z, "YES");
+// True, after telling the user, when the rule base is externally inconsistent.
+bool externally_inconsistent(Session& s) {
+  if (!store::holds(s.verification.sprzecznosc_1z, "YES")) return false;
+  s.port.note("Attention!", "Externally inconsistent rules may not be flattened!");
+  return true;
 }
 
 void no_more_flattened_rules(Session& s) {
@@ -33,8 +36,7 @@ bool write_column_heads(Session& s) {
 // the message window and the next rule follows: each rule has a work budget of its own, so the
 // wait for the next question box stays short.
 void tryb_splaszczenia(Session& s) {
-  if (externally_inconsistent(s))
-    return s.port.note("Attention!", "Externally inconsistent rules may not be flattened!");
+  if (externally_inconsistent(s)) return;
   const facts::Str* rule_base = s.store.nazwa_re.first();
   if (rule_base == nullptr) return no_more_flattened_rules(s);
   s.port.pane_write("Results of flattening rule " + rule_base->value + "\n\n");

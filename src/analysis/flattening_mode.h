@@ -13,8 +13,8 @@ namespace qorm::analysis {
 void tryb_splaszczenia(Session& s);
 
 // `tryb_splaszczenia_1`: the lines of the dialog "Pick a rule for flattening", one per rule (its
-// number, two blanks, its conclusion), without repeats, sorted; nullopt while the rule base is
-// externally inconsistent.
+// number, two blanks, its conclusion), without repeats, sorted; nullopt, with the note of
+// "Flattening all rules", while the rule base is externally inconsistent.
 std::optional<facts::Strings> tryb_splaszczenia_1(Session& s);
 
 }  // namespace qorm::analysis

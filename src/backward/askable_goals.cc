@@ -7,9 +7,12 @@
 namespace qorm::backward {
 
 double pytaj_0(Session& s, const std::string& goal) {
-  for (;;) {
+  const auto note = [&] {
     s.port.note("Declaring CF value for condition ", "Declare CF value for the condition\n" + goal);
-    if (const std::optional<double> cf = inference::pytaj(s, goal)) return *cf;
+  };
+  for (;;) {
+    note();
+    if (const std::optional<double> cf = inference::pytaj(s, goal, note)) return *cf;
   }
 }
 

@@ -1,6 +1,8 @@
 // The diagnosis options of the constraint bases' actions.
 #include "constraints/constraint_diagnosis.h"
 
+#include <string>
+
 #include "constraints/joint_inconsistency.h"
 #include "constraints/joint_redundancy.h"
 
@@ -12,10 +14,22 @@ std::optional<store::ActionResult> result(bool reported) {
   return store::ActionResult{};
 }
 
+// A diagnosis whose bases are not both loaded (a later rule-base load clears the constraint
+// bases, and a refused one the rule base) says which to load instead of doing nothing.
+std::nullopt_t bases_missing(Session& s, const std::string& constraint_base) {
+  s.port.pane_write(" The joint diagnosis needs the Rule Base and the " + constraint_base +
+                    " loaded. Load them and choose the diagnosis again.\n");
+  s.port.note("Attention!", "The joint diagnosis needs the Rule Base\nand the " +
+                                constraint_base +
+                                " loaded.\n\nLoad them and choose the diagnosis again.");
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<store::ActionResult> constraint_base_diagnosis(Session& s, int option) {
-  if (s.store.nazwa_re.empty() || s.store.nazwa_og.empty()) return std::nullopt;
+  if (s.store.nazwa_re.empty() || s.store.nazwa_og.empty())
+    return bases_missing(s, "Exact Constraint Base");
   switch (option) {
     case 5:
       return result(pisz_sprzecznosc_2(s));
@@ -27,7 +41,8 @@ std::optional<store::ActionResult> constraint_base_diagnosis(Session& s, int opt
 }
 
 std::optional<store::ActionResult> uncertain_constraint_base_diagnosis(Session& s, int option) {
-  if (s.store.nazwa_re.empty() || s.store.nazwa_op.empty()) return std::nullopt;
+  if (s.store.nazwa_re.empty() || s.store.nazwa_op.empty())
+    return bases_missing(s, "Uncertain Constraint Base");
   switch (option) {
     case 6:
       return result(pisz_sprzecznosc_2p(s));

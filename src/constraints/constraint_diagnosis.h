@@ -10,9 +10,9 @@
 namespace qorm::constraints {
 
 // Exact constraint base: option 5 writes the joint inconsistency report, option 6 the joint
-// redundancy report. Each needs a rule base and an exact constraint base loaded. The result of
-// an option whose report succeeded; nullopt when it failed or could not start, and for any other
-// option.
+// redundancy report. Each needs a rule base and an exact constraint base loaded, and says so
+// when one is missing. The result of an option whose report succeeded; nullopt when it failed or
+// could not start, and for any other option.
 std::optional<store::ActionResult> constraint_base_diagnosis(Session& s, int option);
 
 // Uncertain constraint base: options 6 and 7, the same with the uncertain constraint base.

@@ -94,6 +94,7 @@ TEST(AdviceFileInspection, WithoutAnAdviceBaseTheDialogIsEmptyAndOkClosesIt) {
   AdviceBase b("button 1\n");
   dlg_obejrzenie_pliku_tekstowego_rady_Create(b.t.s);
   EXPECT_EQ(b.t.transcript(),
+            "note| Attention! | Please load an advice base!\n"
             "dialog| Advice file inspection | Advice base: \\nPick advice file for inspection -> "
             "button 1\n");
 }

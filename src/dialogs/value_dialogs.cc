@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/end_question.h"
+#include "store/real_reading.h"
 #include "ui/errors.h"
 #include "ui/ids.h"
 
@@ -48,6 +49,17 @@ void dlg_okresl_wartosc_argumentu_Create(Session& s) {
   s.dialogs.dane_arg_wartosc.clear();
   s.dialogs.dane_arg_wartosc.add({*value});
   s.dialogs.dane_arg_nazwa.clear();
+}
+
+void note_no_number(Session& s, const std::string& name, const std::optional<std::string>& typed) {
+  const std::string what = !typed                     ? "No answer was given for\n   " + name
+                           : typed->empty()           ? "Nothing was typed for\n   " + name
+                           : store::read_real(*typed) ? "\"" + *typed + "\" is not a finite number."
+                                                      : "\"" + *typed + "\" is not a number.";
+  s.port.note("Answer refused",
+              what +
+                  "\nType a number with a point before its decimals, such as 0.5 or -12.25,\n"
+                  "or press End to end the program.");
 }
 
 }  // namespace qorm::dialogs

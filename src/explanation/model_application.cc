@@ -3,6 +3,7 @@
 #include "explanation/model_application.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <type_traits>
 #include <unordered_set>
@@ -77,33 +78,35 @@ bool applied(Session& s, int no) {
   return s.inference.model_stosowany.first_with(no) != nullptr;
 }
 
-// The question "Argument value" for a variable that nothing else can give.
-std::optional<double> ask_value(Session& s, const std::string& v) {
+// The question "Argument value" for a variable that nothing else can give, asked until the answer
+// is a finite number: a value that no model can compute with is refused like a typing slip.
+double ask_value(Session& s, const std::string& v) {
   store::pisz(s, "Declare value of argument:");
   store::pisz(s, v);
   store::piszcr(s);
-  // A name left by a dialog closed without "&OK" would otherwise be the one shown.
-  s.dialogs.dane_arg_nazwa.clear();
-  s.dialogs.dane_arg_nazwa.add({v});
-  dialogs::dlg_okresl_wartosc_argumentu_Create(s);
-  std::optional<double> value;
-  std::string typed;
-  s.dialogs.dane_arg_wartosc.walk_until([&](const facts::Str& answer) {
-    value = store::read_real(answer.value);
-    typed = answer.value;
-    return value.has_value();
-  });
-  if (!value) return std::nullopt;
-  s.dialogs.dane_arg_nazwa.clear();
-  s.dialogs.dane_arg_wartosc.clear();
-  store::pisz(s, v);
-  store::pisz(s, "=");
-  store::piszreal(s, *value);
-  store::piszcr(s);
-  store::piszcr(s);
-  fix(s, v, *value);
-  s.dialogs.dane_str.add({v + "=" + typed});
-  return value;
+  for (;;) {
+    // A name left by a dialog closed without "&OK" would otherwise be the one shown.
+    s.dialogs.dane_arg_nazwa.clear();
+    s.dialogs.dane_arg_nazwa.add({v});
+    dialogs::dlg_okresl_wartosc_argumentu_Create(s);
+    std::optional<std::string> typed;
+    if (const facts::Str* answer = s.dialogs.dane_arg_wartosc.first()) typed = answer->value;
+    s.dialogs.dane_arg_nazwa.clear();
+    s.dialogs.dane_arg_wartosc.clear();
+    const std::optional<double> value = typed ? store::read_real(*typed) : std::nullopt;
+    if (!value || !std::isfinite(*value)) {
+      dialogs::note_no_number(s, v, typed);
+      continue;
+    }
+    store::pisz(s, v);
+    store::pisz(s, "=");
+    store::piszreal(s, *value);
+    store::piszcr(s);
+    store::piszcr(s);
+    fix(s, v, *value);
+    s.dialogs.dane_str.add({v + "=" + *typed});
+    return *value;
+  }
 }
 
 // How each kind of model is applied: its preconditions, its value, its explanation.

@@ -62,15 +62,36 @@ TEST(Oblicz, AnyOtherVariableIsAskedOnce) {
   EXPECT_TRUE(t.s.dialogs.dane_arg_wartosc.empty());
 }
 
-TEST(Oblicz, ANonNumericAnswerFixesNothingAndIsAskedAgain) {
-  TestSession t("arg many\nend no\narg 4\n");
-  EXPECT_FALSE(oblicz(t.s, "x").has_value());
-  EXPECT_FALSE(oblicz(t.s, "y").has_value());
+TEST(Oblicz, AnAnswerThatIsNoFiniteNumberIsAskedAgainAtOnce) {
+  TestSession t("arg many\nend no\narg\narg nan\narg -1e400\narg 4\n");
   EXPECT_EQ(*oblicz(t.s, "x"), 4.0);
-  const std::string transcript = t.transcript();
-  // The second question names y, although the first one left its name behind.
-  EXPECT_NE(transcript.find("dialog| Argument value | y -> end no"), std::string::npos);
+  const std::string hint =
+      "\\nType a number with a point before its decimals, such as 0.5 or -12.25,\\nor press End to "
+      "end the program.\n";
+  EXPECT_EQ(t.transcript(),
+            "pane| Declare value of argument:x\n"
+            "dialog| Argument value | x -> arg many\n"
+            "note| Answer refused | \"many\" is not a number." +
+                hint +
+                "dialog| Argument value | x -> end no\n"
+                "ask| Attention! | Do you really wich to close the program? -> no\n"
+                "note| Answer refused | No answer was given for\\n   x" +
+                hint +
+                "dialog| Argument value | x -> arg\n"
+                "note| Answer refused | Nothing was typed for\\n   x" +
+                hint +
+                "dialog| Argument value | x -> arg nan\n"
+                "note| Answer refused | \"nan\" is not a finite number." +
+                hint +
+                "dialog| Argument value | x -> arg -1e400\n"
+                "note| Answer refused | \"-1e400\" is not a finite number." +
+                hint +
+                "dialog| Argument value | x -> arg 4\n"
+                "pane| x=4\n"
+                "pane| \n");
   EXPECT_EQ(fixed_values(t.s), "x=4");
+  EXPECT_TRUE(t.s.dialogs.dane_arg_nazwa.empty());
+  EXPECT_TRUE(t.s.dialogs.dane_arg_wartosc.empty());
 }
 
 TEST(Oblicz, AFixedValueIsNotAskedOrComputed) {
@@ -103,16 +124,16 @@ TEST(Oblicz, ModelsThatAreNotApplied) {
 }
 
 TEST(Oblicz, TheFirstApplicableModelByKindThenTableOrder) {
-  TestSession t("cancel\n");
+  TestSession t("arg 7\n");
   t.s.store.model_poly.add({1, "No condition", "v", "2", {"1"}, {1}, 0, "1"});
   t.s.store.model_lin.add({2, "No condition", "v", {"2"}, {"3"}, 0, "1"});
   t.s.store.model_e.add({3, "No condition", "v", "+", {"1", "2"}, 0, "1"});
-  t.s.store.model_b.add(basic(4, "v", "1", "-", "x"));  // x has no value: the user cancels
+  t.s.store.model_b.add(basic(4, "v", "1", "-", "x"));
   t.s.store.model_b.add(basic(5, "v", "10", "*", "10"));
-  EXPECT_EQ(*oblicz(t.s, "v"), 100.0);
-  EXPECT_EQ(applied_models(t.s), "5");
-  EXPECT_EQ(*oblicz(t.s, "v"), 100.0);
-  EXPECT_EQ(applied_models(t.s), "5");
+  EXPECT_EQ(*oblicz(t.s, "v"), -6.0);
+  EXPECT_EQ(applied_models(t.s), "4");
+  EXPECT_EQ(*oblicz(t.s, "v"), -6.0);
+  EXPECT_EQ(applied_models(t.s), "4");
 }
 
 TEST(Oblicz, QuestionsComeInTheOrderOfTheInputs) {
@@ -173,10 +194,10 @@ TEST(Oblicz, AVariableThatNeedsItselfHasNoValue) {
 }
 
 TEST(WyznaczListe, ValuesInReverseOrderFollowedByTheAccumulator) {
-  TestSession t("cancel\n");
+  TestSession t("arg 6\n");
   EXPECT_EQ(*wyznacz_liste(t.s, {"1", "2", "3"}, {9.0}), (inference::Reals{3.0, 2.0, 1.0, 9.0}));
-  EXPECT_FALSE(wyznacz_liste(t.s, {"4", "x", "5"}).has_value());
-  EXPECT_EQ(fixed_values(t.s), "1=1 2=2 3=3 4=4");
+  EXPECT_EQ(*wyznacz_liste(t.s, {"4", "x", "5"}), (inference::Reals{5.0, 6.0, 4.0}));
+  EXPECT_EQ(fixed_values(t.s), "1=1 2=2 3=3 4=4 x=6 5=5");
 }
 
 TEST(WartoscModelu, ComputesWithoutApplyingOrRecordingTheModel) {

@@ -41,18 +41,15 @@ TEST(TestujWarunki, TheNegationOfAnAskableIsAskedForItself) {
   EXPECT_NE(t.transcript().find("dialog| Declare CF value | nx -> cf 0.4"), std::string::npos);
 }
 
-TEST(TestujWarunki, ARefusedAnswerAndABasicModelsConclusion) {
-  TestSession t("cf 7");
+TEST(TestujWarunki, ARefusedAnswerIsAskedAgainAndABasicModelsConclusionWaits) {
+  TestSession t("cf 7\ncf 0.3");
   t.askable({"a", "hot"});
   t.s.store.model_b.add({7, "No condition", "hot", "t", ">", "30", 1, "cf_hot"});
   build_agenda(t.s);
   // The conclusion of a basic model waits for the model, unasked.
   EXPECT_EQ(ocena_warunkow(t.s, {"hot"}).waits_for, "hot");
-  // A refused answer leaves the condition without a CF, waiting for nothing.
-  const ConditionsCf refused = ocena_warunkow(t.s, {"a"});
-  EXPECT_FALSE(refused.cf);
-  EXPECT_EQ(refused.waits_for, "");
-  EXPECT_EQ(t.resultant("a"), "none");
+  EXPECT_EQ(ocena_warunkow(t.s, {"a"}).cf, 0.3);
+  EXPECT_EQ(t.resultant("a"), "0.3");
 }
 
 TEST(Mini, TheSecondWhenNotAbove) {

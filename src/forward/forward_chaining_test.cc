@@ -29,14 +29,13 @@ TEST(Seeding, WhateverIsRecordedFirstForANameWins) {
   EXPECT_EQ(rows[2].name, "nx");
 }
 
-TEST(Cycle, ARefusedAnswerIsAskedAgainInTheNextPass) {
-  // The first answer is refused; rule 2 fires in that pass, and the next pass asks again.
+TEST(Cycle, ARefusedAnswerIsAskedAgainBeforeTheNextRule) {
   TestSession t("cf 5\ncf 0.4\nno");
   t.askable({"a"});
   t.rule(1, "k", {"a"}, "1");
   t.rule(2, "m", {}, "0.5");
   EXPECT_TRUE(t.run());
-  EXPECT_EQ(t.contributions(), "2:m=0.5 1:k=0.4");
+  EXPECT_EQ(t.contributions(), "1:k=0.4 2:m=0.5");
   EXPECT_FALSE(t.answers_left());
 }
 

@@ -147,7 +147,7 @@ TEST(RelationalModels, AConclusionWithACfIsNeverApplied) {
 // A model whose attempt failed without any effect is tried again only once a name it looked up
 // gets a new resultant or value; one whose attempt asked a question stays a candidate.
 TEST(ModelAgenda, AModelWaitsForWhatItLookedUp) {
-  TestSession t("cf 2\n");
+  TestSession t("cf 2\ncf -0.5\n");
   t.s.store.lista_warunkow_i_argumentow_dopytywalnych.add({{"q"}});
   t.s.store.model_b.add({1, "g", "y", "2", "*", "3", 0, "1"});
   t.s.store.model_b.add({2, "q", "z", "2", "+", "3", 0, "1"});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/picture_viewer.h"
+#include "dialogs/sound_playback.h"
 #include "inference/chaining_state.h"
 #include "store/side_file_paths.h"
 
@@ -94,6 +95,6 @@ void przesluchaj_melodie(Session& s, const std::string& k, double cf) {
              offer);
 }
 
-void przesluchaj(Session& s, const std::string& path) { s.port.play_sound(path); }
+void przesluchaj(Session& s, const std::string& path) { dialogs::play_sound(s, path); }
 
 }  // namespace qorm::inference

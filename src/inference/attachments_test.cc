@@ -1,6 +1,7 @@
 #include "inference/attachments.h"
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class Attachments : public ::testing::Test {
   Attachments() : bases_(dir_.write("BASES/RUkb.AUB", "").parent_path()) {
     dir_.write("GRAPHICS/kb/a.bmp", "BM");
     dir_.write("GRAPHICS/kb/b", "BM");
-    dir_.write("SOUNDS/kb/s.wav", "RIFF");
+    dir_.write("SOUNDS/kb/s.wav", std::string("RIFF\4\0\0\0WAVE", 12));
   }
 
   // A session with the rules and attachments of `k`, answering `answers`.

@@ -28,18 +28,38 @@ bool refuse(Session& s, const std::string& error) {
   return false;
 }
 
-}  // namespace
-
-std::optional<TypedCf> cf_exchange(Session& s, const std::string& x) {
+// The text confirmed with "&OK" in the dialog naming x; nothing when it closed in another way.
+std::optional<std::string> typed_answer(Session& s, const std::string& x) {
   s.dialogs.dane_cf_nazwa.clear();
   s.dialogs.dane_cf_nazwa.add({x});
   dialogs::dlg_okresl_wartosc_cf_Create(s);
-  std::optional<TypedCf> answer;
-  if (const facts::Str* typed = s.dialogs.dane_cf_wartosc.first())
-    if (const std::optional<double> value = store::read_real(typed->value))
-      answer = TypedCf{typed->value, *value};
+  std::optional<std::string> typed;
+  if (const facts::Str* answer = s.dialogs.dane_cf_wartosc.first()) typed = answer->value;
   remove_dialog_entries(s);
-  return answer;
+  return typed;
+}
+
+std::optional<TypedCf> as_number(const std::optional<std::string>& typed) {
+  if (!typed) return std::nullopt;
+  const std::optional<double> value = store::read_real(*typed);
+  if (!value) return std::nullopt;
+  return TypedCf{*typed, *value};
+}
+
+}  // namespace
+
+TypedCf ask_cf_until_accepted(Session& s, const std::string& x,
+                              const std::function<void()>& introduce,
+                              const std::function<bool(const TypedCf&)>& accept) {
+  for (;;) {
+    introduce();
+    const std::optional<std::string> typed = typed_answer(s, x);
+    const std::optional<TypedCf> answer = as_number(typed);
+    if (!answer)
+      dialogs::note_no_number(s, x, typed);
+    else if (accept(*answer))
+      return *answer;
+  }
 }
 
 bool testuj_cf_warunku(Session& s, const std::string&, double v) {
@@ -60,12 +80,11 @@ bool kontrola_cf(Session& s, const std::string&, double v) {
   return false;
 }
 
-bool deklaruj_niepewny(Session& s, const std::string& x) {
-  const std::optional<TypedCf> answer = cf_exchange(s, x);
-  if (!answer || !testuj_cf_warunku(s, x, answer->value)) return false;
-  write_line(s, {"CF(", x, ") = ", answer->value});
-  append(s, x, answer->value);
-  return true;
+void deklaruj_niepewny(Session& s, const std::string& x) {
+  const TypedCf answer = ask_cf_until_accepted(
+      s, x, [] {}, [&](const TypedCf& a) { return testuj_cf_warunku(s, x, a.value); });
+  write_line(s, {"CF(", x, ") = ", answer.value});
+  append(s, x, answer.value);
 }
 
 facts::Strings usun_warunki_o_znanym_cf(Session& s, const facts::Strings& members) {

@@ -10,26 +10,16 @@
 namespace qorm::inference {
 namespace {
 
-TEST(CfExchange, ReturnsTheTextAsTypedAndLeavesNoEntries) {
+TEST(AskCfUntilAccepted, ReturnsTheTextAsTypedAndLeavesNoEntries) {
   TestSession t("cf +1.0\n");
-  const std::optional<TypedCf> answer = cf_exchange(t.s, "cough");
-  ASSERT_TRUE(answer.has_value());
-  EXPECT_EQ(answer->text, "+1.0");
-  EXPECT_EQ(answer->value, 1.0);
+  t.s.dialogs.dane_cf_nazwa.add({"stale"});
+  const TypedCf answer = ask_cf_until_accepted(
+      t.s, "cough", [] {}, [](const TypedCf&) { return true; });
+  EXPECT_EQ(answer.text, "+1.0");
+  EXPECT_EQ(answer.value, 1.0);
   EXPECT_EQ(t.transcript(), "dialog| Declare CF value | cough -> cf +1.0\n");
   EXPECT_TRUE(t.s.dialogs.dane_cf_nazwa.empty());
   EXPECT_TRUE(t.s.dialogs.dane_cf_wartosc.empty());
-}
-
-TEST(CfExchange, NoAnswerOrNoNumberIsRefusedWithoutAMessage) {
-  for (const char* script : {"cf 0,5\n", "cf\n", "cancel\n", "end no\n"}) {
-    TestSession t(script);
-    t.s.dialogs.dane_cf_nazwa.add({"stale"});
-    EXPECT_FALSE(cf_exchange(t.s, "x").has_value()) << script;
-    EXPECT_TRUE(t.s.dialogs.dane_cf_nazwa.empty());
-    EXPECT_TRUE(t.s.dialogs.dane_cf_wartosc.empty());
-    EXPECT_EQ(t.transcript().find("note|"), std::string::npos) << script;
-  }
 }
 
 TEST(AnswerTests, RangeAndExactValues) {
@@ -65,13 +55,45 @@ TEST(AnswerTests, TheirMessages) {
             "pane| warto\x9C" "ci CF r\xF3wne 1 lub -1.\n");
 }
 
-TEST(DeklarujNiepewny, RecordsOnlyTheConditionItself) {
-  TestSession t("cf 2\ncf 0.3\n");
-  EXPECT_FALSE(deklaruj_niepewny(t.s, "c"));
-  EXPECT_EQ(t.store(), "");
-  EXPECT_TRUE(deklaruj_niepewny(t.s, "c"));
+TEST(AskCfUntilAccepted, EveryAnswerThatGivesNoNumberIsAskedAgainWithAReason) {
+  const struct {
+    const char* script;
+    const char* reason;
+  } cases[] = {
+      {"cf 0,9\n", "\"0,9\" is not a number."},
+      {"cf abc\n", "\"abc\" is not a number."},
+      {"cf\n", "Nothing was typed for\\n   x"},
+      {"cancel\n", "No answer was given for\\n   x"},
+      {"end no\n", "No answer was given for\\n   x"},
+  };
+  for (const auto& c : cases) {
+    TestSession t(std::string(c.script) + "cf 2\ncf 0.5\n");
+    int introduced = 0;
+    const TypedCf answer = ask_cf_until_accepted(
+        t.s, "x", [&] { ++introduced; },
+        [&](const TypedCf& a) { return testuj_cf_warunku(t.s, "x", a.value); });
+    EXPECT_EQ(answer.value, 0.5) << c.script;
+    EXPECT_EQ(introduced, 3) << c.script;
+    const std::string transcript = t.transcript();
+    EXPECT_NE(transcript.find(std::string("note| Answer refused | ") + c.reason +
+                              "\\nType a number with a point before its decimals, such as 0.5 or "
+                              "-12.25,\\nor press End to end the program.\n"),
+              std::string::npos)
+        << c.script << transcript;
+    EXPECT_NE(transcript.find("note| Note | Error! Must be -1 <= CF <= 1 !"), std::string::npos);
+    EXPECT_TRUE(t.s.dialogs.dane_cf_nazwa.empty());
+    EXPECT_TRUE(t.s.dialogs.dane_cf_wartosc.empty());
+  }
+}
+
+TEST(DeklarujNiepewny, AsksUntilInRangeAndRecordsOnlyTheConditionItself) {
+  TestSession t("cf 2\ncf nan\ncf 0.3\n");
+  deklaruj_niepewny(t.s, "c");
   EXPECT_EQ(t.store(), "c=0.3");
-  EXPECT_EQ(t.report_lines().back(), "CF(c) = 0.3");
+  EXPECT_EQ(t.report_lines(),
+            (std::vector<std::string>{"     Error! Must be -1 <= CF <= 1 !",
+                                      "     Error! Must be -1 <= CF <= 1 !", "CF(c) = 0.3"}));
+  EXPECT_FALSE(t.answers_left());
 }
 
 TEST(UsunWarunkiOZnanymCf, UnknownMembersOnceInReverseOrder) {

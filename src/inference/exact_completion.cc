@@ -57,6 +57,12 @@ bool ask_others(Session& s, const std::string& k) {
   return pamietaj_warunki_pozostale_dalej(s, unknown);
 }
 
+// The line before each member's question.
+void prompt(Session& s) {
+  write_line(s, {"For conditions from exact constraint base CF =1 or -1"});
+  store::piszcr(s);
+}
+
 // One member answered -1: it is false, its negation true, and a two-member partner true.
 bool record_false(Session& s, const std::string& m) {
   append(s, m, -1.0);
@@ -77,17 +83,18 @@ bool pamietaj_warunki_pozostale(Session& s, const std::string& k, double mode) {
 bool pamietaj_warunki_pozostale_dalej(Session& s, const facts::Strings& members) {
   for (std::size_t i = 0; i < members.size(); ++i) {
     const std::string& m = members[i];
-    write_line(s, {"For conditions from exact constraint base CF =1 or -1"});
-    store::piszcr(s);
     if (resultant(s, m)) {
+      prompt(s);
       if (!has_entry(s, m, 1.0)) return false;
     } else {
-      const std::optional<TypedCf> answer = cf_exchange(s, m);
-      if (!answer) return false;
-      write_line(s, {"    CF(", m, ") = ", answer->value});
-      store::piszcr(s);
-      if (!kontrola_cf(s, m, answer->value)) return false;
-      if (answer->value == -1.0) {
+      const TypedCf answer = ask_cf_until_accepted(
+          s, m, [&] { prompt(s); },
+          [&](const TypedCf& a) {
+            write_line(s, {"    CF(", m, ") = ", a.value});
+            store::piszcr(s);
+            return kontrola_cf(s, m, a.value);
+          });
+      if (answer.value == -1.0) {
         if (!record_false(s, m)) return false;
         continue;
       }

@@ -10,9 +10,9 @@ namespace qorm::inference {
 
 // Over the remaining members held in `lista_bez_warunku`. Mode -1.0 (k is true): every remaining
 // member not yet at -1 gets -1 and its negation 1; succeeds. Mode 1.0 (k is false): k is recorded
-// at -1 and the user is asked for the remaining members without a CF until one is 1; fails when
-// k already has a resultant, when an answer is refused or when no member is answered 1. Any other
-// mode fails.
+// at -1 and the user is asked for the remaining members without a CF until one is 1, each member
+// until its answer is 1 or -1; fails when k already has a resultant or when no member is answered
+// 1. Any other mode fails.
 bool pamietaj_warunki_pozostale(Session& s, const std::string& k, double mode);
 
 // The questions of mode 1.0, over the members still without a CF.

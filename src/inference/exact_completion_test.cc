@@ -59,13 +59,25 @@ TEST(ExactCompletion, AMemberAlreadyFalseIsShownButNeitherListedNorAsked) {
   EXPECT_NE(transcript.find("    d\\n    e\\n    f"), std::string::npos);
 }
 
-TEST(ExactCompletion, AnAnswerOtherThanOneOrMinusOneEndsTheQuestioning) {
-  TestSession t("cf 0.5\n");
-  EXPECT_FALSE(pamietaj(declare_c_false(t).s, "c", -1.0));
-  EXPECT_EQ(t.store(), "c=-1");
+TEST(ExactCompletion, AnAnswerOtherThanOneOrMinusOneAsksTheSameMemberAgain) {
+  TestSession t("cf 0.5\ncf 0,5\ncf 1\n");
+  EXPECT_TRUE(pamietaj(declare_c_false(t).s, "c", -1.0));
+  EXPECT_EQ(t.store(), "c=-1 f=1 e=-1 d=-1");
   const std::string transcript = t.transcript();
-  EXPECT_NE(transcript.find("pane|     CF(f) = 0.5\npane| \npane| \x8Fle!"), std::string::npos);
-  EXPECT_EQ(transcript.find("note|"), std::string::npos);
+  const std::string prompt =
+      "pane| For conditions from exact constraint base CF =1 or -1\npane| \n";
+  EXPECT_NE(
+      transcript.find("dialog| Declare CF value | f -> cf 0.5\npane|     CF(f) = 0.5\npane| \n"
+                      "pane| \x8Fle! Warunki z listy warunk\xF3w wzajemnie si\xEA wykluczaj\xB9"
+                      "cych\n"),
+      std::string::npos);
+  EXPECT_NE(transcript.find("ci CF r\xF3wne 1 lub -1.\n" + prompt +
+                            "dialog| Declare CF value | f -> cf 0,5\n"
+                            "note| Answer refused | \"0,5\" is not a number."),
+            std::string::npos);
+  EXPECT_NE(transcript.find("or press End to end the program.\n" + prompt +
+                            "dialog| Declare CF value | f -> cf 1\npane|     CF(f) = 1\n"),
+            std::string::npos);
 }
 
 TEST(ExactCompletion, NoMemberAnsweredTrueFails) {

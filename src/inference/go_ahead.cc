@@ -6,10 +6,8 @@
 #include <utility>
 
 #include "inference/chaining_state.h"
-#include "inference/constraints.h"
 #include "inference/model_blocking.h"
 #include "inference/questioning.h"
-#include "store/constraint_membership.h"
 
 namespace qorm::inference {
 namespace {
@@ -59,14 +57,8 @@ bool check_start_conditions(Session& s, store::ModelTable<Model>& models) {
 bool sprawdz(Session& s, const std::string& g) {
   if (g == "No condition") return true;
   if (!resultant(s, g) && askable(s, g)) {
-    // Asked as a member of an uncertain constraint, of an exact one, and as any condition: a
-    // refused answer records nothing, so the next of these asks again.
-    const int questions = 1 + (warunek_w_bazie_ograniczen_p(s, g) ? 1 : 0) +
-                          (store::warunek_z_bazy_ograniczen(s, g) ? 1 : 0);
-    for (int i = 0; i < questions && !resultant(s, g); ++i) {
-      const std::optional<double> cf = pytaj(s, g);
-      if (cf && *cf > 0.0) return true;
-    }
+    const std::optional<double> cf = pytaj(s, g);
+    if (cf && *cf > 0.0) return true;
   }
   if (const std::optional<double> cf = resultant(s, g)) return *cf > 0.0;
   if (s.inference.hipoteza.empty() || !s.hooks.ocena_hipotezy_cd) return false;

@@ -35,7 +35,7 @@ TEST(Sprawdz, AnAskableConditionIsAskedOnce) {
   EXPECT_EQ(t.store(), "g=-0.5 ng=0.5");
 }
 
-TEST(Sprawdz, ARefusedAnswerIsAskedAgainByTheNextForm) {
+TEST(Sprawdz, ARefusedAnswerIsAskedAgain) {
   TestSession t("cf 2\ncf 0.4\n");
   t.s.store.lista_warunkow_i_argumentow_dopytywalnych.add({{"g"}});
   t.s.store.constraint_u.add({1, {"g", "h"}});

@@ -48,18 +48,24 @@ void introduce(Session& s, Form form, const std::string& x) {
 
 }  // namespace
 
-std::optional<double> pytaj(Session& s, const std::string& x) {
+std::optional<double> pytaj(Session& s, const std::string& x, const std::function<void()>& again) {
   if (const std::optional<double> recorded = resultant(s, x)) return recorded;
   const Form form = store::warunek_z_bazy_ograniczen(s, x)   ? Form::Exact
                     : warunek_w_bazie_ograniczen_p(s, x)     ? Form::Uncertain
                                                              : Form::Free;
-  introduce(s, form, x);
-  const std::optional<TypedCf> answer = cf_exchange(s, x);
-  if (!answer) return std::nullopt;
-  const double v = answer->value;
-  if (!(form == Form::Exact ? testuj_cf_warunku_1(s, x, v) : testuj_cf_warunku(s, x, v)))
-    return std::nullopt;
-  write_line(s, {"   ", "CF(", x, ") = ", answer->text});
+  const TypedCf answer = ask_cf_until_accepted(
+      s, x,
+      [&, first = true]() mutable {
+        if (!first) again();
+        first = false;
+        introduce(s, form, x);
+      },
+      [&](const TypedCf& a) {
+        return form == Form::Exact ? testuj_cf_warunku_1(s, x, a.value)
+                                   : testuj_cf_warunku(s, x, a.value);
+      });
+  const double v = answer.value;
+  write_line(s, {"   ", "CF(", x, ") = ", answer.text});
   store::piszcr(s);
   if (form == Form::Exact && !kontrola_cf(s, x, v)) return std::nullopt;
   if (!pamietaj(s, x, v)) return std::nullopt;

@@ -1,6 +1,7 @@
 // Questioning the user for the CF of an askable condition.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,8 +10,10 @@
 namespace qorm::inference {
 
 // The CF of condition x: the recorded one, or else the user's answer, asked in the form its
-// constraints demand (exact members 1 or -1 only) and recorded with `pamietaj`. Fails, recording
-// nothing, when the answer is missing, no number or refused, and when `pamietaj` fails.
-std::optional<double> pytaj(Session& s, const std::string& x);
+// constraints demand (exact members 1 or -1 only) and recorded with `pamietaj`. A refused answer,
+// one that is no number and a missing one ask the whole question again, `again` running first,
+// so that a typing slip never loses it; fails only when `pamietaj` fails.
+std::optional<double> pytaj(Session& s, const std::string& x,
+                            const std::function<void()>& again = [] {});
 
 }  // namespace qorm::inference

@@ -30,11 +30,11 @@ TEST(Pytaj, ExactMembersAcceptOnlyOneOrMinusOne) {
     ASSERT_TRUE(cf.has_value()) << answer;
     EXPECT_EQ(std::fabs(*cf), 1.0) << answer;
   }
-  for (const char* answer : {"0.999", "0"}) {
-    TestSession t(std::string("cf ") + answer + "\n");
+  for (const char* answer : {"0.999", "0", "nan", "1e400"}) {
+    TestSession t(std::string("cf ") + answer + "\ncf -1\n");
     t.s.store.constraint.add({1, {"c", "d"}});
-    EXPECT_FALSE(pytaj(t.s, "c").has_value()) << answer;
-    EXPECT_EQ(t.store(), "");
+    EXPECT_EQ(pytaj(t.s, "c"), -1.0) << answer;
+    EXPECT_EQ(t.store(), "c=-1 d=1 nd=-1 nc=1") << answer;
     EXPECT_NE(t.transcript().find("note| Note | Error! Must be CF = -1  or CF = 1 !"), std::string::npos);
   }
 }
@@ -56,13 +56,27 @@ TEST(Pytaj, TheExactQuestionAndItsReportLine) {
   EXPECT_EQ(t.store(), "c=1 d=-1 nc=-1 nd=1");
 }
 
-TEST(Pytaj, ARefusedExactAnswerIsNotAskedAgainInAnotherForm) {
-  TestSession t("cf 0.5\n");
+TEST(Pytaj, ARefusedAnswerAsksTheSameQuestionAgain) {
+  TestSession t("cf 0.5\ncf 1\n");
   t.s.store.constraint.add({1, {"c", "d"}});
   t.s.store.constraint_u.add({2, {"c", "e"}});
-  EXPECT_FALSE(pytaj(t.s, "c").has_value());
-  EXPECT_FALSE(t.answers_left());
-  EXPECT_EQ(t.transcript().find("uncertain"), std::string::npos);
+  int again = 0;
+  EXPECT_EQ(pytaj(t.s, "c", [&] { ++again; }), 1.0);
+  EXPECT_EQ(again, 1);
+  const std::string question =
+      "pane| The condition \n"
+      "pane|    c\n"
+      "pane| is in the exact constraint base. \n"
+      "pane| Declare its  CF value as equal -1.0 or 1.0.\n" +
+      std::string(kExactNote);
+  EXPECT_EQ(t.transcript(), question +
+                                "dialog| Declare CF value | c -> cf 0.5\n"
+                                "pane|      Error! Must be CF = -1  or CF = 1 !\n"
+                                "note| Note | Error! Must be CF = -1  or CF = 1 !\n" +
+                                question +
+                                "dialog| Declare CF value | c -> cf 1\n"
+                                "pane|    CF(c) = 1\n"
+                                "pane| \n");
 }
 
 TEST(Pytaj, TheUncertainQuestion) {
@@ -85,33 +99,32 @@ TEST(Pytaj, TheUncertainQuestion) {
 TEST(Pytaj, AnyOtherCondition) {
   const struct {
     const char* answer;
-    bool accepted;
-    const char* error;
+    const char* refusal;
   } cases[] = {
-      {".5", true, ""},
-      {"5.", false, "note| Note | Error! Must be -1 <= CF <= 1 !"},
-      {"0,5", false, ""},
-      {"nan", false, "note| Note | Error! Must be -1 <= CF <= 1 !"},
-      {"1e400", false, "note| Note | Error! Must be -1 <= CF <= 1 !"},
+      {".5", ""},
+      {"5.", "note| Note | Error! Must be -1 <= CF <= 1 !"},
+      {"0,5", "note| Answer refused | \"0,5\" is not a number."},
+      {"nan", "note| Note | Error! Must be -1 <= CF <= 1 !"},
+      {"-1e400", "note| Note | Error! Must be -1 <= CF <= 1 !"},
   };
   for (const auto& c : cases) {
-    TestSession t(std::string("cf ") + c.answer + "\n");
-    const std::optional<double> cf = pytaj(t.s, "fever");
-    EXPECT_EQ(cf.has_value(), c.accepted) << c.answer;
+    TestSession t(std::string("cf ") + c.answer + "\ncf 0.5\n");
+    EXPECT_EQ(pytaj(t.s, "fever"), 0.5) << c.answer;
     const std::string transcript = t.transcript();
     EXPECT_EQ(transcript.rfind("pane| Declare CF for \npane|    fever\npane| from  the range [-1, 1]\n", 0), 0u);
-    const std::string note = *c.error ? c.error : "note|";
-    EXPECT_EQ(transcript.find(note) != std::string::npos, *c.error != '\0') << c.answer;
-    EXPECT_EQ(t.store(), c.accepted ? "fever=0.5 nfever=-0.5" : "") << c.answer;
+    const std::string note = *c.refusal ? c.refusal : "note|";
+    EXPECT_EQ(transcript.find(note) != std::string::npos, *c.refusal != '\0') << c.answer;
+    EXPECT_EQ(t.answers_left(), !*c.refusal) << c.answer;
+    EXPECT_EQ(t.store(), "fever=0.5 nfever=-0.5") << c.answer;
   }
 }
 
-TEST(Pytaj, EndAnsweredNoLeavesNoAnswerAndNoEntries) {
-  TestSession t("end no\n");
-  EXPECT_FALSE(pytaj(t.s, "fever").has_value());
+TEST(Pytaj, EndAnsweredNoAsksAgainAndLeavesNoEntries) {
+  TestSession t("end no\ncf 0.2\n");
+  EXPECT_EQ(pytaj(t.s, "fever"), 0.2);
   EXPECT_TRUE(t.s.dialogs.dane_cf_nazwa.empty());
   EXPECT_TRUE(t.s.dialogs.dane_cf_wartosc.empty());
-  EXPECT_EQ(t.store(), "");
+  EXPECT_EQ(t.store(), "fever=0.2 nfever=-0.2");
 }
 
 TEST(Pytaj, FailsWhenTheRecordingFails) {

@@ -1,8 +1,6 @@
 // The CF of a rule or relational model: from its CF text, or declared by the user.
 #include "inference/rule_cf.h"
 
-#include <optional>
-
 #include "inference/cf_dialog.h"
 #include "inference/explanation_output.h"
 #include "store/real_reading.h"
@@ -12,11 +10,10 @@ namespace {
 
 // Asks for the CF of `name` until the answer is a number from -1 to 1.
 TypedCf ask_until_acceptable(Session& s, const std::string& name) {
-  for (;;) {
-    inference::write_line(s, {"Declare a value for CF from the interval [-1,1]"});
-    const std::optional<TypedCf> answer = cf_exchange(s, name);
-    if (answer && testuj_cf_warunku(s, name, answer->value)) return *answer;
-  }
+  return ask_cf_until_accepted(
+      s, name,
+      [&] { inference::write_line(s, {"Declare a value for CF from the interval [-1,1]"}); },
+      [&](const TypedCf& a) { return testuj_cf_warunku(s, name, a.value); });
 }
 
 }  // namespace

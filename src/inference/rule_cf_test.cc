@@ -29,8 +29,12 @@ TEST(WyznaczCf, AnyOtherTextIsAskedUntilTheAnswerIsAcceptable) {
             "note| Note | Error! Must be -1 <= CF <= 1 !\n"
             "pane| Declare a value for CF from the interval [-1,1]\n"
             "dialog| Declare CF value | fever -> cf 0,7\n"
+            "note| Answer refused | \"0,7\" is not a number.\\nType a number with a point before "
+            "its decimals, such as 0.5 or -12.25,\\nor press End to end the program.\n"
             "pane| Declare a value for CF from the interval [-1,1]\n"
             "dialog| Declare CF value | fever -> cancel\n"
+            "note| Answer refused | No answer was given for\\n   fever\\nType a number with a point "
+            "before its decimals, such as 0.5 or -12.25,\\nor press End to end the program.\n"
             "pane| Declare a value for CF from the interval [-1,1]\n"
             "dialog| Declare CF value | fever -> cf 0.7\n"
             "pane|    CF(fever) = 1.5 = 0.7\n");

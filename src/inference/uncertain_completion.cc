@@ -42,8 +42,10 @@ void pamietaj_warunki_pozostale_p_dalej(Session& s, const facts::Strings& rest) 
                                     "that at least one of all exclusive conditions  should have CF>0. "});
   inference::add_heading(s, kHeading);
   inference::show_step_dialog(s);
-  for (const std::string& x : rest)
-    if (deklaruj_niepewny(s, x)) store::piszcr(s);
+  for (const std::string& x : rest) {
+    deklaruj_niepewny(s, x);
+    store::piszcr(s);
+  }
 }
 
 }  // namespace qorm::inference

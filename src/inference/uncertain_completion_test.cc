@@ -37,12 +37,13 @@ TEST(UncertainCompletion, ShowsTheDeclaredMembersAndAsksTheRest) {
             "pane| \n");
 }
 
-TEST(UncertainCompletion, ARefusedAnswerLeavesTheMemberWithoutCf) {
-  TestSession t("cf 3\ncf 0.5\n");
+TEST(UncertainCompletion, ARefusedAnswerAsksTheSameMemberAgain) {
+  TestSession t("cf 3\ncf abc\ncancel\ncf 0.5\ncf 0.1\n");
   t.s.store.nazwa_op.add({"UCkb.AUB"});
   t.s.store.constraint_u.add({1, {"c", "d", "e"}});
   EXPECT_TRUE(pamietaj(t.s, "c", 0.4));
-  EXPECT_EQ(t.store(), "c=0.4 nc=-0.4 e=0.5");
+  EXPECT_EQ(t.store(), "c=0.4 nc=-0.4 d=0.5 e=0.1");
+  EXPECT_FALSE(t.answers_left());
 }
 
 TEST(UncertainCompletion, NothingLeftOrNothingDeclared) {

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <fstream>
+
 #include "platform/paths.h"
 
 namespace qorm::platform {
@@ -40,24 +42,37 @@ Uint32 duration_ms(const SDL_AudioSpec& shape, Uint32 length) {
 
 }  // namespace
 
-bool play_wave(const std::string& path) {
+std::optional<std::string> wave_file_fault(const std::string& path) {
+  std::ifstream in(host_path(path), std::ios::binary);
+  if (!in) return "The file does not exist or cannot be read.";
+  char head[12] = {};
+  in.read(head, sizeof head);
+  if (in.gcount() < 12 || std::string(head, 4) != "RIFF" || std::string(head + 8, 4) != "WAVE")
+    return "The file is not a wave file.";
+  return std::nullopt;
+}
+
+std::optional<std::string> play_wave(const std::string& path) {
+  if (std::optional<std::string> fault = wave_file_fault(path)) return fault;
   AudioSubsystem audio;
-  if (!audio.ok) return false;
+  if (!audio.ok) return std::string("The sound system cannot start: ") + SDL_GetError();
   Wave wave;
   if (SDL_LoadWAV(host_path(path).c_str(), &wave.shape, &wave.bytes, &wave.length) == nullptr)
-    return false;
+    return std::string("The file cannot be read as a wave file: ") + SDL_GetError();
   wave.shape.samples = kDeviceSamples;
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wave.shape, nullptr, 0);
-  if (device == 0) return false;
-  bool played = SDL_QueueAudio(device, wave.bytes, wave.length) == 0;
-  if (played) {
+  if (device == 0) return std::string("No sound device can be opened: ") + SDL_GetError();
+  std::optional<std::string> fault;
+  if (SDL_QueueAudio(device, wave.bytes, wave.length) == 0) {
     SDL_PauseAudioDevice(device, 0);
     const Uint64 deadline = SDL_GetTicks64() + duration_ms(wave.shape, wave.length) + kOverrunMs;
     while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks64() < deadline) SDL_Delay(10);
     SDL_Delay(duration_ms(wave.shape, Uint32{kDeviceSamples} * frame_bytes(wave.shape)));
+  } else {
+    fault = std::string("The sound device refused the wave: ") + SDL_GetError();
   }
   SDL_CloseAudioDevice(device);
-  return played;
+  return fault;
 }
 
 }  // namespace qorm::platform

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/program_path.h"
@@ -40,42 +41,56 @@ std::string wave(std::uint32_t samples) {
 }
 
 // Plays `file` with the sound driver `driver`, the environment then as it was.
-bool play_with_driver(const std::string& file, const char* driver) {
+std::optional<std::string> play_with_driver(const std::string& file, const char* driver) {
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before ? before : "";
   setenv("SDL_AUDIODRIVER", driver, 1);
-  const bool played = play_wave(file);
+  std::optional<std::string> fault = play_wave(file);
   if (before)
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else
     unsetenv("SDL_AUDIODRIVER");
-  return played;
+  return fault;
 }
 
 // The dummy driver plays nothing but keeps time, so the test needs no sound card.
 TEST(PlayWave, PlaysAShortWaveToItsEnd) {
   testing::TempDir dir;
-  EXPECT_TRUE(play_with_driver(dir.write("beep.wav", wave(400)).string(), "dummy"));
+  const std::string beep = dir.write("beep.wav", wave(400)).string();
+  EXPECT_EQ(play_with_driver(beep, "dummy"), std::nullopt);
+  EXPECT_EQ(wave_file_fault(beep), std::nullopt);
 }
 
-TEST(PlayWave, FailsForAFileThatIsNoPlayableWave) {
+TEST(PlayWave, SaysWhyAFileIsNoPlayableWave) {
   testing::TempDir dir;
   const struct {
     const char* name;
     std::string bytes;
+    const char* fault;
   } cases[] = {
-      {"text.wav", "not a wave file"},
-      {"empty.wav", ""},
-      {"cut.wav", wave(400).substr(0, 30)},
+      {"text.wav", "not a wave file", "The file is not a wave file."},
+      {"empty.wav", "", "The file is not a wave file."},
+      {"riff.wav", "RIFF", "The file is not a wave file."},
+      {"cut.wav", wave(400).substr(0, 30), "The file cannot be read as a wave file: "},
   };
-  for (const auto& c : cases)
-    EXPECT_FALSE(play_wave(dir.write(c.name, c.bytes).string())) << c.name;
-  EXPECT_FALSE(play_wave((dir.path() / "missing.wav").string()));
+  for (const auto& c : cases) {
+    const std::optional<std::string> fault =
+        play_with_driver(dir.write(c.name, c.bytes).string(), "dummy");
+    ASSERT_TRUE(fault.has_value()) << c.name;
+    EXPECT_EQ(fault->rfind(c.fault, 0), 0u) << c.name << ": " << *fault;
+  }
+  EXPECT_EQ(play_wave((dir.path() / "missing.wav").string()),
+            "The file does not exist or cannot be read.");
 }
 
-TEST(PlayWave, FailsWithoutASoundDevice) {
+TEST(PlayWave, SaysSoWithoutASoundDevice) {
   testing::TempDir dir;
-  EXPECT_FALSE(play_with_driver(dir.write("beep.wav", wave(400)).string(), "no-such-driver"));
+  const std::optional<std::string> fault =
+      play_with_driver(dir.write("beep.wav", wave(400)).string(), "no-such-driver");
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_TRUE(fault->rfind("The sound system cannot start: ", 0) == 0 ||
+              fault->rfind("No sound device can be opened: ", 0) == 0)
+      << *fault;
 }
 
 TEST(ProgramPath, NamesThisTestProgram) {

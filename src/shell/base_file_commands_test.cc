@@ -49,11 +49,16 @@ struct Loaded : testing::TestSession<Session> {
 
 TEST(BaseFileCommands, CancellingModelBaseCreatingStillClearsTheModelsRuleBaseCreatingNothing) {
   Loaded t("file\nfile\n");
+  t.s.store.lista_wszystkich_dopytywalnych_dla_wyswietlania.add({{}});
+  t.s.store.dopytywalny.add({"left_by_the_models"});
   EXPECT_FALSE(run_base_file_command(t.s, 10091));
   const auto& m = t.s.store;
   EXPECT_TRUE(m.model_b.empty() && m.model_e.empty() && m.model_lin.empty() &&
-              m.model_poly.empty() && m.argument_known.empty() && m.dopytywalny.empty() &&
-              m.nazwa_mo.empty());
+              m.model_poly.empty() && m.argument_known.empty() && m.nazwa_mo.empty());
+  // The askables are the rule base's own again, no longer those the models left.
+  EXPECT_TRUE(m.lista_wszystkich_dopytywalnych_dla_wyswietlania.empty());
+  ASSERT_EQ(m.dopytywalny.size(), 1u);
+  EXPECT_EQ(m.dopytywalny.first()->value, "b");
   EXPECT_EQ(m.m_fact.size(), 1u);
   EXPECT_EQ(m.exclusive_models.size(), 1u);
   EXPECT_EQ(m.nazwa_mo_pelna.size(), 1u);

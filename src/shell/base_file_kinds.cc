@@ -2,8 +2,8 @@
 #include "shell/base_file_kinds.h"
 
 #include "store/attachment_bases.h"
+#include "store/base_derivations.h"
 #include "store/constraint_bases.h"
-#include "store/lists.h"
 #include "store/model_base.h"
 #include "store/rule_base.h"
 
@@ -17,8 +17,8 @@ void clear_models(store::Session& s) {
   store::kasowanie_dmodel_r(s);
   store::kasowanie_dmodel_wielomianowy(s);
   store::kasowanie_argument_znany(s);
-  store::kasowanie_dopytywalny(s);
   store::kasowanie_nazwy_mo(s);
+  store::derive_askables_without_models(s);
 }
 void clear_advice(store::Session& s) {
   store::kasowanie_drada(s);
@@ -44,6 +44,7 @@ void unload_models(store::Session& s) {
   store::kasowanie_m_fakt(s);
   store::kasowanie_argument_znany(s);
   store::kasowanie_modele_ekskluzywne(s);
+  store::derive_askables_without_models(s);
 }
 void unload_constraints(store::Session& s) {
   store::kasowanie_nazwy_og(s);

@@ -13,6 +13,7 @@
 #include "shell/load_frame.h"
 #include "shell/load_options.h"
 #include "shell/load_support.h"
+#include "shell/refusals.h"
 #include "store/model_base.h"
 #include "store/report.h"
 #include "store/rule_groups.h"
@@ -71,16 +72,23 @@ const Direction kBackward{
     run_backward,
 };
 
-// The verdicts that refuse chaining while a rule base is loaded; none of them says why.
+// Refuses chaining for `refusal`, told while a rule base is loaded; without one the
+// no-rule-base alternative tells the user to load it.
+bool refuse_chaining(Session& s, const Refusal& refusal) {
+  if (!s.store.nazwa_re.empty()) tell_refusal(s, "Chaining cannot start", refusal);
+  return true;
+}
+
+// The verdicts that refuse chaining. Each says why and what to do; the same-result test tells
+// its own reason.
 bool chaining_refused(Session& s) {
-  if (store::holds(s.validation.rozne_numery, "NO")) return true;
+  if (store::holds(s.validation.rozne_numery, "NO")) return refuse_chaining(s, repeated_numbers(s));
   if (!analysis::testuj_wyniki_wszystkich_modeli_bez_ograniczen(s)) return true;
-  if (store::holds(s.inference.blad_wykluczajacych, "YES")) return true;
+  if (store::holds(s.inference.blad_wykluczajacych, "YES"))
+    return refuse_chaining(s, exclusive_facts());
   if (s.store.nazwa_re.empty()) return true;
-  const verification::Tables& v = s.verification;
-  return store::holds(v.sprzecznosc_1z, "YES") || store::holds(v.model_aryt_sprzeczny, "YES") ||
-         store::holds(v.model_sprzeczny_gleboko, "YES") ||
-         store::holds(v.model_rela_sprzeczny, "YES") || store::holds(v.sprzecznosc_mr, "YES");
+  if (const std::optional<Refusal> verdict = inconsistency(s)) return refuse_chaining(s, *verdict);
+  return false;
 }
 
 // The level of detail chosen in its dialog ("mała" when it is closed without a choice).

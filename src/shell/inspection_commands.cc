@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "shell/load_frame.h"
 #include "store/attachment_bases.h"
 #include "store/constraint_bases.h"
 #include "store/model_base.h"
@@ -67,6 +68,9 @@ bool askables(Session& s, Action action, int option) {
   return true;
 }
 
+// The note of both constraint inspections on an empty constraint table.
+constexpr const char* kNoConstraints = "No constraints in the Constraint Bbase !";
+
 // Where the stored text has something to show, the text window; otherwise a note.
 void text_window_or_note(Session& s, const facts::Ints& numbers, const char* title,
                          const char* note) {
@@ -90,12 +94,17 @@ void sprawdz_istnienie_regul1(Session& s, const facts::Ints& numbers) {
 }
 
 void sprawdz_istnienie_ograniczen(Session& s, const facts::Ints& numbers) {
-  text_window_or_note(s, numbers, "Attention!", "No constraints in the Constraint Bbase !");
+  text_window_or_note(s, numbers, "Attention!", kNoConstraints);
 }
 
+// An empty constraint table gives the note of the whole-base inspection, where the check used to
+// fail without a word.
 bool sprawdz_istnienie_ograniczen1(Session& s, const facts::Ints& numbers,
                                    windows::ConstraintBase base) {
-  if (numbers.empty()) return false;
+  if (numbers.empty()) {
+    s.port.note("Attention!", kNoConstraints);
+    return false;
+  }
   windows::win_przeglad_ograniczen_Create(s, base);
   return true;
 }
@@ -128,7 +137,15 @@ const std::vector<Command>& commands() {
          return true;
        }},
       {10071, all_rules},
-      {10072, [](Session& s) { return askables(s, store::dzialanie_w_bazie_regul, 2); }},
+      // A rule base refused or unloaded since its load enabled the item.
+      {10072,
+       [](Session& s) {
+         if (s.store.nazwa_re.empty()) {
+           load_rule_base_first(s);
+           return false;
+         }
+         return askables(s, store::dzialanie_w_bazie_regul, 2);
+       }},
       {10083,
        [](Session& s) {
          windows::sprawdz_istnienie_modeli_liniowych(s, record_numbers(s.store.model_lin));

@@ -16,8 +16,8 @@ bool is_inspection_command(int id);
 bool run_inspection_command(Session& s, int id);
 
 // Each takes the numbers of one table's entries: an empty list gives a note (the constraint
-// window's check fails, showing nothing), any other opens the window named. The text windows
-// show the stored `dane_str` text.
+// window's check fails after it), any other opens the window named. The text windows show the
+// stored `dane_str` text.
 void sprawdz_istnienie_regul(Session& s, const facts::Ints& numbers);       // the rule window
 void sprawdz_istnienie_regul1(Session& s, const facts::Ints& numbers);      // the text window
 void sprawdz_istnienie_ograniczen(Session& s, const facts::Ints& numbers);  // the text window

@@ -49,7 +49,8 @@ TEST(InspectionCommands, ConstraintsOfABaseNotLoadedOrEmpty) {
                       "note| Attention! | No Constraint Base for inspection!\n");
   EXPECT_FALSE(run_inspection_command(t.s, 10098));
   EXPECT_FALSE(run_inspection_command(t.s, 10108));
-  EXPECT_EQ(t.seen(), "");
+  EXPECT_EQ(t.seen(), "note| Attention! | No constraints in the Constraint Bbase !\n"
+                      "note| Attention! | No constraints in the Constraint Bbase !\n");
 }
 
 TEST(InspectionCommands, EachConstraintBasesCommandBrowsesItsOwnConstraints) {
@@ -76,10 +77,15 @@ TEST(InspectionCommands, AskablesWithAModelBaseNameBothBasesAndListConditionsAnd
             std::string::npos);
 }
 
-TEST(InspectionCommands, AskablesOfABaseNotLoadedOpenNothing) {
+TEST(InspectionCommands, AskablesOfABaseNotLoadedOpenNothingAndSayWhatToLoad) {
   Bases t;
   for (int id : {10072, 10088, 10089}) EXPECT_FALSE(run_inspection_command(t.s, id)) << id;
-  EXPECT_EQ(t.seen(), "");
+  EXPECT_EQ(t.seen(),
+            "note| Attention! | Load Rule Base first!\n"
+            "pane|  No Model Base for inspection.\n"
+            "note| Attention! | No Model Base for inspection!\n"
+            "pane|  No Model Base for inspection.\n"
+            "note| Attention! | No Model Base for inspection!\n");
   EXPECT_TRUE(t.s.dialogs.dane_str.empty());
 }
 

@@ -141,9 +141,8 @@ const ConstraintBase kUncertain{
 };
 
 Outcome load_alternative(Session& s, const ConstraintBase& kind) {
-  if (s.store.nazwa_re.empty() || store::holds(s.verification.sprzecznosc_1z, "YES") ||
-      store::holds(s.verification.sprzecznosc_mr, "YES"))
-    return next_alternative();
+  if (s.store.nazwa_re.empty()) return next_alternative();
+  if (std::optional<Outcome> refused = refused_by_verdict(s, kind.file, true)) return *refused;
   kind.reset(s);
   std::string path;
   if (std::optional<Outcome> stop = read_base_file(s, kind.file, true, path)) return *stop;

@@ -3,6 +3,7 @@
 
 #include "platform/paths.h"
 #include "shell/load_support.h"
+#include "shell/refusals.h"
 #include "store/load_state.h"
 
 namespace qorm::shell {
@@ -30,9 +31,20 @@ Outcome read_error_alternative(Session& s, bool applies, const FallbackTexts& te
   return fail_option();
 }
 
+std::optional<Outcome> refused_by_verdict(Session& s, const BaseFile& base,
+                                          bool models_and_rules_block) {
+  const std::optional<Refusal> refusal = further_base_refusal(s, models_and_rules_block);
+  if (!refusal) return std::nullopt;
+  const std::string& filter = base.filters.front();
+  tell_refusal(s, "The " + filter.substr(0, filter.find(" (")) + " cannot be loaded", *refusal);
+  return done("");
+}
+
+void load_rule_base_first(Session& s) { s.port.note("Attention!", "Load Rule Base first!"); }
+
 Outcome no_rule_base_alternative(Session& s) {
   if (!s.store.nazwa_re.empty()) return next_alternative();
-  s.port.note("Attention!", "Load Rule Base first!");
+  load_rule_base_first(s);
   return done("");
 }
 

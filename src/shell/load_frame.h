@@ -46,6 +46,13 @@ struct BaseFile {
 std::optional<Outcome> read_base_file(Session& s, const BaseFile& base, bool further_base,
                                       std::string& path);
 
+// A further base that a verdict of an earlier load refuses (the rule base externally
+// inconsistent, or, when `models_and_rules_block`, models and rules jointly inconsistent): the
+// refusal is told, naming the base kind by the name of its file filter, and the option ends
+// without a load. Nothing when no verdict refuses the base.
+std::optional<Outcome> refused_by_verdict(Session& s, const BaseFile& base,
+                                          bool models_and_rules_block);
+
 // What a fallback alternative tells the user: message-window lines and a note.
 struct FallbackTexts {
   std::string lines;
@@ -60,6 +67,8 @@ Outcome syntax_error_alternative(Session& s, bool applies, const FallbackTexts& 
 // in progress), its texts about empty lines and the option fails.
 Outcome read_error_alternative(Session& s, bool applies, const FallbackTexts& texts);
 
+// The note that asks for a rule base first.
+void load_rule_base_first(Session& s);
 // The alternative that refuses a further base or a consultation while no rule base is loaded.
 Outcome no_rule_base_alternative(Session& s);
 

@@ -59,8 +59,8 @@ Outcome stopped_by_verdict(Session& s) {
 }
 
 Outcome load_alternative(Session& s) {
-  if (s.store.nazwa_re.empty() || store::holds(s.verification.sprzecznosc_1z, "YES"))
-    return next_alternative();
+  if (s.store.nazwa_re.empty()) return next_alternative();
+  if (std::optional<Outcome> refused = refused_by_verdict(s, kModelBase, false)) return *refused;
   reset(s);
   std::string path;
   if (std::optional<Outcome> stop = read_base_file(s, kModelBase, true, path)) return *stop;

@@ -67,7 +67,12 @@ TEST_F(LoadOptions, DuplicateRuleNumbersLeaveTheBaseLoadedAndRefuseChaining) {
   EXPECT_TRUE(store::holds(t.s.validation.rozne_numery, "NO"));
   const std::string before = t.transcript();
   EXPECT_FALSE(start_backward_chaining(t.s));
-  EXPECT_EQ(t.transcript(), before);  // refused without a word
+  EXPECT_EQ(t.transcript().substr(before.size()),
+            "pane| Chaining cannot start: number 1 stands twice in the Rule Base RUcars.AUB. Give "
+            "each entry a number of its own with 'Rule Base editing' and load the base again.\n"
+            "note| Attention! | Chaining cannot start:\\nnumber 1 stands twice in the Rule Base "
+            "RUcars.AUB.\\n\\nGive each entry a number of its own with 'Rule Base editing' and "
+            "load the base again.\n");
 }
 
 // A cycle through 24 levels of two rules each: more chains than the external test may follow.
@@ -166,6 +171,10 @@ TEST_F(LoadOptions, BasesRefusedAfterAJointInconsistencyAreNotTakenForReadingErr
   const std::string seen = t.transcript().substr(before);
   EXPECT_EQ(seen.find("empty lines"), std::string::npos) << seen;
   EXPECT_EQ(seen.find("file|"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("pane| The Advice Base cannot be loaded: the Model Base MOcars.AUB and the "
+                      "Rule Base RUcars.AUB are jointly inconsistent."),
+            std::string::npos)
+      << seen;
 }
 
 TEST_F(LoadOptions, BinaryFilesOfEveryKindAreRefusedAndTheShellStaysUsable) {

@@ -138,10 +138,10 @@ const SideBase kSounds{
 };
 
 Outcome load_alternative(Session& s, const SideBase& kind) {
-  if (s.store.nazwa_re.empty() || store::holds(s.verification.sprzecznosc_1z, "YES") ||
-      (kind.refused_while_models_and_rules_inconsistent &&
-       store::holds(s.verification.sprzecznosc_mr, "YES")))
-    return next_alternative();
+  if (s.store.nazwa_re.empty()) return next_alternative();
+  if (std::optional<Outcome> refused =
+          refused_by_verdict(s, kind.file, kind.refused_while_models_and_rules_inconsistent))
+    return *refused;
   kind.reset(s);
   std::string path;
   if (std::optional<Outcome> stop = read_base_file(s, kind.file, true, path)) return *stop;

@@ -89,7 +89,11 @@ std::optional<ActionResult> dzialanie_w_bazie_rad(Session& s, int option) {
   if (option == 1) return inspect_advice(s);
   if (option != 5) return std::nullopt;
   const facts::Str* name = s.store.nazwa_ra.first();
-  if (name == nullptr) return std::nullopt;
+  if (name == nullptr) {
+    // As the graphics and sound viewers say, where the choice of an advice file said nothing.
+    s.port.note("Attention!", "Please load an advice base!");
+    return std::nullopt;
+  }
   return file_list(s, s.store.advice, name->value, kAdvice);
 }
 

@@ -17,7 +17,8 @@ void kasowanie_nazwy_me(Session& s);  // nazwa_me
 
 // Option 1 returns the text of the base file (and sets the title); the file-list option (advice
 // 5, graphics 2, sound 2) returns the side-file names of the entries without repeats and the
-// base's file name, or nothing to show when the base has no entries. Any other option fails.
+// base's file name, or nothing to show when the base has no entries; without a base loaded it
+// asks for one in a note (the advice option then fails). Any other option fails.
 std::optional<ActionResult> dzialanie_w_bazie_rad(Session& s, int option);
 std::optional<ActionResult> dzialanie_w_bazie_grafiki(Session& s, int option);
 std::optional<ActionResult> dzialanie_w_bazie_melodii(Session& s, int option);

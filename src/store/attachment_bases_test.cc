@@ -106,7 +106,7 @@ TEST(AttachmentBases, ListNothingForABaseWithoutEntries) {
 TEST(AttachmentBases, FileListsWithoutABase) {
   TestSession t;
   EXPECT_FALSE(dzialanie_w_bazie_rad(t.s, 5));
-  EXPECT_EQ(t.transcript(), "");
+  EXPECT_EQ(t.transcript(), "note| Attention! | Please load an advice base!\n");
   for (const auto& result :
        {dzialanie_w_bazie_grafiki(t.s, 2), dzialanie_w_bazie_melodii(t.s, 2)}) {
     ASSERT_TRUE(result);

@@ -3,7 +3,9 @@
 
 #include "store/askable_conditions.h"
 #include "store/lists.h"
+#include "store/model_base.h"
 #include "store/model_lists.h"
+#include "store/rule_base.h"
 #include "store/rule_groups.h"
 
 namespace qorm::store {
@@ -12,6 +14,17 @@ void derive_askable_conditions(Session& s) {
   const facts::Strings askable = wyznacz_warunki_dopytywalne(s);
   pamietaj_liste_dopytywalnych(s, askable);
   pamietaj_warunki_dopytywalne(s, askable);
+}
+
+void derive_askables_without_models(Session& s) {
+  kasowanie_dopytywalny(s);
+  kasowanie_dopytywalnych_dla_wyswietlania(s);
+  kasowanie_listy_warunkow_i_argumentow_dopytywalnych(s);
+  kasowanie_argumentow_dopytywalnych(s);
+  kasowanie_listy_wnioskow_modeli(s);
+  kasowanie_listy_wynikow_modeli(s);
+  kasowanie_listy_warunkow_stosowania(s);
+  if (!s.store.nazwa_re.empty()) derive_askable_conditions(s);
 }
 
 void group_rules(Session& s) {

@@ -11,6 +11,11 @@ namespace qorm::store {
 // conditions and conclusions of the rules on the way.
 void derive_askable_conditions(Session& s);
 
+// The askables once the model base is gone (deleted, or cleared for a new one): those of the
+// loaded rule base alone, as its load derives them, in place of the lists the model base reduced
+// and extended; without a rule base, none.
+void derive_askables_without_models(Session& s);
+
 // The pending lists of the rule groups, disjunctive then cumulative, with the rules by condition.
 void group_rules(Session& s);
 

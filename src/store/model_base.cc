@@ -31,24 +31,27 @@ void unload_model_base(Session& s) {
 
 namespace {
 
+// The model-base actions on a model base that is not loaded (never loaded, refused or unloaded).
+std::nullopt_t no_model_base(Session& s) {
+  s.port.pane_write(" No Model Base for inspection.\n");
+  s.port.note("Attention!", "No Model Base for inspection!");
+  return std::nullopt;
+}
+
 std::optional<ActionResult> inspect_model_base(Session& s) {
   const facts::Str* path = s.store.nazwa_mo_pelna.first();
-  if (path == nullptr) {
-    s.port.pane_write(" No Model Base for inspection.\n");
-    s.port.note("Attention!", "No Model Base for inspection!");
-    return std::nullopt;
-  }
-  std::string text = base_file_text(path->value);
   const facts::Str* name = s.store.nazwa_mo.first();
-  if (name == nullptr) return std::nullopt;
+  if (path == nullptr || name == nullptr) return no_model_base(s);
+  std::string text = base_file_text(path->value);
   s.port.set_title("Inspection of model base: " + name->value);
   return ActionResult{{}, std::move(text)};
 }
 
 std::optional<ActionResult> askable_arguments(Session& s) {
   const facts::Str* name = s.store.nazwa_mo.first();
+  if (name == nullptr) return no_model_base(s);
   const facts::StrList* arguments = s.store.lista_argumentow_dopytywalnych.first();
-  if (name == nullptr || arguments == nullptr) return std::nullopt;
+  if (arguments == nullptr) return std::nullopt;
   return ActionResult{arguments->items,
                       "Askable conditions and arguments for model base " + name->value};
 }
@@ -56,7 +59,8 @@ std::optional<ActionResult> askable_arguments(Session& s) {
 std::optional<ActionResult> joint_askables(Session& s) {
   const facts::Str* kb = s.store.wyroznik.first();
   const facts::StrList* joint = s.store.lista_warunkow_i_argumentow_dopytywalnych.first();
-  if (s.store.nazwa_mo.empty() || kb == nullptr || joint == nullptr) return std::nullopt;
+  if (s.store.nazwa_mo.empty()) return no_model_base(s);
+  if (kb == nullptr || joint == nullptr) return std::nullopt;
   return ActionResult{
       joint->items,
       "Joint askable conditions and arguments for  rule- and model base " + kb->value};

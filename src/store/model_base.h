@@ -33,7 +33,7 @@ void unload_model_base(Session& s);
 // 2 the askable arguments, 3 the joint askable conditions and arguments, each with its caption,
 // 5 unloads the base after its file was deleted. The reports on its inconsistencies are the
 // verification's own. Any other option fails, and so does an option whose base or list is
-// missing.
+// missing; options 1 to 3 without a model base loaded say so in the message window and a note.
 std::optional<ActionResult> dzialanie_w_bazie_modeli(Session& s, int option);
 
 }  // namespace qorm::store

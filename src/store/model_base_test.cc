@@ -64,8 +64,11 @@ TEST(ModelBaseInspection, ReadsTheFileOfTheRecordedPath) {
   qorm::testing::TempDir dir;
   TestSession t;
   t.s.store.nazwa_mo_pelna.add({dir.write("MOCAR.AUB", "m_fact(\"a\",\"1\")\r\n").string()});
-  EXPECT_FALSE(dzialanie_w_bazie_modeli(t.s, 1));  // a path, but no base loaded: no word
-  EXPECT_EQ(t.transcript(), "");
+  // A path left by a model base refused or unloaded since: no base loaded, and said so.
+  EXPECT_FALSE(dzialanie_w_bazie_modeli(t.s, 1));
+  EXPECT_EQ(t.transcript(),
+            "pane|  No Model Base for inspection.\n"
+            "note| Attention! | No Model Base for inspection!\n");
   t.s.store.nazwa_mo.add({"MOCAR.AUB"});
   const auto result = dzialanie_w_bazie_modeli(t.s, 1);
   ASSERT_TRUE(result);

@@ -227,8 +227,9 @@ class Port {
   // Opens a document of the current directory (a help file) with the desktop's viewer for its
   // kind, which runs on its own; false when no viewer could be started.
   virtual bool open_document(const std::string& file) = 0;
-  // Plays a wave file and returns when it has ended; false when it cannot be played.
-  virtual bool play_sound(const std::string& file) = 0;
+  // Plays a wave file and returns when it has ended: nothing then. Otherwise, at once, why it
+  // cannot be played, as a sentence for the user.
+  virtual std::optional<std::string> play_sound(const std::string& file) = 0;
   // The program's own file path.
   virtual std::string module_path() const = 0;
 };

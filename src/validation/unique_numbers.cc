@@ -20,28 +20,6 @@ std::optional<int> first_with_two(const facts::Ints& numbers, Count count) {
   return std::nullopt;
 }
 
-// The first number, in list order, that occurs again later in the list: the first element
-// whose number occurs at least twice. Numbers are mostly 1 to the length of the list, so they
-// are counted in an array over their range; numbers spread wider are sorted instead.
-std::optional<int> first_repeated(const facts::Ints& numbers) {
-  if (numbers.empty()) return std::nullopt;
-  const std::int64_t low = *std::min_element(numbers.begin(), numbers.end());
-  const std::int64_t high = *std::max_element(numbers.begin(), numbers.end());
-  if (high - low < 4 * static_cast<std::int64_t>(numbers.size()) + 64) {
-    std::vector<std::uint8_t> counts(static_cast<std::size_t>(high - low + 1));
-    const auto count_of = [&](int n) -> std::uint8_t& { return counts[static_cast<std::size_t>(n - low)]; };
-    for (int n : numbers)
-      if (count_of(n) < 2) ++count_of(n);
-    return first_with_two(numbers, count_of);
-  }
-  facts::Ints sorted = numbers;
-  std::sort(sorted.begin(), sorted.end());
-  return first_with_two(numbers, [&](int n) {
-    const auto [from, to] = std::equal_range(sorted.begin(), sorted.end(), n);
-    return to - from;
-  });
-}
-
 // The numbers of a table of rules, models, constraints or attachments, in table order.
 template <class Table>
 facts::Ints numbers_of(Table& table) {
@@ -65,6 +43,27 @@ bool test_numbers(Session& s, const char* kind, const facts::Ints& numbers) {
 }
 
 }  // namespace
+
+// Numbers are mostly 1 to the length of the list, so they are counted in an array over their
+// range; numbers spread wider are sorted instead.
+std::optional<int> first_repeated(const facts::Ints& numbers) {
+  if (numbers.empty()) return std::nullopt;
+  const std::int64_t low = *std::min_element(numbers.begin(), numbers.end());
+  const std::int64_t high = *std::max_element(numbers.begin(), numbers.end());
+  if (high - low < 4 * static_cast<std::int64_t>(numbers.size()) + 64) {
+    std::vector<std::uint8_t> counts(static_cast<std::size_t>(high - low + 1));
+    const auto count_of = [&](int n) -> std::uint8_t& { return counts[static_cast<std::size_t>(n - low)]; };
+    for (int n : numbers)
+      if (count_of(n) < 2) ++count_of(n);
+    return first_with_two(numbers, count_of);
+  }
+  facts::Ints sorted = numbers;
+  std::sort(sorted.begin(), sorted.end());
+  return first_with_two(numbers, [&](int n) {
+    const auto [from, to] = std::equal_range(sorted.begin(), sorted.end(), n);
+    return to - from;
+  });
+}
 
 bool wszystkie_rozne(Session& s, const facts::Ints& numbers) {
   const std::optional<int> repeated = first_repeated(numbers);

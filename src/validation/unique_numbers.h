@@ -1,6 +1,8 @@
 // The tests that every rule, model, constraint and advice entry carries a number of its own.
 #pragma once
 
+#include <optional>
+
 #include "validation/session.h"
 
 namespace qorm::validation {
@@ -21,6 +23,9 @@ bool testuj_numery_modeli(Session& s);
 bool testuj_numery_ograniczen_dokladnych(Session& s);
 bool testuj_numery_ograniczen_niepewnych(Session& s);
 bool testuj_numery_rad(Session& s);
+
+// The first number, in list order, that occurs again later in `numbers`; nullopt when all differ.
+std::optional<int> first_repeated(const facts::Ints& numbers);
 
 // The duplicate search: fails when a number occurs twice, and then, when `testowanie` names a
 // kind whose base name exists, writes that kind's report and removes every `testowanie` fact.

@@ -1,10 +1,30 @@
 // The diagnosis options of the rule-base action.
 #include "verification/rule_base_diagnosis.h"
 
+#include <string>
+
+#include "store/bases.h"
 #include "verification/reports.h"
 
 namespace qorm::verification {
 namespace {
+
+// The redundancy report is written once per load: its pairs go with it. Chosen again, or after a
+// load that did not test for redundancies, the command says so and how to test.
+bool nothing_to_report(Session& s) {
+  const facts::Str* loaded = s.store.nazwa_re.first();
+  const std::string name = loaded == nullptr ? "" : loaded->value;
+  const bool reported = store::holds(s.verification.jest_nadmiar, "YES");
+  const std::string state = reported ? "have been reported" : "have not been tested";
+  s.port.pane_write(" The redundancies of rule base " + name + " " + state +
+                    ". To test again, load the Rule Base again and accept its test for "
+                    "redundancies.\n");
+  s.port.note("Attention!", "The redundancies of Augmented Uncertain Rule Base\n   " + name +
+                                "\n" + state +
+                                ".\n\nTo test again, load the Rule Base again\nand accept its "
+                                "test for redundancies.");
+  return true;
+}
 
 bool report(Session& s, int option) {
   switch (option) {
@@ -15,7 +35,8 @@ bool report(Session& s, int option) {
     case 7:
       // Run once, not once more for each pair still stored after a failed run: the pairs stay
       // stored when the save is cancelled, and a second run would print them all again.
-      return !s.verification.reguly_nadmiarowe_n1.empty() && pisz_nadmiar_p(s);
+      if (s.verification.reguly_nadmiarowe_n1.empty()) return nothing_to_report(s);
+      return pisz_nadmiar_p(s);
     default:
       return false;
   }

@@ -1,6 +1,7 @@
 // WorkBudget: how much work one verification test may do before it is stopped.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qorm::verification {
@@ -31,9 +32,19 @@ class WorkBudget {
   }
   bool spent() const { return spent_; }
 
+  // Where the test stands, for its progress display: item `done` of `total` (rules, models).
+  void position(std::size_t done, std::size_t total) {
+    done_ = done;
+    total_ = total;
+  }
+  std::size_t done() const { return done_; }
+  std::size_t total() const { return total_; }
+
  private:
   std::uint64_t left_;
   bool spent_ = false;
+  std::size_t done_ = 0;
+  std::size_t total_ = 0;
 };
 
 }  // namespace qorm::verification

@@ -20,7 +20,7 @@ struct Viewers : WindowsSession {
   std::filesystem::path bases() {
     dir.write("GRAPHICS/kb/a.bmp", "BM picture");
     dir.write("GRAPHICS/kb/b.bmp", "no picture");
-    dir.write("SOUNDS/kb/s.wav", "RIFF");
+    dir.write("SOUNDS/kb/s.wav", std::string("RIFF\4\0\0\0WAVE", 12));
     return dir.write("BASES/GRkb.AUB", "").parent_path();
   }
   testing::TempDir dir;
@@ -103,17 +103,28 @@ TEST(GraphicsFileDialog, OpensTheGraphicsWindowOnTheChosenFile) {
 }
 
 TEST(MelodyDialog, PlaysTheChosenFileAndNamesTheProgram) {
-  // A listed file missing from the directory plays nothing, and the dialog closes as usual.
-  for (const char* file : {"s.wav", "missing.wav"}) {
+  // A listed file missing from the directory plays nothing: a note says so, and the dialog
+  // closes as usual.
+  const struct {
+    const char* file;
+    const char* note;
+  } cases[] = {
+      {"s.wav", ""},
+      {"missing.wav",
+       "note| Sound | The sound file\\n   ..\\SOUNDS\\kb\\missing.wav\\ncannot be played.\\nThe "
+       "file does not exist or cannot be read.\n"},
+  };
+  for (const auto& c : cases) {
     Viewers t("button 1\npick 1\n");
     t.s.store.nazwa_me.add({"SOkb.AUB"});
-    t.s.store.sounds.add({1, file});
+    t.s.store.sounds.add({1, c.file});
     dlg_przesluchanie_dzwieku_Create(t.s);
-    const std::string dialog = "dialog| Melody inspection | Melody Base: SOkb.AUB\\nPick melody "
-                               "file for inspection\\n" +
-                               std::string(file) + " -> ";
+    const std::string dialog =
+        "dialog| Melody inspection | Melody Base: SOkb.AUB\\nPick melody "
+        "file for inspection\\n" +
+        std::string(c.file) + " -> ";
     EXPECT_EQ(t.seen(), dialog + "button 1\n" + dialog + "pick 1\nsound| ..\\SOUNDS\\kb\\" +
-                            file + "\npane| qorm_au_script\n");
+                            c.file + "\n" + c.note + "pane| qorm_au_script\n");
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "dialogs/sound_playback.h"
 #include "store/attachment_bases.h"
 #include "store/side_file_paths.h"
 #include "ui/ids.h"
@@ -82,7 +83,7 @@ void dlg_przesluchanie_dzwieku_Create(Session& s) {
 }
 
 void play_sound_file(Session& s, const std::string& path) {
-  s.port.play_sound(path);
+  dialogs::play_sound(s, path);
   s.port.pane_write(s.port.module_path() + "\n");
 }
 

@@ -249,7 +249,9 @@ bool QtPort::open_document(const std::string& file) {
       QUrl::fromLocalFile(QFileInfo(host_file(file)).absoluteFilePath()));
 }
 
-bool QtPort::play_sound(const std::string& file) { return platform::play_wave(file); }
+std::optional<std::string> QtPort::play_sound(const std::string& file) {
+  return platform::play_wave(file);
+}
 
 std::string QtPort::module_path() const { return platform::program_path(); }
 

@@ -64,7 +64,7 @@ class QtPort : public Port {
   bool editor_command(WindowId window, int id, EditorCommand command) override;
   bool draw_picture(WindowId window, const std::string& file) override;
   bool open_document(const std::string& file) override;
-  bool play_sound(const std::string& file) override;
+  std::optional<std::string> play_sound(const std::string& file) override;
   std::string module_path() const override;
 
  private:

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/sound.h"
 #include "ui/ids.h"
 #include "ui/scripted/picture_file.h"
 
@@ -418,9 +419,10 @@ bool ScriptedPort::open_document(const std::string& file) {
   return true;
 }
 
-bool ScriptedPort::play_sound(const std::string& file) {
+// Plays what the desktop would: a file that can be read and begins as a wave file does.
+std::optional<std::string> ScriptedPort::play_sound(const std::string& file) {
   record("sound| " + file, "");
-  return true;
+  return platform::wave_file_fault(file);
 }
 
 }  // namespace qorm::ui

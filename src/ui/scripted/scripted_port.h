@@ -104,7 +104,7 @@ class ScriptedPort : public Port {
   }
   bool open_document(const std::string& file) override;
   // Plays nothing: records the file and reports success.
-  bool play_sound(const std::string& file) override;
+  std::optional<std::string> play_sound(const std::string& file) override;
   // A fixed name, so that transcripts do not depend on where the driver was built.
   std::string module_path() const override { return "qorm_au_script"; }
 
