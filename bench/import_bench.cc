@@ -10,6 +10,7 @@
 #include "testing/temp_dir.h"
 #include "ui/scripted/scripted_port.h"
 #include "windows/external_data_import.h"
+#include "windows/imported_values.h"
 #include "windows/session.h"
 
 namespace qorm::bench {
@@ -61,6 +62,23 @@ void BM_ImportFacts(benchmark::State& state) {
   state.counters["peak_MiB"] = peak_rss_mib();
 }
 BENCHMARK(BM_ImportFacts)->Args({kRows[0], 1})->Args({kRows[1], 2})->Unit(benchmark::kMillisecond);
+
+// The decimal commas of one cell of state.range(0) bytes turned into points: the time must grow
+// with the length of the cell, not with its square.
+void BM_CommaConversion(benchmark::State& state) {
+  std::string cell;
+  for (std::int64_t i = 0; i < state.range(0); ++i) cell += i % 8 == 3 ? ',' : '7';
+  ui::Script script = ui::Script::parse("");
+  std::ostringstream out;
+  ui::ScriptedPort port(script, out);
+  windows::Session s(port);
+  for (auto _ : state) {
+    windows::sprawdz_przecinek(s, cell, "");
+    benchmark::DoNotOptimize(s.windows.dane_przecinek.first());
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CommaConversion)->Arg(1 << 20)->Arg(5 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qorm::bench

@@ -8,7 +8,11 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
+#include "analysis/flattening_mode.h"
+#include "analysis/session.h"
 #include "peak_memory.h"
 #include "store/askable_conditions.h"
 #include "store/fact_file.h"
@@ -24,11 +28,13 @@
 #include "verification/session.h"
 #include "verification_kb.h"
 #include "verification_model_kb.h"
+#include "verification_shapes.h"
 
 namespace qorm::bench {
 namespace {
 
-// A session holding the loaded rule base with its askable conditions, as the tests find it.
+// A session holding the loaded rule base with its askable conditions, as the tests find it; an
+// analysis session, so that the flattening commands can run on it too.
 struct Loaded {
   explicit Loaded(const std::string& rules)
       : script(ui::Script::parse("")), port(script, out), s(port) {
@@ -45,7 +51,7 @@ struct Loaded {
   std::ostringstream out;
   ui::Script script;
   ui::ScriptedPort port;
-  verification::Session s;
+  analysis::Session s;
 };
 
 // Runs one test and records its time, the flattenings it made, its findings, the peak memory of
@@ -108,6 +114,111 @@ BENCHMARK(BM_VerificationTests)
     ->Args({10'000, 1})
     ->Args({10'000, 0})
     ->Unit(benchmark::kMillisecond);
+
+// The three rule tests, as the load runs them, on the shapes people build.
+const std::vector<std::pair<const char*, std::string>>& rule_shapes() {
+  static const std::vector<std::pair<const char*, std::string>> shapes{
+      {"layered_1000", generate_drawn_layers_rule_base({})},
+      {"peers_like_1000", generate_peers_like_rule_base(1'000, 5, 3, 3, 1)},
+      {"chain_1452", generate_chain_rule_base(1'452)},
+      {"chain_10000", generate_chain_rule_base(10'000)},
+      {"layered_2700", generate_drawn_layers_rule_base({.layers = 3, .conclusions = 450})},
+  };
+  return shapes;
+}
+
+// Argument: the index of the shape in `rule_shapes`; "rule_tests_ms" is the figure to watch.
+void BM_RuleTestsOnShapes(benchmark::State& state) {
+  const auto& [name, rules] = rule_shapes()[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(name);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(rules);
+    verification::Session& s = loaded->s;
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    measure(
+        state, s, "external",
+        [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_1z(s, b); },
+        [&] { return s.verification.reguly_sprzeczne.size(); });
+    measure(
+        state, s, "internal",
+        [&](verification::WorkBudget& b) { verification::wyznacz_sprzecznosc_1w(s, b); },
+        [&] { return s.verification.sprzecznosc_1w.size(); });
+    measure(
+        state, s, "redundancy",
+        [&](verification::WorkBudget& b) {
+          bool stopped = false;
+          verification::wyznacz_nadmiar_p(s, b, stopped);
+        },
+        [&] { return s.verification.reguly_nadmiarowe_n1.size(); });
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - start;
+    state.counters["rule_tests_ms"] = took.count();
+    state.PauseTiming();
+    state.counters["rules"] = static_cast<double>(s.store.rule.size());
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RuleTestsOnShapes)
+    ->DenseRange(0, 4)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// "Flattening all rules" on one cycle of rules (the external test declined): every rule is named
+// as one that cannot be flattened, and no question is asked. Argument: the length of the cycle.
+void BM_FlatteningAllRulesOnCycle(benchmark::State& state) {
+  const std::string rules = generate_cycle_rule_base(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(rules);
+    state.ResumeTiming();
+    analysis::tryb_splaszczenia(loaded->s);
+    state.PauseTiming();
+    state.counters["peak_MiB"] = peak_rss_mib();
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FlatteningAllRulesOnCycle)
+    ->Arg(500)
+    ->Arg(2'000)
+    ->Arg(10'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Both model tests on a chain of arithmetical models beside a chain of rules. Argument: the
+// length of both chains.
+void BM_ModelTestsOnChains(benchmark::State& state) {
+  const std::string rules = generate_chain_rule_base(static_cast<int>(state.range(0)));
+  const std::string models = generate_model_chain_base(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(rules);
+    verification::Session& s = loaded->s;
+    store::LoadError error;
+    if (!store::load_section_text(store::model_base_section(s.store), models, error))
+      throw std::runtime_error("generated model base does not load");
+    s.store.nazwa_mo.add({"MOBENCH.AUB"});
+    state.ResumeTiming();
+    measure(
+        state, s, "model_base",
+        [&](verification::WorkBudget& b) { verification::test_model_base(s, b); },
+        [&] {
+          return s.verification.model_arytmetyczny_sprzeczny.size() +
+                 s.verification.model_arytmetyczny_sprzeczny_gleboko.size();
+        });
+    measure(
+        state, s, "joint",
+        [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_mr(s, b); },
+        [&] { return s.verification.modele_i_reguly_sprzeczne.size(); });
+    state.PauseTiming();
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ModelTestsOnChains)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Arguments: the number of models and the number of rules. Both model tests together, as the
 // model-base load runs them, are the figure to watch ("models_ms"); each is recorded too.

@@ -49,6 +49,7 @@ void tryb_splaszczenia(Session& s) {
   const std::size_t rules = verification::current_index(s).rules.size();
   for (std::size_t position = 0; position < rules; ++position) {
     verification::WorkBudget budget;
+    budget.position(position, rules);
     if (!show_flattened_versions(s, position, budget, box)) return;
   }
   no_more_flattened_rules(s);

@@ -80,6 +80,25 @@ rule(3,"c",["p"],1,"1"))",
   EXPECT_NE(seen.find(kNoMore), std::string::npos);
 }
 
+// The cycle is found once for all its rules: each is named in turn, none is followed around it.
+TEST(FlatteningMode, EveryRuleOfALongCycleIsNamedOnce) {
+  constexpr int kRules = 10'000;
+  std::string rules;
+  for (int k = 0; k < kRules; ++k)
+    rules += "rule(" + std::to_string(k + 1) + ",\"y" + std::to_string(k) + "\",[\"y" +
+             std::to_string((k + 1) % kRules) + "\"],1,\"1\")\n";
+  AnalysisSession t(rules);
+  tryb_splaszczenia(t.s);
+  const std::string seen = t.transcript();
+  std::size_t at = 0;
+  for (int k = 1; k <= kRules; ++k) {
+    at = seen.find("pane|  Rule " + std::to_string(k) + " cannot be flattened", at);
+    ASSERT_NE(at, std::string::npos) << "rule " << k;
+  }
+  EXPECT_EQ(seen.find("ask| "), std::string::npos);
+  EXPECT_EQ(seen.substr(seen.size() - std::string(kNoMore).size()), kNoMore);
+}
+
 TEST(FlatteningMode, PickListIsSortedByTextWithoutRepeats) {
   AnalysisSession t(R"(rule(2,"b",["p"],1,"1")
 rule(10,"a",["p"],1,"1")

@@ -39,24 +39,27 @@ std::string summary_text(Session& s) {
 }  // namespace
 
 bool podsumowanie_1(Session& s) {
-  const std::string file = s.port.file_save(
-      ui::FileDialog{"*.txt", {"Summary (*.txt)", "*.txt"}, "Declare name of new summary file"});
-  if (file.empty()) return false;
-  s.store.nazwa_podsumowania.add_front(facts::Str{file});
-  const std::optional<platform::FileError> error =
-      platform::write_file(file, platform::with_crlf(summary_text(s)));
-  s.store.nazwa_podsumowania.clear();
-  if (error) {
+  // A summary that could not be written is asked for again, under another name, until it is
+  // written or the user cancels the file dialog: it is not lost on the way to the report.
+  for (;;) {
+    const std::string file = s.port.file_save(
+        ui::FileDialog{"*.txt", {"Summary (*.txt)", "*.txt"}, "Declare name of new summary file"});
+    if (file.empty()) return false;
+    s.store.nazwa_podsumowania.add_front(facts::Str{file});
+    const std::optional<platform::FileError> error =
+        platform::write_file(file, platform::with_crlf(summary_text(s)));
+    s.store.nazwa_podsumowania.clear();
+    if (!error) {
+      const std::string saved = " Summary " + file + " has been saved.";
+      s.port.pane_write(saved);
+      s.port.note("Summary", saved);
+      return true;
+    }
     s.port.note("Attention error!", "The summary file " + file + " could not be written:\n" +
                                         error->text +
                                         ".\nSave the summary under another name or in a "
                                         "directory where you may write.");
-    return false;
   }
-  const std::string saved = " Summary " + file + " has been saved.";
-  s.port.pane_write(saved);
-  s.port.note("Summary", saved);
-  return true;
 }
 
 void podsumowanie(Session& s) {

@@ -97,21 +97,29 @@ TEST(Summary, DeclinedOrCancelledWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-TEST(Summary, ThatCannotBeWrittenIsReportedAndNothingIsLeft) {
-  qorm::testing::TempDir dir;
-  qorm::testing::InDirectory in(dir.path());
-  std::filesystem::create_directories(dir.path() / "taken.txt" / "inside");
-  TestSession t("file " + (dir.path() / "taken.txt").string() + "\n");
-  consultation(t.s);
-  EXPECT_FALSE(podsumowanie_1(t.s));
-  const std::string seen = t.transcript();
-  EXPECT_NE(seen.find("note| Attention error! | The summary file " +
-                      (dir.path() / "taken.txt").string() + " could not be written:"),
-            std::string::npos)
-      << seen;
-  EXPECT_EQ(seen.find("has been saved"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "taken.txt"));
-  EXPECT_TRUE(t.s.store.nazwa_podsumowania.empty());
+// A summary that cannot be written is reported and asked for again, until it is written under
+// another name or the user cancels.
+TEST(Summary, ThatCannotBeWrittenIsReportedAndAskedForAgain) {
+  for (const bool cancelled : {false, true}) {
+    qorm::testing::TempDir dir;
+    qorm::testing::InDirectory in(dir.path());
+    std::filesystem::create_directories(dir.path() / "taken.txt" / "inside");
+    const std::string taken = (dir.path() / "taken.txt").string();
+    TestSession t("file " + taken + "\nfile " + taken + "\n" +
+                  (cancelled ? "file\n" : "file free.txt\n"));
+    consultation(t.s);
+    EXPECT_EQ(podsumowanie_1(t.s), !cancelled);
+    const std::string seen = t.transcript();
+    const std::string failed =
+        "note| Attention error! | The summary file " + taken + " could not be written:";
+    const std::size_t first = seen.find(failed);
+    ASSERT_NE(first, std::string::npos) << seen;
+    EXPECT_NE(seen.find(failed, first + 1), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("has been saved") != std::string::npos, !cancelled) << seen;
+    EXPECT_EQ(dir.read("free.txt").empty(), cancelled);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "taken.txt"));
+    EXPECT_TRUE(t.s.store.nazwa_podsumowania.empty());
+  }
 }
 
 // The bases of the example that the summary reads: the rule base and the exact constraints.

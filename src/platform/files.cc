@@ -1,12 +1,9 @@
-// Whole-file reading and all-or-nothing writing, existence tests and deletion.
+// Whole-file reading, existence tests and deletion.
 #include "platform/files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -50,43 +47,6 @@ std::optional<std::string> read_text_file(const std::string& path, FileError* wh
   }
   std::erase(bytes, '\r');
   return bytes;
-}
-
-namespace {
-
-// Writes all of `bytes` to `fd` and flushes them to the disk.
-std::optional<FileError> write_all(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return os_error(errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return os_error(errno);
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<FileError> write_file(const std::string& path, const std::string& bytes) {
-  const std::string target = host_path(path);
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return os_error(errno);
-  std::optional<FileError> error = write_all(fd, bytes);
-  if (::close(fd) != 0 && !error) error = os_error(errno);
-  if (!error) {
-    // mkstemp creates the file for its owner only; give it what a plain create would.
-    const mode_t umask_now = ::umask(0);
-    ::umask(umask_now);
-    ::chmod(temp.c_str(), 0666 & ~umask_now);
-    if (std::rename(temp.c_str(), target.c_str()) != 0) error = os_error(errno);
-  }
-  if (error) ::unlink(temp.c_str());
-  return error;
 }
 
 std::string with_crlf(const std::string& text) {

@@ -1,6 +1,8 @@
 // Files: whole text files read and written in one step, existence and deletion, by path text.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,9 +20,20 @@ struct FileError {
 // the reason in `why` when one is given.
 std::optional<std::string> read_text_file(const std::string& path, FileError* why = nullptr);
 
-// Writes `bytes` to `path` whole or not at all: into a temporary file beside it, which then
-// replaces the file. Returns the error when it fails; the file at `path` is then as it was.
-std::optional<FileError> write_file(const std::string& path, const std::string& bytes);
+// How a save puts bytes into an open file: as write(2) does, the count written or -1 with errno
+// set. Empty for the system's own; a test gives one that fails part-way.
+using WriteCall = std::function<long(int fd, const char* data, std::size_t size)>;
+
+// The one way every file of the user is saved: writes `bytes` to `path` whole or not at all.
+// A symbolic link is followed and the file it points at is written. A file that exists keeps
+// its mode, its owner and its other hard links; one the user may not write (a read-only file,
+// even for the superuser), a directory and anything else that is no regular file are refused.
+// The bytes go into a temporary file beside the target, which then replaces it; where that
+// cannot be (the folder is read-only, the file has other links or another owner) the old text
+// is first copied to a temporary file elsewhere, the file is written in place, and a write that
+// fails puts the old text back. Returns the error when it fails; the file is then as it was.
+std::optional<FileError> write_file(const std::string& path, const std::string& bytes,
+                                    const WriteCall& put = {});
 
 // The bytes of a text file the system writes: every line feed preceded by a carriage return.
 std::string with_crlf(const std::string& text);

@@ -39,14 +39,15 @@ bool obsluga_bledu_konsultacji(Session& s, const std::string& file_name,
                                const store::LoadError& error) {
   if (error.number <= 1400 || error.number >= 1410) return false;
   if (error.position <= 0 || error.position >= 30000) return false;
-  const std::string blanks(static_cast<std::size_t>(error.position - 1), ' ');
+  const store::QuotedLine line = store::quoted_line(error.line, error.position);
+  const std::string blanks(static_cast<std::size_t>(line.column - 1), ' ');
   const std::string message = store::load_error_message(error.number);
   s.port.pane_write("\n");
   s.store.blad.add(facts::Str{"error"});
-  s.port.pane_write("\nSyntax error in file " + file_name + "\n" + error.line + "\n" + blanks +
+  s.port.pane_write("\nSyntax error in file " + file_name + "\n" + line.text + "\n" + blanks +
                     "^\n" + message + "\n\n");
   s.port.note("Exception handling", "Syntax error in file " + platform::file_name_part(file_name) +
-                                        "\n\n" + error.line + "\n" + blanks + "\n" + message);
+                                        "\n\n" + line.text + "\n" + blanks + "\n" + message);
   return false;
 }
 

@@ -89,6 +89,11 @@ void store_texts(FactTable<facts::StrList>& table, const RuleNames& x, const Num
   store_list(table, texts(x, numbers));
 }
 
+// The name of a declared fact as the askable test takes it: without a leading "n".
+std::string_view without_n(std::string_view name) {
+  return !name.empty() && name.front() == 'n' ? name.substr(1) : name;
+}
+
 void store_rule_lists(Session& s, const RuleNames& x, const AskableNumbers& a) {
   store_texts(s.store.lista_warunkow, x, a.all_conditions);
   store_texts(s.store.lista_wnioskow_regul, x, a.all_conclusions);
@@ -116,8 +121,7 @@ bool testowanie_dopytywalnosci_faktow(Session& s) {
   store_rule_lists(s, x, a);
   facts::Strings faulty;
   s.store.fact.walk([&](const facts::fact& f) {
-    const std::string_view name =
-        !f.name.empty() && f.name.front() == 'n' ? std::string_view(f.name).substr(1) : f.name;
+    const std::string_view name = without_n(f.name);
     const std::uint32_t n = x.find(name);
     if (n == RuleNames::kNone || !a.askable[n]) faulty.emplace_back(name);
   });
@@ -140,6 +144,19 @@ bool testowanie_dopytywalnosci_faktow(Session& s) {
   kasowanie_dregula(s);
   kasowanie_nazwy_re(s);
   return false;
+}
+
+DeclaredFactTest::DeclaredFactTest(Session& s)
+    : index_(rule_names(s)), askable_(askable_numbers(*index_).askable) {}
+
+bool DeclaredFactTest::named_by_rules(std::string_view name) const {
+  return index_->find(name) != RuleNames::kNone;
+}
+
+bool DeclaredFactTest::not_askable(std::string_view name) const {
+  if (without_n(name) == "No condition") return true;
+  const std::uint32_t n = index_->find(without_n(name));
+  return n != RuleNames::kNone && !askable_[n];
 }
 
 void pisz_liste(Session& s, const facts::Strings& names) {

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace qorm::store {
 
 enum class ArgType { String, Integer, Real, StringList, IntegerList };
@@ -48,12 +50,14 @@ struct Section {
 // character stood just after its end: the number of what was required, at the line's length + 1;
 // a number cut off before its digits keeps the position before the number. The name of a table
 // without arguments may also be followed by ",", ")" or "]", which is ignored like the text
-// after a closing ")". A real too small for a double reads as a zero of its sign.
+// after a closing ")", unless that text begins another fact (kSecondFact, at its first
+// character). A real too small for a double reads as a zero of its sign.
 namespace load_error {
 constexpr int kCannotOpen = 1400;      // the file cannot be opened or read; no line, position 0
 constexpr int kNoInteger = 1401;       // no digit where an integer's digits must begin
 constexpr int kNoReal = 1402;          // a real without a digit, or an exponent without one
 constexpr int kNoString = 1403;        // no opening double quote, or no closing one
+constexpr int kSecondFact = 1404;      // a second fact begins on the line after the first
 constexpr int kNoList = 1405;          // no "[" where a list must begin
 constexpr int kBadListItem = 1406;     // after a list element neither "," nor "]"
 constexpr int kUnknownName = 1407;     // the name is no table of the section (also an empty line)
@@ -82,10 +86,19 @@ bool load_section_text(const Section& section, std::string_view text, LoadError&
 // The message for a load-error number: what is wrong and how to repair the line.
 std::string load_error_message(int number);
 
-// Writes every fact of `section` to `path`, one fact a line, CR LF ended. The text goes to a
-// new file beside `path` that then replaces it, so a failed save leaves any old file whole.
-// Returns false when the file cannot be written or a value has no text form (see section_text).
-bool save_section(const Section& section, const std::string& path);
+// A bad line as a message quotes it: at most 80 of its characters, around the fault when the
+// line is longer, each byte that cannot be shown as "?", and the column of the fault in them
+// (`position` less the characters left out before them).
+struct QuotedLine {
+  std::string text;
+  int column = 0;
+};
+QuotedLine quoted_line(std::string_view line, int position);
+
+// Writes every fact of `section` to `path`, one fact a line, CR LF ended, as every file of the
+// user is saved (platform::write_file), so a failed save leaves any old file whole. Returns why
+// it failed: the file cannot be written, or a value has no text form (see section_text).
+std::optional<platform::FileError> save_section(const Section& section, const std::string& path);
 
 // The text save_section writes; nullopt when a fact holds a value that would not read back
 // (a real that is infinite or not a number, or the integer -2147483648).

@@ -1,4 +1,7 @@
-// The messages of the load errors: what is wrong with a line and how to repair it.
+// The messages of the load errors: what is wrong with a line, how to repair it, and the line
+// as a message quotes it.
+#include <algorithm>
+
 #include "store/fact_file.h"
 
 namespace qorm::store {
@@ -17,6 +20,9 @@ std::string load_error_message(int number) {
     case load_error::kNoString:
       return "A string is expected here, written between double quotes (\"...\"); write a "
              "double quote inside it as \\\".";
+    case load_error::kSecondFact:
+      return "A second fact begins here, on the line of another. Put every fact on a line of its "
+             "own.";
     case load_error::kNoList:
       return "A list is expected here, written between square brackets: [] or [item,item].";
     case load_error::kBadListItem:
@@ -37,6 +43,25 @@ std::string load_error_message(int number) {
       return "An integer lies outside the range -2147483647 to 2147483647.";
   }
   return "Unknown load error " + std::to_string(number) + ".";
+}
+
+QuotedLine quoted_line(std::string_view line, int position) {
+  // Wide enough for any line of a base written by hand; a longer one, such as a binary file
+  // read as text, is quoted around the fault.
+  constexpr std::size_t kQuoted = 80;
+  const auto at = static_cast<std::size_t>(std::max(position, 0));
+  std::size_t start = 0;
+  if (line.size() > kQuoted && at > kQuoted)
+    start = std::min(at - kQuoted / 2, line.size() - kQuoted);
+  QuotedLine quoted{std::string(line.substr(start, kQuoted)), static_cast<int>(at - start)};
+  for (char& c : quoted.text) {
+    const auto byte = static_cast<unsigned char>(c);
+    // Control bytes, and the bytes code page 1250 leaves undefined, cannot be shown.
+    if (byte < 0x20 || byte == 0x7f || byte == 0x81 || byte == 0x83 || byte == 0x88 ||
+        byte == 0x90 || byte == 0x98)
+      c = '?';
+  }
+  return quoted;
 }
 
 }  // namespace qorm::store

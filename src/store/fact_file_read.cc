@@ -29,15 +29,28 @@ bool LineReader::unknown_name() { return fail(load_error::kUnknownName, pos_); }
 bool LineReader::open(std::size_t arguments) {
   arguments_left_ = arguments;
   if (arguments > 0) return expect('(', load_error::kNoParenthesis);
-  if (at_end() || line_[pos_] != '(') return true;
+  if (at_end() || line_[pos_] != '(') return end_fact();
   ++pos_;
   skip_blanks();
-  return expect(')', load_error::kBadArgumentEnd);
+  return expect(')', load_error::kBadArgumentEnd) && end_fact();
 }
 
 bool LineReader::end_argument() {
   skip_blanks();
-  return expect(--arguments_left_ > 0 ? ',' : ')', load_error::kBadArgumentEnd);
+  if (--arguments_left_ > 0) return expect(',', load_error::kBadArgumentEnd);
+  return expect(')', load_error::kBadArgumentEnd) && end_fact();
+}
+
+// Text after a fact is ignored, as stored bases may carry remarks there; but a second fact, a
+// table name followed by "(", is not dropped without a word: it fails at its first character.
+bool LineReader::end_fact() {
+  skip_blanks();
+  const std::size_t start = pos_;
+  const std::string_view next = name();
+  if (at_end() || line_[pos_] != '(' ||
+      std::find(tables_.begin(), tables_.end(), next) == tables_.end())
+    return true;
+  return fail(load_error::kSecondFact, start + 1);
 }
 
 bool LineReader::read(std::string& out) { return read_string(out) && end_argument(); }
@@ -171,6 +184,7 @@ class NameIndex {
   explicit NameIndex(const Section& section) {
     for (const TableDecl& t : section.tables) names_.emplace_back(t.name);
   }
+  const std::vector<std::string_view>& names() const { return names_; }
   // The index of the table named `name`, or none.
   std::optional<std::size_t> find(std::string_view name) const {
     for (std::size_t i = 0; i < names_.size(); ++i)
@@ -236,38 +250,45 @@ void report_fault(const LineReader& in, std::string_view line, LoadError& error)
   error.position = static_cast<int>(std::min<std::size_t>(in.fault_position(), INT_MAX));
 }
 
-// The line without its carriage returns: most lines have one, at their end, and lose it without
-// a copy; the others are copied into `scratch` without theirs.
-std::string_view without_carriage_returns(std::string_view line, std::string& scratch) {
-  const std::size_t cr = line.find('\r');
-  if (cr == std::string_view::npos) return line;
-  if (cr + 1 == line.size()) return line.substr(0, cr);
-  scratch.assign(line);
-  std::erase(scratch, '\r');
-  return scratch;
+// Where the line that begins at `start` ends and where the next one begins. A line ends at a
+// line feed, or at a carriage return, so that files with lines ended by a carriage return alone
+// read line by line too; a carriage return followed by a line feed ends one line, as do the
+// carriage returns of a run.
+struct LineEnd {
+  std::size_t end;
+  std::size_t next;
+  bool line_feed;  // the end holds a line feed
+};
+
+LineEnd line_end(std::string_view text, std::size_t start) {
+  std::size_t end = text.find('\n', start);
+  if (end == std::string_view::npos) end = text.size();
+  // The lines of most files hold no carriage return before their end: one search of the line.
+  if (const void* cr = std::memchr(text.data() + start, '\r', end - start))
+    end = static_cast<std::size_t>(static_cast<const char*>(cr) - text.data());
+  std::size_t next = end;
+  while (next < text.size() && text[next] == '\r') ++next;
+  const bool line_feed = next < text.size() && text[next] == '\n';
+  return {end, next + (line_feed ? 1 : 0), line_feed};
 }
 
 }  // namespace
 
 bool load_section_text(const Section& section, std::string_view text, LoadError& error) {
   const NameIndex names(section);
-  std::string without_cr;
   FactLine fact;
   ListScratch scratch;
   for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = text.find('\n', start);
-    const bool last = end == std::string_view::npos;
-    if (last) end = text.size();
-    const std::string_view line =
-        without_carriage_returns(text.substr(start, end - start), without_cr);
-    // Carriage returns after the last line feed are dropped like all others: no line is left.
-    if (last && line.empty()) break;
-    LineReader in(line, scratch);
+    const LineEnd at = line_end(text, start);
+    const std::string_view line = text.substr(start, at.end - start);
+    // Carriage returns after the last line feed end no line: no line is left.
+    if (line.empty() && !at.line_feed && at.next == text.size()) break;
+    LineReader in(line, scratch, names.names());
     if (!read_fact(section, names, in, fact)) {
       report_fault(in, line, error);
       return false;
     }
-    start = end + 1;
+    start = at.next;
   }
   return true;
 }

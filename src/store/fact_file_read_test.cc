@@ -212,12 +212,18 @@ TEST(FactFileRead, LinesAndLineEnds) {
   EXPECT_TRUE(load("\r").ok);
   EXPECT_TRUE(load("num(1)\r\n\r").ok);
 
-  // Carriage returns are dropped wherever they stand, inside strings too.
-  const Loaded crlf = load("fact(\"a\r\",\"b\")\r\nnum(\r7)\r\n");
-  ASSERT_TRUE(crlf.ok);
-  ASSERT_EQ(crlf.facts.size(), 2u);
-  EXPECT_EQ(crlf.facts[0].args[0], Value(std::string("a")));
-  EXPECT_EQ(crlf.facts[1].args[0], Value(7));
+  // A line ends at a line feed, a carriage return, or both; a run of carriage returns, with or
+  // without a line feed after it, ends one line.
+  for (const char* text : {"num(1)\rnum(2)\rnum(3)", "num(1)\r\nnum(2)\nnum(3)\r",
+                           "num(1)\r\rnum(2)\r\r\nnum(3)\r\n"}) {
+    const Loaded r = load(text);
+    EXPECT_TRUE(r.ok) << text;
+    ASSERT_EQ(r.facts.size(), 3u) << text;
+    EXPECT_EQ(r.facts[2].args[0], Value(3));
+  }
+  const Loaded cut = load("fact(\"a\r\",\"b\")\r\n");  // a carriage return inside a string
+  EXPECT_EQ(cut.error.number, load_error::kNoString);
+  EXPECT_EQ(cut.error.line, "fact(\"a");
 
   // An empty line stops the load at position 0, also at the end of a file.
   for (const char* text : {"num(1)\n\n", "num(1)\r\n\r\n", "num(1)\n\nnum(2)\n", "\n"}) {
@@ -229,13 +235,72 @@ TEST(FactFileRead, LinesAndLineEnds) {
   }
 }
 
+// Text after a fact is ignored unless it begins a second fact of the section, which stops the
+// load at its first character without adding the first.
+TEST(FactFileRead, ASecondFactOnALineStopsTheLoad) {
+  const struct {
+    std::string line;
+    int position;  // 0: the line loads its one fact
+  } cases[] = {
+      {"num(1)num(2)", 7},
+      {"num(1)   fact(\"a\",\"b\")", 10},
+      {"flag()num(2)", 7},
+      {"flag num(2)", -1},  // the name is "flag num": no table
+      {"num(1) num (2)", 0},
+      {"num(1) and num(2) in words", 0},
+      {"num(1) % an old remark (kept)", 0},
+      {"num(1) nosuch(2)", 0},
+      {"num(1),num(2)", 0},
+      {"num(1)num", 0},
+  };
+  for (const auto& c : cases) {
+    const Loaded r = load("num(0)\n" + c.line + "\nnum(3)\n");
+    if (c.position == 0) {
+      EXPECT_TRUE(r.ok) << c.line;
+      EXPECT_EQ(r.facts.size(), 3u) << c.line;
+    } else if (c.position > 0) {
+      EXPECT_FALSE(r.ok) << c.line;
+      EXPECT_EQ(r.error.number, load_error::kSecondFact) << c.line;
+      EXPECT_EQ(r.error.position, c.position) << c.line;
+      EXPECT_EQ(r.error.line, c.line);
+      EXPECT_EQ(r.facts.size(), 1u) << c.line;
+    } else {
+      EXPECT_EQ(r.error.number, load_error::kUnknownName) << c.line;
+    }
+  }
+}
+
+// A message quotes at most 80 characters of a bad line, around the fault, and shows what cannot
+// be shown as "?".
+TEST(FactFileRead, QuotedLines) {
+  const std::string long_line = std::string(100, 'a') + "(" + std::string(100, 'b');
+  const struct {
+    std::string line;
+    int position;
+    std::string text;
+    int column;
+  } cases[] = {
+      {"num(1 2)", 7, "num(1 2)", 7},
+      {"na\x01m\t(\x7f\x81\xb3\xf3)", 3, "na?m?(??\xb3\xf3)", 3},
+      {std::string(200, 'x'), 80, std::string(80, 'x'), 80},
+      {long_line, 101, std::string(39, 'a') + "(" + std::string(40, 'b'), 40},
+      {long_line, 201, std::string(80, 'b'), 80},
+      {long_line, 202, std::string(80, 'b'), 81},  // just after the end of a cut-off line
+  };
+  for (const auto& c : cases) {
+    const QuotedLine q = quoted_line(c.line, c.position);
+    EXPECT_EQ(q.text, c.text) << c.line;
+    EXPECT_EQ(q.column, c.column) << c.line;
+  }
+}
+
 TEST(FactFileRead, BadLineKeepsEarlierFactsInOrderAndAddsNothingAfter) {
   const Loaded r = load("num(1)\nnum(2)\r\nnum(3\nnum(4)\n");
   EXPECT_FALSE(r.ok);
   ASSERT_EQ(r.facts.size(), 2u);
   EXPECT_EQ(r.facts[0].args[0], Value(1));
   EXPECT_EQ(r.facts[1].args[0], Value(2));
-  EXPECT_EQ(r.error.line, "num(3");  // as read: the carriage return of the line before is gone
+  EXPECT_EQ(r.error.line, "num(3");  // as read, without the line end of the line before
 }
 
 TEST(FactFileRead, VeryLongLines) {

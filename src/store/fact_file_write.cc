@@ -1,4 +1,5 @@
-// Writing fact files: every fact of a section, one a line, into a file that replaces the old one.
+// Writing fact files: every fact of a section, one a line, saved as every file of the user is.
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -114,9 +115,10 @@ std::optional<std::string> value_text(const Value& value) {
   return out;
 }
 
-bool save_section(const Section& section, const std::string& path) {
+std::optional<platform::FileError> save_section(const Section& section, const std::string& path) {
   const std::optional<std::string> text = section_text(section);
-  return text && !platform::write_file(path, *text);
+  if (!text) return platform::FileError{EINVAL, "A value of it cannot be written as text"};
+  return platform::write_file(path, *text);
 }
 
 }  // namespace qorm::store

@@ -81,9 +81,9 @@ TEST(FactFileWrite, SaveCreatesOrReplacesTheFile) {
   const std::string path = dir.write("old.RPT", "much longer old content\r\n").string();
   VectorSection v;
   v.facts = {fact(testing::kReport, {std::string("a\nb")})};
-  ASSERT_TRUE(save_section(v.section(), path));
+  ASSERT_FALSE(save_section(v.section(), path));
   EXPECT_EQ(dir.read("old.RPT"), "tekst_raportu(\"a\\nb\")\r\n");
-  ASSERT_TRUE(save_section(v.section(), (dir.path() / "new.RPT").string()));
+  ASSERT_FALSE(save_section(v.section(), (dir.path() / "new.RPT").string()));
   EXPECT_EQ(dir.read("new.RPT"), "tekst_raportu(\"a\\nb\")\r\n");
 
   // Only the two files: no temporary file is left behind.
@@ -98,17 +98,17 @@ TEST(FactFileWrite, FailedSaveLeavesTheOldFileWhole) {
                                   Value(std::numeric_limits<double>::quiet_NaN())}) {
     VectorSection v;
     v.facts = {fact(testing::kReport, {std::string("new")}), fact(testing::kReal, {unwritable})};
-    EXPECT_FALSE(save_section(v.section(), path));
+    EXPECT_TRUE(save_section(v.section(), path));
     EXPECT_EQ(dir.read("kept.RPT"), "old\r\n");
   }
   VectorSection v;
   v.facts = {fact(testing::kNum, {std::numeric_limits<int>::min()})};
-  EXPECT_FALSE(save_section(v.section(), path));
+  EXPECT_TRUE(save_section(v.section(), path));
   EXPECT_EQ(dir.read("kept.RPT"), "old\r\n");
 
   v.facts = {fact(testing::kNum, {1})};
-  EXPECT_FALSE(save_section(v.section(), (dir.path() / "no such dir" / "x.RPT").string()));
-  EXPECT_FALSE(save_section(v.section(), dir.path().string()));  // a directory
+  EXPECT_TRUE(save_section(v.section(), (dir.path() / "no such dir" / "x.RPT").string()));
+  EXPECT_TRUE(save_section(v.section(), dir.path().string()));  // a directory
   EXPECT_EQ(file_count(dir.path()), 1);
 }
 

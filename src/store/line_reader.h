@@ -21,14 +21,18 @@ struct ListScratch {
   std::vector<int>& of(std::vector<int>&) { return integers; }
 };
 
-// Reads one line, its carriage returns already dropped: first the table name, then, once the
-// table is known, "(" and each argument in declaration order. The reader of the table calls
-// read() once per argument with the field the argument goes to; each read takes the argument and
-// the "," or ")" that must follow it. A read that fails keeps the load-error number and position
-// of the fault (see load_error in fact_file.h).
+// Reads one line, without its line end: first the table name, then, once the table is known,
+// "(" and each argument in declaration order. The reader of the table calls read() once per
+// argument with the field the argument goes to; each read takes the argument and the "," or ")"
+// that must follow it, and the last read, or open() for a table without arguments, also makes
+// sure that no second fact follows on the line. A read that fails keeps the load-error number and
+// position of the fault (see load_error in fact_file.h).
 class LineReader {
  public:
-  LineReader(std::string_view line, ListScratch& scratch) : line_(line), scratch_(scratch) {}
+  // `tables` are the table names of the section, which must outlive the reader.
+  LineReader(std::string_view line, ListScratch& scratch,
+             const std::vector<std::string_view>& tables)
+      : line_(line), scratch_(scratch), tables_(tables) {}
 
   // The table name at the start of the line.
   std::string_view name();
@@ -65,6 +69,7 @@ class LineReader {
     return true;
   }
   bool end_argument();
+  bool end_fact();
 
   bool read_string(std::string& out);
   std::size_t next_quote_or_backslash() const;
@@ -80,6 +85,7 @@ class LineReader {
 
   std::string_view line_;
   ListScratch& scratch_;
+  const std::vector<std::string_view>& tables_;
   std::size_t pos_ = 0;
   std::size_t arguments_left_ = 0;
   int fault_ = 0;

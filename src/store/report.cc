@@ -84,16 +84,20 @@ bool raport(Session& s) {
   if (s.port.ask("Report of chaining/diagnosing", "Do you wish to save the report?",
                  {"&Yes", "&No"}) == kNo)
     return true;
-  s.port.pane_write(" Declare name of report (*.RPT): ");
-  const std::string name = s.port.file_save(
-      {"*.RPT", {"Report Files (*.RPT)", "*.RPT"}, "Declare name of report (*.RPT"});
-  if (name.empty()) return false;
-  if (!save_section(report_section(s), name)) {
+  std::string name;
+  // A report that could not be saved is asked for again, under another name, until it is saved
+  // or the user cancels the file dialog.
+  for (;;) {
+    s.port.pane_write(" Declare name of report (*.RPT): ");
+    name = s.port.file_save(
+        {"*.RPT", {"Report Files (*.RPT)", "*.RPT"}, "Declare name of report (*.RPT"});
+    if (name.empty()) return false;
+    const std::optional<platform::FileError> error = save_section(report_section(s), name);
+    if (!error) break;
     s.port.note("Attention error!",
-                "Report " + platform::file_name_part(name) +
-                    " could not be saved.\nCheck that its folder exists, that you may write "
-                    "there and that the disk is not full, then save the report again.");
-    return false;
+                "Report " + platform::file_name_part(name) + " could not be saved: " + error->text +
+                    ".\nCheck that its folder exists, that you may write there and that the "
+                    "disk is not full, then save the report again under this or another name.");
   }
   s.port.pane_write("\n Report " + name + " has been saved.\n");
   s.port.pane_write("\n\n");

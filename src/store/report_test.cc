@@ -163,17 +163,27 @@ TEST_F(ReportTest, SavesTheReportAsOneFactThatReadsBackIdentical) {
   }
 }
 
-// A file that cannot be written is reported, and the report text stays as it was.
-TEST_F(ReportTest, UnwritableReportFileIsReportedAndChangesNothing) {
-  qorm::testing::TempDir dir;
-  const std::string path = (dir.path() / "missing" / "out.RPT").string();
-  script = ui::Script::parse("yes\nfile " + path + "\n");
-  kasowanie_tekst_raportu(s);
-  pisz(s, "kept");
-  EXPECT_FALSE(raport(s));
-  EXPECT_EQ(text(), "kept");
-  EXPECT_NE(transcript().find("note| Attention error! | Report out.RPT could not be saved."),
-            std::string::npos);
+// A file that cannot be written is reported and the name asked for again, until the report is
+// saved under another or the user cancels; the report text stays as it was.
+TEST_F(ReportTest, UnwritableReportFileIsReportedAndAskedForAgain) {
+  for (const bool cancelled : {false, true}) {
+    qorm::testing::TempDir dir;
+    const std::string path = (dir.path() / "missing" / "out.RPT").string();
+    const std::string other = (dir.path() / "other.RPT").string();
+    script = ui::Script::parse("yes\nfile " + path + "\n" +
+                               (cancelled ? "file\n" : "file " + other + "\n"));
+    out.str("");
+    kasowanie_tekst_raportu(s);
+    pisz(s, "kept");
+    EXPECT_EQ(raport(s), !cancelled);
+    EXPECT_EQ(text(), "kept");
+    const std::string log = transcript();
+    const std::size_t note =
+        log.find("note| Attention error! | Report out.RPT could not be saved: ");
+    ASSERT_NE(note, std::string::npos) << log;
+    EXPECT_NE(log.find("pane|  Declare name of report (*.RPT): ", note), std::string::npos) << log;
+    EXPECT_EQ(dir.read("other.RPT").empty(), cancelled);
+  }
 }
 
 }  // namespace

@@ -21,11 +21,10 @@ TEST(BadInput, TenThousandRulesInOneChain) {
   RuleBaseSession t(rules, "yes\nyes\nyes");
   EXPECT_TRUE(testuj_sprzecznosc_1z(t.s));
   EXPECT_TRUE(shown(t.transcript(), "is not externally IAU1 inconsistent."));
-  // Each rule's flattening holds every rule below it: more than a test may store.
-  EXPECT_FALSE(testuj_sprzecznosc_1w(t.s));
-  EXPECT_TRUE(shown(t.transcript(),
-                    "The test for internal inconsistencies of rule base "
-                    "RUtest.AUB has been stopped"));
+  // Each rule's flattening uses every rule below it, but no negation is in sight: the verdict
+  // needs none of them.
+  EXPECT_TRUE(testuj_sprzecznosc_1w(t.s));
+  EXPECT_TRUE(shown(t.transcript(), "is not internally IAU1-inconsistent."));
   EXPECT_TRUE(testuj_nadmiar_p(t.s));
   EXPECT_TRUE(shown(t.transcript(), "has no redundant rules!"));
 }

@@ -7,9 +7,15 @@ RuleIndex& current_index(Session& s) {
   FlatteningCache& cache = s.verification.flattenings;
   if (!index_is_current(cache.index, s.store.rule, s.store.dopytywalny)) {
     build_rule_index(cache.index, s.store.rule, s.store.dopytywalny);
+    cache.bounds = std::make_unique<FlatteningBounds>(cache.index);
     cache.rules.assign(cache.index.rules.size(), std::nullopt);
   }
   return cache.index;
+}
+
+FlatteningBounds& current_bounds(Session& s) {
+  current_index(s);
+  return *s.verification.flattenings.bounds;
 }
 
 namespace {
@@ -25,33 +31,51 @@ FlatteningEnd replay(const RuleFlattenings& kept, WorkBudget& budget,
 
 }  // namespace
 
-FlatteningEnd flatten_rule(Session& s, std::size_t position, WorkBudget& budget,
-                           const FlatteningVisitor& visit) {
+// A run keeps what it made when it saw every flattening: it ended, and the filter passed over
+// nothing.
+FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget& budget,
+                                   const RunFilter& skip, const FlatteningVisitor& visit) {
   RuleIndex& index = current_index(s);
   FlatteningCache& cache = s.verification.flattenings;
   std::optional<RuleFlattenings>& kept = cache.rules[position];
   if (kept) return replay(*kept, budget, visit);
   const IndexedRule& rule = index.rules[position];
-  if (!cache.sharing)
-    return splaszcz(index, rule.conditions, budget, [&](const Flattening& f) {
-      ++cache.made;
-      return visit(f);
-    });
+  if (cache.bounding && cache.bounds->never_ends(rule.conditions)) {
+    if (cache.sharing) kept = RuleFlattenings{.all = {}, .cut = true};
+    return FlatteningEnd::kCut;
+  }
+  bool skipped = false;
+  RunFilter counted_skip;
+  if (cache.bounding && skip)
+    counted_skip = [&](std::span<const NameId> list, std::size_t passes) {
+      const bool pass_over = skip(list, passes);
+      skipped = skipped || pass_over;
+      return pass_over;
+    };
   RuleFlattenings made;
-  const FlatteningEnd end = splaszcz(index, rule.conditions, budget, [&](const Flattening& f) {
-    ++cache.made;
-    made.all.push_back(f);
-    return visit(f);
-  });
-  if (end == FlatteningEnd::kDone || end == FlatteningEnd::kCut) {
+  const FlatteningEnd end = splaszcz(
+      index, rule.conditions, budget,
+      [&](const Flattening& f) {
+        ++cache.made;
+        if (cache.sharing) made.all.push_back(f);
+        return visit(f);
+      },
+      counted_skip);
+  if (cache.sharing && !skipped && (end == FlatteningEnd::kDone || end == FlatteningEnd::kCut)) {
     made.cut = end == FlatteningEnd::kCut;
     kept = std::move(made);
   }
   return end;
 }
 
+FlatteningEnd flatten_rule(Session& s, std::size_t position, WorkBudget& budget,
+                           const FlatteningVisitor& visit) {
+  return flatten_rule_bounded(s, position, budget, {}, visit);
+}
+
 void clear_flattenings(Session& s) {
   FlatteningCache& cache = s.verification.flattenings;
+  cache.bounds.reset();
   cache.index.clear();
   cache.rules.clear();
   cache.made = 0;

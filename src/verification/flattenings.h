@@ -17,9 +17,18 @@ RuleIndex& current_index(Session& s);
 // Visits the flattenings of the rule at `position`, in the order splaszcz yields them. The
 // first run that sees them all keeps them, and every later request of this load replays them at
 // the cost of one budget unit each: the results and their order are those of a fresh flattening.
-// A run the visitor stops, or that the budget ends, keeps nothing.
+// A run the visitor stops, or that the budget ends, keeps nothing. A rule whose runs surely end
+// without a flattening, cut, is not flattened at all: its cycle is found once, for all its rules.
 FlatteningEnd flatten_rule(Session& s, std::size_t position, WorkBudget& budget,
                            const FlatteningVisitor& visit);
+
+// The bounds of the current index.
+FlatteningBounds& current_bounds(Session& s);
+
+// Visits the flattenings of the rule at `position` as flatten_rule does, less the runs `skip`
+// passes over (with bounding off it passes over none). A run that passed over some is not kept.
+FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget& budget,
+                                   const RunFilter& skip, const FlatteningVisitor& visit);
 
 // Drops the index and the shared flattenings; the rule-base load calls it with its clearing.
 void clear_flattenings(Session& s);

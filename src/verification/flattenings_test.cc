@@ -36,10 +36,13 @@ TEST(Flattenings, MadeOnceAndReplayedAlike) {
   EXPECT_EQ(t.s.verification.flattenings.made, 4u);
 }
 
-TEST(Flattenings, TheRedundancyTestReusesWhatTheInternalTestMade) {
+// The internal test may pass over runs that hold no pair, and keeps only the rules it saw whole;
+// the redundancy test replays whatever is kept.
+TEST(Flattenings, TheRedundancyTestReusesWhatWasMadeWhole) {
   RuleBaseSession t(kRules);
   WorkBudget budget;
   ASSERT_TRUE(wyznacz_sprzecznosc_1w(t.s, budget));
+  for (std::size_t p = 0; p < kRules.size(); ++p) all_of(t.s, p);
   const std::uint64_t made = t.s.verification.flattenings.made;
   bool stopped = false;
   wyznacz_nadmiar_p(t.s, budget, stopped);

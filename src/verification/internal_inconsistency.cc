@@ -44,10 +44,18 @@ class Search {
     });
   }
 
+  // The runs that can hold no condition together with its negation, and end uncut, are passed
+  // over: they would add nothing to the findings.
   bool run() {
+    FlatteningBounds& bounds = current_bounds(s_);
+    const RunFilter consistent = [&](std::span<const NameId> list, std::size_t passes) {
+      return bounds.ends_within(list, passes) && !bounds.may_hold_negation_pair(list);
+    };
     for (std::size_t p = 0; p < index_.rules.size(); ++p) {
+      budget_.position(p, index_.rules.size());
       const IndexedRule& rule = index_.rules[p];
-      switch (flatten_rule(s_, p, budget_, [&](const Flattening& f) { return test(rule, f); })) {
+      switch (flatten_rule_bounded(s_, p, budget_, consistent,
+                                   [&](const Flattening& f) { return test(rule, f); })) {
         case FlatteningEnd::kCut:
           report_unflattenable_rule(s_, rule.no);
           break;

@@ -14,9 +14,10 @@ bool testuj_sprzecznosc_1w(Session& s);
 // Runs the search unless the base is externally inconsistent, then gives the verdict.
 bool informuj_sprzecznosc_1w(Session& s);
 
-// The search: every distinct flattening of every rule into `regula_splaszczona_1w`, one
-// `sprzecznosc_1w` record for each of its conditions whose negation follows it, and the flag
-// `sprzecznosc_1_w` "YES" when there is one. A rule whose flattening cannot end is named in the
+// The search: every distinct flattening of every rule that may hold a condition and its negation
+// into `regula_splaszczona_1w` (the others are passed over on the bounds), one `sprzecznosc_1w`
+// record for each of its conditions whose negation follows it, and the flag `sprzecznosc_1_w`
+// "YES" when there is one. A rule whose flattening cannot end is named in the
 // message window and the search goes on. False when the budget is spent first.
 bool wyznacz_sprzecznosc_1w(Session& s, WorkBudget& budget);
 

@@ -16,9 +16,11 @@ std::string row(const facts::regula_splaszczona& r) {
   return text + "]";
 }
 
-// The stored flattenings, then the findings, then the flag.
+// The stored flattenings, then the findings, then the flag, of the search that walks every
+// flattening (the bounded one stores only the flattenings that may hold a pair).
 std::string search(const std::vector<TestRule>& rules) {
   RuleBaseSession t(rules);
+  t.s.verification.flattenings.bounding = false;
   WorkBudget budget;
   EXPECT_TRUE(wyznacz_sprzecznosc_1w(t.s, budget));
   std::string out = "stored:";
@@ -75,6 +77,8 @@ TEST(InternalInconsistency, SpentBudgetStopsTheTestWithAMessage) {
     rules.push_back({2 * i + 1, "c" + std::to_string(i), {next, "a" + std::to_string(i)}});
     rules.push_back({2 * i + 2, "c" + std::to_string(i), {next, "b" + std::to_string(i)}});
   }
+  // Every one of the 2^24 flattenings of rule 1 holds z and nz: each is a finding.
+  rules.push_back({49, "c24", {"z", "nz"}});
   RuleBaseSession t(rules, "yes");
   EXPECT_FALSE(testuj_sprzecznosc_1w(t.s));
   const std::string seen = t.transcript();

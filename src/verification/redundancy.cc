@@ -1,6 +1,7 @@
 // The redundancy search, its verdict and its load-time offer.
 #include "verification/redundancy.h"
 
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -9,32 +10,23 @@
 #include "ui/ids.h"
 #include "verification/diagnosis_text.h"
 #include "verification/flattenings.h"
-#include "verification/name_marks.h"
 #include "verification/test_stops.h"
 
 namespace qorm::verification {
 namespace {
 
-// `podzbiór`: every name of `names` is in `set`.
-bool all_in(const NameMarks& set, const std::vector<NameId>& names) {
-  for (NameId id : names)
-    if (!set.marked(static_cast<std::size_t>(id))) return false;
-  return true;
-}
-
-void assign(NameMarks& set, const std::vector<NameId>& names) {
-  set.clear();
-  for (NameId id : names) set.mark(static_cast<std::size_t>(id));
-}
+// The flattenings of one rule of a pair that may be within or around some flattening of the
+// other, with their askable names as bits, and how the run ended.
+struct Side {
+  std::vector<Flattening> all;
+  std::vector<NameBits> bits;
+  FlatteningEnd end = FlatteningEnd::kDone;
+};
 
 class Search {
  public:
   Search(Session& s, WorkBudget& budget)
-      : s_(s),
-        index_(current_index(s)),
-        budget_(budget),
-        first_(index_.names.size()),
-        second_(index_.names.size()) {
+      : s_(s), index_(current_index(s)), bounds_(current_bounds(s)), budget_(budget) {
     s.verification.reguly_nadmiarowe_n1.walk([&](const facts::reguly_nadmiarowe_n1& p) {
       stored_.insert({p.first_no, p.second_no});
     });
@@ -43,9 +35,11 @@ class Search {
   // False when the budget was spent first.
   bool run() {
     for (std::size_t p1 = 0; p1 < index_.rules.size(); ++p1) {
+      budget_.position(p1, index_.rules.size());
       const IndexedRule& r1 = index_.rules[p1];
       for (int p2 : index_.name(r1.conclusion).rules) {
         const IndexedRule& r2 = index_.rules[static_cast<std::size_t>(p2)];
+        if (!budget_.spend(1)) return false;
         if (r2.no == r1.no || stored_.contains({r1.no, r2.no}) || stored_.contains({r2.no, r1.no}))
           continue;
         compare(p1, static_cast<std::size_t>(p2));
@@ -56,22 +50,86 @@ class Search {
   }
 
  private:
-  // Every flattening of the first rule against every flattening of the second.
+  // What every flattening of the rule at `position` must hold and what one may hold.
+  struct Bounds {
+    NameBits must;
+    NameBits reach;
+  };
+  const Bounds& bounds_of(std::size_t position) {
+    if (rule_bounds_.empty()) rule_bounds_.resize(index_.rules.size());
+    std::optional<Bounds>& b = rule_bounds_[position];
+    if (!b) {
+      const std::vector<NameId>& conditions = index_.rules[position].conditions;
+      b = Bounds{bounds_.must(conditions), bounds_.reach(conditions)};
+    }
+    return *b;
+  }
+
+  // A flattening is within another when its names are a subset of the other's. The runs of the
+  // rule at `position` are passed over where their flattenings can be neither within nor around
+  // any of the other rule's: they must hold a name the other rule's never hold, and never hold
+  // all the other rule's always hold. `other_uncut` allows it: see compare.
+  Side side(std::size_t position, std::size_t other, bool other_uncut) {
+    FlatteningBounds& b = bounds_;
+    const Bounds& theirs = bounds_of(other);
+    const RunFilter apart = [&](std::span<const NameId> list, std::size_t passes) {
+      return other_uncut && b.ends_within(list, passes) &&
+             !FlatteningBounds::subset(b.must(list), theirs.reach) &&
+             !FlatteningBounds::subset(theirs.must, b.reach(list));
+    };
+    Side out;
+    // The run spends on each flattening as much as it holds here, for as long as the pair takes.
+    out.end = flatten_rule_bounded(s_, position, budget_, apart, [&](const Flattening& f) {
+      out.all.push_back(f);
+      out.bits.push_back(b.bits_of(f.flat));
+      return false;
+    });
+    return out;
+  }
+
+  bool apart_at_start(std::size_t p1, std::size_t p2) {
+    const Bounds& one = bounds_of(p1);
+    const Bounds& two = bounds_of(p2);
+    return !FlatteningBounds::subset(one.must, two.reach) &&
+           !FlatteningBounds::subset(two.must, one.reach);
+  }
+
+  // Every flattening of the first rule against every flattening of the second, in the order of
+  // the two runs, less those passed over on the bounds, each side made once. The full walk
+  // flattens the second rule anew after each flattening of the first and names it, when its run
+  // is cut, after the first of them; so the first rule's runs are passed over only when the
+  // second rule's cannot be cut, and the name comes where it came.
   void compare(std::size_t p1, std::size_t p2) {
     const IndexedRule& r1 = index_.rules[p1];
     const IndexedRule& r2 = index_.rules[p2];
-    const FlatteningEnd end = flatten_rule(s_, p1, budget_, [&](const Flattening& f1) {
-      assign(first_, f1.flat);
-      const FlatteningEnd inner = flatten_rule(s_, p2, budget_, [&](const Flattening& f2) {
-        if (!budget_.spend(f1.flat.size() + f2.flat.size())) return true;
-        assign(second_, f2.flat);
-        if (all_in(first_, f2.flat) || all_in(second_, f1.flat)) record(r1, f1, r2, f2);
-        return false;
-      });
-      if (inner == FlatteningEnd::kCut) unflattenable(r2.no);
-      return budget_.spent();
-    });
-    if (end == FlatteningEnd::kCut) unflattenable(r1.no);
+    const bool first_uncut = bounds_.ends_within(r1.conditions, pass_limit(index_));
+    const bool second_uncut = bounds_.ends_within(r2.conditions, pass_limit(index_));
+    // Nesting goes both ways, so a pair that gave nothing gives nothing the other way round
+    // either; only a cut could add a message.
+    if (first_uncut && second_uncut &&
+        (apart_at_start(p1, p2) || barren_.contains({p2, p1})))
+      return;
+    const std::size_t hits = s_.verification.reguly_nadmiarowe_n1.size();
+    const Side first = side(p1, p2, second_uncut);
+    if (first.end == FlatteningEnd::kOverBudget || first.end == FlatteningEnd::kAccepted) return;
+    if (!first.all.empty()) {
+      const Side second = side(p2, p1, true);
+      if (second.end == FlatteningEnd::kOverBudget || second.end == FlatteningEnd::kAccepted)
+        return;
+      for (std::size_t i = 0; i < first.all.size(); ++i) {
+        // A unit for every eight comparisons, each a few words of bits.
+        if (!budget_.spend(1 + second.all.size() / 8)) return;
+        for (std::size_t k = 0; k < second.all.size(); ++k) {
+          if (FlatteningBounds::subset(second.bits[k], first.bits[i]) ||
+              FlatteningBounds::subset(first.bits[i], second.bits[k]))
+            record(r1, first.all[i], r2, second.all[k]);
+        }
+        if (i == 0 && second.end == FlatteningEnd::kCut) unflattenable(r2.no);
+      }
+    }
+    if (first.end == FlatteningEnd::kCut) unflattenable(r1.no);
+    if (!budget_.spent() && s_.verification.reguly_nadmiarowe_n1.size() == hits)
+      barren_.insert({p1, p2});
   }
 
   void record(const IndexedRule& r1, const Flattening& f1, const IndexedRule& r2,
@@ -97,10 +155,11 @@ class Search {
 
   Session& s_;
   const RuleIndex& index_;
+  FlatteningBounds& bounds_;
   WorkBudget& budget_;
-  NameMarks first_;
-  NameMarks second_;
+  std::vector<std::optional<Bounds>> rule_bounds_;  // by position, made when first needed
   std::set<std::pair<int, int>> stored_;
+  std::set<std::pair<std::size_t, std::size_t>> barren_;  // positions compared without a hit
   std::set<int> named_;
 };
 

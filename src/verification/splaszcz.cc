@@ -27,19 +27,19 @@ struct Pass {
 
 class Producer {
  public:
-  Producer(RuleIndex& index, WorkBudget& budget, const FlatteningVisitor& visit)
+  Producer(RuleIndex& index, WorkBudget& budget, const FlatteningVisitor& visit,
+           const RunFilter& skip)
       : index_(index),
         budget_(budget),
         visit_(visit),
+        skip_(skip),
         names_(index.spare_marks, index.marks_size()),
         classes_(index.spare_marks, index.marks_size()),
-        // Without a cycle every pass takes each remaining condition one rule further down, so
-        // no flattening needs more passes than there are rules; one more is the start list.
-        pass_limit_(index.rules.size() + 1) {}
+        pass_limit_(pass_limit(index)) {}
 
   FlatteningEnd run(std::span<const NameId> conditions) {
     std::vector<NameId> start(conditions.begin(), conditions.end());
-    if (!expandable(start)) return FlatteningEnd::kDone;
+    if (!expandable(start) || (skip_ && skip_(start, pass_limit_))) return FlatteningEnd::kDone;
     const std::uint64_t hash = hash_of(start);
     push(std::move(start), hash);
     for (;;) {
@@ -127,7 +127,8 @@ class Producer {
         if (visit_(flattening_)) return FlatteningEnd::kAccepted;
         return std::nullopt;
       }
-      if (!expandable(list)) return std::nullopt;
+      if (!expandable(list) || (skip_ && skip_(list, pass_limit_ - passes_.size())))
+        return std::nullopt;
       const std::uint64_t hash = hash_of(list);
       if (passes_.size() >= pass_limit_ || repeats(list, hash)) return FlatteningEnd::kCut;
       push(std::move(list), hash);
@@ -154,6 +155,7 @@ class Producer {
   const RuleIndex& index_;
   WorkBudget& budget_;
   const FlatteningVisitor& visit_;
+  const RunFilter& skip_;
   LeasedMarks names_;
   LeasedMarks classes_;
   std::size_t pass_limit_;
@@ -170,8 +172,8 @@ class Producer {
 }  // namespace
 
 FlatteningEnd splaszcz(RuleIndex& index, std::span<const NameId> conditions, WorkBudget& budget,
-                       const FlatteningVisitor& visit) {
-  return Producer(index, budget, visit).run(conditions);
+                       const FlatteningVisitor& visit, const RunFilter& skip) {
+  return Producer(index, budget, visit, skip).run(conditions);
 }
 
 }  // namespace qorm::verification

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "store/bases.h"
 #include "store/fact_table.h"
 #include "verification/flattening.h"
+#include "verification/flattening_bounds.h"
 #include "verification/rule_index.h"
 
 namespace qorm::facts {
@@ -89,11 +91,14 @@ struct RuleFlattenings {
 
 // The flattenings of the loaded rule base, each rule's made at most once and then shared by
 // every test that needs them. With `sharing` off every request flattens afresh (to measure what
-// the sharing saves).
+// the sharing saves); with `bounding` off no run is passed over on the bounds, so every search
+// walks every flattening (the reference the bounded searches are checked against).
 struct FlatteningCache {
   RuleIndex index;
+  std::unique_ptr<FlatteningBounds> bounds;            // of `index`, made with it
   std::vector<std::optional<RuleFlattenings>> rules;  // by the rule's position in `rule`
   bool sharing = true;
+  bool bounding = true;
   // How many flattenings were made rather than replayed since the rule base was loaded: what
   // the sharing saves shows here.
   std::uint64_t made = 0;

@@ -19,9 +19,10 @@ void forget(Session& s, ui::WindowId id, const std::string& path) {
 
 // Writes the editor's text to `path`, whole or not at all (the file is either the old one or the
 // new one); false after a note that names the file and the reason.
-bool write_text(Session& s, ui::WindowId id, int editor, const std::string& path) {
+bool write_text(Session& s, ui::WindowId id, int editor, const EditedFile& file,
+                const std::string& path) {
   const std::optional<platform::FileError> error =
-      platform::write_file(path, platform::with_crlf(s.port.text(id, editor)));
+      platform::write_file(path, file_bytes(s.port.text(id, editor), file.ends));
   if (!error) return true;
   s.port.note("Attention error!",
               "The file " + path + " could not be saved: " + error->text +
@@ -33,30 +34,47 @@ bool write_text(Session& s, ui::WindowId id, int editor, const std::string& path
 // Saves over the recorded file of window `id` and closes it. The message-pane line is
 // `pane_text`, the path, " has been saved" and `ending`; the note the same with `note_text` and
 // the file name.
-bool save_recorded(Session& s, ui::WindowId id, int editor, const std::string& pane_text,
-                   const std::string& note_text, const std::string& ending) {
+bool save_recorded(Session& s, ui::WindowId id, int editor, const EditedFile& file,
+                   const std::string& pane_text, const std::string& note_text,
+                   const std::string& ending) {
   const facts::dla_zapisu* f = recorded(s, id);
   if (f == nullptr) return false;
   const std::string path = f->file;
-  if (!write_text(s, id, editor, path)) return true;
+  if (!write_text(s, id, editor, file, path)) return true;
   s.port.pane_write(pane_text + path + " has been saved" + ending + "\n");
-  s.port.note("Attention!", note_text + platform::file_name_part(path) + " has been saved" + ending);
+  s.port.note("Attention!",
+              note_text + platform::file_name_part(path) + " has been saved" + ending);
   forget(s, id, path);
   s.port.destroy_window(id);
   return true;
 }
 
-}  // namespace
-
-bool zapisz(Session& s, ui::WindowId id, int editor) {
-  return save_recorded(s, id, editor, "File : ", "File ", "");
+// The chosen file name with the extension of the file mask ("RU*.AUB" gives ".AUB") when the
+// name has none of its own; a cancelled dialog's empty name stays empty.
+std::string with_extension(const std::string& chosen, const std::string& mask) {
+  const std::size_t dot = mask.rfind('.');
+  if (chosen.empty() || dot == std::string::npos ||
+      mask.find_first_of("*?", dot) != std::string::npos ||
+      platform::file_name_part(chosen).find('.') != std::string::npos)
+    return chosen;
+  return chosen + mask.substr(dot);
 }
 
-bool zapisz_jako(Session& s, ui::WindowId id, int editor) {
-  const std::string chosen = s.port.file_save(
-      {"*.*", {"RU*.AUB, MO*.AUB, EC*.AUB, UC*.AUB,  AD*.AUB", "*.AUB"}, s.port.window_title(id)});
+}  // namespace
+
+bool zapisz(Session& s, ui::WindowId id, int editor, const EditedFile& file) {
+  return save_recorded(s, id, editor, file, "File : ", "File ", "");
+}
+
+bool zapisz_jako(Session& s, ui::WindowId id, int editor, const EditedFile& file) {
+  const ui::FileDialog dialog =
+      file.mask.empty() ? ui::FileDialog{"*.*",
+                                         {"RU*.AUB, MO*.AUB, EC*.AUB, UC*.AUB,  AD*.AUB", "*.AUB"},
+                                         s.port.window_title(id)}
+                        : ui::FileDialog{file.mask, file.filters, s.port.window_title(id)};
+  const std::string chosen = with_extension(s.port.file_save(dialog), file.mask);
   if (chosen.empty()) return false;
-  if (!write_text(s, id, editor, chosen)) return true;
+  if (!write_text(s, id, editor, file, chosen)) return true;
   s.port.pane_write("New base: " + chosen + " has been saved\n");
   s.port.note("Attention!", "New base: " + platform::file_name_part(chosen) + " has been saved.");
   if (!s.windows.dla_zapisu.remove_first(
@@ -66,11 +84,11 @@ bool zapisz_jako(Session& s, ui::WindowId id, int editor) {
   return true;
 }
 
-bool close_request(Session& s, ui::WindowId id, int editor) {
+bool close_request(Session& s, ui::WindowId id, int editor, const EditedFile& file) {
   const int answer = s.port.ask("Saving", "Do you wish to save the base ?", {"&YES", "&NO"});
   if (answer == 0) return true;
   if (answer == 1 && recorded(s, id) != nullptr)
-    return save_recorded(s, id, editor, "File: ", "File: ", ".");
+    return save_recorded(s, id, editor, file, "File: ", "File: ", ".");
   for (int command : {10070, 10071, 10072}) s.port.set_menu_enabled(command, false);
   s.port.destroy_window(id);
   renew_message_pane(s);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/file_bytes.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "windows/client_editor.h"
@@ -28,6 +29,7 @@ struct Editing {
   bool wrap = false;
   std::string shown{};  // the file whose text the window shows
   std::string saved{};  // the file its "Zapisz" writes
+  EditedFile file{};
   std::shared_ptr<std::string> text{};
 };
 
@@ -80,11 +82,11 @@ bool win_edycja_eh(Session& s, const Editing& e, ui::WindowId id, const ui::Wind
       return true;
     case ui::EventKind::Menu:
       if (const std::optional<bool> done = edit(s, id, event.id)) return *done;
-      if (event.id == kSaveAs) return zapisz_jako(s, id, kClientEditor);
-      if (event.id == kSave) return zapisz(s, id, kClientEditor);
+      if (event.id == kSaveAs) return zapisz_jako(s, id, kClientEditor, e.file);
+      if (event.id == kSave) return zapisz(s, id, kClientEditor, e.file);
       return false;
     case ui::EventKind::CloseRequest:
-      return close_request(s, id, kClientEditor);
+      return close_request(s, id, kClientEditor, e.file);
     case ui::EventKind::Size:
       return true;
     default:
@@ -120,9 +122,13 @@ bool win_edycja_Create(Session& s) {
   Editing e{.saved = remembered->value};
   const facts::dane_do_edycji* handed = s.windows.dane_do_edycji.first();
   e.shown = handed != nullptr ? handed->file : e.saved;
+  if (handed != nullptr) {
+    e.file.mask = handed->mask;
+    e.file.filters = handed->filters;
+  }
   platform::FileError why;
-  std::optional<std::string> text = platform::read_text_file(e.shown, &why);
-  if (!text) {
+  const std::optional<platform::FileBytes> bytes = platform::read_file_bytes(e.shown, &why);
+  if (!bytes) {
     s.windows.pamietana_nazwa.clear();
     s.port.note("Attention error!", "The file " + e.shown + " can not be opened for editing: " +
                                         why.text +
@@ -130,7 +136,8 @@ bool win_edycja_Create(Session& s) {
                                         "its creating command.");
     return false;
   }
-  e.text = std::make_shared<std::string>(std::move(*text));
+  e.file.ends = line_ends_of(bytes->view());
+  e.text = std::make_shared<std::string>(editor_text(bytes->view(), e.file.ends));
   e.wrap = ask_wrapping(s);
   const ui::WindowId id = s.port.create_window(
       {.title = "qorm_AU", .rect = {100, 80, 699, 420}, .menu = editor_menu()},

@@ -109,13 +109,73 @@ TEST(EditorWindow, SaveAsWritesTheNewFileLeavesTheEditedOneAndCloses) {
   t.act("command 10063");
   EXPECT_EQ(t.seen(),
             "act| 1 | command 10063\n"
-            "file| save *.* | Editing the file: MOcar.AUB -> RUnew.AUB\n"
+            "file| save RU*.AUB | Editing the file: MOcar.AUB -> RUnew.AUB\n"
             "pane| New base: " + t.path("RUnew.AUB") + " has been saved\n"
             "note| Attention! | New base: RUnew.AUB has been saved.\n"
             "window| closed 1\n"
             "messages| close\nmessages| open\n");
-  EXPECT_EQ(t.dir.read("RUnew.AUB"), "xm_fact(\"x\",\"1\")\r\n");
+  EXPECT_EQ(t.dir.read("RUnew.AUB"), "xm_fact(\"x\",\"1\")\n");  // the line ends of MOcar.AUB
   EXPECT_EQ(t.dir.read("MOcar.AUB"), "m_fact(\"x\",\"1\")\n");
+}
+
+// Saving keeps the line ends the file had and every other byte; lines typed into a file that
+// had none end as the bases do.
+TEST(EditorWindow, SavingKeepsTheLineEndsOfTheFileAndEveryOtherByte) {
+  const struct {
+    std::string file;
+    std::string saved;  // after "new\n" is typed at the start
+  } cases[] = {
+      {"a\r\nb\r\n", "new\r\na\r\nb\r\n"},
+      {"a\nb", "new\na\nb"},
+      {"a\rb\r\nc\r\n", "new\r\na\rb\r\nc\r\n"},  // a lone carriage return stays
+      {"a\r\nb\nc\r\r\n", "new\na\r\nb\nc\r\r\n"},  // mixed: every byte as it was
+      {"", "new\r\n"},
+      {"a\rb\r", "new\r\na\rb\r"},
+  };
+  for (const auto& c : cases) {
+    for (const bool edited : {false, true}) {
+      Editor t("no\n");
+      t.dir.write("RUends.AUB", c.file);
+      t.open("RUends.AUB");
+      if (edited) t.act("type new\\n");
+      t.act("command 10064");
+      EXPECT_EQ(t.dir.read("RUends.AUB"), edited ? c.saved : c.file) << c.file;
+    }
+  }
+}
+
+// "Zapisz jako" offers the edited base's own file mask and types, and a name typed without an
+// extension gets the mask's.
+TEST(EditorWindow, SaveAsOffersTheBasesOwnFileTypesAndAddsItsExtension) {
+  Editor t("no\nfile RUnew\n");
+  t.open("RUcar.AUB");
+  t.seen();
+  t.act("command 10063");
+  EXPECT_NE(t.seen().find("file| save RU*.AUB | Editing the file: RUcar.AUB -> RUnew\n"
+                          "pane| New base: " + t.path("RUnew.AUB") + " has been saved\n"),
+            std::string::npos);
+  EXPECT_EQ(t.dir.read("RUnew.AUB"), t.dir.read("RUcar.AUB"));
+}
+
+// A read-only file is not saved over: the note names it and why, the text stays, and the user
+// may save it under another name.
+TEST(EditorWindow, AReadOnlyFileIsRefusedAndTheTextCanBeSavedElsewhere) {
+  Editor t("no\nfile RUcopy.AUB\n");
+  std::filesystem::permissions(t.dir.path() / "RUcar.AUB", std::filesystem::perms::owner_read);
+  t.open("RUcar.AUB");
+  t.act("type mine;");
+  t.seen();
+  t.act("command 10064");
+  EXPECT_EQ(t.seen(), "act| 1 | command 10064\nnote| Attention error! | The file " +
+                          t.path("RUcar.AUB") +
+                          " could not be saved: Permission denied.\\nThe text stays in the "
+                          "editor: free the disk or the file's folder and save again, or save it "
+                          "under another name with \"Zapisz jako\".\n");
+  EXPECT_EQ(t.dir.read("RUcar.AUB"), "rule(1,\"a\",[\"b\"],1,\"0.9\")\r\nfact(\"b\",\"1\")\r\n");
+  t.act("command 10063");
+  EXPECT_EQ(t.dir.read("RUcopy.AUB"),
+            "mine;rule(1,\"a\",[\"b\"],1,\"0.9\")\r\nfact(\"b\",\"1\")\r\n");
+  EXPECT_TRUE(t.s.windows.dla_zapisu.empty());
 }
 
 TEST(EditorWindow, CancellingSaveAsKeepsTheWindowOpen) {
@@ -137,7 +197,7 @@ TEST(EditorWindow, ClosingAsksToSaveYesSavesNoGreysTheRuleCommandsNoAnswerKeepsT
                             "note| Attention! | File: MOcar.AUB has been saved.\n"
                             "window| closed 1\n"),
               std::string::npos);
-    EXPECT_EQ(t.dir.read("MOcar.AUB"), "ym_fact(\"x\",\"1\")\r\n");
+    EXPECT_EQ(t.dir.read("MOcar.AUB"), "ym_fact(\"x\",\"1\")\n");
   }
   {
     Editor t("no\nno\n");
@@ -173,7 +233,7 @@ TEST(EditorWindow, EachWindowSavesItsOwnTextIntoItsOwnFile) {
   t.act("command 10064");
   EXPECT_EQ(t.dir.read("RUcar.AUB"),
             "rules;rule(1,\"a\",[\"b\"],1,\"0.9\")\r\nfact(\"b\",\"1\")\r\n");
-  EXPECT_EQ(t.dir.read("MOcar.AUB"), "models;m_fact(\"x\",\"1\")\r\n");
+  EXPECT_EQ(t.dir.read("MOcar.AUB"), "models;m_fact(\"x\",\"1\")\n");
 }
 
 TEST(EditorWindow, AFileThatCannotBeWrittenKeepsTheWindowItsTextAndItsRecord) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "windows/fake_odbc_for_test.h"
 
 namespace qorm::windows {
@@ -24,8 +26,10 @@ FakeSource cases(std::vector<FakeTable> tables) {
 
 // Imports from `source` with `answers`, with the command enabled as after a rule-base load.
 struct Import : FakeOdbcSession {
-  Import(std::vector<FakeSource> sources, const std::string& answers)
+  Import(std::vector<FakeSource> sources, const std::string& answers,
+         const std::function<void(Session&)>& loaded = {})
       : FakeOdbcSession(std::move(sources), answers) {
+    if (loaded) loaded(t.s);
     t.s.port.set_menu_enabled(10068, true);
     t.transcript();
     dlg_wybor_bazy_Create(t.s);
@@ -60,7 +64,7 @@ TEST(ExternalDataImport, AddsFactsAndArgumentValuesAndListsThemAndTheRowsPassedO
   }
   table.rows.push_back({text("fact"), text("chills"), null_cell(), text("")});
   Import i({cases({{.name = "facts"}, table}), {.name = "archive"}}, "pick 2\npick 2\n");
-  EXPECT_EQ(i.facts(), (std::vector<std::string>{"fever=0.8", "cough=0.3", "cough=-1"}));
+  EXPECT_EQ(i.facts(), (std::vector<std::string>{"fever=0.8", "cough=0.3"}));
   EXPECT_EQ(i.arguments(), (std::vector<std::string>{"temperature=38.500000", "x=1000.000000"}));
   EXPECT_EQ(i.t.transcript(),
             std::string(kSources) + "archive\\ncases -> pick 2\n" + kTables +
@@ -68,13 +72,14 @@ TEST(ExternalDataImport, AddsFactsAndArgumentValuesAndListsThemAndTheRowsPassedO
                 "pane| SELECT * FROM \"Order lines\"\n"
                 "pane| --> Data loading From row 1 to row 12 ...Done\n"
                 "dialog| Imported facts inspection | Following facts have been imported to the "
-                "Rule Base:\\ncough  -1\\ncough  0.3\\nfever  0,8\\nFollowing argument values "
+                "Rule Base:\\ncough  0.3\\nfever  0,8\\nFollowing argument values "
                 "have been imported to the Model Base:\\ntemperature = 38.5\\nx =  1e3 \\n"
                 "Following rows have not been imported:\\n"
                 "Row 5: fact  flu  high: the CF is not a number from -1 to 1\\n"
                 "Row 6: fact    0.5: the name is empty or cannot be read\\n"
                 "Row 7: argument_known  weight  heavy: the value is not a number\\n"
                 "Row 8: argument_known  age  1,2,3: the value is not a number\\n"
+                "Row 9: fact  cough  -1: the name is declared already with another CF\\n"
                 "Row 11: fact  pain  1,5: the CF is not a number from -1 to 1\\n"
                 "Row 12: fact  chills  <Error loading>: the value is empty or cannot be read"
                 " -> ok\n"
@@ -102,6 +107,54 @@ TEST(ExternalDataImport, AValueOutOfTheRangeOfRealsIsExplainedInANoteAndPassedOv
       << seen;
   EXPECT_NE(seen.find("Row 1: argument_known  huge  1e400: the value is out of the range of real "
                       "numbers"),
+            std::string::npos)
+      << seen;
+}
+
+// Rows that a rule-base file would be refused for are listed with their reason, not imported;
+// so is an argument value too small for a real.
+TEST(ExternalDataImport, RowsTheRuleBaseWouldRefuseAreListedAndNotImported) {
+  FakeTable table{.name = "t", .columns = kTextColumns};
+  table.rows = {row("fact", "fever", "0,8"),
+                row("fact", "flu", "1"),
+                row("fact", "No condition", "1"),
+                row("fact", "nfever", "-0.8"),
+                row("fact", "fever", "0.80"),
+                row("fact", "fever", "0.3"),
+                row("fact", "nchills", "1"),
+                row("fact", "chills", "1"),
+                row("fact", "elsewhere", "1"),
+                row("argument_known", "fever", "3"),
+                row("argument_known", "nchills", "3"),
+                row("argument_known", "tiny", "1e-400"),
+                row("argument_known", "small", "1e-300"),
+                row("argument_known", "zero", "0e-400")};
+  Import i({cases({table})}, "button 1\nbutton 1\n", [](Session& s) {
+    s.store.rule.add({1, "flu", {"fever", "nchills"}, 1, "0.9"});
+    s.store.rule.add({2, "rest", {"flu", "No condition"}, 1, "0.8"});
+  });
+  EXPECT_EQ(i.facts(),
+            (std::vector<std::string>{"fever=0.8", "fever=0.80", "nchills=1", "elsewhere=1"}));
+  EXPECT_EQ(i.arguments(), (std::vector<std::string>{"small=0.000000", "zero=0.000000"}));
+  const std::string seen = i.t.transcript();
+  EXPECT_NE(seen.find("note| Attention error! | Error: 1030\\nThe value 1e-400 of the argument "
+                      "tiny\\nis out of the range of real numbers"),
+            std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("Following rows have not been imported:\\n"
+                      "Row 2: fact  flu  1: the name is a rule's conclusion or \"No condition\", "
+                      "not an askable condition\\n"
+                      "Row 3: fact  No condition  1: the name is a rule's conclusion or \"No "
+                      "condition\", not an askable condition\\n"
+                      "Row 4: fact  nfever  -0.8: its negation is declared already\\n"
+                      "Row 6: fact  fever  0.3: the name is declared already with another CF\\n"
+                      "Row 8: fact  chills  1: its negation is declared already\\n"
+                      "Row 10: argument_known  fever  3: the name is a condition of the rules, "
+                      "not an argument\\n"
+                      "Row 11: argument_known  nchills  3: the name is a condition of the rules, "
+                      "not an argument\\n"
+                      "Row 12: argument_known  tiny  1e-400: the value is out of the range of "
+                      "real numbers -> ok\n"),
             std::string::npos)
       << seen;
 }

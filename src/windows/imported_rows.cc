@@ -2,8 +2,12 @@
 #include "windows/imported_rows.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
+#include <string_view>
 
+#include "store/askable_conditions.h"
+#include "store/lists.h"
 #include "store/real_reading.h"
 #include "validation/cf_checks.h"
 #include "windows/imported_values.h"
@@ -26,22 +30,44 @@ void skip(Session& s, long row, const std::vector<facts::OdbcCell>& cells, const
                               cells[1].value_or("") + "  " + cells[2].value_or("") + ": " + why});
 }
 
-void add_fact(Session& s, long row, const std::vector<facts::OdbcCell>& cells) {
+// True when `a` and `b` are one CF: the same number, or the same text where either is none.
+bool same_cf(const std::string& a, const std::string& b) {
+  const std::optional<double> x = store::read_real(a);
+  const std::optional<double> y = store::read_real(b);
+  return x && y ? *x == *y : a == b;
+}
+
+void add_fact(Session& s, RowChecks& checks, long row, const std::vector<facts::OdbcCell>& cells) {
   const std::string cf = with_points(s, *cells[2]);
   if (!validation::cf_in_range(cf))
     return skip(s, row, cells, "the CF is not a number from -1 to 1");
+  if (const char* why = checks.refused_fact(*cells[1], cf)) return skip(s, row, cells, why);
   s.store.fact.add({*cells[1], cf});
+  checks.declared(*cells[1], cf);
   s.windows.faktdowyswietlenia.add({*cells[1] + "  " + *cells[2]});
 }
 
-void add_argument(Session& s, long row, const std::vector<facts::OdbcCell>& cells) {
+// True when the real read from `text` is a number that a double cannot hold: infinite, or a
+// number other than zero that has become zero or lost its precision below the smallest normal
+// double (an exponent below -308).
+bool out_of_range(const std::string& text, double value) {
+  if (std::isinf(value)) return true;
+  if (std::fabs(value) >= std::numeric_limits<double>::min()) return false;
+  const std::size_t exponent = text.find_first_of("eE");
+  const std::string_view digits = std::string_view(text).substr(0, exponent);
+  return digits.find_first_of("123456789") != std::string_view::npos;
+}
+
+void add_argument(Session& s, const RowChecks& checks, long row,
+                  const std::vector<facts::OdbcCell>& cells) {
   const std::string text = with_points(s, *cells[2]);
   const std::optional<double> value = store::read_real(text);
   if (!value || std::isnan(*value)) return skip(s, row, cells, "the value is not a number");
-  if (std::isinf(*value)) {
+  if (out_of_range(text, *value)) {
     windows::blad_real(s, 1030, *cells[1], text);
     return skip(s, row, cells, "the value is out of the range of real numbers");
   }
+  if (const char* why = checks.refused_argument(*cells[1])) return skip(s, row, cells, why);
   s.store.argument_known.add({*cells[1], *value});
   s.windows.dane_przecinek.clear();
   s.windows.argument_znanydowyswietlenia.add({*cells[1] + " = " + text});
@@ -49,14 +75,38 @@ void add_argument(Session& s, long row, const std::vector<facts::OdbcCell>& cell
 
 }  // namespace
 
+RowChecks::RowChecks(Session& s) : rules_(s) {
+  s.store.fact.walk([&](const facts::fact& f) { declared(f.name, f.cf); });
+}
+
+const char* RowChecks::refused_fact(const std::string& name, const std::string& cf) const {
+  if (rules_.not_askable(name))
+    return "the name is a rule's conclusion or \"No condition\", not an askable condition";
+  if (cfs_.contains(store::negacja(name))) return "its negation is declared already";
+  if (const auto found = cfs_.find(name); found != cfs_.end() && !same_cf(found->second, cf))
+    return "the name is declared already with another CF";
+  return nullptr;
+}
+
+const char* RowChecks::refused_argument(const std::string& name) const {
+  return rules_.named_by_rules(name) ? "the name is a condition of the rules, not an argument"
+                                     : nullptr;
+}
+
+void RowChecks::declared(const std::string& name, const std::string& cf) {
+  cfs_.try_emplace(name, cf);
+}
+
 void biegaj(Session& s, int link) {
   const int last = s.windows.maxrow.first()->value;
+  RowChecks checks(s);
   s.windows.odbc_buffer.walk([&](const facts::odbc_buffer& row) {
-    if (row.link == link && row.row <= last) sprczytofakt(s, row.row, row.cells);
+    if (row.link == link && row.row <= last) sprczytofakt(s, checks, row.row, row.cells);
   });
 }
 
-void sprczytofakt(Session& s, long row, const std::vector<facts::OdbcCell>& cells) {
+void sprczytofakt(Session& s, RowChecks& checks, long row,
+                  const std::vector<facts::OdbcCell>& cells) {
   if (cells.size() < 3 || !cells[0] || (*cells[0] != "fact" && *cells[0] != "argument_known"))
     return;
   if (!cells[1] || !cells[2])
@@ -64,9 +114,9 @@ void sprczytofakt(Session& s, long row, const std::vector<facts::OdbcCell>& cell
   if (unusable(cells[1])) return skip(s, row, cells, "the name is empty or cannot be read");
   if (unusable(cells[2])) return skip(s, row, cells, "the value is empty or cannot be read");
   if (*cells[0] == "fact")
-    add_fact(s, row, cells);
+    add_fact(s, checks, row, cells);
   else
-    add_argument(s, row, cells);
+    add_argument(s, checks, row, cells);
 }
 
 }  // namespace qorm::windows

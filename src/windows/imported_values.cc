@@ -6,12 +6,14 @@ namespace qorm::windows {
 std::string spr_znak(const std::string& c) { return c == "," ? "." : c; }
 
 void sprawdz_przecinek(Session& s, const std::string& text, const std::string& accumulated) {
+  if (text.empty()) return;
+  // The text converted whole and stored once: storing it after every character, as the table
+  // would show it after each, costs time with the square of its length.
   std::string converted = accumulated;
-  for (char c : text) {
-    converted += spr_znak(std::string(1, c));
-    s.windows.dane_przecinek.clear();
-    s.windows.dane_przecinek.add(facts::Str{converted});
-  }
+  converted.reserve(accumulated.size() + text.size());
+  for (const char c : text) converted += spr_znak(std::string(1, c));
+  s.windows.dane_przecinek.clear();
+  s.windows.dane_przecinek.add(facts::Str{std::move(converted)});
 }
 
 void blad_real(Session& s, int error_code, const std::string& argument, const std::string& value) {

@@ -1,0 +1,143 @@
+// Rule bases of the shapes people build, for the verification benchmark: layers of conclusions
+// drawn from the layer below and the askables, plain chains, a base of the peers harness' shape,
+// and one cycle of rules.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qorm::bench {
+
+// A small linear congruential generator: the same seed always gives the same base.
+class ShapeRandom {
+ public:
+  explicit ShapeRandom(std::uint64_t seed) : state_(seed) {}
+  int below(int n) {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(std::max(1, n)));
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+inline std::string rule_line(int no, const std::string& conclusion,
+                             const std::vector<std::string>& conditions) {
+  std::string text = "rule(" + std::to_string(no) + ",\"" + conclusion + "\",[";
+  for (std::size_t i = 0; i < conditions.size(); ++i)
+    text += (i > 0 ? ",\"" : "\"") + conditions[i] + "\"";
+  return text + "],1,\"0.5\")\r\n";
+}
+
+// `layers` layers of `conclusions` conclusions, each concluded by `per_conclusion` rules of
+// `conditions` distinct conditions; the first layer draws them from `askables` askable
+// conditions, the others from the conclusions of the layer below and the askables alike.
+struct DrawnLayersShape {
+  int layers = 5;
+  int conclusions = 100;
+  int per_conclusion = 2;
+  int conditions = 3;
+  int askables = 300;
+  std::uint64_t seed = 1;
+};
+
+inline std::string generate_drawn_layers_rule_base(const DrawnLayersShape& shape) {
+  ShapeRandom random(shape.seed);
+  std::string text;
+  int no = 0;
+  for (int layer = 0; layer < shape.layers; ++layer) {
+    const int pool = shape.askables + (layer > 0 ? shape.conclusions : 0);
+    for (int k = 0; k < shape.conclusions; ++k) {
+      for (int r = 0; r < shape.per_conclusion; ++r) {
+        std::vector<std::string> conditions;
+        while (static_cast<int>(conditions.size()) < std::min(shape.conditions, pool)) {
+          const int pick = random.below(pool);
+          const std::string name =
+              pick < shape.askables ? "sign_" + std::to_string(pick)
+                                    : "c" + std::to_string(layer - 1) + "_" +
+                                          std::to_string(pick - shape.askables);
+          if (std::find(conditions.begin(), conditions.end(), name) == conditions.end())
+            conditions.push_back(name);
+        }
+        text += rule_line(++no, "c" + std::to_string(layer) + "_" + std::to_string(k), conditions);
+      }
+    }
+  }
+  return text;
+}
+
+// The peers harness' shape: `rules` rules in `layers` layers, the rules of a layer in conclusion
+// groups of 1 to 2K-1 rules, each rule with 1 to C distinct conditions, at least one of them a
+// conclusion of the layer below and the others one too at 85 per cent; one condition in twelve
+// negated.
+inline std::string generate_peers_like_rule_base(int rules, int layers, int per_conclusion,
+                                                 int conditions, std::uint64_t seed) {
+  ShapeRandom random(seed);
+  const int askables = std::max(8, rules * 3 / 10);
+  std::vector<std::vector<std::string>> concluded(static_cast<std::size_t>(layers));
+  std::string text;
+  int no = 0;
+  for (int layer = 0; layer < layers; ++layer) {
+    const int in_layer = rules / layers + (layer < rules % layers ? 1 : 0);
+    const std::vector<std::string>* below =
+        layer > 0 ? &concluded[static_cast<std::size_t>(layer - 1)] : nullptr;
+    const auto draw = [&](bool from_below) {
+      std::string name = from_below ? (*below)[static_cast<std::size_t>(random.below(
+                                          static_cast<int>(below->size())))]
+                                    : "A" + std::to_string(random.below(askables));
+      return random.below(12) == 0 ? "n" + name : name;
+    };
+    for (int done = 0; done < in_layer;) {
+      const int group = std::min(in_layer - done, 1 + random.below(2 * per_conclusion - 1));
+      const std::string conclusion =
+          "C" + std::to_string(layer) + "_" +
+          std::to_string(concluded[static_cast<std::size_t>(layer)].size());
+      concluded[static_cast<std::size_t>(layer)].push_back(conclusion);
+      for (int r = 0; r < group; ++r, ++done) {
+        std::vector<std::string> names;
+        const int count = 1 + random.below(conditions);
+        for (int tries = 0; static_cast<int>(names.size()) < count && tries < 50; ++tries) {
+          const bool from_below = below != nullptr && (names.empty() || random.below(100) < 85);
+          const std::string name = draw(from_below);
+          if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+        text += rule_line(++no, conclusion, names);
+      }
+    }
+  }
+  return text;
+}
+
+// A chain of `rules` rules, each concluding one name from the name before it and an askable.
+inline std::string generate_chain_rule_base(int rules) {
+  std::string text;
+  for (int k = 0; k < rules; ++k) {
+    std::vector<std::string> conditions{"s" + std::to_string(k)};
+    if (k > 0) conditions.insert(conditions.begin(), "x" + std::to_string(k - 1));
+    text += rule_line(k + 1, "x" + std::to_string(k), conditions);
+  }
+  return text;
+}
+
+// One cycle of `rules` rules, each concluding the one condition of the rule before it.
+inline std::string generate_cycle_rule_base(int rules) {
+  std::string text;
+  for (int k = 0; k < rules; ++k)
+    text += rule_line(k + 1, "y" + std::to_string(k), {"y" + std::to_string((k + 1) % rules)});
+  return text;
+}
+
+// A model base of one chain of `models` arithmetical models, each computing its value from the
+// value of the model before it.
+inline std::string generate_model_chain_base(int models) {
+  std::string text;
+  for (int k = 0; k < models; ++k)
+    text += "model_b(" + std::to_string(k + 1) + ",\"No condition\",\"value_" + std::to_string(k) +
+            "\",\"" + (k > 0 ? "value_" + std::to_string(k - 1) : std::string("reading")) +
+            "\",\"+\",\"1\",1,\"1\")\r\n";
+  return text;
+}
+
+}  // namespace qorm::bench

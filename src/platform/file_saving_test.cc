@@ -1,0 +1,243 @@
+// Tests of the one save routine: links, modes, refusals, read-only folders and writes that fail.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
+#include "platform/files.h"
+#include "testing/temp_dir.h"
+
+namespace qorm::platform {
+namespace {
+namespace fs = std::filesystem;
+
+std::size_t entries(const fs::path& dir) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+  return n;
+}
+
+mode_t mode_of(const fs::path& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+// A write call that takes `allowed` bytes and then fails as a full disk does: once, when the
+// disk `recovers` (the space freed by a failed save comes back), or from then on.
+WriteCall disk_full_after(std::size_t allowed, bool recovers) {
+  return [allowed, recovers, failed = false](int fd, const char* data,
+                                             std::size_t size) mutable -> long {
+    if (allowed == 0 && !(failed && recovers)) {
+      failed = true;
+      errno = ENOSPC;
+      return -1;
+    }
+    if (failed) return ::write(fd, data, size);
+    const std::size_t n = std::min(size, allowed);
+    allowed -= n;
+    return ::write(fd, data, n);
+  };
+}
+
+// Runs `check` as the ordinary user "nobody", in a child process when this one is the
+// superuser; `check` returns "" when all is well, else what went wrong.
+std::string as_ordinary_user(const std::function<std::string()>& check) {
+  if (::geteuid() != 0) return check();
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) return "skip";
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe_ends[0]);
+    std::string result = "could not become nobody";
+    if (::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
+        ::setuid(nobody->pw_uid) == 0)
+      result = check();
+    [[maybe_unused]] const ssize_t n = ::write(pipe_ends[1], result.data(), result.size());
+    ::_exit(0);
+  }
+  ::close(pipe_ends[1]);
+  std::string result;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipe_ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return result;
+}
+
+// A folder that the ordinary user "nobody" owns, inside a test directory.
+struct NobodysFolder {
+  NobodysFolder() {
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::create_directories(folder);
+    if (const passwd* nobody = ::getpwnam("nobody"); nobody != nullptr && ::geteuid() == 0)
+      ok = ::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
+  }
+  // A file of `bytes` in the folder, owned by nobody as the folder is.
+  std::string file(const std::string& name, const std::string& bytes) const {
+    const fs::path p = dir.write("own/" + name, bytes);
+    struct stat status {};
+    ::stat(folder.c_str(), &status);
+    if (::chown(p.c_str(), status.st_uid, status.st_gid) != 0) return "";
+    return p.string();
+  }
+  testing::TempDir dir;
+  fs::path folder = dir.path() / "own";
+  bool ok = true;
+};
+
+TEST(Saving, ANewFileIsCreatedWithAPlainFilesModeAndNothingBesideIt) {
+  testing::TempDir dir;
+  const fs::path path = dir.path() / "RUnew.AUB";
+  ASSERT_EQ(write_file(path.string(), "rule\r\n"), std::nullopt);
+  EXPECT_EQ(dir.read("RUnew.AUB"), "rule\r\n");
+  const mode_t umask_now = ::umask(0);
+  ::umask(umask_now);
+  EXPECT_EQ(mode_of(path), 0666 & ~umask_now);
+  EXPECT_EQ(entries(dir.path()), 1u);
+}
+
+TEST(Saving, AnExistingFileKeepsItsModeAndEveryHardLink) {
+  testing::TempDir dir;
+  const fs::path path = dir.write("RUcar.AUB", "old");
+  fs::permissions(path, static_cast<fs::perms>(0640));
+  fs::create_hard_link(path, dir.path() / "shared.AUB");
+  ASSERT_EQ(write_file(path.string(), "new"), std::nullopt);
+  EXPECT_EQ(dir.read("RUcar.AUB"), "new");
+  EXPECT_EQ(dir.read("shared.AUB"), "new");
+  EXPECT_EQ(fs::hard_link_count(path), 2u);
+  EXPECT_EQ(mode_of(path), 0640u);
+  EXPECT_EQ(entries(dir.path()), 2u);
+
+  fs::remove(dir.path() / "shared.AUB");
+  ASSERT_EQ(write_file(path.string(), "newer"), std::nullopt);  // replaced, not written in place
+  EXPECT_EQ(dir.read("RUcar.AUB"), "newer");
+  EXPECT_EQ(mode_of(path), 0640u);
+}
+
+TEST(Saving, ASymbolicLinkIsFollowedToTheFileItPointsAt) {
+  testing::TempDir dir;
+  dir.write("shared/RUcar.AUB", "old");
+  fs::create_directories(dir.path() / "mine");
+  fs::create_symlink("../shared/RUcar.AUB", dir.path() / "mine" / "RUcar.AUB");
+  fs::create_symlink("RUcar.AUB", dir.path() / "mine" / "second.AUB");           // a link to a link
+  fs::create_symlink("../shared/RUnew.AUB", dir.path() / "mine" / "RUnew.AUB");  // dangling
+  ASSERT_EQ(write_file((dir.path() / "mine" / "second.AUB").string(), "new"), std::nullopt);
+  ASSERT_EQ(write_file((dir.path() / "mine" / "RUnew.AUB").string(), "made"), std::nullopt);
+  EXPECT_EQ(dir.read("shared/RUcar.AUB"), "new");
+  EXPECT_EQ(dir.read("shared/RUnew.AUB"), "made");
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "mine" / "RUcar.AUB"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "mine" / "second.AUB"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "mine" / "RUnew.AUB"));
+
+  fs::create_symlink("loop", dir.path() / "loop");
+  const std::optional<FileError> error = write_file((dir.path() / "loop").string(), "x");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->number, ELOOP);
+}
+
+TEST(Saving, WhatIsNoRegularFileOrIsReadOnlyIsRefusedAndStaysAsItWas) {
+  testing::TempDir dir;
+  fs::create_directories(dir.path() / "folder");
+  const fs::path fifo = dir.path() / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+  const fs::path read_only = dir.write("RUro.AUB", "kept");
+  fs::permissions(read_only, static_cast<fs::perms>(0444));
+  struct Case {
+    std::string path;
+    int number;
+  };
+  const Case cases[] = {
+      {(dir.path() / "folder").string(), EISDIR},
+      {fifo.string(), ENODEV},
+      {read_only.string(), EACCES},  // refused even for the superuser
+      {"/dev/full", ENODEV},
+      {(dir.path() / "no" / "such.AUB").string(), ENOENT},
+  };
+  for (const Case& c : cases) {
+    const std::optional<FileError> error = write_file(c.path, "x");
+    ASSERT_TRUE(error.has_value()) << c.path;
+    EXPECT_EQ(error->number, c.number) << c.path;
+    EXPECT_FALSE(error->text.empty());
+  }
+  EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_EQ(dir.read("RUro.AUB"), "kept");
+  EXPECT_EQ(mode_of(read_only), 0444u);
+  EXPECT_EQ(entries(dir.path()), 3u);
+}
+
+TEST(Saving, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+  testing::TempDir dir;
+  const fs::path alone = dir.write("RUcar.AUB", "the old text");
+  const fs::path linked = dir.write("RUtwo.AUB", "the other old text");
+  fs::create_hard_link(linked, dir.path() / "link.AUB");  // written in place
+  for (const fs::path& path : {alone, linked}) {
+    const std::optional<FileError> error =
+        write_file(path.string(), "a much longer new text", disk_full_after(5, true));
+    ASSERT_TRUE(error.has_value()) << path;
+    EXPECT_EQ(error->number, ENOSPC);
+  }
+  EXPECT_EQ(dir.read("RUcar.AUB"), "the old text");
+  EXPECT_EQ(dir.read("link.AUB"), "the other old text");
+  EXPECT_EQ(entries(dir.path()), 3u);
+}
+
+TEST(Saving, AFailedRestoreKeepsTheOldTextInACopyAndSaysWhere) {
+  testing::TempDir dir;
+  const fs::path path = dir.write("RUtwo.AUB", "the old text");
+  fs::create_hard_link(path, dir.path() / "link.AUB");
+  const std::optional<FileError> error =
+      write_file(path.string(), "a much longer new text", disk_full_after(3, false));
+  ASSERT_TRUE(error.has_value());
+  const std::string marker = "the old text of the file is kept in ";
+  const std::size_t at = error->text.find(marker);
+  ASSERT_NE(at, std::string::npos) << error->text;
+  const std::string copy = error->text.substr(at + marker.size());
+  EXPECT_TRUE(fs::exists(copy));
+  std::error_code ec;
+  EXPECT_EQ(fs::file_size(copy, ec), 12u);
+  fs::remove(copy);
+}
+
+TEST(Saving, AnOrdinaryUserIsRefusedFilesNotTheirsAndSavesInReadOnlyFolders) {
+  NobodysFolder f;
+  ASSERT_TRUE(f.ok);
+  const std::string writable = f.file("RUcar.AUB", "old");
+  const std::string other = f.dir.write("own/RUroot.AUB", "root's").string();  // not nobody's
+  if (::geteuid() != 0) ::chmod(other.c_str(), 0444);
+  ::chmod(writable.c_str(), 0640);
+  const std::string result = as_ordinary_user([&]() -> std::string {
+    if (const std::optional<FileError> e = write_file(other, "x"); !e || e->number != EACCES)
+      return "a file the user may not write was saved";
+    if (::chmod(f.folder.c_str(), 0555) != 0) return "no read-only folder";
+    if (const std::optional<FileError> e = write_file(writable, "new"))
+      return "a writable file in a read-only folder was not saved: " + e->text;
+    if (const std::optional<FileError> e = write_file((f.folder / "RUnew.AUB").string(), "x");
+        !e || e->number != EACCES)
+      return "a new file was made in a read-only folder";
+    ::chmod(f.folder.c_str(), 0755);
+    return "";
+  });
+  if (result == "skip") GTEST_SKIP() << "there is no user \"nobody\" to run as";
+  EXPECT_EQ(result, "");
+  EXPECT_EQ(f.dir.read("own/RUcar.AUB"), "new");
+  EXPECT_EQ(f.dir.read("own/RUroot.AUB"), "root's");
+  EXPECT_EQ(mode_of(writable), 0640u);
+  EXPECT_EQ(entries(f.folder), 2u);
+}
+
+}  // namespace
+}  // namespace qorm::platform

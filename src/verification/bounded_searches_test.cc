@@ -1,0 +1,165 @@
+// The searches that pass over runs on the flattening bounds against the same searches walking
+// every flattening: on hundreds of small random bases (cycles, negations, shared conditions,
+// several rules for one conclusion) and on the worked examples, the findings, their order, the
+// flags and the messages are the same.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "verification/flattenings.h"
+#include "verification/internal_inconsistency.h"
+#include "verification/redundancy.h"
+#include "verification/verification_test_base.h"
+
+namespace qorm::verification {
+namespace {
+
+std::string row(int no, const std::string& conclusion, const facts::Strings& conditions,
+                const facts::Ints& used) {
+  std::string text = std::to_string(no) + " " + conclusion + " [";
+  for (const std::string& c : conditions) text += c + " ";
+  text += "] [";
+  for (int n : used) text += std::to_string(n) + " ";
+  return text + "]";
+}
+
+// Units enough for every random base below whose flattenings end; the few that would take more
+// are left out of the comparison.
+constexpr std::uint64_t kUnits = 200'000;
+
+struct Outcome {
+  std::string seen;  // what the search stored and wrote
+  bool stopped = false;
+};
+
+Outcome internal(const std::vector<TestRule>& rules, bool bounding) {
+  RuleBaseSession t(rules);
+  t.s.verification.flattenings.bounding = bounding;
+  WorkBudget budget(kUnits);
+  Outcome o;
+  o.stopped = !wyznacz_sprzecznosc_1w(t.s, budget);
+  t.s.verification.sprzecznosc_1w.walk([&](const facts::sprzecznosc_1w& r) {
+    o.seen += row(r.no, r.conclusion, r.conditions, r.used) + "\n";
+  });
+  t.s.verification.sprzecznosc_1_w.walk([&](const facts::Str& f) { o.seen += f.value + "\n"; });
+  o.seen += t.transcript();
+  return o;
+}
+
+Outcome redundancy(const std::vector<TestRule>& rules, bool bounding) {
+  RuleBaseSession t(rules);
+  t.s.verification.flattenings.bounding = bounding;
+  WorkBudget budget(kUnits);
+  Outcome o;
+  const bool none = wyznacz_nadmiar_p(t.s, budget, o.stopped);
+  o.seen = none ? "none\n" : "some\n";
+  t.s.verification.para_splaszczona_n1.walk([&](const facts::para_splaszczona_n1& p) {
+    o.seen += row(p.first_no, p.conclusion, p.first_conditions, p.first_used) + " / " +
+              row(p.second_no, p.conclusion, p.second_conditions, p.second_used) + "\n";
+  });
+  t.s.verification.reguly_nadmiarowe_n1.walk([&](const facts::reguly_nadmiarowe_n1& p) {
+    o.seen += std::to_string(p.first_no) + "-" + std::to_string(p.second_no) + "\n";
+  });
+  o.seen += t.transcript();
+  return o;
+}
+
+// Every rule flattened on its own: the flattenings and how each run ended.
+Outcome flattenings(const std::vector<TestRule>& rules, bool bounding) {
+  RuleBaseSession t(rules);
+  t.s.verification.flattenings.bounding = bounding;
+  Outcome o;
+  const RuleIndex& index = current_index(t.s);
+  for (std::size_t p = 0; p < index.rules.size(); ++p) {
+    WorkBudget budget(kUnits);
+    const FlatteningEnd end = flatten_rule(t.s, p, budget, [&](const Flattening& f) {
+      o.seen += row(index.rules[p].no, "", texts(index, f.flat), rules_used(f.used)) + "\n";
+      return false;
+    });
+    o.seen += "end " + std::to_string(static_cast<int>(end)) + "\n";
+    o.stopped = o.stopped || end == FlatteningEnd::kOverBudget;
+  }
+  return o;
+}
+
+// Up to eight rules over six conclusions and five askable names, each condition possibly negated
+// (now and then twice) or "No condition": cycles, shared conditions and several rules for one
+// conclusion come by themselves.
+std::vector<TestRule> random_base(std::mt19937& random) {
+  const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const auto name = [&] {
+    const int pick = below(11);
+    std::string n = pick < 6 ? "c" + std::to_string(pick) : "a" + std::to_string(pick - 6);
+    const int negated = below(10);
+    if (negated >= 6) n = "n" + n;
+    if (negated == 9) n = "n" + n;
+    return below(40) == 0 ? std::string("No condition") : n;
+  };
+  std::vector<TestRule> rules;
+  const int count = 1 + below(8);
+  for (int r = 0; r < count; ++r) {
+    TestRule rule{.no = 1 + below(count + 1), .conclusion = "c" + std::to_string(below(6)),
+                  .conditions = {}};
+    for (int c = below(5); c > 0; --c) rule.conditions.push_back(name());
+    rules.push_back(std::move(rule));
+  }
+  return rules;
+}
+
+using Search = Outcome (*)(const std::vector<TestRule>&, bool);
+
+TEST(BoundedSearches, AgreeWithTheFullWalkOnRandomBases) {
+  const std::pair<const char*, Search> searches[] = {
+      {"internal inconsistency", internal},
+      {"redundancy", redundancy},
+      {"flattenings", flattenings},
+  };
+  for (const auto& [what, search] : searches) {
+    std::mt19937 random(7);
+    int compared = 0;
+    for (int base = 0; base < 600; ++base) {
+      const std::vector<TestRule> rules = random_base(random);
+      const Outcome full = search(rules, false);
+      if (full.stopped) continue;
+      const Outcome bounded = search(rules, true);
+      ASSERT_EQ(bounded.seen, full.seen) << what << ", base " << base;
+      EXPECT_FALSE(bounded.stopped) << what << ", base " << base;
+      ++compared;
+    }
+    EXPECT_GT(compared, 500) << what;
+  }
+}
+
+TEST(BoundedSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {
+  const std::vector<std::vector<TestRule>> examples = {
+      {{1, "a", {"b", "c"}}, {2, "b", {"d"}}, {3, "c", {"e"}}},
+      {{1, "a", {"b", "c"}}, {2, "b", {"d"}}, {3, "b", {"f"}}, {4, "c", {"e"}}},
+      {{1, "a", {"nb"}}, {2, "b", {"c", "d"}}},
+      {{1, "a", {"b", "c"}}, {2, "b", {"d", "e"}}, {3, "c", {"e", "f"}}},
+      {{1, "a", {"b", "g"}}, {2, "b", {"c"}}, {3, "c", {"d", "e"}}},
+      {{1, "a", {"nb", "x"}}, {2, "b", {"c", "d"}}, {3, "b", {"e"}}},
+      {{1, "a", {"b", "c", "b"}}},
+      {{1, "a", {"b"}}, {2, "b", {"No condition"}}},
+      {{1, "a", {}}},
+      {{1, "a", {"b"}}, {2, "b", {"a"}}},
+      {{1, "a", {"b"}}, {2, "b", {"c", "na"}}, {3, "c", {"a"}}, {4, "d", {"e", "nd"}}},
+      {{1, "k", {"a", "na"}}},
+      {{1, "k", {"a", "na", "b", "nb"}}},
+      {{1, "k", {"b"}}, {2, "b", {"x", "nx"}}, {2, "b", {"x", "nx"}}},
+      {{1, "k", {"b", "a"}}, {2, "b", {"na"}}},
+      {{1, "K", {"a", "b"}}, {2, "K", {"b", "a", "a"}}},
+      {{1, "K", {"a", "c"}}, {2, "K", {"a", "b"}}},
+      {{1, "K", {"a"}}, {2, "K", {"a", "b"}}},
+      {{1, "K", {"a"}}, {2, "K", {"x"}}, {3, "x", {"a", "b"}}, {4, "x", {"a", "c"}}},
+      {{1, "K", {"a"}}, {1, "K", {"a"}}},
+  };
+  for (const auto& [what, search] : {std::pair<const char*, Search>{"internal", internal},
+                                     {"redundancy", redundancy},
+                                     {"flattenings", flattenings}})
+    for (std::size_t e = 0; e < examples.size(); ++e)
+      EXPECT_EQ(search(examples[e], true).seen, search(examples[e], false).seen)
+          << what << ", example " << e;
+}
+
+}  // namespace
+}  // namespace qorm::verification

@@ -1,0 +1,250 @@
+// The bounds of the flattenings of each name, component by component of the graph of names,
+// those that lead nowhere else first.
+#include "verification/flattening_bounds.h"
+
+#include <algorithm>
+
+namespace qorm::verification {
+namespace {
+
+constexpr std::uint64_t kFirstOfPair = 0x5555555555555555ULL;
+
+// Each pair's two bits swapped: a name's bit for its negation's and back.
+std::uint64_t negated(std::uint64_t word) {
+  return ((word & kFirstOfPair) << 1) | ((word >> 1) & kFirstOfPair);
+}
+
+void set_bit(std::uint64_t* words, std::size_t bit) { words[bit / 64] |= 1ULL << (bit % 64); }
+
+}  // namespace
+
+FlatteningBounds::FlatteningBounds(const RuleIndex& index) : index_(index) {
+  edges_.resize(index.names.size());
+  for (const NameInfo& n : index.names)
+    for (const Alternative& a : n.alternatives)
+      if (!is_stay(n, a))
+        for (std::size_t k = 0; k < a.size; ++k)
+          edges_[static_cast<std::size_t>(n.self)].push_back(a.expansion[k]);
+  used_.assign(index.names.size(), 0);
+  std::vector<int> to_visit;
+  const auto use = [&](int name) {
+    if (used_[static_cast<std::size_t>(name)] != 0) return;
+    used_[static_cast<std::size_t>(name)] = 1;
+    to_visit.push_back(name);
+  };
+  for (const IndexedRule& r : index.rules)
+    for (NameId c : r.conditions) use(c);
+  while (!to_visit.empty()) {
+    const int name = to_visit.back();
+    to_visit.pop_back();
+    for (int next : edges_[static_cast<std::size_t>(name)]) use(next);
+  }
+  components_ = strongly_connected(edges_);
+  members_.resize(components_.cyclic.size());
+  for (std::size_t name = 0; name < edges_.size(); ++name)
+    members_[static_cast<std::size_t>(components_.of[name])].push_back(static_cast<int>(name));
+  bound_runs();
+}
+
+// The alternative by which an askable name stays what it is.
+bool FlatteningBounds::is_stay(const NameInfo& n, const Alternative& a) const {
+  return n.askable_at_end && a.number == 0 && a.size == 1 && a.expansion[0] == n.self;
+}
+
+template <class Visit>
+void FlatteningBounds::for_each_successor(std::size_t name, Visit visit) const {
+  for (int next : edges_[name]) visit(static_cast<std::size_t>(next));
+}
+
+// Tarjan's algorithm closes a component only after every component it leads to, so the
+// components are bounded in the order of their numbers.
+void FlatteningBounds::bound_runs() {
+  const std::size_t names = edges_.size();
+  plain_.assign(names, 0);
+  height_.assign(names, 0);
+  endless_.assign(members_.size(), 1);
+  for (std::size_t c = 0; c < members_.size(); ++c) {
+    for (int m : members_[c]) {
+      const std::size_t name = static_cast<std::size_t>(m);
+      const NameInfo& n = index_.names[name];
+      const bool stays_only =
+          !n.alternatives.empty() &&
+          std::all_of(n.alternatives.begin(), n.alternatives.end(),
+                      [&](const Alternative& a) { return is_stay(n, a); });
+      bool plain = components_.cyclic[c] == 0 && (!n.askable_at_end || stays_only);
+      bool endless = !n.askable_at_end && !n.alternatives.empty() &&
+                     std::none_of(n.alternatives.begin(), n.alternatives.end(),
+                                  [](const Alternative& a) { return a.size == 0; });
+      std::size_t height = 0;
+      for_each_successor(name, [&](std::size_t next) {
+        plain = plain && plain_[next] != 0;
+        height = std::max(height, height_[next]);
+        if (static_cast<std::size_t>(components_.of[next]) != c)
+          endless = endless && endless_[static_cast<std::size_t>(components_.of[next])] != 0;
+      });
+      plain_[name] = plain ? 1 : 0;
+      height_[name] = n.askable_at_end ? 0 : height + 1;
+      if (!endless) endless_[c] = 0;
+    }
+  }
+}
+
+bool FlatteningBounds::never_ends(std::span<const NameId> list) const {
+  return !list.empty() && std::all_of(list.begin(), list.end(), [&](NameId id) {
+    return endless_[static_cast<std::size_t>(components_.of[static_cast<std::size_t>(id)])] != 0;
+  });
+}
+
+bool FlatteningBounds::ends_within(std::span<const NameId> list, std::size_t passes) const {
+  return std::all_of(list.begin(), list.end(), [&](NameId id) {
+    const std::size_t name = static_cast<std::size_t>(id);
+    return plain_[name] != 0 && height_[name] <= passes;
+  });
+}
+
+// A flattening holds a condition and its negation only where two different conditions of one
+// list (the rule's own, or the expansion of one alternative) lead to the two: the pair is met
+// there, or at a name above it.
+void FlatteningBounds::bound_pairs() {
+  pairs_bound_ = true;
+  pair_bits_.assign(index_.names.size(), {});
+  std::size_t pairs = 0;
+  for (const NameInfo& n : index_.names) {
+    if (n.rest < 0 || !n.askable_at_end || !index_.name(n.rest).askable_at_end ||
+        used_[static_cast<std::size_t>(n.self)] == 0 || used_[static_cast<std::size_t>(n.rest)] == 0)
+      continue;
+    pair_bits_[static_cast<std::size_t>(n.rest)].push_back(static_cast<int>(2 * pairs));
+    pair_bits_[static_cast<std::size_t>(n.self)].push_back(static_cast<int>(2 * pairs + 1));
+    ++pairs;
+  }
+  pair_words_ = (2 * pairs + 63) / 64;
+  if (pair_words_ == 0) return;
+  pair_reach_.assign(members_.size() * pair_words_, 0);
+  pair_inside_.assign(members_.size(), 0);
+  std::vector<std::uint64_t> seen(pair_words_);
+  for (std::size_t c = 0; c < members_.size(); ++c) {
+    std::uint64_t* reach = &pair_reach_[c * pair_words_];
+    for (int m : members_[c]) {
+      for (int bit : pair_bits_[static_cast<std::size_t>(m)])
+        set_bit(reach, static_cast<std::size_t>(bit));
+      for_each_successor(static_cast<std::size_t>(m), [&](std::size_t next) {
+        const std::size_t d = static_cast<std::size_t>(components_.of[next]);
+        if (d == c) return;
+        for (std::size_t w = 0; w < pair_words_; ++w) reach[w] |= pair_reach_[d * pair_words_ + w];
+        if (pair_inside_[d] != 0) pair_inside_[c] = 1;
+      });
+    }
+    for (int m : members_[c]) {
+      for (const Alternative& a : index_.names[static_cast<std::size_t>(m)].alternatives) {
+        if (pair_inside_[c] != 0) break;
+        if (a.size < 2) continue;
+        std::fill(seen.begin(), seen.end(), 0);
+        for (std::size_t k = 0; k < a.size && pair_inside_[c] == 0; ++k) {
+          const std::uint64_t* r =
+              &pair_reach_[static_cast<std::size_t>(
+                               components_.of[static_cast<std::size_t>(a.expansion[k])]) *
+                           pair_words_];
+          for (std::size_t w = 0; w < pair_words_; ++w) {
+            if ((r[w] & negated(seen[w])) != 0) pair_inside_[c] = 1;
+            seen[w] |= r[w];
+          }
+        }
+      }
+    }
+  }
+}
+
+bool FlatteningBounds::may_hold_negation_pair(std::span<const NameId> list) {
+  if (!pairs_bound_) bound_pairs();
+  if (pair_words_ == 0) return false;
+  std::vector<std::uint64_t> seen(pair_words_, 0);
+  for (NameId id : list) {
+    const std::size_t c = static_cast<std::size_t>(components_.of[static_cast<std::size_t>(id)]);
+    if (pair_inside_[c] != 0) return true;
+    for (std::size_t w = 0; w < pair_words_; ++w) {
+      const std::uint64_t r = pair_reach_[c * pair_words_ + w];
+      if ((r & negated(seen[w])) != 0) return true;
+      seen[w] |= r;
+    }
+  }
+  return false;
+}
+
+// What a plain name must hold: itself when it is askable, else what every alternative's names
+// must hold together. Other names are bound to nothing, which a "must" may always be.
+void FlatteningBounds::bound_askables() {
+  askables_bound_ = true;
+  bit_.assign(index_.names.size(), -1);
+  std::size_t bits = 0;
+  for (const NameInfo& n : index_.names)
+    if (n.askable_at_end && used_[static_cast<std::size_t>(n.self)] != 0)
+      bit_[static_cast<std::size_t>(n.self)] = static_cast<int>(bits++);
+  words_ = (bits + 63) / 64;
+  if (words_ == 0) return;
+  reach_.assign(members_.size() * words_, 0);
+  must_.assign(index_.names.size() * words_, 0);
+  std::vector<std::uint64_t> either(words_);
+  for (std::size_t c = 0; c < members_.size(); ++c) {
+    std::uint64_t* reach = &reach_[c * words_];
+    for (int m : members_[c]) {
+      const std::size_t name = static_cast<std::size_t>(m);
+      if (bit_[name] >= 0) set_bit(reach, static_cast<std::size_t>(bit_[name]));
+      for_each_successor(name, [&](std::size_t next) {
+        const std::size_t d = static_cast<std::size_t>(components_.of[next]);
+        if (d != c)
+          for (std::size_t w = 0; w < words_; ++w) reach[w] |= reach_[d * words_ + w];
+      });
+      if (plain_[name] == 0) continue;
+      std::uint64_t* must = &must_[name * words_];
+      if (bit_[name] >= 0) {
+        set_bit(must, static_cast<std::size_t>(bit_[name]));
+        continue;
+      }
+      const std::vector<Alternative>& alternatives = index_.names[name].alternatives;
+      for (std::size_t i = 0; i < alternatives.size(); ++i) {
+        std::fill(either.begin(), either.end(), 0);
+        for (std::size_t k = 0; k < alternatives[i].size; ++k) {
+          const std::size_t e = static_cast<std::size_t>(alternatives[i].expansion[k]);
+          for (std::size_t w = 0; w < words_; ++w) either[w] |= must_[e * words_ + w];
+        }
+        for (std::size_t w = 0; w < words_; ++w) must[w] = i == 0 ? either[w] : must[w] & either[w];
+      }
+    }
+  }
+}
+
+NameBits FlatteningBounds::reach(std::span<const NameId> list) {
+  if (!askables_bound_) bound_askables();
+  NameBits out(words_, 0);
+  for (NameId id : list) {
+    const std::size_t c = static_cast<std::size_t>(components_.of[static_cast<std::size_t>(id)]);
+    for (std::size_t w = 0; w < words_; ++w) out[w] |= reach_[c * words_ + w];
+  }
+  return out;
+}
+
+NameBits FlatteningBounds::must(std::span<const NameId> list) {
+  if (!askables_bound_) bound_askables();
+  NameBits out(words_, 0);
+  for (NameId id : list)
+    for (std::size_t w = 0; w < words_; ++w)
+      out[w] |= must_[static_cast<std::size_t>(id) * words_ + w];
+  return out;
+}
+
+NameBits FlatteningBounds::bits_of(std::span<const NameId> names) {
+  if (!askables_bound_) bound_askables();
+  NameBits out(words_, 0);
+  for (NameId id : names)
+    if (bit_[static_cast<std::size_t>(id)] >= 0)
+      set_bit(out.data(), static_cast<std::size_t>(bit_[static_cast<std::size_t>(id)]));
+  return out;
+}
+
+bool FlatteningBounds::subset(const NameBits& a, const NameBits& b) {
+  for (std::size_t w = 0; w < a.size(); ++w)
+    if ((a[w] & ~b[w]) != 0) return false;
+  return true;
+}
+
+}  // namespace qorm::verification

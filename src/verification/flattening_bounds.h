@@ -1,0 +1,80 @@
+// FlatteningBounds: what the flattenings of each name may hold and how their runs may end,
+// worked out once per rule index without flattening, so that the searches pass over the runs
+// that cannot give them anything.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "verification/components.h"
+#include "verification/rule_index.h"
+
+namespace qorm::verification {
+
+// A set of the names a flattening may end with (the askable ones), one bit each.
+using NameBits = std::vector<std::uint64_t>;
+
+// Every bound errs on the side of the run it describes: "may" is true whenever the run might,
+// "must" holds only names every flattening holds, so a search that skips a run on a bound skips
+// only runs that surely give nothing. The graph behind the bounds leads from each name to the
+// names of its alternatives, leaving out the alternative by which an askable name stays itself.
+// A name is "plain" when no cycle of that graph and no askable name with any other alternative
+// lies below it: each pass then takes every condition that is not askable one step down, so its
+// runs end within as many passes as its height. The index must outlive this.
+class FlatteningBounds {
+ public:
+  explicit FlatteningBounds(const RuleIndex& index);
+
+  // Whether every run from `list` surely ends without a flattening, at a pass that repeats or
+  // passes the limit: every name below it needs a further pass and has alternatives, none empty.
+  bool never_ends(std::span<const NameId> list) const;
+  // Whether every run from `list` ends within `passes` further passes, none cut.
+  bool ends_within(std::span<const NameId> list, std::size_t passes) const;
+
+  // Whether some flattening of `list` may hold a condition together with its negation.
+  bool may_hold_negation_pair(std::span<const NameId> list);
+
+  // The askable names some flattening of `list` may hold, and those every flattening holds.
+  NameBits reach(std::span<const NameId> list);
+  NameBits must(std::span<const NameId> list);
+  // The askable names of `names`.
+  NameBits bits_of(std::span<const NameId> names);
+  static bool subset(const NameBits& a, const NameBits& b);
+
+ private:
+  bool is_stay(const NameInfo& n, const Alternative& a) const;
+  template <class Visit>
+  void for_each_successor(std::size_t name, Visit visit) const;
+  void bound_runs();
+  void bound_pairs();
+  void bound_askables();
+
+  const RuleIndex& index_;
+  std::vector<std::vector<int>> edges_;
+  Components components_;
+  std::vector<std::vector<int>> members_;  // by component, in the order the components close
+  std::vector<char> plain_;                // by name
+  std::vector<std::size_t> height_;        // by name; meaningful for plain names
+  std::vector<char> endless_;              // by component: every run below surely cuts
+  // By name: whether the graph leads to it from a rule's condition; no other name can end up in
+  // a flattening, so the sets of names below leave the others out.
+  std::vector<char> used_;
+
+  // For the negation pairs: two bits a pair, the name first, its negation second.
+  bool pairs_bound_ = false;
+  std::size_t pair_words_ = 0;
+  std::vector<std::vector<int>> pair_bits_;  // by name: its bits
+  std::vector<std::uint64_t> pair_reach_;    // by component, pair_words_ each
+  std::vector<char> pair_inside_;            // by component: a pair may meet below it
+
+  // For the askable names: one bit a name.
+  bool askables_bound_ = false;
+  std::size_t words_ = 0;
+  std::vector<int> bit_;                // by name: its bit, -1 when it is not askable at the end
+  std::vector<std::uint64_t> reach_;    // by component
+  std::vector<std::uint64_t> must_;     // by name
+};
+
+}  // namespace qorm::verification
