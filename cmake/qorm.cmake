@@ -1,9 +1,22 @@
 # qorm_subsystem(NAME DEPS ...): one static library from the folder's *.cc files, and one
 # GoogleTest binary NAME_test from its *_test.cc files, registered with ctest.
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/unity_excluded.cmake)
+
+# Compiles the sources of the current folder that cmake/unity_excluded.cmake names on their own.
+function(qorm_unity_exclusions)
+  foreach(path ${QORM_UNITY_EXCLUDED})
+    get_filename_component(file ${PROJECT_SOURCE_DIR}/${path} ABSOLUTE)
+    get_filename_component(dir ${file} DIRECTORY)
+    if(dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+      set_source_files_properties(${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
 
 function(qorm_subsystem name)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  qorm_unity_exclusions()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
   list(FILTER sources EXCLUDE REGEX "_test\\.cc$")
   if(sources)

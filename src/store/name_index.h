@@ -43,8 +43,10 @@ class NameIndex {
   void clear();
   std::size_t size() const { return size_; }
 
- private:
+  // The hash the index files `name` under.
   static std::size_t hash_of(std::string_view name);
+
+ private:
   // Records that `name` has the new number `number`.
   void name_number(std::string_view name, std::uint32_t number);
 

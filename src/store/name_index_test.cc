@@ -5,10 +5,59 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "store/key_chains.h"
 
 namespace qorm::store {
 namespace {
+
+// Two names whose hashes share the top half that the index keeps of them, found among made-up
+// names (a few ten thousand, by the birthday bound).
+std::pair<std::string, std::string> names_of_one_hash() {
+  KeyChains chains;
+  std::vector<std::string> names;
+  const auto any = [](KeyChains::Id) { return true; };
+  for (KeyChains::Id id = 0;; ++id) {
+    std::string name = "name_" + std::to_string(id);
+    const std::size_t hash = NameIndex::hash_of(name);
+    if (const KeyChains::Chain* other = chains.find(hash, any))
+      return {names[static_cast<std::size_t>(other->first)], name};
+    chains.find_or_start(hash, any, id);
+    names.push_back(std::move(name));
+  }
+}
+
+// Names of one hash are told apart by their texts, by find(), by find_each() (which trusts the
+// first entry of a hash only once the texts agree), and after either is erased.
+TEST(NameIndex, TellsApartNamesOfOneHash) {
+  const auto [first, second] = names_of_one_hash();
+  ASSERT_NE(first, second);
+  NameIndex index;
+  index.insert(first, 1);
+  const std::vector<std::string_view> asked{second, first};
+  std::vector<std::uint32_t> found(asked.size(), 0);
+  EXPECT_EQ(index.find(second), NameIndex::kNone);
+  index.find_each(asked, found);
+  EXPECT_EQ(found, (std::vector<std::uint32_t>{NameIndex::kNone, 1}));
+
+  EXPECT_EQ(index.insert(second, 2), 2u);
+  EXPECT_EQ(index.insert(second, 3), 2u);
+  EXPECT_EQ(index.find(first), 1u);
+  EXPECT_EQ(index.find(second), 2u);
+  index.find_each(asked, found);
+  EXPECT_EQ(found, (std::vector<std::uint32_t>{2, 1}));
+
+  index.erase(first);
+  EXPECT_EQ(index.find(first), NameIndex::kNone);
+  index.find_each(asked, found);
+  EXPECT_EQ(found, (std::vector<std::uint32_t>{2, NameIndex::kNone}));
+  index.insert(first, 4);
+  index.erase(second);
+  EXPECT_EQ(index.find(second), NameIndex::kNone);
+  EXPECT_EQ(index.find(first), 4u);
+}
 
 TEST(NameIndex, FindsWhatWasInsertedAndKeepsTheFirstNumber) {
   NameIndex index;

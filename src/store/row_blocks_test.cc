@@ -2,6 +2,7 @@
 #include "store/row_blocks.h"
 
 #include <deque>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,24 +12,38 @@
 namespace qorm {
 namespace {
 
-// Random adds and drops at both ends against a std::deque, in runs long enough to cross many
-// blocks of both stacks and to drop the rows of one stack from the other end. Rows are strings
-// long enough to own memory, so that a row destroyed twice or never shows under the sanitizers;
-// the address of every row is checked to stay where it was added.
-TEST(RowBlocks, FollowsADequeAndRowsStayInPlace) {
+// A row of a KiB: its blocks hold 1, 1, 2, 4, .. 64 rows, so that short runs cross many blocks.
+struct WideRow {
+  WideRow(std::string text) : text(std::move(text)) {}
+  bool operator==(const WideRow& other) const { return text == other.text; }
+  friend std::ostream& operator<<(std::ostream& out, const WideRow& row) { return out << row.text; }
+
+  std::string text;
+  char pad[1024 - sizeof(std::string)] = {};
+};
+
+std::string text_of(const std::string& row) { return row; }
+std::string text_of(const WideRow& row) { return row.text; }
+
+// Random adds and drops at both ends against a std::deque, in runs of up to `longest` rows, long
+// enough to cross many blocks of both stacks and to drop the rows of one stack from the other end.
+// Rows own memory, so that a row destroyed twice or never shows under the sanitizers; the address
+// of every row is checked to stay where it was added.
+template <class Row>
+void follow_a_deque(int steps, int longest) {
   for (const int bias : {0, 1, 2}) {
     SCOPED_TRACE(bias);
     std::mt19937 random(bias);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    RowBlocks<std::string> blocks;
-    std::deque<std::string> model;
-    std::deque<const std::string*> places;
+    RowBlocks<Row> blocks;
+    std::deque<Row> model;
+    std::deque<const Row*> places;
     int next = 0;
-    for (int step = 0; step < 30000; ++step) {
+    for (int step = 0; step < steps; ++step) {
       // Long runs of one operation, one kind more often in each round.
       const int op = pick(6) == 0 ? bias : pick(4);
-      for (int run = pick(300); run >= 0; --run) {
-        const std::string row = "row number " + std::to_string(next++) + " with a long tail";
+      for (int run = pick(longest); run >= 0; --run) {
+        const Row row("row number " + std::to_string(next++) + " with a long tail");
         switch (op) {
           case 0:
             places.push_back(&blocks.emplace_back(row));
@@ -52,30 +67,37 @@ TEST(RowBlocks, FollowsADequeAndRowsStayInPlace) {
         }
       }
       ASSERT_EQ(blocks.size(), model.size());
-      if (!model.empty()) ASSERT_EQ(&blocks.front(), places.front());
+      if (!model.empty()) {
+        ASSERT_EQ(&blocks.front(), places.front());
+      }
       if (step % 50 == 0 || model.size() < 3) {
         for (std::size_t i = 0; i < model.size(); ++i) {
           ASSERT_EQ(blocks[i], model[i]) << i;
           ASSERT_EQ(&blocks[i], places[i]) << i;
         }
         std::size_t visited = 0;
-        blocks.for_each([&](const std::string& row) {
-          ASSERT_EQ(&row, places[visited++]);
-        });
+        blocks.for_each([&](const Row& row) { ASSERT_EQ(&row, places[visited++]); });
         ASSERT_EQ(visited, model.size());
         if (!model.empty()) {
           const std::size_t sought = static_cast<std::size_t>(pick(static_cast<int>(model.size())));
-          ASSERT_EQ(blocks.find_if([&](const std::string& row) { return row == model[sought]; }),
+          const std::string text = text_of(model[sought]);
+          ASSERT_EQ(blocks.find_if([&](const Row& row) { return text_of(row) == text; }),
                     places[sought]);
         }
       }
-      if (pick(5000) == 0) {
+      if (pick(steps / 6) == 0) {
         blocks.clear();
         model.clear();
         places.clear();
       }
     }
   }
+}
+
+// Small blocks crossed thousands of times, and the blocks of 2,048 strings crossed many times.
+TEST(RowBlocks, FollowsADequeAndRowsStayInPlace) {
+  follow_a_deque<WideRow>(1500, 300);
+  follow_a_deque<std::string>(300, 3000);
 }
 
 TEST(RowBlocks, FindsTruncatesAndMoves) {

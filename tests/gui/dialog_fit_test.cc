@@ -2,7 +2,7 @@
 // font, the advice text 80 columns wide, and save dialogs that add the mask's extension.
 #include <QApplication>
 #include <QFileDialog>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -26,7 +26,15 @@ namespace {
 // Longer than any of the program's own titles.
 const char* const kTitle = "Successful  loading of Uncertain Constraint Base of Rules";
 
-bool fixed_pitch(const QWidget* widget) { return QFontInfo(widget->font()).fixedPitch(); }
+// Every glyph as wide as every other, measured: a font's own fixed-pitch flag is false for some
+// monospaced fonts.
+bool fixed_pitch(const QWidget* widget) {
+  const QFontMetrics metrics(widget->font());
+  const int wide = metrics.horizontalAdvance(QLatin1Char('W'));
+  for (const char glyph : {'i', 'l', '.', ' ', 'M', '#', '0'})
+    if (metrics.horizontalAdvance(QLatin1Char(glyph)) != wide) return false;
+  return true;
+}
 
 }  // namespace
 

@@ -1,0 +1,71 @@
+# Sources that stay out of the unity build and compile on their own: each declares a name (a
+# helper, a table of test cases, a type alias, a `using`) that another source of its library or
+# test binary declares too, so the two cannot share one translation unit. A new source that
+# breaks the unity build with "redefinition of", "conflicting declaration" or "is ambiguous" goes
+# on this list (or gives its helper a name of its own); paths are relative to the project root.
+set(QORM_UNITY_EXCLUDED
+  src/platform/file_saving.cc
+  src/platform/files.cc
+  src/platform/files_test.cc
+  src/store/fact_file_read.cc
+  src/store/name_index.cc
+  src/store/real_reading.cc
+  src/store/indexed_fact_table_test.cc
+  src/store/naming_checks_test.cc
+  src/store/number_chains_test.cc
+  src/store/rule_groups_test.cc
+  src/validation/single_conditions_test.cc
+  src/validation/tautological_models_test.cc
+  src/windows/rule_window.cc
+  src/windows/fake_odbc_test.cc
+  src/verification/internal_inconsistency.cc
+  src/verification/internal_report.cc
+  src/verification/joint_models_rules.cc
+  src/verification/joint_report.cc
+  src/verification/model_inconsistency.cc
+  src/verification/model_report.cc
+  src/verification/redundancy.cc
+  src/verification/redundancy_report.cc
+  src/verification/relational_models.cc
+  src/verification/external_inconsistency_test.cc
+  src/verification/internal_inconsistency_test.cc
+  src/verification/joint_models_rules_test.cc
+  src/verification/model_bad_input_test.cc
+  src/verification/model_reports_test.cc
+  src/verification/redundancy_test.cc
+  src/verification/relational_models_test.cc
+  src/verification/splaszcz_test.cc
+  src/constraints/joint_inconsistency_verdict.cc
+  src/constraints/joint_redundancy.cc
+  src/constraints/redundancy_report.cc
+  src/constraints/redundancy_verdict.cc
+  src/constraints/joint_redundancy_test.cc
+  src/analysis/same_result_models_test.cc
+  src/analysis/same_result_search_test.cc
+  src/analysis/truth_assignments_test.cc
+  src/inference/questioning_test.cc
+  src/inference/summary_file_test.cc
+  src/inference/uncertain_completion_test.cc
+  src/explanation/relation_not_resolved.cc
+  src/explanation/relation_resolved.cc
+  src/explanation/relational_final.cc
+  src/explanation/negated_goal_not_resolved_test.cc
+  src/explanation/negated_goal_resolved_test.cc
+  src/explanation/relation_not_resolved_test.cc
+  src/explanation/relation_resolved_test.cc
+  src/explanation/relational_final_test.cc
+  src/forward/arithmetic_cases.cc
+  src/backward/disjunctive_firing.cc
+  src/backward/relational_model_goals.cc
+  src/backward/hypothesis_candidates_test.cc
+  src/backward/relational_model_goals_test.cc
+  src/shell/inspection_commands.cc
+  src/shell/load_model_base.cc
+  src/shell/load_rule_base.cc
+  src/shell/main_menu.cc
+  src/shell/report_commands.cc
+  src/shell/side_file_commands.cc
+  src/shell/task_window.cc
+  bench/joint_diagnosis_bench.cc
+  bench/verification_bench.cc
+)
