@@ -46,6 +46,7 @@ set(QORM_UNITY_EXCLUDED
   src/inference/questioning_test.cc
   src/inference/summary_file_test.cc
   src/inference/uncertain_completion_test.cc
+  src/explanation/negated_goal_not_resolved.cc
   src/explanation/relation_not_resolved.cc
   src/explanation/relation_resolved.cc
   src/explanation/relational_final.cc
