@@ -228,8 +228,6 @@ TEST_P(EveryEnabledItem, AnswersOrChangesTheMenu) {
     ASSERT_TRUE(run.script.done());
     items = run.enabled();
   }
-  // Help looks for the program's help beside the program; its own tests cover a missing file.
-  items.erase(ui::menu::kHelp);
   for (int id : items) {
     testing::InDirectory here(dir.path());
     ShellRun run(scenario.script);
