@@ -21,19 +21,6 @@
 namespace qorm::gui_test {
 namespace {
 
-Modals::Step file(const QString& name) {
-  return [name](QWidget* w) {
-    auto* edit = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit != nullptr);
-    edit->setText(name);
-    QTest::keyClick(edit, Qt::Key_Return);
-  };
-}
-
-Modals::Step button(const QString& text) {
-  return [text](QWidget* w) { click_text(w, text); };
-}
-
 // The rule, model and both constraint bases of the bundled example, loaded from the menu, so
 // that the current directory is the example's folder of bases.
 struct Loaded {

@@ -27,21 +27,6 @@
 namespace qorm::gui_test {
 namespace {
 
-// Answers a file dialog with `name`.
-Modals::Step file(const QString& name) {
-  return [name](QWidget* w) {
-    auto* edit = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit != nullptr);
-    edit->setText(name);
-    QTest::keyClick(edit, Qt::Key_Return);
-  };
-}
-
-// Closes a note or answers a question with its button `text`.
-Modals::Step button(const QString& text) {
-  return [text](QWidget* w) { click_text(w, text); };
-}
-
 Modals::Step ok() { return button(QStringLiteral("OK")); }
 
 QString example(const char* name) {

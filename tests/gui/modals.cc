@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace qorm::gui_test {
@@ -38,6 +39,19 @@ void click_text(QWidget* w, const QString& text) {
     }
   }
   QFAIL(qPrintable(QStringLiteral("no button ") + text));
+}
+
+Modals::Step file(const QString& name) {
+  return [name](QWidget* w) {
+    auto* edit = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit != nullptr);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
+}
+
+Modals::Step button(const QString& text) {
+  return [text](QWidget* w) { click_text(w, text); };
 }
 
 }  // namespace qorm::gui_test

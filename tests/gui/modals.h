@@ -35,4 +35,9 @@ void click(QWidget* w, const char* id);
 // Clicks the message-box button with the text `text`, mnemonic marks aside.
 void click_text(QWidget* w, const QString& text);
 
+// Answers a file dialog with `name`.
+Modals::Step file(const QString& name);
+// Closes a note or answers a question with its button `text`.
+Modals::Step button(const QString& text);
+
 }  // namespace qorm::gui_test
