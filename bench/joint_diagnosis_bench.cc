@@ -18,6 +18,7 @@
 #include "constraints/joint_redundancy.h"
 #include "constraints/session.h"
 #include "peak_memory.h"
+#include "rule_shapes.h"
 #include "store/askable_conditions.h"
 #include "store/fact_file.h"
 #include "store/lists.h"
@@ -25,7 +26,6 @@
 #include "store/sections.h"
 #include "ui/scripted/scripted_port.h"
 #include "verification_kb.h"
-#include "verification_shapes.h"
 
 namespace qorm::bench {
 namespace {
@@ -173,45 +173,11 @@ BENCHMARK(BM_JointTests)
     ->Args({3'000, 600})
     ->Unit(benchmark::kMillisecond);
 
-// The rule bases of the shapes people build.
-const std::vector<std::pair<const char*, std::string>>& rule_shapes() {
-  static const std::vector<std::pair<const char*, std::string>> shapes{
-      {"layered_1000", generate_drawn_layers_rule_base({})},
-      {"chain_1452", generate_chain_rule_base(1'452)},
-      {"chain_10000", generate_chain_rule_base(10'000)},
-      {"layered_2700", generate_drawn_layers_rule_base({.layers = 3, .conclusions = 450})},
-      {"peers_like_1000", generate_peers_like_rule_base(1'000, 5, 3, 3, 1)},
-  };
-  return shapes;
-}
-
-// `count` constraints of two or three members each, four in five askable conditions of the
-// loaded base and the others concluded names, drawn with `seed`.
-std::vector<facts::constraint> drawn_constraints(constraints::Session& s, int count,
-                                                 std::uint64_t seed) {
-  std::vector<std::string> askables;
-  s.store.dopytywalny.walk([&](const facts::Str& a) { askables.push_back(a.value); });
-  std::vector<std::string> concluded;
-  s.store.rule.walk([&](const facts::rule& r) { concluded.push_back(r.conclusion); });
-  ShapeRandom random(seed);
-  const auto draw = [&] {
-    const std::vector<std::string>& from =
-        random.below(5) > 0 || concluded.empty() ? askables : concluded;
-    return from[static_cast<std::size_t>(random.below(static_cast<int>(from.size())))];
-  };
-  std::vector<facts::constraint> out;
-  for (int no = 1; no <= count; ++no) {
-    facts::constraint& c = out.emplace_back(facts::constraint{.no = no, .conditions = {}});
-    for (int i = 0; i < 2 + no % 2; ++i) c.conditions.push_back(draw());
-  }
-  return out;
-}
-
-// The four tests on a base of `rule_shapes` (the first argument: its index) with 600 exact and
+// The four tests on a base of `rule_base_shapes` (the first argument: its index) with 600 exact and
 // 600 other uncertain constraints; the second argument 1 runs the redundancy tests alone, 2 the
 // inconsistency tests alone.
 void BM_JointTestsOnShapes(benchmark::State& state) {
-  const auto& [name, rules] = rule_shapes()[static_cast<std::size_t>(state.range(0))];
+  const auto& [name, rules] = rule_base_shapes()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(name);
   for (auto _ : state) {
     state.PauseTiming();
