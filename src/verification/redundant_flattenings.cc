@@ -103,11 +103,13 @@ PairEnd redundant_flattenings(
   PrunedWalk inner(index, budget, steps, limits.steps);
   WalkEnd inner_end = WalkEnd::kDone;
   // A flattening of the first rule can be within one of the second only when each name left
-  // may flatten within what the second may hold; around one only when it may hold all that the
-  // second must.
+  // may flatten within what the second may hold; around one only when some flattening of the
+  // second may be within what the names left may hold.
   const FrontierFilter first_apart = [&](std::span<const NameId> frontier) {
-    return !within_second.all(frontier) &&
-           !FlatteningBounds::subset(second_must, reach_of(bounds, frontier));
+    if (within_second.all(frontier)) return false;
+    const NameBits reach = reach_of(bounds, frontier);
+    return !FlatteningBounds::subset(second_must, reach) ||
+           !Fits(index, bounds, reach).all(second);
   };
   const WalkEnd outer_end = outer.run(first, first_apart, [&](const Flattening& f1) {
     const NameBits names1 = bounds.bits_of(f1.flat);
