@@ -200,7 +200,7 @@ TEST(WyznaczListe, ValuesInReverseOrderFollowedByTheAccumulator) {
   EXPECT_EQ(fixed_values(t.s), "1=1 2=2 3=3 4=4 x=6 5=5");
 }
 
-TEST(WartoscModelu, ComputesWithoutApplyingOrRecordingTheModel) {
+TEST(ModelValue, ComputesWithoutApplyingOrRecordingTheModel) {
   TestSession t("arg 4\n");
   const facts::model_b m = basic(1, "v", "x", "*", "2", "g", "0.3", 7);
   t.s.store.model_b.add(m);
@@ -212,7 +212,7 @@ TEST(WartoscModelu, ComputesWithoutApplyingOrRecordingTheModel) {
   EXPECT_FALSE(model_value(t.s, itself).has_value());
 }
 
-TEST(UsunModel, IgnoresTheSemaphoreAndTheCfText) {
+TEST(RemoveModelFact, IgnoresTheSemaphoreAndTheCfText) {
   TestSession t;
   t.s.store.model_b.add(basic(1, "v", "1", "+", "1", "g", "1", 0));
   t.s.store.model_b.add(basic(1, "v", "1", "+", "2", "g", "1", 0));
