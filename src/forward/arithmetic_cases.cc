@@ -51,7 +51,7 @@ bool first_applied(Session& s, ModelCase c, const std::vector<Model>& models, At
 
 }  // namespace
 
-bool model_podstawowy(Session& s) {
+bool apply_basic_model(Session& s) {
   return first_applied(s, kBasicModel, s.forward.basic_models, [&](const facts::model_b& m) {
     if (!store::reads_as(m.cf, 1) || relational(m.op)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || applied(s, m.no) || fixed(s, m.result)) return false;
@@ -66,7 +66,7 @@ bool model_podstawowy(Session& s) {
   });
 }
 
-bool model_rozwiniety(Session& s) {
+bool apply_extended_model(Session& s) {
   return first_applied(s, kExtendedModel, s.forward.extended_models, [&](const facts::model_e& m) {
     if (!store::reads_as(m.cf, 1) || relational(m.op)) return false;
     if (!inference::sprawdz(s, m.go_ahead) || applied(s, m.no) || fixed(s, m.result)) return false;
@@ -79,7 +79,7 @@ bool model_rozwiniety(Session& s) {
   });
 }
 
-bool model_liniowy(Session& s) {
+bool apply_linear_model(Session& s) {
   return first_applied(s, kLinearModel, s.forward.linear_models, [&](const facts::model_lin& m) {
     // Without terms it computes nothing (see the backward goals of models).
     if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return false;
@@ -96,7 +96,7 @@ bool model_liniowy(Session& s) {
   });
 }
 
-bool model_wielomianowy(Session& s) {
+bool apply_polynomial_model(Session& s) {
   return first_applied(s, kPolynomialModel, s.forward.polynomial_models, [&](const facts::model_poly& m) {
     if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return false;
     if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;

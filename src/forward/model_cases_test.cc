@@ -155,7 +155,7 @@ TEST(ModelAgenda, AModelWaitsForWhatItLookedUp) {
   build_agenda(t.s);
   const auto& candidates = t.s.forward.model_candidates[kBasicModel];
 
-  EXPECT_FALSE(model_podstawowy(t.s));
+  EXPECT_FALSE(apply_basic_model(t.s));
   EXPECT_EQ(candidates, (std::set<std::size_t>{1}));
   EXPECT_EQ(t.s.forward.models_waiting.count("g"), 1u);
   wake(t.s);
@@ -164,7 +164,7 @@ TEST(ModelAgenda, AModelWaitsForWhatItLookedUp) {
   inference::append(t.s, "g", 0.5);
   wake(t.s);
   EXPECT_EQ(candidates, (std::set<std::size_t>{0, 1}));
-  EXPECT_TRUE(model_podstawowy(t.s));
+  EXPECT_TRUE(apply_basic_model(t.s));
   EXPECT_EQ(fixed_values(t.s), "2=2 3=3 y=6");
   EXPECT_EQ(candidates, (std::set<std::size_t>{1}));
 }

@@ -132,9 +132,9 @@ bool interval(Session& s, bool holds) {
 
 }  // namespace
 
-bool relacja_podstawowa_spelniona(Session& s) { return basic(s, true); }
-bool relacja_podstawowa_niespelniona(Session& s) { return basic(s, false); }
-bool relacja_przedzialowa_spelniona(Session& s) { return interval(s, true); }
-bool relacja_przedzialowa_niespelniona(Session& s) { return interval(s, false); }
+bool apply_basic_relation_true(Session& s) { return basic(s, true); }
+bool apply_basic_relation_false(Session& s) { return basic(s, false); }
+bool apply_interval_relation_true(Session& s) { return interval(s, true); }
+bool apply_interval_relation_false(Session& s) { return interval(s, false); }
 
 }  // namespace qorm::forward

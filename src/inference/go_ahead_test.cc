@@ -69,7 +69,7 @@ TEST(Sprawdz, ANegatedConditionIsNeverAsked) {
   EXPECT_EQ(t.transcript(), "");
 }
 
-TEST(InneWarunki, TheGoAheadTextsOfAResult) {
+TEST(InneWarunkiStosowaniaModelu, TheGoAheadTextsOfAResult) {
   TestSession t;
   t.s.store.model_b.add(basic(1, "g", "v"));
   EXPECT_FALSE(inne_warunki_stosowania_modelu(t.s, "v"));
