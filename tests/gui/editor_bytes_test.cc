@@ -155,6 +155,8 @@ void EditorBytesTest::a_typed_edit_elsewhere_keeps_a_lone_cr() {
   editor->setFocus();
   QTest::keyClicks(editor, "% kept");
   QTest::keyClick(editor, Qt::Key_Return);
+  // The stand-in drawn as an arrow, for a look.
+  window->grab().save(QStringLiteral(QORM_ARTIFACTS "/editor_carriage_return.png"));
   QVERIFY(save(window));
   QCOMPARE(dir.read("RUcr.AUB"), "% kept\r\n" + bytes);
 }

@@ -20,6 +20,7 @@
 
 #include "ui/qt/document_windows.h"
 #include "ui/qt/editor_text.h"
+#include "ui/qt/editor_widget.h"
 #include "ui/qt/layout_rect.h"
 #include "ui/qt/picture_file.h"
 #include "ui/qt/text.h"
@@ -150,7 +151,7 @@ QWidget* DocumentWindow::make(const Control& c) {
       return field;
     }
     case ControlKind::Editor: {
-      auto* editor = new QPlainTextEdit(to_editor(c.caption), this);
+      auto* editor = new EditorWidget(to_editor(c.caption), this);
       editor->setReadOnly(c.read_only);
       editor->setLineWrapMode(c.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
       editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
