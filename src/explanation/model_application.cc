@@ -258,7 +258,8 @@ template <class Kind>
 bool block(Session& s, const std::string& v, InProgress& busy) {
   using Model = typename Kind::Model;
   for (const Model& m : candidates<Kind>(s, v)) {
-    if (!computes(m) || go_ahead(s, m.go_ahead, busy) || inne_warunki_stosowania_modelu(s, v)) continue;
+    if (!computes(m) || go_ahead(s, m.go_ahead, busy) || inne_warunki_stosowania_modelu(s, v))
+      continue;
     busy.acted = true;
     remove_model<Kind>(s, m);
     blokowanie_modelu_arytmetycznego(s, m.no, v);

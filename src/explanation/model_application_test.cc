@@ -205,8 +205,11 @@ TEST(Oblicz, TellsWhetherItActed) {
     bool acted;
     std::string v = "v";
   } cases[] = {
-      {"fixed earlier", "", [](Session& s) { s.inference.zmienna_ustalona.add({"v", 1}); }, true,
-       false},
+      {"fixed earlier", "",
+       [](Session& s) {
+         s.inference.zmienna_ustalona.add({"v", 1});
+       },
+       true, false},
       {"a number", "", [](Session&) {}, true, true, "4"},
       {"asked", "arg 3\n", [](Session&) {}, true, true},
       {"no go-ahead CF yet", "",

@@ -275,7 +275,8 @@ void wake(Session& s) {
   }
 }
 
-bool apply_first_model(Session& s, ModelCase c, const std::function<Attempt(std::size_t)>& attempt) {
+bool apply_first_model(Session& s, ModelCase c,
+                       const std::function<Attempt(std::size_t)>& attempt) {
   Tables& t = s.forward;
   std::set<std::size_t>& candidates = t.model_candidates[c];
   for (auto it = candidates.begin(); it != candidates.end();) {

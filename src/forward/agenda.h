@@ -34,6 +34,9 @@ enum class Attempt : std::uint8_t {
   kIdle,     // it failed having only looked up resultants, values and the model base
 };
 
+// The account of an attempt that failed, having acted on the way or not.
+inline Attempt failed_attempt(bool acted) { return acted ? Attempt::kActed : Attempt::kIdle; }
+
 // Tries the candidate models of case `c` in table order, `attempt` being given each one's
 // position, until one is applied: true then, and the model leaves the case. A model no longer
 // in the model base leaves it too; one whose attempt acted stays a candidate; one whose attempt

@@ -44,8 +44,6 @@ Attempt apply(Session& s, const Model& m, double value, Explain explanation) {
   return Attempt::kApplied;
 }
 
-Attempt failed(bool acted) { return acted ? Attempt::kActed : Attempt::kIdle; }
-
 // Applies the first model of the case, in table order, for which `attempt` succeeds.
 template <class Model, class Try>
 bool first_applied(Session& s, ModelCase c, const std::vector<Model>& models, Try attempt) {
@@ -61,14 +59,14 @@ bool model_podstawowy(Session& s) {
   return first_applied(s, kBasicModel, s.forward.basic_models, [&](const facts::model_b& m) {
     if (!store::reads_as(m.cf, 1) || relational(m.op)) return Attempt::kIdle;
     const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
-    if (!go.holds || applied(s, m.no) || fixed(s, m.result)) return failed(go.acted);
+    if (!go.holds || applied(s, m.no) || fixed(s, m.result)) return failed_attempt(go.acted);
     bool acted = go.acted;
     const std::optional<double> a = explanation::oblicz(s, m.arg1, acted);
-    if (!a) return failed(acted);
+    if (!a) return failed_attempt(acted);
     const std::optional<double> b = explanation::oblicz(s, m.arg2, acted);
-    if (!b) return failed(acted);
+    if (!b) return failed_attempt(acted);
     const std::optional<double> value = inference::wykonaj(s, *a, *b, m.op);
-    if (!value) return failed(acted);
+    if (!value) return failed_attempt(acted);
     return apply(s, m, *value, explanation::wyjasnienie_model_matematyczny);
   });
 }
@@ -77,12 +75,12 @@ bool model_rozwiniety(Session& s) {
   return first_applied(s, kExtendedModel, s.forward.extended_models, [&](const facts::model_e& m) {
     if (!store::reads_as(m.cf, 1) || relational(m.op)) return Attempt::kIdle;
     const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
-    if (!go.holds || applied(s, m.no) || fixed(s, m.result)) return failed(go.acted);
+    if (!go.holds || applied(s, m.no) || fixed(s, m.result)) return failed_attempt(go.acted);
     bool acted = go.acted;
     const std::optional<inference::Reals> values = explanation::wyznacz_liste(s, m.args, acted);
-    if (!values) return failed(acted);
+    if (!values) return failed_attempt(acted);
     const std::optional<double> value = inference::wykonaj_r(*values, m.op);
-    if (!value) return failed(acted);
+    if (!value) return failed_attempt(acted);
     return apply(s, m, *value, explanation::wyjasnienie_model_matematyczny_2);
   });
 }
@@ -92,35 +90,37 @@ bool model_liniowy(Session& s) {
     // Without terms it computes nothing (see the backward goals of models).
     if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return Attempt::kIdle;
     const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
-    if (!go.holds || fixed(s, m.result) || applied(s, m.no)) return failed(go.acted);
+    if (!go.holds || fixed(s, m.result) || applied(s, m.no)) return failed_attempt(go.acted);
     bool acted = go.acted;
     const std::optional<inference::Reals> coefficients =
         explanation::wyznacz_liste(s, m.coefficients, acted);
-    if (!coefficients) return failed(acted);
-    const std::optional<inference::Reals> variables = explanation::wyznacz_liste(s, m.variables, acted);
-    if (!variables) return failed(acted);
+    if (!coefficients) return failed_attempt(acted);
+    const std::optional<inference::Reals> variables =
+        explanation::wyznacz_liste(s, m.variables, acted);
+    if (!variables) return failed_attempt(acted);
     const std::optional<double> value = inference::wykonaj_liniowy(0.0, *coefficients, *variables);
-    if (!value) return failed(acted);
+    if (!value) return failed_attempt(acted);
     return apply(s, m, *value, explanation::wyjasnienie_model_matematyczny_liniowy);
   });
 }
 
 bool model_wielomianowy(Session& s) {
-  return first_applied(s, kPolynomialModel, s.forward.polynomial_models, [&](const facts::model_poly& m) {
-    if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return Attempt::kIdle;
-    const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
-    if (!go.holds || fixed(s, m.result) || applied(s, m.no)) return failed(go.acted);
-    bool acted = go.acted;
-    const std::optional<inference::Reals> coefficients =
-        explanation::wyznacz_liste(s, m.coefficients, acted);
-    if (!coefficients) return failed(acted);
-    const std::optional<double> x = explanation::oblicz(s, m.variable, acted);
-    if (!x) return failed(acted);
-    const std::optional<double> value = inference::wykonaj_wielomianowy(
-        0.0, *x, inference::odwracanie_r(*coefficients), m.powers);
-    if (!value) return failed(acted);
-    return apply(s, m, *value, explanation::wyjasnienie_model_matematyczny_wielomianowy);
-  });
+  return first_applied(
+      s, kPolynomialModel, s.forward.polynomial_models, [&](const facts::model_poly& m) {
+        if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return Attempt::kIdle;
+        const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
+        if (!go.holds || fixed(s, m.result) || applied(s, m.no)) return failed_attempt(go.acted);
+        bool acted = go.acted;
+        const std::optional<inference::Reals> coefficients =
+            explanation::wyznacz_liste(s, m.coefficients, acted);
+        if (!coefficients) return failed_attempt(acted);
+        const std::optional<double> x = explanation::oblicz(s, m.variable, acted);
+        if (!x) return failed_attempt(acted);
+        const std::optional<double> value = inference::wykonaj_wielomianowy(
+            0.0, *x, inference::odwracanie_r(*coefficients), m.powers);
+        if (!value) return failed_attempt(acted);
+        return apply(s, m, *value, explanation::wyjasnienie_model_matematyczny_wielomianowy);
+      });
 }
 
 }  // namespace qorm::forward

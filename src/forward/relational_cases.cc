@@ -80,8 +80,6 @@ bool conclude_negation(Session& s, const Model& m, Explain final_explanation) {
   return true;
 }
 
-Attempt failed(bool acted) { return acted ? Attempt::kActed : Attempt::kIdle; }
-
 // Once the explanation has begun, a model not concluded has written some of it.
 Attempt explained(bool concluded) { return concluded ? Attempt::kApplied : Attempt::kActed; }
 
@@ -100,19 +98,19 @@ bool basic(Session& s, bool holds) {
     const facts::model_b m = s.forward.basic_models[position];
     if (!inference::is_basic_relation(m.op)) return Attempt::kIdle;
     bool acted = false;
-    if (!may_apply(s, m, acted)) return failed(acted);
+    if (!may_apply(s, m, acted)) return failed_attempt(acted);
     const std::uint64_t values_before = s.inference.zmienna_ustalona.appended();
     const std::optional<inference::Reals> v = values_of(s, {m.arg1, m.arg2}, acted);
-    if (!v) return failed(acted);
+    if (!v) return failed_attempt(acted);
     const bool relation_holds = inference::relacja(m.op, (*v)[0], (*v)[1]);
-    if (!counts(s, relation_holds, holds, values_before)) return failed(acted);
+    if (!counts(s, relation_holds, holds, values_before)) return failed_attempt(acted);
     if (relation_holds)
-      return explained(
-          explanation::wyjasnienie_wstepne_model_relacyjny(s, m.no, m.result, (*v)[0], m.op, (*v)[1]) &&
-          conclude(s, m, explanation::wyjasnienie_model_relacyjny));
-    return explained(
-        explanation::wyjasnienie_negatywne_model_relacyjny(s, m.no, m.result, (*v)[0], m.op, (*v)[1]) &&
-        conclude_negation(s, m, explanation::wyjasnienie_model_relacyjny));
+      return explained(explanation::wyjasnienie_wstepne_model_relacyjny(s, m.no, m.result, (*v)[0],
+                                                                        m.op, (*v)[1]) &&
+                       conclude(s, m, explanation::wyjasnienie_model_relacyjny));
+    return explained(explanation::wyjasnienie_negatywne_model_relacyjny(s, m.no, m.result, (*v)[0],
+                                                                        m.op, (*v)[1]) &&
+                     conclude_negation(s, m, explanation::wyjasnienie_model_relacyjny));
   });
 }
 
@@ -123,15 +121,15 @@ bool interval(Session& s, bool holds) {
     const facts::model_e m = s.forward.extended_models[position];
     if (m.args.size() != 3 || !inference::is_extended_relation(m.op)) return Attempt::kIdle;
     bool acted = false;
-    if (!may_apply(s, m, acted)) return failed(acted);
+    if (!may_apply(s, m, acted)) return failed_attempt(acted);
     const std::uint64_t values_before = s.inference.zmienna_ustalona.appended();
     const std::optional<inference::Reals> v = values_of(s, m.args, acted);
-    if (!v) return failed(acted);
+    if (!v) return failed_attempt(acted);
     const bool relation_holds = inference::relacja_r(m.op, (*v)[0], (*v)[1], (*v)[2]);
-    if (!counts(s, relation_holds, holds, values_before)) return failed(acted);
+    if (!counts(s, relation_holds, holds, values_before)) return failed_attempt(acted);
     if (relation_holds)
-      return explained(explanation::wyjasnienie_wstepne_model_relacyjny_r(s, m.no, m.result, m.op,
-                                                                          (*v)[0], (*v)[1], (*v)[2]) &&
+      return explained(explanation::wyjasnienie_wstepne_model_relacyjny_r(
+                           s, m.no, m.result, m.op, (*v)[0], (*v)[1], (*v)[2]) &&
                        conclude(s, m, explanation::wyjasnienie_model_relacyjny_r));
     return explained(explanation::wyjasnienie_negatywne_model_relacyjny_r(
         s, m.no, m.result, m.op, (*v)[0], (*v)[1], (*v)[2],

@@ -23,7 +23,8 @@ std::optional<double> resultant(Session& s, const std::string& name) {
 }
 
 std::optional<double> resultant(Session& s, NameId name) {
-  if (s.inference.recorder != nullptr) s.inference.recorder->note(s.inference.wypadkowa_prbd.name(name));
+  if (s.inference.recorder != nullptr)
+    s.inference.recorder->note(s.inference.wypadkowa_prbd.name(name));
   const double* cf = s.inference.wypadkowa_prbd.first_cf(name);
   if (cf == nullptr) return std::nullopt;
   return *cf;
