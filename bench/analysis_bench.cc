@@ -176,7 +176,7 @@ void BM_ExclusivityOnShapes(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ExclusivityOnShapes)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExclusivityOnShapes)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SameResultChecks(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));

@@ -198,7 +198,7 @@ void BM_JointTestsOnShapes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_JointTestsOnShapes)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {0, 1, 2}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {0, 1, 2}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

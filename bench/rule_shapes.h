@@ -11,8 +11,9 @@
 
 namespace qorm::bench {
 
-// Drawn layers of 1,000 and of 2,700 rules, chains of 1,452 and 10,000 rules, and a base of the
-// peers harness' shape, whose flattenings are beyond counting.
+// Drawn layers of 1,000 and of 2,700 rules, chains of 1,452 and 10,000 rules, a base of the
+// peers harness' shape, whose flattenings are beyond counting, and 1,000 rules in layers drawn
+// from the layer below only.
 inline const std::vector<std::pair<const char*, std::string>>& rule_base_shapes() {
   static const std::vector<std::pair<const char*, std::string>> shapes{
       {"layered_1000", generate_drawn_layers_rule_base({})},
@@ -20,6 +21,7 @@ inline const std::vector<std::pair<const char*, std::string>>& rule_base_shapes(
       {"chain_10000", generate_chain_rule_base(10'000)},
       {"layered_2700", generate_drawn_layers_rule_base({.layers = 3, .conclusions = 450})},
       {"peers_like_1000", generate_peers_like_rule_base(1'000, 5, 3, 3, 1)},
+      {"layers_below_1000", generate_drawn_layers_rule_base({.askables_above = false})},
   };
   return shapes;
 }
