@@ -164,14 +164,39 @@ class Search {
           for (NameId id : names)
             if (!constraints_.holders(id).empty()) without.emplace_back(sum - value(id), id);
         }
-      std::sort(without.begin(), without.end());
-      without.erase(std::unique(without.begin(), without.end()), without.end());
-      for (std::size_t a = 0; a < without.size(); ++a)
-        for (std::size_t b = a + 1; b < without.size() && without[b].first == without[a].first;
-             ++b)
-          note_neighbours(without[a].second, without[b].second, k);
+      meet_neighbours(without, k);
     }
     return true;
+  }
+
+  // Each two members left with one sum. Most sums come once: a table of where each sum comes
+  // first finds the few others without sorting them all.
+  void meet_neighbours(const std::vector<std::pair<std::uint64_t, NameId>>& without,
+                       std::size_t k) {
+    constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
+    std::size_t size = 1;
+    while (size < 2 * without.size()) size *= 2;
+    std::vector<std::uint32_t> first(size, kEmpty);  // positions in `without`
+    std::vector<std::pair<std::uint64_t, NameId>> others;
+    const auto slot = [&](std::uint64_t sum) {
+      std::size_t at = static_cast<std::size_t>(sum) & (size - 1);
+      while (first[at] != kEmpty && without[first[at]].first != sum) at = (at + 1) & (size - 1);
+      return at;
+    };
+    for (std::size_t i = 0; i < without.size(); ++i) {
+      std::uint32_t& held = first[slot(without[i].first)];
+      if (held == kEmpty)
+        held = static_cast<std::uint32_t>(i);
+      else if (without[held].second != without[i].second)
+        others.push_back(without[i]);
+    }
+    std::sort(others.begin(), others.end());
+    others.erase(std::unique(others.begin(), others.end()), others.end());
+    for (std::size_t a = 0; a < others.size(); ++a) {
+      note_neighbours(without[first[slot(others[a].first)]].second, others[a].second, k);
+      for (std::size_t b = a + 1; b < others.size() && others[b].first == others[a].first; ++b)
+        note_neighbours(others[a].second, others[b].second, k);
+    }
   }
 
   // Two members left of neighbouring lists of conclusion `k`: every constraint that holds both
