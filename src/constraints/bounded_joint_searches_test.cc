@@ -149,6 +149,23 @@ TEST(BoundedJointSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {
   }
 }
 
+// Constraints over the alternatives of one condition, as a base declares them exclusive: no
+// flattening can hold two of them, so no rule is flattened; a pair across two conditions is.
+TEST(BoundedJointSearches, RulesThatCannotHoldAPairAreNotFlattened) {
+  const std::vector<TestRule> rules{{1, "k", {"x", "y"}}, {2, "x", {"a", "s"}}, {3, "x", {"b"}},
+                                    {4, "y", {"c"}},      {5, "y", {"d", "s"}}};
+  for (const auto& [constraint, flattened] :
+       {std::pair<facts::Strings, bool>{{"a", "b"}, false}, {{"c", "d", "e"}, false},
+        {{"b", "d"}, true}, {{"a", "b", "c"}, true}}) {
+    JointSession t(rules, {{1, constraint}});
+    verification::WorkBudget budget(kUnits);
+    bool stopped = false;
+    const bool none = search_joint_inconsistencies(t.s, kExact, budget, stopped);
+    EXPECT_EQ(none, !flattened) << list(constraint);
+    EXPECT_EQ(t.s.verification.flattenings.made > 0, flattened) << list(constraint);
+  }
+}
+
 // A rule whose flattenings hold pairs by the thousand: the list ends at its length, marked as
 // cut, and holds the start of what the whole search finds.
 TEST(BoundedJointSearches, ACutListIsTheStartOfTheWholeList) {

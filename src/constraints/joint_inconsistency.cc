@@ -50,7 +50,7 @@ class Search {
   bool run() {
     s_.constraints.*twin_.cut = false;
     if (constraints_.rows.empty()) return true;
-    const PairBound bound(s_, index_, constraints_);
+    PairBound bound(s_, index_, constraints_);
     for (std::size_t p = 0; p < index_.rules.size(); ++p) {
       budget_.position(p, index_.rules.size());
       const verification::IndexedRule& rule = index_.rules[p];
