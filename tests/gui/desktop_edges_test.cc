@@ -116,30 +116,42 @@ void DesktopEdgesTest::mnemonics_go_to_letters_not_yet_taken() {
 }
 
 void DesktopEdgesTest::esc_closes_the_intro_after_a_menu_was_opened_and_closed() {
-  ui::qt::MainWindow window;
-  ui::qt::QtPort port(window);
-  Session s(port);
-  shell::TaskWindow task(s);
-  window.set_events(&task);
-  task.start();
-  window.show();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
-  QMenuBar* bar = window.menuBar();
-  QAction* first = bar->actions().front();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(first).center());
-  QTRY_VERIFY(first->menu()->isVisible());
-  QTest::keyClick(first->menu(), Qt::Key_Escape);
-  QTRY_VERIFY(!first->menu()->isVisible());
-  QVERIFY(window.findChild<QWidget*>(QStringLiteral("intro")) != nullptr);
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus != nullptr ? focus : static_cast<QWidget*>(&window), Qt::Key_Escape);
-  if (window.findChild<QWidget*>(QStringLiteral("intro")) != nullptr) {
-    // The first Esc may only leave the menu bar, as it does after a menu on every desktop.
-    focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : static_cast<QWidget*>(&window), Qt::Key_Escape);
+  // Where the focus is once the menu has closed: the offscreen platform hands it back to the
+  // intro, or leaves it in the menu bar after Esc closed the menu; a desktop's window manager
+  // may leave it anywhere in the task window, such as the area of the sub-windows.
+  enum class After { ClickOnTheTitle, EscInTheMenu, FocusInTheArea };
+  for (After after : {After::ClickOnTheTitle, After::EscInTheMenu, After::FocusInTheArea}) {
+    ui::qt::MainWindow window;
+    ui::qt::QtPort port(window);
+    Session s(port);
+    shell::TaskWindow task(s);
+    window.set_events(&task);
+    task.start();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMenuBar* bar = window.menuBar();
+    QAction* first = bar->actions().front();
+    const QPoint title = bar->actionGeometry(first).center();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, title);
+    QTRY_VERIFY(first->menu()->isVisible());
+    if (after == After::EscInTheMenu)
+      QTest::keyClick(first->menu(), Qt::Key_Escape);
+    else
+      QTest::mouseClick(bar, Qt::LeftButton, {}, title);
+    QTRY_VERIFY(!first->menu()->isVisible());
+    if (after == After::FocusInTheArea) {
+      window.area().setFocus();
+      QCOMPARE(QApplication::focusWidget(), &window.area());
+    }
+    QVERIFY(window.findChild<QWidget*>(QStringLiteral("intro")) != nullptr);
+    // Each Esc as a key press arrives: at the focus widget, through the window's shortcuts.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    // After Esc closed the menu, the first Esc leaves the menu bar, as on every desktop.
+    if (after == After::EscInTheMenu) QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY2(window.findChild<QWidget*>(QStringLiteral("intro")) == nullptr,
+                 qPrintable(QString::number(static_cast<int>(after))));
+    QVERIFY(port.pane_exists());
   }
-  QTRY_VERIFY(window.findChild<QWidget*>(QStringLiteral("intro")) == nullptr);
-  QVERIFY(port.pane_exists());
 }
 
 void DesktopEdgesTest::the_label_prompt_stands_over_its_box() {
