@@ -21,6 +21,7 @@
 #include "desktop.h"
 #include "modals.h"
 #include "testing/in_directory.h"
+#include "testing/temp_dir.h"
 #include "ui/qt/mnemonics.h"
 
 namespace qorm::gui_test {
@@ -41,6 +42,10 @@ class DesktopEdgesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The file dialogs keep their view and columns in the user's settings from one run to the next
+  // (Qt's own QtProject.conf): each run starts from none, so that what an earlier run saved,
+  // by this program or by an older one, neither hides a fault nor makes one.
+  void initTestCase() { qputenv("XDG_CONFIG_HOME", QByteArray(settings_.path().c_str())); }
   void every_menu_shows_beside_a_maximized_sub_window();
   void the_message_window_keeps_its_place_when_a_maximized_window_closes();
   void questions_answer_to_their_mnemonics_and_show_a_text();
@@ -48,6 +53,9 @@ class DesktopEdgesTest : public QObject {
   void esc_closes_the_intro_after_a_menu_was_opened_and_closed();
   void the_label_prompt_stands_over_its_box();
   void file_dialogs_open_in_their_folder_with_whole_columns();
+
+ private:
+  testing::TempDir settings_;
 };
 
 void DesktopEdgesTest::every_menu_shows_beside_a_maximized_sub_window() {
