@@ -25,6 +25,18 @@ TEST(ScriptedPort, LineEndsInsideATextAreEscaped) {
             "pane| \\rthree four\n");
 }
 
+// The benchmarks discard the transcript through a stream without a buffer.
+TEST(ScriptedPort, AStreamWithoutABufferTakesNothing) {
+  Script script = Script::parse("");
+  std::ostream discard(nullptr);
+  ScriptedPort port(script, discard);
+  port.note("t", "a\nb");
+  port.pane_open();
+  port.pane_write("one\ntwo");
+  port.pane_write("\n");
+  EXPECT_TRUE(discard.bad());
+}
+
 TEST(ScriptedPort, ProgressIsSilentUntilTheScriptPressesCancel) {
   Script script = Script::parse("progress cancel 3\nyes\n");
   std::ostringstream out;
