@@ -171,7 +171,8 @@ void HelpWindowTest::the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it
                                 contents->mapTo(help, contents->rect().center()));
               usable = browser->verticalScrollBar()->value() == 0;
               click(dialog, "3");
-              help_windows = static_cast<int>(dialog->findChildren<QWidget*>(QStringLiteral("help")).size());
+              help_windows =
+                  static_cast<int>(dialog->findChildren<QWidget*>(QStringLiteral("help")).size());
               selected = list->currentRow();
               click(dialog, "1");
             },
@@ -183,7 +184,8 @@ void HelpWindowTest::the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it
   QVERIFY(usable);
   QCOMPARE(help_windows, 1);
   QCOMPARE(selected, 2);
-  QVERIFY(l.d.window.pane()->toPlainText().contains(QStringLiteral("Results of flattening rule 3:")));
+  QVERIFY(
+      l.d.window.pane()->toPlainText().contains(QStringLiteral("Results of flattening rule 3:")));
   QVERIFY(help == nullptr);  // it went with the dialog
 }
 
