@@ -184,31 +184,44 @@ void DesktopEdgesTest::the_label_prompt_stands_over_its_box() {
 void DesktopEdgesTest::file_dialogs_open_in_their_folder_with_whole_columns() {
   Desktop d;
   testing::InDirectory bases(std::filesystem::path(QORM_EXAMPLES) / "BASES");
-  QString folder;
-  bool whole = false;
-  Modals m({[&](QWidget* w) {
-    auto* chooser = static_cast<QFileDialog*>(w);
-    folder = chooser->directory().dirName();
-    auto* view = w->findChild<QTreeView*>(QStringLiteral("treeView"));
-    QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) > 0);
-    QTest::qWait(50);
-    whole = true;
-    const QModelIndex root = view->rootIndex();
-    for (int column = 1; column < view->header()->count(); ++column) {
-      if (view->header()->isSectionHidden(column)) continue;
-      for (int row = 0; row < view->model()->rowCount(root); ++row) {
-        const QString text = view->model()->index(row, column, root).data().toString();
-        whole = whole && view->header()->sectionSize(column) >
-                             view->fontMetrics().horizontalAdvance(text);
+  // First with no settings, then with narrow columns that a file dialog saved before.
+  for (bool narrow_saved : {false, true}) {
+    if (narrow_saved) {
+      QFileDialog before(nullptr);
+      before.setOption(QFileDialog::DontUseNativeDialog);
+      before.setViewMode(QFileDialog::Detail);
+      QHeaderView* header = before.findChild<QTreeView*>(QStringLiteral("treeView"))->header();
+      for (int column = 1; column < header->count(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        header->resizeSection(column, 20);
       }
     }
-    chooser->reject();
-  }});
-  d.port.file_open({"*.abs", {"Abstract Files (*.abs)", "*.abs"}, "Pick Abstract File for Inspection",
-                    "..\\ABSTRACTS\\"});
-  QVERIFY(m.done());
-  QCOMPARE(folder, QStringLiteral("ABSTRACTS"));
-  QVERIFY(whole);
+    QString folder;
+    bool whole = false;
+    Modals m({[&](QWidget* w) {
+      auto* chooser = static_cast<QFileDialog*>(w);
+      folder = chooser->directory().dirName();
+      auto* view = w->findChild<QTreeView*>(QStringLiteral("treeView"));
+      QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) > 0);
+      QTest::qWait(50);
+      whole = true;
+      const QModelIndex root = view->rootIndex();
+      for (int column = 1; column < view->header()->count(); ++column) {
+        if (view->header()->isSectionHidden(column)) continue;
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+          const QString text = view->model()->index(row, column, root).data().toString();
+          whole = whole && view->header()->sectionSize(column) >
+                               view->fontMetrics().horizontalAdvance(text);
+        }
+      }
+      chooser->reject();
+    }});
+    d.port.file_open({"*.abs", {"Abstract Files (*.abs)", "*.abs"},
+                      "Pick Abstract File for Inspection", "..\\ABSTRACTS\\"});
+    QVERIFY(m.done());
+    QCOMPARE(folder, QStringLiteral("ABSTRACTS"));
+    QVERIFY2(whole, narrow_saved ? "narrow columns saved before" : "no settings");
+  }
 }
 
 }  // namespace qorm::gui_test
