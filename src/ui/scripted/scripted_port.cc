@@ -294,10 +294,21 @@ Answer<int> ScriptedPort::radio_dialog(const RadioDialog& dialog) {
   return answer;
 }
 
+const ScriptLine& ScriptedPort::answer_after_help(const ListDialog& dialog,
+                                                  const std::string& event) {
+  for (;;) {
+    const ScriptLine& line = next_answer(event);
+    if (line.verb != "help") return line;
+    if (dialog.has_end || !dialog.help) mismatch(line, event);
+    record(event, line.text);
+    dialog.help();
+  }
+}
+
 Answer<int> ScriptedPort::pick_one(const ListDialog& dialog) {
   const std::string event = content_event(dialog.title, dialog.prompt, dialog.items);
   if (dialog.has_end && take_end(event)) return {Closed::End, 0};
-  const ScriptLine& line = next_answer(event);
+  const ScriptLine& line = answer_after_help(dialog, event);
   Answer<int> answer{Closed::Ok, 0};
   if (line.verb == "cancel") {
     answer.closed = Closed::Cancel;

@@ -64,5 +64,22 @@ TEST(ScriptedPort, AProgressLineThatIsNoCancelDoesNotFit) {
   EXPECT_THROW(port.progress_step({"rule", 0, 5, 0}), ScriptMismatch);
 }
 
+TEST(ScriptedPort, HelpInAListDialogKeepsItOpenAndOnlyADialogWithHelpTakesIt) {
+  Script script = Script::parse("help\npick 2\nhelp\nhelp\n");
+  std::ostringstream out;
+  ScriptedPort port(script, out);
+  int helped = 0;
+  const Answer<int> answer =
+      port.pick_one({.title = "T", .items = {"a", "b"}, .help = [&] { ++helped; }});
+  EXPECT_EQ(helped, 1);
+  EXPECT_EQ(answer.value, 2);
+  EXPECT_EQ(out.str(),
+            "dialog| T | a\\nb -> help\n"
+            "dialog| T | a\\nb -> pick 2\n");
+  EXPECT_THROW(port.pick_one({.title = "T", .items = {"a"}}), ScriptMismatch);
+  EXPECT_THROW(port.pick_one({.title = "T", .items = {"a"}, .has_end = true, .help = [] {}}),
+               ScriptMismatch);
+}
+
 }  // namespace
 }  // namespace qorm::ui
