@@ -84,8 +84,8 @@ Base random_base(std::mt19937& random) {
   Base base;
   const int count = 1 + below(8);
   for (int r = 0; r < count; ++r) {
-    TestRule rule{.no = 1 + below(count + 1), .conclusion = "c" + std::to_string(below(6)),
-                  .conditions = {}};
+    TestRule rule{
+        .no = 1 + below(count + 1), .conclusion = "c" + std::to_string(below(6)), .conditions = {}};
     for (int c = below(5); c > 0; --c) rule.conditions.push_back(name());
     base.rules.push_back(std::move(rule));
   }
@@ -152,11 +152,15 @@ TEST(BoundedJointSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {
 // Constraints over the alternatives of one condition, as a base declares them exclusive: no
 // flattening can hold two of them, so no rule is flattened; a pair across two conditions is.
 TEST(BoundedJointSearches, RulesThatCannotHoldAPairAreNotFlattened) {
-  const std::vector<TestRule> rules{{1, "k", {"x", "y"}}, {2, "x", {"a", "s"}}, {3, "x", {"b"}},
-                                    {4, "y", {"c"}},      {5, "y", {"d", "s"}}};
-  for (const auto& [constraint, flattened] :
-       {std::pair<facts::Strings, bool>{{"a", "b"}, false}, {{"c", "d", "e"}, false},
-        {{"b", "d"}, true}, {{"a", "b", "c"}, true}}) {
+  const std::vector<TestRule> rules{{1, "k", {"x", "y"}},
+                                    {2, "x", {"a", "s"}},
+                                    {3, "x", {"b"}},
+                                    {4, "y", {"c"}},
+                                    {5, "y", {"d", "s"}}};
+  for (const auto& [constraint, flattened] : {std::pair<facts::Strings, bool>{{"a", "b"}, false},
+                                              {{"c", "d", "e"}, false},
+                                              {{"b", "d"}, true},
+                                              {{"a", "b", "c"}, true}}) {
     JointSession t(rules, {{1, constraint}});
     verification::WorkBudget budget(kUnits);
     bool stopped = false;
@@ -166,13 +170,60 @@ TEST(BoundedJointSearches, RulesThatCannotHoldAPairAreNotFlattened) {
   }
 }
 
+// A rule of 200 conditions, each concluded in two ways, has 2^200 flattenings: with constraints
+// over the two ways of each condition the verdict comes without flattening it, and with a pair
+// its last conditions may bring together the list is cut at its length. Two thousand rules
+// concluding one name end both searches as the full walk does.
+TEST(BoundedJointSearches, BadInputEnds) {
+  Base wide{{{1, "k", {}}}, {}};
+  for (int i = 0; i < 200; ++i) {
+    const std::string c = "c" + std::to_string(i);
+    wide.rules.front().conditions.push_back(c);
+    for (const char* way : {"a", "b"})
+      wide.rules.push_back({static_cast<int>(wide.rules.size()) + 1, c, {way + std::to_string(i)}});
+    wide.constraints.push_back({i + 1, {"a" + std::to_string(i), "b" + std::to_string(i)}});
+  }
+  {
+    JointSession t(wide.rules, wide.constraints);
+    verification::WorkBudget budget(kUnits);
+    bool stopped = false;
+    EXPECT_TRUE(search_joint_inconsistencies(t.s, kExact, budget, stopped));
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(t.s.verification.flattenings.made, 0U);
+  }
+  {
+    wide.constraints.push_back({201, {"b198", "b199"}});
+    JointSession t(wide.rules, wide.constraints);
+    verification::WorkBudget budget(kUnits);
+    bool stopped = false;
+    EXPECT_FALSE(search_joint_inconsistencies(t.s, kExact, budget, stopped));
+    EXPECT_FALSE(stopped);
+    EXPECT_TRUE(t.s.constraints.sprzecznosc_2_cut);
+  }
+  Base many{{{1, "k", {"one", "s"}}}, {{1, {"a0", "a1"}}, {2, {"b0", "b1", "s"}}}};
+  for (int i = 0; i < 2'000; ++i)
+    many.rules.push_back(
+        {i + 2, "one", {"a" + std::to_string(i % 50), "b" + std::to_string(i / 50)}});
+  for (const auto& [what, search] :
+       {std::pair<const char*, Outcome (*)(const Base&, bool)>{
+            "inconsistency",
+            [](const Base&b, bool bounding) { return inconsistencies(b, bounding); }},
+        {"redundancy",
+         [](const Base&b, bool bounding) { return redundancies(b, kExact, bounding); }}}) {
+    const Outcome bounded = search(many, true);
+    EXPECT_FALSE(bounded.stopped) << what;
+    EXPECT_EQ(bounded.seen, search(many, false).seen) << what;
+  }
+}
+
 // A rule whose flattenings hold pairs by the thousand: the list ends at its length, marked as
 // cut, and holds the start of what the whole search finds.
 TEST(BoundedJointSearches, ACutListIsTheStartOfTheWholeList) {
   Base base{{{1, "k", {"x", "y"}}}, {{1, {"a0", "a1", "a2"}}, {2, {"b0", "b1"}}}};
   for (const char* name : {"x", "y"})
     for (int i = 0; i < 3; ++i)
-      base.rules.push_back({static_cast<int>(base.rules.size()) + 1, name,
+      base.rules.push_back({static_cast<int>(base.rules.size()) + 1,
+                            name,
                             {"a" + std::to_string(i), "b" + std::to_string(i % 2)}});
   const std::string whole = inconsistencies(base, true).seen;
   JointSession t(base.rules, base.constraints);

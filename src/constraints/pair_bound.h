@@ -43,10 +43,10 @@ class PairBound {
   Session& s_;
   const verification::RuleIndex& index_;
   bool bounding_ = false;
-  std::size_t words_ = 0;                    // of a set of constraints
-  std::vector<std::vector<Bit>> members_;    // by constraint: the distinct members with a bit
-  std::vector<Constraints> within_;          // by name, once worked out
-  std::vector<char> known_;                  // by name: whether `within_` is worked out
+  std::size_t words_ = 0;                  // of a set of constraints
+  std::vector<std::vector<Bit>> members_;  // by constraint: the distinct members with a bit
+  std::vector<Constraints> within_;        // by name, once worked out
+  std::vector<char> known_;                // by name: whether `within_` is worked out
 };
 
 }  // namespace qorm::constraints
