@@ -76,8 +76,17 @@ Outcome redundancy(const std::vector<TestRule>& rules, bool bounding) {
 Outcome redundancy_unheld(const std::vector<TestRule>& rules, bool bounding) {
   return redundancy_within(
       rules, bounding,
-      {.enumerate_up_to = bounding ? 0 : UINT64_MAX, .steps_per_pair = UINT64_MAX,
-       .hits_per_pair = UINT64_MAX});
+      {.enumerate_up_to = bounding ? 0 : UINT64_MAX, .conflicts_per_pair = 0,
+       .steps_per_pair = UINT64_MAX, .hits_per_pair = UINT64_MAX});
+}
+
+// The same, each pair first put to the clause solver: a pair it settles without a hit must have
+// none in the full walk.
+Outcome redundancy_decided(const std::vector<TestRule>& rules, bool bounding) {
+  return redundancy_within(
+      rules, bounding,
+      {.enumerate_up_to = bounding ? 0 : UINT64_MAX, .conflicts_per_pair = UINT64_MAX,
+       .steps_per_pair = UINT64_MAX, .hits_per_pair = UINT64_MAX});
 }
 
 // Every rule flattened on its own: the flattenings and how each run ended.
@@ -129,6 +138,7 @@ TEST(BoundedSearches, AgreeWithTheFullWalkOnRandomBases) {
       {"internal inconsistency", internal},
       {"redundancy", redundancy},
       {"redundancy without holding flattenings", redundancy_unheld},
+      {"redundancy decided by clauses", redundancy_decided},
       {"flattenings", flattenings},
   };
   for (const auto& [what, search] : searches) {
@@ -173,6 +183,7 @@ TEST(BoundedSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {
   for (const auto& [what, search] : {std::pair<const char*, Search>{"internal", internal},
                                      {"redundancy", redundancy},
                                      {"redundancy unheld", redundancy_unheld},
+                                     {"redundancy decided", redundancy_decided},
                                      {"flattenings", flattenings}})
     for (std::size_t e = 0; e < examples.size(); ++e)
       EXPECT_EQ(search(examples[e], true).seen, search(examples[e], false).seen)

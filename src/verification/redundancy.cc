@@ -11,6 +11,7 @@
 #include "ui/ids.h"
 #include "verification/diagnosis_text.h"
 #include "verification/flattenings.h"
+#include "verification/nesting_question.h"
 #include "verification/redundant_flattenings.h"
 #include "verification/test_stops.h"
 
@@ -157,6 +158,11 @@ class Search {
   void compare_without_holding(std::size_t p1, std::size_t p2) {
     const IndexedRule& r1 = index_.rules[p1];
     const IndexedRule& r2 = index_.rules[p2];
+    if (never_nested(r1, r2)) {
+      barren_.insert({p1, p2});
+      return;
+    }
+    if (budget_.spent()) return;
     const std::size_t hits = s_.verification.reguly_nadmiarowe_n1.size();
     const PairEnd end = redundant_flattenings(
         index_, bounds_, r1.conditions, r2.conditions, budget_,
@@ -167,6 +173,19 @@ class Search {
     if (end == PairEnd::kHitLimit || (end == PairEnd::kStepLimit && found)) ++crowded_;
     if (end == PairEnd::kStepLimit && !found) ++unsettled_;
     if (!found) barren_.insert({p1, p2});
+  }
+
+  // Whether the clause solver shows that no flattening of either rule lies within one of the
+  // other's. Each question spends about as much as the clauses it writes.
+  bool never_nested(const IndexedRule& r1, const IndexedRule& r2) {
+    if (limits_.conflicts_per_pair == 0) return false;
+    for (const auto& [inner, outer] : {std::pair{&r1, &r2}, std::pair{&r2, &r1}}) {
+      if (!budget_.spend(index_.names.size() + index_.rules.size())) return false;
+      const Satisfiable answer = may_lie_within(index_, inner->conditions, outer->conditions,
+                                                limits_.conflicts_per_pair);
+      if (answer != Satisfiable::kNo) return false;
+    }
+    return true;
   }
 
   void record(const IndexedRule& r1, const Flattening& f1, const IndexedRule& r2,

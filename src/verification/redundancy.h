@@ -19,10 +19,14 @@ bool testuj_nadmiar_p(Session& s);
 bool informuj_nadmiar_p(Session& s);
 
 // How far the search goes on pairs of rules whose flattenings are many. A pair with more pairs
-// of flattenings than `enumerate_up_to` is compared without holding the flattenings: it may make
-// `steps_per_pair` choices and keeps at most `hits_per_pair` hits, in the order of the full walk.
+// of flattenings than `enumerate_up_to` is compared without holding the flattenings: first the
+// clause solver asks, within `conflicts_per_pair` conflicts each way, whether a flattening of
+// either rule may lie within one of the other (0 leaves the question out); a pair where none may
+// is settled without a hit. Otherwise a walk may make `steps_per_pair` choices and keeps at most
+// `hits_per_pair` hits, in the order of the full walk.
 struct RedundancyLimits {
   std::uint64_t enumerate_up_to = std::uint64_t{1} << 16;
+  std::uint64_t conflicts_per_pair = 20'000;
   std::uint64_t steps_per_pair = 20'000;
   std::uint64_t hits_per_pair = 100;
 };

@@ -1,0 +1,20 @@
+// Whether some flattening of one list of conditions may lie within some flattening of another,
+// asked of the clause solver without walking the flattenings of either.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "verification/clause_solver.h"
+#include "verification/rule_index.h"
+
+namespace qorm::verification {
+
+// kNo only when no flattening of `inner` has all its names among those of a flattening of
+// `outer`; kYes when one may (on bases whose conditions each sit at one depth below the rule, it
+// surely does). Both lists must end within the passes of splaszcz (FlatteningBounds::ends_within).
+// The search gives up, with kUnknown, after `conflicts` conflicts.
+Satisfiable may_lie_within(const RuleIndex& index, std::span<const NameId> inner,
+                           std::span<const NameId> outer, std::uint64_t conflicts);
+
+}  // namespace qorm::verification
