@@ -146,13 +146,14 @@ void BM_RuleTestsOnShapes(benchmark::State& state) {
         state, s, "internal",
         [&](verification::WorkBudget& b) { verification::wyznacz_sprzecznosc_1w(s, b); },
         [&] { return s.verification.sprzecznosc_1w.size(); });
+    std::size_t undecided = 0;
     measure(
         state, s, "redundancy",
         [&](verification::WorkBudget& b) {
-          bool stopped = false;
-          verification::wyznacz_nadmiar_p(s, b, stopped);
+          undecided = verification::wyznacz_nadmiar(s, b, {}).unsettled;
         },
         [&] { return s.verification.reguly_nadmiarowe_n1.size(); });
+    state.counters["redundancy_undecided"] = static_cast<double>(undecided);
     const std::chrono::duration<double, std::milli> took =
         std::chrono::steady_clock::now() - start;
     state.counters["rule_tests_ms"] = took.count();

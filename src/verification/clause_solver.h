@@ -31,6 +31,8 @@ class ClauseSolver {
   void clause(std::vector<int> literals);
   // `conflicts` bounds the work: each conflict costs at most a pass over the assignment.
   Satisfiable solve(std::uint64_t conflicts);
+  // After solve() answered kYes: the variable's value in the assignment found.
+  bool holds(int variable) const { return value_[static_cast<std::size_t>(variable)] == 1; }
   // How many conflicts the last solve() went through.
   std::uint64_t conflicts() const { return conflicts_; }
 

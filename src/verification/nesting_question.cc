@@ -102,6 +102,16 @@ class Clauses {
     }
   }
 
+  // By name: whether the assignment found reaches it, of the variables `reached`.
+  std::vector<char> example(const std::vector<int>& reached) const {
+    std::vector<char> out(reached.size(), 0);
+    for (std::size_t n = 0; n < reached.size(); ++n)
+      out[n] = reached[n] != kNone && solver.holds(reached[n]) ? 1 : 0;
+    return out;
+  }
+  const std::vector<int>& inner_reached() const { return inner_reached_; }
+  const std::vector<int>& outer_reached() const { return reached_; }
+
   ClauseSolver solver;
 
  private:
@@ -189,12 +199,18 @@ class Clauses {
 
 }  // namespace
 
-Satisfiable may_lie_within(const RuleIndex& index, std::span<const NameId> inner,
-                           std::span<const NameId> outer, std::uint64_t conflicts) {
+Nesting may_lie_within(const RuleIndex& index, std::span<const NameId> inner,
+                       std::span<const NameId> outer, std::uint64_t conflicts) {
   Clauses clauses(index);
   clauses.outer(outer);
   clauses.inner(inner);
-  return clauses.solver.solve(conflicts);
+  Nesting out;
+  out.answer = clauses.solver.solve(conflicts);
+  if (out.answer == Satisfiable::kYes) {
+    out.inner_names = clauses.example(clauses.inner_reached());
+    out.outer_names = clauses.example(clauses.outer_reached());
+  }
+  return out;
 }
 
 }  // namespace qorm::verification

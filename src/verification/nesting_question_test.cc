@@ -52,7 +52,8 @@ TEST(NestingQuestion, AnswersAsTheFlatteningsListedByHand) {
         if (r.no == no) return r.conditions;
       return std::vector<NameId>{};
     };
-    EXPECT_EQ(may_lie_within(index, conditions(c.inner), conditions(c.outer), 1'000), c.expected)
+    EXPECT_EQ(may_lie_within(index, conditions(c.inner), conditions(c.outer), 1'000).answer,
+              c.expected)
         << c.what;
   }
 }

@@ -59,6 +59,7 @@ class Search {
 
   std::size_t unsettled() const { return unsettled_; }
   std::size_t crowded() const { return crowded_; }
+  std::size_t exemplified() const { return exemplified_; }
 
  private:
   // What every flattening of the rule at `position` must hold and what one may hold.
@@ -154,15 +155,23 @@ class Search {
   }
 
   // A pair with too many flattenings to hold: its hits come in the same order, up to the limits.
-  // A pair with none is not searched again the other way round, settled or not.
+  // A pair with none is not searched again the other way round, settled or not. A pair the clause
+  // solver shows to have none is not walked; one it shows to have some whose walk reaches none
+  // keeps one hit of its own finding.
   void compare_without_holding(std::size_t p1, std::size_t p2) {
     const IndexedRule& r1 = index_.rules[p1];
     const IndexedRule& r2 = index_.rules[p2];
-    if (never_nested(r1, r2)) {
-      barren_.insert({p1, p2});
-      return;
+    Nesting within;
+    Nesting around;
+    if (limits_.conflicts_per_pair > 0) {
+      within = ask(r1, r2);
+      if (within.answer != Satisfiable::kYes) around = ask(r2, r1);
+      if (budget_.spent()) return;
+      if (within.answer == Satisfiable::kNo && around.answer == Satisfiable::kNo) {
+        barren_.insert({p1, p2});
+        return;
+      }
     }
-    if (budget_.spent()) return;
     const std::size_t hits = s_.verification.reguly_nadmiarowe_n1.size();
     const PairEnd end = redundant_flattenings(
         index_, bounds_, r1.conditions, r2.conditions, budget_,
@@ -170,22 +179,36 @@ class Search {
         [&](const Flattening& f1, const Flattening& f2) { record(r1, f1, r2, f2); });
     if (end == PairEnd::kOverBudget) return;
     const bool found = s_.verification.reguly_nadmiarowe_n1.size() > hits;
+    if (end == PairEnd::kStepLimit && !found && example(r1, r2, within, around)) {
+      ++exemplified_;
+      return;
+    }
+    if (budget_.spent()) return;
     if (end == PairEnd::kHitLimit || (end == PairEnd::kStepLimit && found)) ++crowded_;
     if (end == PairEnd::kStepLimit && !found) ++unsettled_;
     if (!found) barren_.insert({p1, p2});
   }
 
-  // Whether the clause solver shows that no flattening of either rule lies within one of the
-  // other's. Each question spends about as much as the clauses it writes.
-  bool never_nested(const IndexedRule& r1, const IndexedRule& r2) {
-    if (limits_.conflicts_per_pair == 0) return false;
-    for (const auto& [inner, outer] : {std::pair{&r1, &r2}, std::pair{&r2, &r1}}) {
-      if (!budget_.spend(index_.names.size() + index_.rules.size())) return false;
-      const Satisfiable answer = may_lie_within(index_, inner->conditions, outer->conditions,
-                                                limits_.conflicts_per_pair);
-      if (answer != Satisfiable::kNo) return false;
-    }
-    return true;
+  // Whether a flattening of `inner` may lie within one of `outer`. Each question spends about as
+  // much as the clauses it writes.
+  Nesting ask(const IndexedRule& inner, const IndexedRule& outer) {
+    if (!budget_.spend(index_.names.size() + index_.rules.size())) return {};
+    return may_lie_within(index_, inner.conditions, outer.conditions, limits_.conflicts_per_pair);
+  }
+
+  // Records the one hit found from the clause solver's example, the first rule's flattening
+  // first.
+  bool example(const IndexedRule& r1, const IndexedRule& r2, const Nesting& within,
+               const Nesting& around) {
+    if (within.answer == Satisfiable::kYes)
+      return example_pair(index_, bounds_, r1.conditions, r2.conditions, within, budget_,
+                          limits_.steps_per_pair,
+                          [&](const Flattening& f1, const Flattening& f2) { record(r1, f1, r2, f2); });
+    if (around.answer == Satisfiable::kYes)
+      return example_pair(index_, bounds_, r2.conditions, r1.conditions, around, budget_,
+                          limits_.steps_per_pair,
+                          [&](const Flattening& f2, const Flattening& f1) { record(r1, f1, r2, f2); });
+    return false;
   }
 
   void record(const IndexedRule& r1, const Flattening& f1, const IndexedRule& r2,
@@ -217,6 +240,7 @@ class Search {
   FlatteningCounts counts_;
   std::size_t unsettled_ = 0;
   std::size_t crowded_ = 0;
+  std::size_t exemplified_ = 0;
   std::vector<std::optional<Bounds>> rule_bounds_;  // by position, made when first needed
   std::set<std::pair<int, int>> stored_;
   std::set<std::pair<std::size_t, std::size_t>> barren_;  // positions compared without a hit
@@ -239,6 +263,7 @@ RedundancySearch wyznacz_nadmiar(Session& s, WorkBudget& budget, const Redundanc
   out.none = s.verification.reguly_nadmiarowe_n1.empty();
   out.unsettled = search.unsettled();
   out.crowded = search.crowded();
+  out.exemplified = search.exemplified();
   return out;
 }
 
@@ -257,6 +282,13 @@ void report_limits(Session& s, const RedundancySearch& search, const RedundancyL
     store::piszcr(s);
     if (!stopped_early(s, kRedundancyTest))
       s.verification.stopped_test.add({kRedundancyTest.name});
+  }
+  if (search.exemplified > 0) {
+    store::pisz(s, " " + std::to_string(search.exemplified) +
+                       " pair(s) of rules of one conclusion are redundant, but have too many"
+                       " flattened versions to list their redundant ones in order: one pair of"
+                       " redundant flattened versions is kept for each.");
+    store::piszcr(s);
   }
   if (search.crowded > 0) {
     store::pisz(s, " " + std::to_string(search.crowded) +

@@ -32,20 +32,23 @@ struct RedundancyLimits {
 };
 
 // How a search ended: `none` when no pair is stored afterwards, `stopped` when the budget was
-// spent first; `unsettled` rule pairs reached their steps before any hit, and `crowded` ones
-// reached their hits or their steps after some.
+// spent first; `unsettled` rule pairs reached their steps before any hit, `crowded` ones reached
+// their hits or their steps after some, and `exemplified` ones, shown to be redundant, reached
+// their steps before any hit in order and keep one hit found apart from the order.
 struct RedundancySearch {
   bool none = true;
   bool stopped = false;
   std::size_t unsettled = 0;
   std::size_t crowded = 0;
+  std::size_t exemplified = 0;
 };
 
 RedundancySearch wyznacz_nadmiar(Session& s, WorkBudget& budget, const RedundancyLimits& limits);
 
 // Tells what the limits left out of a search that ended: the pairs not compared to the end (a
 // redundancy test with such pairs counts as one stopped before its end, so that its list is
-// marked as partial) and those with more hits than are kept.
+// marked as partial), those whose hits could not be listed in order and those with more hits
+// than are kept.
 void report_limits(Session& s, const RedundancySearch& search, const RedundancyLimits& limits);
 
 // The verdict of a search that found nothing but left pairs unsettled: the result is unknown.

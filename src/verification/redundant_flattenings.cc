@@ -135,4 +135,35 @@ PairEnd redundant_flattenings(
   return PairEnd::kDone;
 }
 
+bool example_pair(const RuleIndex& index, FlatteningBounds& bounds, std::span<const NameId> inner,
+                  std::span<const NameId> outer, const Nesting& nesting, WorkBudget& budget,
+                  std::uint64_t steps,
+                  const std::function<void(const Flattening&, const Flattening&)>& hit) {
+  const auto only = [](const std::vector<char>& names) -> FrontierFilter {
+    return [&names](std::span<const NameId> frontier) {
+      return std::any_of(frontier.begin(), frontier.end(),
+                         [&](NameId id) { return names[static_cast<std::size_t>(id)] == 0; });
+    };
+  };
+  std::uint64_t taken = 0;
+  PrunedWalk inner_walk(index, budget, taken, steps);
+  PrunedWalk outer_walk(index, budget, taken, steps);
+  bool found = false;
+  inner_walk.run(inner, only(nesting.inner_names), [&](const Flattening& fi) {
+    const NameBits names = bounds.bits_of(fi.flat);
+    const FrontierFilter outer_only = only(nesting.outer_names);
+    const FrontierFilter apart = [&](std::span<const NameId> frontier) {
+      return outer_only(frontier) || !FlatteningBounds::subset(names, reach_of(bounds, frontier));
+    };
+    const WalkEnd end = outer_walk.run(outer, apart, [&](const Flattening& fo) {
+      if (!FlatteningBounds::subset(names, bounds.bits_of(fo.flat))) return false;
+      hit(fi, fo);
+      found = true;
+      return true;
+    });
+    return end != WalkEnd::kDone;
+  });
+  return found;
+}
+
 }  // namespace qorm::verification

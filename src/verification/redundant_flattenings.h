@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "verification/flattening_bounds.h"
+#include "verification/nesting_question.h"
 #include "verification/pruned_walk.h"
 
 namespace qorm::verification {
@@ -49,5 +50,14 @@ PairEnd redundant_flattenings(
     const RuleIndex& index, FlatteningBounds& bounds, std::span<const NameId> first,
     std::span<const NameId> second, WorkBudget& budget, const PairLimits& limits,
     const std::function<void(const Flattening&, const Flattening&)>& hit);
+
+// Looks for one pair of a flattening of `inner` and one of `outer`, the first within the second,
+// among the flattenings made of the names of the example `nesting` found alone, and calls `hit`
+// with it: for a pair of rules known to nest whose hits the walk in order could not reach. False
+// when none was found within `steps` choices or the budget.
+bool example_pair(const RuleIndex& index, FlatteningBounds& bounds, std::span<const NameId> inner,
+                  std::span<const NameId> outer, const Nesting& nesting, WorkBudget& budget,
+                  std::uint64_t steps,
+                  const std::function<void(const Flattening&, const Flattening&)>& hit);
 
 }  // namespace qorm::verification
