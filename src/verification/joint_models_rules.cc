@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ui/ids.h"
-#include "verification/clearing.h"
 #include "verification/flattenings.h"
 #include "verification/relational_chains.h"
 #include "verification/test_stops.h"
@@ -33,7 +32,10 @@ class Search {
   }
 
   bool run() {
-    for (const RelationalModel& m : chains_.relational) {
+    for (std::size_t i = 0; i < chains_.relational.size(); ++i) {
+      budget_.position(i, chains_.relational.size());
+      if (budget_.spent()) return false;
+      const RelationalModel& m = chains_.relational[i];
       const NameId go_ahead = index_.find(chains_.names[static_cast<std::size_t>(m.go_ahead)]);
       if (go_ahead < 0) continue;
       for (int position : index_.name(go_ahead).rules) {
@@ -177,11 +179,14 @@ bool informuj_sprzecznosc_mr(Session& s) {
   const bool completed = badaj_sprzecznosc_mr(s, budget);
   budget.close();
   if (!completed) {
-    // What the search found so far would refuse chaining, which only a finished test may do.
-    kasowanie_modeli_i_regul_sprzecznych(s);
+    // The records so far are kept for the diagnosis as a partial list; with no verdict recorded
+    // they refuse nothing.
+    const bool partial = !s.verification.modele_i_reguly_sprzeczne.empty();
     const facts::Str* loaded = s.store.nazwa_mo.first();
     report_unfinished(s, kJointModelTest, loaded == nullptr ? "" : loaded->value, budget.stop(),
-                      false);
+                      partial);
+    if (partial)
+      s.port.set_menu_enabled(ui::menu::kDiagnosingJointModelAndRuleInconsistencies, true);
     return true;
   }
   if (holds(s.verification.sprzecznosc_mr, "NO")) return true;

@@ -6,6 +6,7 @@
 #include "store/report.h"
 #include "verification/diagnosis_text.h"
 #include "verification/model_reports.h"
+#include "verification/test_stops.h"
 
 namespace qorm::verification {
 namespace {
@@ -76,6 +77,7 @@ bool pisz_sprzecznosc_mr(Session& s) {
                         "\nAugmented Uncertain Model Base\n   " +
                             mn + "\nand Augmented Uncertain Rule Base\n   " + rn);
   }
+  mark_partial_list(s, kJointModelTest);
   s.verification.modele_i_reguly_sprzeczne.walk(
       [&](const facts::modele_i_reguly_sprzeczne& r) { record(s, r); });
   if (!named) return false;

@@ -36,8 +36,8 @@ TEST(ModelBadInput, ThousandsOfModelsInOneChain) {
   EXPECT_EQ(t.s.verification.modele_i_reguly_sprzeczne.first()->model_chain.size(), 3'000u);
 }
 
-// Cancelled from its progress dialog, the test refuses nothing: the model base stays loaded
-// without a verdict, and what the walk had found is dropped with the verdicts it would give.
+// Cancelled from its progress dialog as it starts, the test refuses nothing: the model base stays
+// loaded without a verdict.
 TEST(ModelBadInput, ACancelledTestLeavesTheModelBaseLoaded) {
   std::string models;
   for (int i = 0; i < 6'000; ++i)

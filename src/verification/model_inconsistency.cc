@@ -7,7 +7,6 @@
 #include "store/report.h"
 #include "ui/ids.h"
 #include "verification/arithmetic_models.h"
-#include "verification/clearing.h"
 #include "verification/relational_models.h"
 #include "verification/test_stops.h"
 
@@ -25,6 +24,12 @@ void line(Session& s, const std::string& text) {
 
 }  // namespace
 
+bool has_model_findings(const Session& s) {
+  const Tables& v = s.verification;
+  return !v.model_arytmetyczny_sprzeczny.empty() || !v.model_arytmetyczny_sprzeczny_gleboko.empty() ||
+         !v.model_relacyjny_sprzeczny.empty() || !v.relational_model_cycle.empty();
+}
+
 bool test_model_base(Session& s, WorkBudget& budget) {
   return badaj_sprzecznosc_modeli_arytmetycznych(s, budget) &&
          badaj_sprzecznosc_modeli_relacyjnych(s, budget);
@@ -36,12 +41,17 @@ bool informuj_sprzecznosc_mz(Session& s) {
   const bool completed = test_model_base(s, budget);
   budget.close();
   if (!completed) {
-    // What the search found so far would refuse chaining, which only a finished test may do.
-    kasowanie_model_arytmetyczny_sprzeczny(s);
-    kasowanie_model_arytmetyczny_sprzeczny_gleboko(s);
-    kasowanie_model_relacyjny_sprzeczny(s);
+    // The findings so far are kept for the diagnosis as a partial list, but the flags go: they
+    // would refuse chaining, which only a finished test may do.
+    Tables& v = s.verification;
+    v.model_aryt_sprzeczny.clear();
+    v.model_sprzeczny_gleboko.clear();
+    v.model_rela_sprzeczny.clear();
+    const bool partial = has_model_findings(s);
     const facts::Str* loaded = s.store.nazwa_mo.first();
-    report_unfinished(s, kModelTest, loaded == nullptr ? "" : loaded->value, budget.stop(), false);
+    report_unfinished(s, kModelTest, loaded == nullptr ? "" : loaded->value, budget.stop(),
+                      partial);
+    if (partial) s.port.set_menu_enabled(ui::menu::kDiagnosingModelBaseInconsistencies, true);
     return true;
   }
   if (!model_sprzeczny(s) && !holds_yes(s.verification.model_rela_sprzeczny)) return true;

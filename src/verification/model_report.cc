@@ -6,9 +6,10 @@
 #include "store/load_state.h"
 #include "store/model_base.h"
 #include "store/report.h"
-#include "verification/arithmetic_models.h"
 #include "verification/diagnosis_text.h"
+#include "verification/model_inconsistency.h"
 #include "verification/model_reports.h"
+#include "verification/test_stops.h"
 
 namespace qorm::verification {
 namespace {
@@ -110,14 +111,15 @@ void nested_section(Session& s) {
       });
 }
 
-void arithmetic_closing(Session& s) {
+// The closings unload a refused base; a base whose test stopped before its end stays loaded.
+void arithmetic_closing(Session& s, bool unload) {
   line(s, " Enter 'Uncertain Model Base',");
   line(s, " choose option 'Model Base Editing', ");
   store::pisz(s, " choose faulty base and remove the inconsistencies.");
   s.port.note("Diagnostic Report on Augmented Uncertain Model inconsistencies",
               " Enter 'Uncertain Model Base', choose option 'Model Base Editing', \nchoose faulty "
               "base and remove the inconsistencies.");
-  unload_after_arithmetic(s);
+  if (unload) unload_after_arithmetic(s);
 }
 
 void relational_section(Session& s) {
@@ -144,7 +146,7 @@ void relational_section(Session& s) {
   });
 }
 
-void relational_closing(Session& s) {
+void relational_closing(Session& s, bool unload) {
   store::piszcr(s);
   line(s, " Enter 'Model Base',");
   line(s, " choose option 'Model Base Editing', ");
@@ -152,26 +154,43 @@ void relational_closing(Session& s) {
   s.port.note(kRelationalTitle,
               "Enter 'Model Base',\nchoose option 'Model Base Editing',\nchoose faulty base and "
               "remove the inconsistencies.");
-  unload_after_relational(s);
+  if (unload) unload_after_relational(s);
 }
 
 }  // namespace
 
+const facts::Str* diagnosed_model_base(const Session& s) {
+  if (const facts::Str* refused = s.store.duplikat_nazwy_mo.first()) return refused;
+  if (stopped_early(s, kModelTest) && has_model_findings(s)) return s.store.nazwa_mo.first();
+  return nullptr;
+}
+
 bool pisz_sprzecznosc_mz(Session& s) {
   store::kasowanie_tekst_raportu(s);
-  const facts::Str* refused = s.store.duplikat_nazwy_mo.first();
-  if (refused == nullptr) return false;
-  const std::string name = refused->value;
+  const facts::Str* diagnosed = diagnosed_model_base(s);
+  if (diagnosed == nullptr) return false;
+  const std::string name = diagnosed->value;
+  // A refused base is reported by its flags; the findings of a test stopped before its end, which
+  // set none, as a partial list, and that base stays loaded.
+  const bool refused = !s.store.duplikat_nazwy_mo.empty();
+  const Tables& v = s.verification;
+  const bool direct = refused ? holds_yes(v.model_aryt_sprzeczny)
+                              : !v.model_arytmetyczny_sprzeczny.empty();
+  const bool nested = refused ? holds_yes(v.model_sprzeczny_gleboko)
+                              : !v.model_arytmetyczny_sprzeczny_gleboko.empty();
+  const bool relational =
+      refused ? holds_yes(v.model_rela_sprzeczny)
+              : !v.model_relacyjny_sprzeczny.empty() || !v.relational_model_cycle.empty();
   line(s, " Diagnostic Report on model inconsistencies ");
   line(s, " " + name);
   store::piszcr(s);
-  const bool relational = holds_yes(s.verification.model_rela_sprzeczny);
-  if (holds_yes(s.verification.model_aryt_sprzeczny)) direct_section(s);
-  if (holds_yes(s.verification.model_sprzeczny_gleboko)) nested_section(s);
-  if (model_sprzeczny(s) && !relational) arithmetic_closing(s);
+  if (!refused) mark_partial_list(s, kModelTest);
+  if (direct) direct_section(s);
+  if (nested) nested_section(s);
+  if ((direct || nested) && !relational) arithmetic_closing(s, refused);
   if (relational) {
     relational_section(s);
-    relational_closing(s);
+    relational_closing(s, refused);
   }
   store::piszcr(s);
   store::piszcr(s);
