@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -165,6 +167,32 @@ BENCHMARK(BM_RuleTestsOnShapes)
     ->DenseRange(0, 4)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The two inconsistency tests on the peers harness' base of the verification goldens, whose
+// internal inconsistencies run into the millions: each must end with its verdict.
+void BM_InconsistencyTestsOnPeersBase(benchmark::State& state) {
+  std::ifstream file(QORM_PEERS_BASE, std::ios::binary);
+  const std::string rules((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(rules);
+    verification::Session& s = loaded->s;
+    state.ResumeTiming();
+    measure(
+        state, s, "external",
+        [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_1z(s, b); },
+        [&] { return s.verification.reguly_sprzeczne.size(); });
+    measure(
+        state, s, "internal",
+        [&](verification::WorkBudget& b) { verification::wyznacz_sprzecznosc_1w(s, b); },
+        [&] { return s.verification.sprzecznosc_1w.size(); });
+    state.PauseTiming();
+    state.counters["rules"] = static_cast<double>(s.store.rule.size());
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InconsistencyTestsOnPeersBase)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // "Flattening all rules" on one cycle of rules (the external test declined): every rule is named
 // as one that cannot be flattened, and no question is asked. Argument: the length of the cycle.
