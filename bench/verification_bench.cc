@@ -28,6 +28,7 @@
 #include "verification/model_inconsistency.h"
 #include "verification/redundancy.h"
 #include "verification/session.h"
+#include "verification/test_stops.h"
 #include "verification_kb.h"
 #include "verification_model_kb.h"
 #include "verification_shapes.h"
@@ -168,8 +169,17 @@ BENCHMARK(BM_RuleTestsOnShapes)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// The findings `test` counted: those it stored, or more when its report lists only the first.
+std::size_t counted(const verification::Session& s, const verification::StoppableTest& test,
+                    std::size_t stored) {
+  const facts::counted_findings* count = s.verification.counted_findings.first(
+      [&](const facts::counted_findings& f) { return f.test == test.name; });
+  return count == nullptr ? stored : count->found;
+}
+
 // The two inconsistency tests on the peers harness' base of the verification goldens, whose
-// internal inconsistencies run into the millions: each must end with its verdict.
+// internal inconsistencies run into the millions: each must end with its verdict. The findings
+// are those counted; "*_listed" those kept for the report.
 void BM_InconsistencyTestsOnPeersBase(benchmark::State& state) {
   std::ifstream file(QORM_PEERS_BASE, std::ios::binary);
   const std::string rules((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -181,12 +191,19 @@ void BM_InconsistencyTestsOnPeersBase(benchmark::State& state) {
     measure(
         state, s, "external",
         [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_1z(s, b); },
-        [&] { return s.verification.reguly_sprzeczne.size(); });
+        [&] {
+          return counted(s, verification::kExternalTest, s.verification.reguly_sprzeczne.size());
+        });
     measure(
         state, s, "internal",
         [&](verification::WorkBudget& b) { verification::wyznacz_sprzecznosc_1w(s, b); },
-        [&] { return s.verification.sprzecznosc_1w.size(); });
+        [&] {
+          return counted(s, verification::kInternalTest, s.verification.sprzecznosc_1w.size());
+        });
     state.PauseTiming();
+    state.counters["external_listed"] =
+        static_cast<double>(s.verification.reguly_sprzeczne.size());
+    state.counters["internal_listed"] = static_cast<double>(s.verification.sprzecznosc_1w.size());
     state.counters["rules"] = static_cast<double>(s.store.rule.size());
     loaded.reset();
     state.ResumeTiming();
