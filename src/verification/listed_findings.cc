@@ -5,11 +5,14 @@
 
 namespace qorm::verification {
 
-void record_count(Session& s, const StoppableTest& test, const FindingTally& tally) {
+void record_count(Session& s, const StoppableTest& test, std::size_t found, bool more) {
   s.verification.counted_findings.remove_all(
       [&](const facts::counted_findings& f) { return f.test == test.name; });
-  if (tally.found() > kListedFindings)
-    s.verification.counted_findings.add({test.name, tally.found(), tally.full()});
+  if (found > kListedFindings) s.verification.counted_findings.add({test.name, found, more});
+}
+
+void record_count(Session& s, const StoppableTest& test, const FindingTally& tally) {
+  record_count(s, test, tally.found(), tally.full());
 }
 
 void mark_listed_findings(Session& s, const StoppableTest& test, const std::string& what) {

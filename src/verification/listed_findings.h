@@ -44,7 +44,9 @@ class FindingTally {
 };
 
 // Keeps, until `test` runs again or a rule base is loaded, how many findings its search counted
-// when they are more than a report lists; forgets an earlier count otherwise.
+// (`more`: and that it stopped counting there) when they are more than a report lists; forgets an
+// earlier count otherwise.
+void record_count(Session& s, const StoppableTest& test, std::size_t found, bool more);
 void record_count(Session& s, const StoppableTest& test, const FindingTally& tally);
 
 // In a verdict or a diagnostic report: the line, to the message window and the report text, that

@@ -1,5 +1,6 @@
-// Bases with more findings than a report lists: the internal and external tests end with their
-// verdict, count what they found, and their reports list the first ones in their own order.
+// Bases with more findings than a report lists: the inconsistency tests of rules and models end
+// with their verdict, count what they found, and their reports list the first ones in their own
+// order.
 #include "verification/listed_findings.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 #include "verification/clearing.h"
 #include "verification/external_inconsistency.h"
 #include "verification/internal_inconsistency.h"
+#include "verification/joint_models_rules.h"
+#include "verification/model_inconsistency.h"
+#include "verification/model_reports.h"
 #include "verification/reports.h"
 #include "verification/verification_test_base.h"
 
@@ -107,6 +111,48 @@ TEST(ListedFindings, ACountIsKeptOnlyPastTheListAndUntilTheTestRunsAgain) {
   t.transcript();
   EXPECT_TRUE(pisz_sprzecznosc_1w(t.s));
   EXPECT_EQ(t.report().find("diagnostic report lists only"), std::string::npos);
+}
+
+std::string basic(int no, const std::string& go_ahead, const std::string& result,
+                  const std::string& a, const std::string& op, const std::string& b) {
+  return "model_b(" + std::to_string(no) + ",\"" + go_ahead + "\",\"" + result + "\",\"" + a +
+         "\",\"" + op + "\",\"" + b + "\",1,\"1\")\n";
+}
+
+// A cycle of 1,100 arithmetical models: one nested finding each, 1,000 of them listed.
+TEST(ListedFindings, ModelBaseReportListsTheFirst) {
+  std::string models;
+  for (int i = 0; i < 1'100; ++i)
+    models += basic(i + 1, "No condition", "x" + std::to_string(i),
+                    "x" + std::to_string((i + 1) % 1'100), "+", "1");
+  ModelBaseSession t({}, models, "no");
+  EXPECT_FALSE(informuj_sprzecznosc_mz(t.s));
+  const std::string count =
+      " The test for inconsistencies found 1100 inconsistencies; the diagnostic report lists only "
+      "the first 1000 of them.\n";
+  EXPECT_NE(t.transcript().find("pane| " + count), std::string::npos);
+  EXPECT_TRUE(pisz_sprzecznosc_mz(t.s));
+  const std::string report = t.report();
+  EXPECT_NE(report.find(count), std::string::npos);
+  EXPECT_EQ(occurrences(report, "is the same as an argument of one of its nested models"), 1000u);
+}
+
+// 1,001 relational models go ahead on "a", which rule 1 concludes from "b", and conclude "b":
+// each comes back to its go-ahead condition through any of them, a million records. The joint
+// test stops counting at 100,000 and ends with its verdict.
+TEST(ListedFindings, JointTestStopsCountingAndEndsWithItsVerdict) {
+  std::string models;
+  for (int i = 1; i <= 1'001; ++i) models += basic(i, "a", "b", "u", ">", "1");
+  ModelBaseSession t({{1, "a", {"b"}}}, models, "no");
+  EXPECT_FALSE(informuj_sprzecznosc_mr(t.s));
+  const std::string count =
+      " The test for joint inconsistencies with the rule base found at least 100000 "
+      "inconsistencies; the diagnostic report lists only the first 1000 of them.\n";
+  EXPECT_NE(t.transcript().find("pane| " + count), std::string::npos);
+  EXPECT_EQ(t.s.verification.modele_i_reguly_sprzeczne.size(), kListedFindings);
+  EXPECT_TRUE(store::holds(t.s.verification.sprzecznosc_mr, "YES"));
+  EXPECT_TRUE(pisz_sprzecznosc_mr(t.s));
+  EXPECT_NE(t.report().find(count), std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "store/report.h"
 #include "ui/ids.h"
 #include "verification/arithmetic_models.h"
+#include "verification/diagnosis_text.h"
+#include "verification/listed_findings.h"
 #include "verification/relational_models.h"
 #include "verification/test_stops.h"
 
@@ -40,6 +42,12 @@ bool informuj_sprzecznosc_mz(Session& s) {
   WorkBudget budget(s.port, kModelTest.name, "model");
   const bool completed = test_model_base(s, budget);
   budget.close();
+  const Tables& found = s.verification;
+  record_count(s, kModelTest,
+               found.model_arytmetyczny_sprzeczny.size() +
+                   found.model_arytmetyczny_sprzeczny_gleboko.size() +
+                   found.model_relacyjny_sprzeczny.size() + found.relational_model_cycle.size(),
+               false);
   if (!completed) {
     // The findings so far are kept for the diagnosis as a partial list, but the flags go: they
     // would refuse chaining, which only a finished test may do.
@@ -51,6 +59,7 @@ bool informuj_sprzecznosc_mz(Session& s) {
     const facts::Str* loaded = s.store.nazwa_mo.first();
     report_unfinished(s, kModelTest, loaded == nullptr ? "" : loaded->value, budget.stop(),
                       partial);
+    mark_listed_findings(s, kModelTest, kInconsistencies);
     if (partial) s.port.set_menu_enabled(ui::menu::kDiagnosingModelBaseInconsistencies, true);
     return true;
   }
@@ -69,6 +78,7 @@ bool informuj_sprzecznosc_mz(Session& s) {
   line(s, " where a detailed message highlighting the nature of inconsistencies");
   line(s, " is to be found.");
   store::piszcr(s);
+  mark_listed_findings(s, kModelTest, kInconsistencies);
   s.port.note("Diagnostic Report on model inconsistencies",
               "Augmented Uncertain Model Base\n   " + name +
                   "\ncontains at least one inconsistency.\nThe loaded model base may be edited,"

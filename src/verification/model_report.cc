@@ -7,6 +7,7 @@
 #include "store/model_base.h"
 #include "store/report.h"
 #include "verification/diagnosis_text.h"
+#include "verification/listed_findings.h"
 #include "verification/model_inconsistency.h"
 #include "verification/model_reports.h"
 #include "verification/test_stops.h"
@@ -80,12 +81,13 @@ void unload_after_arithmetic(Session& s) {
   store::kasowanie_jestem_tu(s);
 }
 
-void direct_section(Session& s) {
+void direct_section(Session& s, ListedFindings& listed) {
   line(s, " The following arithmetical models are directly inconsistent:");
   store::piszcr(s);
   s.port.note(kArithmeticTitle, "The following arithmetical models are directly inconsistent:");
   s.verification.model_arytmetyczny_sprzeczny.walk(
       [&](const facts::model_arytmetyczny_sprzeczny& f) {
+        if (!listed.next()) return;
         const std::string no = std::to_string(f.no);
         line(s, " The result '" + f.result + "' of model " + no);
         line(s, " is the same as its argument.");
@@ -94,13 +96,14 @@ void direct_section(Session& s) {
       });
 }
 
-void nested_section(Session& s) {
+void nested_section(Session& s, ListedFindings& listed) {
   store::piszcr(s);
   line(s, " The following arithmetical models are indirectly inconsistent:");
   store::piszcr(s);
   s.port.note(kTitle, "The following arithmetical models are indirectly inconsistent:");
   s.verification.model_arytmetyczny_sprzeczny_gleboko.walk(
       [&](const facts::model_arytmetyczny_sprzeczny_gleboko& f) {
+        if (!listed.next()) return;
         const std::string no = std::to_string(f.no);
         line(s, " The result '" + f.result + "' of model " + no);
         line(s, " is the same as an argument of one of its nested models:");
@@ -122,13 +125,14 @@ void arithmetic_closing(Session& s, bool unload) {
   if (unload) unload_after_arithmetic(s);
 }
 
-void relational_section(Session& s) {
+void relational_section(Session& s, ListedFindings& listed) {
   store::piszcr(s);
   store::pisz(s, " The following relational models are inconsistent:");
   s.port.note(kTitle, "The following relational models  are inconsistent:");
   store::piszcr(s);
   store::piszcr(s);
   s.verification.model_relacyjny_sprzeczny.walk([&](const facts::model_relacyjny_sprzeczny& f) {
+    if (!listed.next()) return;
     const std::string no = std::to_string(f.no);
     line(s, " The conclusion '" + f.conclusion + "' of model " + no);
     line(s, " is the same as its go-ahead condition.");
@@ -136,6 +140,7 @@ void relational_section(Session& s) {
                                       "\nis the same as its go-ahead condition.");
   });
   s.verification.relational_model_cycle.walk([&](const facts::relational_model_cycle& f) {
+    if (!listed.next()) return;
     const std::string no = std::to_string(f.no);
     line(s, " The conclusion '" + f.conclusion + "' of model " + no);
     line(s, " is the go-ahead condition of one of its nested models:");
@@ -185,11 +190,13 @@ bool pisz_sprzecznosc_mz(Session& s) {
   line(s, " " + name);
   store::piszcr(s);
   if (!refused) mark_partial_list(s, kModelTest);
-  if (direct) direct_section(s);
-  if (nested) nested_section(s);
+  mark_listed_findings(s, kModelTest, kInconsistencies);
+  ListedFindings listed;
+  if (direct) direct_section(s, listed);
+  if (nested) nested_section(s, listed);
   if ((direct || nested) && !relational) arithmetic_closing(s, refused);
   if (relational) {
-    relational_section(s);
+    relational_section(s, listed);
     relational_closing(s, refused);
   }
   store::piszcr(s);
