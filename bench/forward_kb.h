@@ -61,11 +61,11 @@ inline std::filesystem::path write_forward_kb(const std::filesystem::path& dir, 
   return file;
 }
 
-// The answers of one run: the rule base loaded, forward chaining at the low level of detail
-// without summary labels, `questions` askable conditions answered 0.5, and neither the summary
-// nor the report saved.
+// The answers of one run: the rule base loaded (the three tests offered then declined), forward
+// chaining at the low level of detail without summary labels, `questions` askable conditions
+// answered 0.5, and neither the summary nor the report saved.
 inline std::string forward_script(const std::filesystem::path& rule_base, int questions) {
-  std::string script = "menu 10067\nfile " + rule_base.string() + "\n";
+  std::string script = "menu 10067\nfile " + rule_base.string() + "\nno\nno\nno\n";
   script += "menu 10170\nradio 1\nno\nradio 2\n";
   for (int i = 0; i < questions; ++i) script += "cf 0.5\n";
   return script + "no\nno\n";

@@ -87,14 +87,14 @@ void BM_PutBackPendingLists(benchmark::State& state) {
   store::tworz_listy_numerow_regul_kumulatywnych(base.s);
   store::PendingLists& lists = base.s.store.lista_numerow_regul_kumulatywnych;
   std::vector<std::string> reduced_lists;
-  lists.walk_until([&](const facts::lista_numerow_regul& p) {
+  lists.walk_until([&](const facts::pending_list& p) {
     reduced_lists.push_back(p.conclusion);
     return reduced_lists.size() == 100;
   });
   for (auto _ : state) {
     state.PauseTiming();
     for (const std::string& conclusion : reduced_lists) {
-      facts::lista_numerow_regul reduced = *lists.first_with(conclusion);
+      facts::pending_list reduced = *lists.first_with(conclusion);
       reduced.rule_numbers.pop_back();
       lists.remove_first_with(conclusion, [](const auto&) { return true; });
       lists.add(std::move(reduced));

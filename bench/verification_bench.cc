@@ -126,6 +126,7 @@ const std::vector<std::pair<const char*, std::string>>& rule_shapes() {
       {"chain_1452", generate_chain_rule_base(1'452)},
       {"chain_10000", generate_chain_rule_base(10'000)},
       {"layered_2700", generate_drawn_layers_rule_base({.layers = 3, .conclusions = 450})},
+      {"layers_below_1000", generate_drawn_layers_rule_base({.askables_above = false})},
   };
   return shapes;
 }
@@ -165,7 +166,7 @@ void BM_RuleTestsOnShapes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RuleTestsOnShapes)
-    ->DenseRange(0, 4)
+    ->DenseRange(0, 5)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -41,6 +41,7 @@ struct DrawnLayersShape {
   int conditions = 3;
   int askables = 300;
   std::uint64_t seed = 1;
+  bool askables_above = true;  // false: the layers above the first draw from the layer below only
 };
 
 inline std::string generate_drawn_layers_rule_base(const DrawnLayersShape& shape) {
@@ -48,16 +49,17 @@ inline std::string generate_drawn_layers_rule_base(const DrawnLayersShape& shape
   std::string text;
   int no = 0;
   for (int layer = 0; layer < shape.layers; ++layer) {
-    const int pool = shape.askables + (layer > 0 ? shape.conclusions : 0);
+    const int offered = layer > 0 && !shape.askables_above ? 0 : shape.askables;
+    const int pool = offered + (layer > 0 ? shape.conclusions : 0);
     for (int k = 0; k < shape.conclusions; ++k) {
       for (int r = 0; r < shape.per_conclusion; ++r) {
         std::vector<std::string> conditions;
         while (static_cast<int>(conditions.size()) < std::min(shape.conditions, pool)) {
           const int pick = random.below(pool);
           const std::string name =
-              pick < shape.askables ? "sign_" + std::to_string(pick)
-                                    : "c" + std::to_string(layer - 1) + "_" +
-                                          std::to_string(pick - shape.askables);
+              pick < offered ? "sign_" + std::to_string(pick)
+                             : "c" + std::to_string(layer - 1) + "_" +
+                                   std::to_string(pick - offered);
           if (std::find(conditions.begin(), conditions.end(), name) == conditions.end())
             conditions.push_back(name);
         }

@@ -16,7 +16,7 @@ namespace {
 using inference::write_line;
 
 bool group_complete(const store::PendingLists& lists, const std::string& k) {
-  const facts::lista_numerow_regul* entry = lists.first_with(k);
+  const facts::pending_list* entry = lists.first_with(k);
   return entry != nullptr && entry->rule_numbers.empty();
 }
 

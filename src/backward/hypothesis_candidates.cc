@@ -76,7 +76,7 @@ bool offer_recorded(Session& s, bool narrow) {
 // With a model base the conditions are subtracted as written, so that a conclusion which rules
 // use only negated stays a candidate. The model conclusions are computed and recorded anew.
 bool offer_computed(Session& s, bool narrow) {
-  std::optional<facts::Strings> names = rule_and_model_conclusions(s);
+  std::optional<facts::Strings> names = wyznacz_liste_wnioskow_regul_i_modeli(s);
   if (!names) return false;
   if (narrow) names = store::roznica_zbiorow(*names, wyznacz_liste_warunkow(s));
   std::vector<std::uint32_t> order = sorted(*names, all_positions(names->size()));
@@ -93,7 +93,7 @@ facts::Strings wyznacz_liste_warunkow(Session& s) {
   return store::redukuj(store::usuniecie_list_wewnetrznych(lists));
 }
 
-std::optional<facts::Strings> rule_and_model_conclusions(Session& s) {
+std::optional<facts::Strings> wyznacz_liste_wnioskow_regul_i_modeli(Session& s) {
   const facts::Strings* rule_conclusions = recorded(s.store.lista_wnioskow_regul);
   if (rule_conclusions == nullptr) return std::nullopt;
   store::wyznacz_i_pamietaj_wnioski_modeli(s);

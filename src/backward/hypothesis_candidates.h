@@ -16,7 +16,7 @@ facts::Strings wyznacz_liste_warunkow(Session& s);
 
 // The recorded rule conclusions followed by the conclusions of the relational models, which it
 // computes and records anew; nullopt while no rule conclusions are recorded.
-std::optional<facts::Strings> rule_and_model_conclusions(Session& s);
+std::optional<facts::Strings> wyznacz_liste_wnioskow_regul_i_modeli(Session& s);
 
 // The candidates offered for a narrow-sense (`narrow`) or a wide-sense hypothesis, sorted; with a
 // model base loaded they include relational-model conclusions. Nullopt when a list they are built

@@ -90,7 +90,8 @@ TEST(HypothesisCandidates, NoneWithoutARuleBase) {
 TEST(HypothesisCandidates, RuleAndModelConclusionsAreRecordedAnew) {
   Kb kb(true);
   kb.s.store.lista_wnioskow_modeli.add({{"stale"}});
-  EXPECT_EQ(rule_and_model_conclusions(kb.s), (Strings{"a", "c", "Zeta", "ab", "r", "q"}));
+  EXPECT_EQ(wyznacz_liste_wnioskow_regul_i_modeli(kb.s),
+            (Strings{"a", "c", "Zeta", "ab", "r", "q"}));
   EXPECT_EQ(kb.s.store.lista_wnioskow_modeli.first()->items, (Strings{"r", "q"}));
   EXPECT_EQ(wyznacz_liste_warunkow(kb.s), (Strings{"b", "nc", "d", "a", "r"}));
 }
@@ -100,7 +101,7 @@ TEST(HypothesisCandidates, ARuleBaseWithoutRules) {
   t.s.store.lista_wnioskow_regul.add({{}});
   t.s.store.model_b.add({5, "No condition", "r", "x", ">", "1", 1, "0.9"});
   EXPECT_EQ(wyznacz_liste_warunkow(t.s), Strings{});
-  EXPECT_EQ(rule_and_model_conclusions(t.s), Strings{"r"});
+  EXPECT_EQ(wyznacz_liste_wnioskow_regul_i_modeli(t.s), Strings{"r"});
 }
 
 }  // namespace

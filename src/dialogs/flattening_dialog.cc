@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "dialogs/help.h"
 #include "store/kb_name.h"
 #include "ui/ids.h"
 
@@ -53,8 +54,11 @@ void dlg_wybor_reguly_do_splaszczenia_Create(Session& s, std::vector<std::string
   s.dialogs.tok.clear();
   sort_rule_lines(lines);
   const ui::Answer<int> answer =
-      s.port.pick_one({ui::dialog::kPickARuleForFlattening, "Pick a rule for flattening",
-                       "Rule number              Rule conclusion", lines});
+      s.port.pick_one({.resource = ui::dialog::kPickARuleForFlattening,
+                       .title = "Pick a rule for flattening",
+                       .prompt = "Rule number              Rule conclusion",
+                       .items = lines,
+                       .help = [&s] { show_guide(s, kFlatteningTopic); }});
   if (answer.closed != ui::Closed::Ok || answer.value < 1 ||
       answer.value > static_cast<int>(lines.size()))
     return;

@@ -12,6 +12,8 @@ namespace qorm::dialogs {
 inline constexpr char kGuide[] = "qorm_AU.html";
 // The place in the guide that the inspection windows' "&Help" buttons open.
 inline constexpr char kContextTopic[] = "context";
+// The place in the guide that the "&Help" button of "Pick a rule for flattening" opens.
+inline constexpr char kFlatteningTopic[] = "analysis";
 
 // The guide's path: beside the program first, since a base load changes the current directory,
 // then in the current directory (either without regard to letter case). "" when neither has it.

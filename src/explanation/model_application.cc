@@ -25,10 +25,12 @@ namespace qorm::explanation {
 namespace {
 
 // The variables whose value is being computed, outermost first, so that a model base in which a
-// variable needs itself gives no value instead of recursing without end.
+// variable needs itself gives no value instead of recursing without end; and whether the
+// evaluation has changed the consultation so far.
 struct InProgress {
   std::vector<std::string> chain;
   std::unordered_set<std::string> names;
+  bool acted = false;
 
   void enter(const std::string& v) {
     chain.push_back(v);
@@ -72,7 +74,17 @@ const facts::zmienna_ustalona* fixed(Session& s, const std::string& v) {
   return inference::fixed_value(s, v);
 }
 
-void fix(Session& s, const std::string& v, double value) { s.inference.zmienna_ustalona.add({v, value}); }
+void fix(Session& s, const std::string& v, double value, InProgress& busy) {
+  s.inference.zmienna_ustalona.add({v, value});
+  busy.acted = true;
+}
+
+// The go-ahead condition of a model holds; asking it, or chaining backward for it, is an act.
+bool go_ahead(Session& s, const std::string& g, InProgress& busy) {
+  const inference::GoAhead judged = inference::judge_go_ahead(s, g);
+  busy.acted = busy.acted || judged.acted;
+  return judged.holds;
+}
 
 bool applied(Session& s, int no) {
   return s.inference.model_stosowany.first_with(no) != nullptr;
@@ -80,7 +92,7 @@ bool applied(Session& s, int no) {
 
 // The question "Argument value" for a variable that nothing else can give, asked until the answer
 // is a finite number: a value that no model can compute with is refused like a typing slip.
-double ask_value(Session& s, const std::string& v) {
+double ask_value(Session& s, const std::string& v, InProgress& busy) {
   store::pisz(s, "Declare value of argument:");
   store::pisz(s, v);
   store::piszcr(s);
@@ -103,7 +115,7 @@ double ask_value(Session& s, const std::string& v) {
     store::piszreal(s, *value);
     store::piszcr(s);
     store::piszcr(s);
-    fix(s, v, *value);
+    fix(s, v, *value, busy);
     s.dialogs.dane_str.add({v + "=" + *typed});
     return *value;
   }
@@ -192,15 +204,17 @@ std::vector<typename Kind::Model> candidates(Session& s, const std::string& v) {
 template <class Kind>
 std::optional<double> apply(Session& s, const std::string& v, InProgress& busy) {
   for (const typename Kind::Model& m : candidates<Kind>(s, v)) {
-    if (!Kind::eligible(m) || !inference::sprawdz(s, m.go_ahead)) continue;
+    if (!Kind::eligible(m) || !go_ahead(s, m.go_ahead, busy)) continue;
     if (fixed(s, v) || applied(s, m.no)) continue;
     const std::optional<double> value = Kind::compute(s, m, busy);
     if (!value) continue;
+    // From here on the model is explained, whether or not it is then applied.
+    busy.acted = true;
     if (Kind::kLineEnd) store::piszcr(s);
     inference::przedstawienie_zmiennych(s);
     if (!Kind::explain(s, m.no, v, *value)) continue;
     s.inference.model_stosowany.add({m.no});
-    fix(s, v, *value);
+    fix(s, v, *value, busy);
     return value;
   }
   return std::nullopt;
@@ -241,10 +255,12 @@ bool computes(const Model& m) {
 // Removes and reports the first singular model of the kind whose go-ahead condition does not
 // hold; true when it did, which ends the search for v without a value.
 template <class Kind>
-bool block(Session& s, const std::string& v) {
+bool block(Session& s, const std::string& v, InProgress& busy) {
   using Model = typename Kind::Model;
   for (const Model& m : candidates<Kind>(s, v)) {
-    if (!computes(m) || inference::sprawdz(s, m.go_ahead) || inne_warunki_stosowania_modelu(s, v)) continue;
+    if (!computes(m) || go_ahead(s, m.go_ahead, busy) || inne_warunki_stosowania_modelu(s, v))
+      continue;
+    busy.acted = true;
     remove_model<Kind>(s, m);
     blokowanie_modelu_arytmetycznego(s, m.no, v);
     return true;
@@ -257,12 +273,14 @@ std::optional<double> value_of(Session& s, const std::string& v, InProgress& bus
   const facts::zmienna_ustalona* known = fixed(s, v);
   if (!result && known == nullptr) {
     if (const std::optional<double> number = store::read_real(v)) {
-      fix(s, v, *number);
+      fix(s, v, *number, busy);
       return number;
     }
-    return ask_value(s, v);
+    return ask_value(s, v, busy);
   }
   if (known != nullptr) return known->value;
+  // The messages on a cycle and on the nesting limit are no act: each is written once, and an
+  // evaluation that meets the same cycle again comes out the same.
   if (busy.names.count(v) > 0) {
     inference::report_cycle(s, inference::Evaluated::Argument, busy.cycle_to(v));
     return std::nullopt;
@@ -270,11 +288,11 @@ std::optional<double> value_of(Session& s, const std::string& v, InProgress& bus
   return inference::nested(s, inference::Evaluated::Argument, v, [&] {
     busy.enter(v);
     std::optional<double> value;
-    if (!(value = apply<BasicKind>(s, v, busy)) && !block<BasicKind>(s, v) &&
-        !(value = apply<ExtendedKind>(s, v, busy)) && !block<ExtendedKind>(s, v) &&
-        !(value = apply<LinearKind>(s, v, busy)) && !block<LinearKind>(s, v) &&
+    if (!(value = apply<BasicKind>(s, v, busy)) && !block<BasicKind>(s, v, busy) &&
+        !(value = apply<ExtendedKind>(s, v, busy)) && !block<ExtendedKind>(s, v, busy) &&
+        !(value = apply<LinearKind>(s, v, busy)) && !block<LinearKind>(s, v, busy) &&
         !(value = apply<PolynomialKind>(s, v, busy)))
-      block<PolynomialKind>(s, v);
+      block<PolynomialKind>(s, v, busy);
     busy.leave();
     return value;
   });
@@ -283,13 +301,28 @@ std::optional<double> value_of(Session& s, const std::string& v, InProgress& bus
 }  // namespace
 
 std::optional<double> oblicz(Session& s, const std::string& v) {
-  InProgress busy;
-  return value_of(s, v, busy);
+  bool acted = false;
+  return oblicz(s, v, acted);
 }
 
 std::optional<inference::Reals> wyznacz_liste(Session& s, const facts::Strings& names, const inference::Reals& acc) {
+  bool acted = false;
+  return wyznacz_liste(s, names, acted, acc);
+}
+
+std::optional<double> oblicz(Session& s, const std::string& v, bool& acted) {
   InProgress busy;
-  return values_of(s, names, acc, busy);
+  const std::optional<double> value = value_of(s, v, busy);
+  acted = acted || busy.acted;
+  return value;
+}
+
+std::optional<inference::Reals> wyznacz_liste(Session& s, const facts::Strings& names, bool& acted,
+                                              const inference::Reals& acc) {
+  InProgress busy;
+  std::optional<inference::Reals> values = values_of(s, names, acc, busy);
+  acted = acted || busy.acted;
+  return values;
 }
 
 namespace {

@@ -26,6 +26,13 @@ std::optional<double> oblicz(Session& s, const std::string& v);
 std::optional<inference::Reals> wyznacz_liste(Session& s, const facts::Strings& names,
                                               const inference::Reals& acc = {});
 
+// The same two, which also set `acted` when the evaluation changed the consultation on the way:
+// fixed a value, asked the user, explained or removed a model. One that did not comes out the
+// same until a name it looked up gets a resultant or a value, or a model is removed.
+std::optional<double> oblicz(Session& s, const std::string& v, bool& acted);
+std::optional<inference::Reals> wyznacz_liste(Session& s, const facts::Strings& names, bool& acted,
+                                              const inference::Reals& acc = {});
+
 // The value model m computes from its inputs, each found as `oblicz` finds it, without testing,
 // applying or recording the model itself; nothing when an input has no value or the operation
 // fails. An input that needs m's own result has no value. For the engines' model clauses.

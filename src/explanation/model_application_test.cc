@@ -193,6 +193,59 @@ TEST(Oblicz, AVariableThatNeedsItselfHasNoValue) {
   EXPECT_EQ(applied_models(t.s), "");
 }
 
+// An evaluation acts when it fixes a value, asks, explains or removes a model; one that only
+// looked up values and CFs comes out the same until one of them is recorded. A message on a
+// cycle is written once, so it is no act either.
+TEST(Oblicz, TellsWhetherItActed) {
+  const struct {
+    const char* what;
+    std::string answers;
+    void (*add)(Session&);
+    bool has_value;
+    bool acted;
+    std::string v = "v";
+  } cases[] = {
+      {"fixed earlier", "",
+       [](Session& s) {
+         s.inference.zmienna_ustalona.add({"v", 1});
+       },
+       true, false},
+      {"a number", "", [](Session&) {}, true, true, "4"},
+      {"asked", "arg 3\n", [](Session&) {}, true, true},
+      {"no go-ahead CF yet", "",
+       [](Session& s) {
+         s.store.model_b.add(basic(1, "v", "1", "+", "1", "g"));
+         s.store.model_b.add(basic(2, "v", "2", "+", "2", "h"));
+       },
+       false, false},
+      {"a go-ahead asked", "cf -0.5\n",
+       [](Session& s) {
+         s.store.lista_warunkow_i_argumentow_dopytywalnych.add({{"g"}});
+         s.store.model_b.add(basic(1, "v", "1", "+", "1", "g"));
+         s.store.model_b.add(basic(2, "v", "2", "+", "2", "h"));
+       },
+       false, true},
+      {"a model applied", "", [](Session& s) { s.store.model_b.add(basic(1, "v", "1", "+", "1")); },
+       true, true},
+      {"a singular model removed", "",
+       [](Session& s) { s.store.model_b.add(basic(1, "v", "1", "+", "1", "g")); }, false, true},
+      {"a cycle", "",
+       [](Session& s) {
+         s.store.model_b.add(basic(1, "v", "b", "+", "1"));
+         s.store.model_b.add(basic(2, "b", "v", "*", "2"));
+       },
+       false, false},
+  };
+  for (const auto& c : cases) {
+    TestSession t(c.answers);
+    c.add(t.s);
+    bool acted = false;
+    EXPECT_EQ(oblicz(t.s, c.v, acted).has_value(), c.has_value) << c.what;
+    EXPECT_EQ(acted, c.acted) << c.what;
+    EXPECT_FALSE(t.answers_left()) << c.what;
+  }
+}
+
 TEST(WyznaczListe, ValuesInReverseOrderFollowedByTheAccumulator) {
   TestSession t("arg 6\n");
   EXPECT_EQ(*wyznacz_liste(t.s, {"1", "2", "3"}, {9.0}), (inference::Reals{3.0, 2.0, 1.0, 9.0}));
@@ -200,7 +253,7 @@ TEST(WyznaczListe, ValuesInReverseOrderFollowedByTheAccumulator) {
   EXPECT_EQ(fixed_values(t.s), "1=1 2=2 3=3 4=4 x=6 5=5");
 }
 
-TEST(WartoscModelu, ComputesWithoutApplyingOrRecordingTheModel) {
+TEST(ModelValue, ComputesWithoutApplyingOrRecordingTheModel) {
   TestSession t("arg 4\n");
   const facts::model_b m = basic(1, "v", "x", "*", "2", "g", "0.3", 7);
   t.s.store.model_b.add(m);
@@ -212,7 +265,7 @@ TEST(WartoscModelu, ComputesWithoutApplyingOrRecordingTheModel) {
   EXPECT_FALSE(model_value(t.s, itself).has_value());
 }
 
-TEST(UsunModel, IgnoresTheSemaphoreAndTheCfText) {
+TEST(RemoveModelFact, IgnoresTheSemaphoreAndTheCfText) {
   TestSession t;
   t.s.store.model_b.add(basic(1, "v", "1", "+", "1", "g", "1", 0));
   t.s.store.model_b.add(basic(1, "v", "1", "+", "2", "g", "1", 0));

@@ -2,7 +2,6 @@
 #include "forward/agenda.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "forward/rule_state.h"
@@ -106,22 +105,6 @@ void note_removed_models(Session& s) {
 bool present(Session& s, ModelCase c, std::size_t position) {
   note_removed_models(s);
   return s.forward.live_models.count(model_number(s.forward, c, position)) > 0;
-}
-
-// What an attempt may leave behind: report text, questions and their answers, values,
-// resultants, marks, dialog lines, notes of the model arithmetic, removed models.
-std::array<std::uint64_t, 10> effects(Session& s) {
-  const facts::Str* report = s.store.tekst_raportu.first();
-  return {report == nullptr ? 0 : report->value.size(),
-          s.inference.wypadkowa_prbd.appended(),
-          s.inference.wypadkowa_prbd.size(),
-          s.inference.zmienna_ustalona.appended(),
-          s.inference.model_stosowany.size(),
-          s.inference.arithmetic_notes,
-          s.dialogs.dane_str.size(),
-          s.dialogs.dane_arg_nazwa.size(),
-          s.dialogs.dane_arg_wartosc.size(),
-          model_rows(s)};
 }
 
 void add_kind(Tables& t, inference::NameId name, std::uint8_t kind) {
@@ -292,7 +275,8 @@ void wake(Session& s) {
   }
 }
 
-bool apply_first_model(Session& s, ModelCase c, const std::function<bool(std::size_t)>& attempt) {
+bool apply_first_model(Session& s, ModelCase c,
+                       const std::function<Attempt(std::size_t)>& attempt) {
   Tables& t = s.forward;
   std::set<std::size_t>& candidates = t.model_candidates[c];
   for (auto it = candidates.begin(); it != candidates.end();) {
@@ -301,13 +285,13 @@ bool apply_first_model(Session& s, ModelCase c, const std::function<bool(std::si
       candidates.erase(position);
       continue;
     }
-    const auto before = effects(s);
     inference::ReadRecorder reads(s);
-    if (attempt(position)) {
+    const Attempt did = attempt(position);
+    if (did == Attempt::kApplied) {
       candidates.erase(position);
       return true;
     }
-    if (effects(s) != before) continue;
+    if (did == Attempt::kActed) continue;
     candidates.erase(position);
     std::unordered_set<std::string> seen;
     for (const std::string& name : reads.names())

@@ -26,11 +26,23 @@ void wait_for(Session& s, RuleCase rule_case, std::size_t position, inference::N
 // resultant or a value appended since then (all waiting models once a model has been removed).
 void wake(Session& s);
 
+// What one attempt at applying a model did, as the attempt itself tells it. An attempt that
+// cannot tell that it only looked names up says it acted: at worst the model is tried once more.
+enum class Attempt : std::uint8_t {
+  kApplied,  // the model concluded, or fixed its result
+  kActed,    // it failed after changing the consultation: asked, fixed a value, wrote or removed
+  kIdle,     // it failed having only looked up resultants, values and the model base
+};
+
+// The account of an attempt that failed, having acted on the way or not.
+inline Attempt failed_attempt(bool acted) { return acted ? Attempt::kActed : Attempt::kIdle; }
+
 // Tries the candidate models of case `c` in table order, `attempt` being given each one's
 // position, until one is applied: true then, and the model leaves the case. A model no longer
-// in the model base leaves it too; one whose attempt failed without any effect (no question,
-// no line, no value, resultant or mark recorded) waits for a name it looked up.
-bool apply_first_model(Session& s, ModelCase c, const std::function<bool(std::size_t)>& attempt);
+// in the model base leaves it too; one whose attempt acted stays a candidate; one whose attempt
+// was idle waits for a name it looked up (for good, when it looked up none).
+bool apply_first_model(Session& s, ModelCase c,
+                       const std::function<Attempt(std::size_t)>& attempt);
 
 // The rule at `position`, whose firing mark was removed, is a candidate again, in every case of
 // its kind.

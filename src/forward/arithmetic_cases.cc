@@ -34,15 +34,19 @@ bool explain(Session& s, const Model& m, double value, Explain explanation) {
   return explanation(s, m.no, m.result, value);
 }
 
-template <class Model>
-void record(Session& s, const Model& m, double value) {
+// The model's value is computed: it is explained, then fixed and the model marked applied. One
+// whose explanation could not be written has written some of it all the same.
+template <class Model, class Explain>
+Attempt apply(Session& s, const Model& m, double value, Explain explanation) {
+  if (!explain(s, m, value, explanation)) return Attempt::kActed;
   s.inference.zmienna_ustalona.add({m.result, value});
   s.inference.model_stosowany.add({m.no});
+  return Attempt::kApplied;
 }
 
 // Applies the first model of the case, in table order, for which `attempt` succeeds.
-template <class Model, class Attempt>
-bool first_applied(Session& s, ModelCase c, const std::vector<Model>& models, Attempt attempt) {
+template <class Model, class Try>
+bool first_applied(Session& s, ModelCase c, const std::vector<Model>& models, Try attempt) {
   return apply_first_model(s, c, [&](std::size_t position) {
     const Model m = models[position];
     return attempt(m);
@@ -51,66 +55,72 @@ bool first_applied(Session& s, ModelCase c, const std::vector<Model>& models, At
 
 }  // namespace
 
-bool model_podstawowy(Session& s) {
+bool apply_basic_model(Session& s) {
   return first_applied(s, kBasicModel, s.forward.basic_models, [&](const facts::model_b& m) {
-    if (!store::reads_as(m.cf, 1) || relational(m.op)) return false;
-    if (!inference::sprawdz(s, m.go_ahead) || applied(s, m.no) || fixed(s, m.result)) return false;
-    const std::optional<double> a = explanation::oblicz(s, m.arg1);
-    if (!a) return false;
-    const std::optional<double> b = explanation::oblicz(s, m.arg2);
-    if (!b) return false;
+    if (!store::reads_as(m.cf, 1) || relational(m.op)) return Attempt::kIdle;
+    const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
+    if (!go.holds || applied(s, m.no) || fixed(s, m.result)) return failed_attempt(go.acted);
+    bool acted = go.acted;
+    const std::optional<double> a = explanation::oblicz(s, m.arg1, acted);
+    if (!a) return failed_attempt(acted);
+    const std::optional<double> b = explanation::oblicz(s, m.arg2, acted);
+    if (!b) return failed_attempt(acted);
     const std::optional<double> value = inference::wykonaj(s, *a, *b, m.op);
-    if (!value || !explain(s, m, *value, explanation::wyjasnienie_model_matematyczny)) return false;
-    record(s, m, *value);
-    return true;
+    if (!value) return failed_attempt(acted);
+    return apply(s, m, *value, explanation::wyjasnienie_model_matematyczny);
   });
 }
 
-bool model_rozwiniety(Session& s) {
+bool apply_extended_model(Session& s) {
   return first_applied(s, kExtendedModel, s.forward.extended_models, [&](const facts::model_e& m) {
-    if (!store::reads_as(m.cf, 1) || relational(m.op)) return false;
-    if (!inference::sprawdz(s, m.go_ahead) || applied(s, m.no) || fixed(s, m.result)) return false;
-    const std::optional<inference::Reals> values = explanation::wyznacz_liste(s, m.args);
-    if (!values) return false;
+    if (!store::reads_as(m.cf, 1) || relational(m.op)) return Attempt::kIdle;
+    const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
+    if (!go.holds || applied(s, m.no) || fixed(s, m.result)) return failed_attempt(go.acted);
+    bool acted = go.acted;
+    const std::optional<inference::Reals> values = explanation::wyznacz_liste(s, m.args, acted);
+    if (!values) return failed_attempt(acted);
     const std::optional<double> value = inference::wykonaj_r(*values, m.op);
-    if (!value || !explain(s, m, *value, explanation::wyjasnienie_model_matematyczny_2)) return false;
-    record(s, m, *value);
-    return true;
+    if (!value) return failed_attempt(acted);
+    return apply(s, m, *value, explanation::wyjasnienie_model_matematyczny_2);
   });
 }
 
-bool model_liniowy(Session& s) {
+bool apply_linear_model(Session& s) {
   return first_applied(s, kLinearModel, s.forward.linear_models, [&](const facts::model_lin& m) {
     // Without terms it computes nothing (see the backward goals of models).
-    if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return false;
-    if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;
-    const std::optional<inference::Reals> coefficients = explanation::wyznacz_liste(s, m.coefficients);
-    if (!coefficients) return false;
-    const std::optional<inference::Reals> variables = explanation::wyznacz_liste(s, m.variables);
-    if (!variables) return false;
+    if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return Attempt::kIdle;
+    const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
+    if (!go.holds || fixed(s, m.result) || applied(s, m.no)) return failed_attempt(go.acted);
+    bool acted = go.acted;
+    const std::optional<inference::Reals> coefficients =
+        explanation::wyznacz_liste(s, m.coefficients, acted);
+    if (!coefficients) return failed_attempt(acted);
+    const std::optional<inference::Reals> variables =
+        explanation::wyznacz_liste(s, m.variables, acted);
+    if (!variables) return failed_attempt(acted);
     const std::optional<double> value = inference::wykonaj_liniowy(0.0, *coefficients, *variables);
-    if (!value || !explain(s, m, *value, explanation::wyjasnienie_model_matematyczny_liniowy))
-      return false;
-    record(s, m, *value);
-    return true;
+    if (!value) return failed_attempt(acted);
+    return apply(s, m, *value, explanation::wyjasnienie_model_matematyczny_liniowy);
   });
 }
 
-bool model_wielomianowy(Session& s) {
-  return first_applied(s, kPolynomialModel, s.forward.polynomial_models, [&](const facts::model_poly& m) {
-    if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return false;
-    if (!inference::sprawdz(s, m.go_ahead) || fixed(s, m.result) || applied(s, m.no)) return false;
-    const std::optional<inference::Reals> coefficients = explanation::wyznacz_liste(s, m.coefficients);
-    if (!coefficients) return false;
-    const std::optional<double> x = explanation::oblicz(s, m.variable);
-    if (!x) return false;
-    const std::optional<double> value = inference::wykonaj_wielomianowy(
-        0.0, *x, inference::odwracanie_r(*coefficients), m.powers);
-    if (!value || !explain(s, m, *value, explanation::wyjasnienie_model_matematyczny_wielomianowy))
-      return false;
-    record(s, m, *value);
-    return true;
-  });
+bool apply_polynomial_model(Session& s) {
+  return first_applied(
+      s, kPolynomialModel, s.forward.polynomial_models, [&](const facts::model_poly& m) {
+        if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return Attempt::kIdle;
+        const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
+        if (!go.holds || fixed(s, m.result) || applied(s, m.no)) return failed_attempt(go.acted);
+        bool acted = go.acted;
+        const std::optional<inference::Reals> coefficients =
+            explanation::wyznacz_liste(s, m.coefficients, acted);
+        if (!coefficients) return failed_attempt(acted);
+        const std::optional<double> x = explanation::oblicz(s, m.variable, acted);
+        if (!x) return failed_attempt(acted);
+        const std::optional<double> value = inference::wykonaj_wielomianowy(
+            0.0, *x, inference::odwracanie_r(*coefficients), m.powers);
+        if (!value) return failed_attempt(acted);
+        return apply(s, m, *value, explanation::wyjasnienie_model_matematyczny_wielomianowy);
+      });
 }
 
 }  // namespace qorm::forward

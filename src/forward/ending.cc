@@ -49,7 +49,7 @@ bool summary_without_advice(Session& s) {
 
 }  // namespace
 
-bool koniec_wnioskowania(Session& s) {
+bool end_of_forward_chaining(Session& s) {
   if (!summary_without_advice(s)) udziel_rady(s);
   return store::raport(s);
 }

@@ -7,7 +7,7 @@ namespace qorm::forward {
 
 // Cases 16 and 17: the determined facts and argument values, the summary file, then the advice
 // and the report. The outcome is that of the report's save.
-bool koniec_wnioskowania(Session& s);
+bool end_of_forward_chaining(Session& s);
 
 // Opens the choice of any advice text of the loaded advice base; without one, does nothing.
 void udziel_rady(Session& s);

@@ -31,12 +31,13 @@ void complete_declared(Session& s, FactTable<Declared>& table) {
 
 // The cases of a pass in their order; the first that commits ends the pass.
 bool pass(Session& s) {
-  return regula_kumulatywna(s) || regula_dysjunktywna(s) || regula_dysjunktywna_pomijana(s) ||
-         grupa_kumulatywna(s) || grupa_kumulatywna_znoszaca(s) || grupa_dysjunktywna(s) ||
-         grupa_dysjunktywna_mieszana(s) || model_podstawowy(s) || model_rozwiniety(s) ||
-         model_liniowy(s) || model_wielomianowy(s) || relacja_podstawowa_spelniona(s) ||
-         relacja_podstawowa_niespelniona(s) || relacja_przedzialowa_spelniona(s) ||
-         relacja_przedzialowa_niespelniona(s);
+  return fire_cumulative_rule(s) || fire_disjunctive_rule(s) || skip_disjunctive_rule(s) ||
+         combine_cumulative_group(s) || combine_cancelling_cumulative_group(s) ||
+         combine_disjunctive_group(s) || combine_mixed_disjunctive_group(s) ||
+         apply_basic_model(s) || apply_extended_model(s) || apply_linear_model(s) ||
+         apply_polynomial_model(s) || apply_basic_relation_true(s) ||
+         apply_basic_relation_false(s) || apply_interval_relation_true(s) ||
+         apply_interval_relation_false(s);
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ bool wnioskowanie_cd_0(Session& s) {
 bool wnioskowanie_cd(Session& s) {
   do wake(s);
   while (pass(s));
-  return koniec_wnioskowania(s);
+  return end_of_forward_chaining(s);
 }
 
 }  // namespace qorm::forward

@@ -78,26 +78,26 @@ bool take(Session& s, std::size_t queue, const std::vector<inference::NameId>& g
 
 }  // namespace
 
-bool grupa_kumulatywna(Session& s) {
+bool combine_cumulative_group(Session& s) {
   return take(s, 0, s.forward.cumulative_groups, kCumulativeWording,
               [&](inference::NameId k, const std::string&) {
                 return std::optional<double>(inference::complete_cumulative_resultant(s, k));
               });
 }
 
-bool grupa_kumulatywna_znoszaca(Session& s) {
+bool combine_cancelling_cumulative_group(Session& s) {
   return take(s, 1, s.forward.cumulative_cancelling, kCancellingWording,
               [](inference::NameId, const std::string&) { return std::optional<double>(0.0); });
 }
 
-bool grupa_dysjunktywna(Session& s) {
+bool combine_disjunctive_group(Session& s) {
   return take(s, 2, s.forward.disjunctive_one_sign, kDisjunctiveWording,
               [&](inference::NameId, const std::string& k) {
                 return inference::complete_disjunctive_resultant(s, k);
               });
 }
 
-bool grupa_dysjunktywna_mieszana(Session& s) {
+bool combine_mixed_disjunctive_group(Session& s) {
   return take(s, 3, s.forward.disjunctive_mixed, kMixedWording,
               [&](inference::NameId, const std::string& k) {
                 return inference::complete_disjunctive_resultant(s, k);

@@ -155,7 +155,7 @@ TEST(ModelAgenda, AModelWaitsForWhatItLookedUp) {
   build_agenda(t.s);
   const auto& candidates = t.s.forward.model_candidates[kBasicModel];
 
-  EXPECT_FALSE(model_podstawowy(t.s));
+  EXPECT_FALSE(apply_basic_model(t.s));
   EXPECT_EQ(candidates, (std::set<std::size_t>{1}));
   EXPECT_EQ(t.s.forward.models_waiting.count("g"), 1u);
   wake(t.s);
@@ -164,9 +164,59 @@ TEST(ModelAgenda, AModelWaitsForWhatItLookedUp) {
   inference::append(t.s, "g", 0.5);
   wake(t.s);
   EXPECT_EQ(candidates, (std::set<std::size_t>{0, 1}));
-  EXPECT_TRUE(model_podstawowy(t.s));
+  EXPECT_TRUE(apply_basic_model(t.s));
   EXPECT_EQ(fixed_values(t.s), "2=2 3=3 y=6");
   EXPECT_EQ(candidates, (std::set<std::size_t>{1}));
+}
+
+// The agenda decides from what the attempt says it did, not from what it can see changed: an
+// attempt whose only act is one no table records (here a line in the message pane) keeps its
+// model a candidate, and an idle one parks it on the names it looked up until one is resolved.
+TEST(ModelAgenda, TheAttemptsOwnAccountDecides) {
+  const struct {
+    Attempt did;
+    bool applied;
+    int tries_before_resolved;  // of three calls
+    int tries_after_resolved;   // of one more call after "a" is resolved
+  } cases[] = {
+      {Attempt::kApplied, true, 1, 0},
+      {Attempt::kActed, false, 3, 1},
+      {Attempt::kIdle, false, 1, 1},
+  };
+  for (const auto& c : cases) {
+    TestSession t;
+    t.s.store.model_b.add({1, "No condition", "y", "a", "+", "1", 0, "1"});
+    inference::append(t.s, "No condition", 1.0);
+    build_agenda(t.s);
+    int tries = 0;
+    const auto attempt = [&](std::size_t) {
+      ++tries;
+      inference::resultant(t.s, "a");
+      t.s.port.pane_write("tried\n");
+      return c.did;
+    };
+    EXPECT_EQ(apply_first_model(t.s, kBasicModel, attempt), c.applied);
+    for (int call = 0; call < 2; ++call) {
+      wake(t.s);
+      apply_first_model(t.s, kBasicModel, attempt);
+    }
+    EXPECT_EQ(tries, c.tries_before_resolved) << static_cast<int>(c.did);
+    inference::append(t.s, "a", 0.5);
+    wake(t.s);
+    apply_first_model(t.s, kBasicModel, attempt);
+    EXPECT_EQ(tries, c.tries_before_resolved + c.tries_after_resolved) << static_cast<int>(c.did);
+  }
+}
+
+// An idle attempt that looked nothing up leaves its model out for good.
+TEST(ModelAgenda, AnIdleAttemptWithoutLookUpsIsNotTriedAgain) {
+  TestSession t;
+  t.s.store.model_b.add({1, "No condition", "y", "a", "+", "1", 0, "1"});
+  inference::append(t.s, "No condition", 1.0);
+  build_agenda(t.s);
+  EXPECT_FALSE(apply_first_model(t.s, kBasicModel, [](std::size_t) { return Attempt::kIdle; }));
+  EXPECT_TRUE(t.s.forward.model_candidates[kBasicModel].empty());
+  EXPECT_TRUE(t.s.forward.models_waiting.empty());
 }
 
 }  // namespace

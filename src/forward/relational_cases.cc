@@ -21,18 +21,22 @@
 namespace qorm::forward {
 namespace {
 
-// The values of the arguments of a model that may be applied now: its go-ahead condition holds
-// (asked first if need be), its conclusion has no resultant and it has not been applied.
+// A model that may be applied now: its go-ahead condition holds (asked first if need be), its
+// conclusion has no resultant and it has not been applied. Sets `acted` when the go-ahead
+// condition was asked.
 template <class Model>
-bool may_apply(Session& s, const Model& m) {
-  return inference::sprawdz(s, m.go_ahead) && !inference::resultant(s, m.result) &&
+bool may_apply(Session& s, const Model& m, bool& acted) {
+  const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
+  acted = acted || go.acted;
+  return go.holds && !inference::resultant(s, m.result) &&
          s.inference.model_stosowany.first_with(m.no) == nullptr;
 }
 
-std::optional<inference::Reals> values_of(Session& s, const facts::Strings& names) {
+// The values of the arguments of a model; sets `acted` as oblicz does.
+std::optional<inference::Reals> values_of(Session& s, const facts::Strings& names, bool& acted) {
   inference::Reals values;
   for (const std::string& name : names) {
-    const std::optional<double> v = explanation::oblicz(s, name);
+    const std::optional<double> v = explanation::oblicz(s, name, acted);
     if (!v) return std::nullopt;
     values.push_back(*v);
   }
@@ -76,6 +80,9 @@ bool conclude_negation(Session& s, const Model& m, Explain final_explanation) {
   return true;
 }
 
+// Once the explanation has begun, a model not concluded has written some of it.
+Attempt explained(bool concluded) { return concluded ? Attempt::kApplied : Attempt::kActed; }
+
 // The model's relation gives the outcome the case wants. Values first obtained in the case of a
 // relation that does not hold were refused in the case of one that holds, earlier in the same
 // pass: they count as if they had been typed then, so a relation they make hold is applied.
@@ -89,20 +96,21 @@ bool basic(Session& s, bool holds) {
   const ModelCase c = holds ? kBasicRelationHolds : kBasicRelationFails;
   return apply_first_model(s, c, [&](std::size_t position) {
     const facts::model_b m = s.forward.basic_models[position];
-    if (!inference::is_basic_relation(m.op) || !may_apply(s, m)) return false;
+    if (!inference::is_basic_relation(m.op)) return Attempt::kIdle;
+    bool acted = false;
+    if (!may_apply(s, m, acted)) return failed_attempt(acted);
     const std::uint64_t values_before = s.inference.zmienna_ustalona.appended();
-    const std::optional<inference::Reals> v = values_of(s, {m.arg1, m.arg2});
-    if (!v) return false;
+    const std::optional<inference::Reals> v = values_of(s, {m.arg1, m.arg2}, acted);
+    if (!v) return failed_attempt(acted);
     const bool relation_holds = inference::relacja(m.op, (*v)[0], (*v)[1]);
-    if (!counts(s, relation_holds, holds, values_before)) return false;
-    if (relation_holds) {
-      if (!explanation::wyjasnienie_wstepne_model_relacyjny(s, m.no, m.result, (*v)[0], m.op, (*v)[1]))
-        return false;
-      return conclude(s, m, explanation::wyjasnienie_model_relacyjny);
-    }
-    if (!explanation::wyjasnienie_negatywne_model_relacyjny(s, m.no, m.result, (*v)[0], m.op, (*v)[1]))
-      return false;
-    return conclude_negation(s, m, explanation::wyjasnienie_model_relacyjny);
+    if (!counts(s, relation_holds, holds, values_before)) return failed_attempt(acted);
+    if (relation_holds)
+      return explained(explanation::wyjasnienie_wstepne_model_relacyjny(s, m.no, m.result, (*v)[0],
+                                                                        m.op, (*v)[1]) &&
+                       conclude(s, m, explanation::wyjasnienie_model_relacyjny));
+    return explained(explanation::wyjasnienie_negatywne_model_relacyjny(s, m.no, m.result, (*v)[0],
+                                                                        m.op, (*v)[1]) &&
+                     conclude_negation(s, m, explanation::wyjasnienie_model_relacyjny));
   });
 }
 
@@ -111,30 +119,29 @@ bool interval(Session& s, bool holds) {
   const ModelCase c = holds ? kIntervalHolds : kIntervalFails;
   return apply_first_model(s, c, [&](std::size_t position) {
     const facts::model_e m = s.forward.extended_models[position];
-    if (m.args.size() != 3 || !inference::is_extended_relation(m.op) || !may_apply(s, m))
-      return false;
+    if (m.args.size() != 3 || !inference::is_extended_relation(m.op)) return Attempt::kIdle;
+    bool acted = false;
+    if (!may_apply(s, m, acted)) return failed_attempt(acted);
     const std::uint64_t values_before = s.inference.zmienna_ustalona.appended();
-    const std::optional<inference::Reals> v = values_of(s, m.args);
-    if (!v) return false;
+    const std::optional<inference::Reals> v = values_of(s, m.args, acted);
+    if (!v) return failed_attempt(acted);
     const bool relation_holds = inference::relacja_r(m.op, (*v)[0], (*v)[1], (*v)[2]);
-    if (!counts(s, relation_holds, holds, values_before)) return false;
-    if (relation_holds) {
-      if (!explanation::wyjasnienie_wstepne_model_relacyjny_r(s, m.no, m.result, m.op, (*v)[0],
-                                                              (*v)[1], (*v)[2]))
-        return false;
-      return conclude(s, m, explanation::wyjasnienie_model_relacyjny_r);
-    }
-    return explanation::wyjasnienie_negatywne_model_relacyjny_r(
+    if (!counts(s, relation_holds, holds, values_before)) return failed_attempt(acted);
+    if (relation_holds)
+      return explained(explanation::wyjasnienie_wstepne_model_relacyjny_r(
+                           s, m.no, m.result, m.op, (*v)[0], (*v)[1], (*v)[2]) &&
+                       conclude(s, m, explanation::wyjasnienie_model_relacyjny_r));
+    return explained(explanation::wyjasnienie_negatywne_model_relacyjny_r(
         s, m.no, m.result, m.op, (*v)[0], (*v)[1], (*v)[2],
-        [&] { return conclude_negation(s, m, explanation::wyjasnienie_model_relacyjny_r); });
+        [&] { return conclude_negation(s, m, explanation::wyjasnienie_model_relacyjny_r); }));
   });
 }
 
 }  // namespace
 
-bool relacja_podstawowa_spelniona(Session& s) { return basic(s, true); }
-bool relacja_podstawowa_niespelniona(Session& s) { return basic(s, false); }
-bool relacja_przedzialowa_spelniona(Session& s) { return interval(s, true); }
-bool relacja_przedzialowa_niespelniona(Session& s) { return interval(s, false); }
+bool apply_basic_relation_true(Session& s) { return basic(s, true); }
+bool apply_basic_relation_false(Session& s) { return basic(s, false); }
+bool apply_interval_relation_true(Session& s) { return interval(s, true); }
+bool apply_interval_relation_false(Session& s) { return interval(s, false); }
 
 }  // namespace qorm::forward

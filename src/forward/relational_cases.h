@@ -8,9 +8,9 @@ namespace qorm::forward {
 
 // Each applies the first model of its kind, in table order, that may be applied now and whose
 // relation holds (the first and third) or does not (the second and fourth); true once one has.
-bool relacja_podstawowa_spelniona(Session& s);      // case 12
-bool relacja_podstawowa_niespelniona(Session& s);   // case 13
-bool relacja_przedzialowa_spelniona(Session& s);    // case 14
-bool relacja_przedzialowa_niespelniona(Session& s); // case 15
+bool apply_basic_relation_true(Session& s);      // case 12
+bool apply_basic_relation_false(Session& s);     // case 13
+bool apply_interval_relation_true(Session& s);   // case 14
+bool apply_interval_relation_false(Session& s);  // case 15
 
 }  // namespace qorm::forward

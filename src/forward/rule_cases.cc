@@ -46,7 +46,7 @@ void wait_for_conditions(Session& s, RuleCase c, std::size_t position) {
 // The re-arming step: the marks of the rules that use the conclusion go, unless this very
 // contribution is already recorded; the rules that lose their mark are candidates again. While
 // none of them has a mark there is nothing to remove.
-void skasuj_i_przywroc(Session& s, std::size_t position, double x) {
+void unmark_and_rearm(Session& s, std::size_t position, double x) {
   const AgendaRule& r = s.forward.rules[position];
   std::vector<std::uint32_t> were_marked;
   for (const std::uint32_t mark : marks_of_rules_using(s.forward, r.conclusion))
@@ -75,7 +75,7 @@ bool fire_cumulative(Session& s, std::size_t position) {
   const std::optional<double> c = conditions_cf(s, kCumulative, position);
   if (!c) return false;
   const double x = *c * inference::wyznacz_cf(s, r.conclusion, r.cf);
-  skasuj_i_przywroc(s, position, x);
+  unmark_and_rearm(s, position, x);
   const double contribution = inference::zaokraglenie(x);
   record_contribution(s, position, contribution);
   if (!reduce(s, position, false)) return false;
@@ -146,8 +146,8 @@ bool run(Session& s, RuleCase c, bool (*attempt)(Session&, std::size_t)) {
 
 }  // namespace
 
-bool regula_kumulatywna(Session& s) { return run(s, kCumulative, fire_cumulative); }
-bool regula_dysjunktywna(Session& s) { return run(s, kDisjunctive, fire_disjunctive); }
-bool regula_dysjunktywna_pomijana(Session& s) { return run(s, kSkipped, skip_disjunctive); }
+bool fire_cumulative_rule(Session& s) { return run(s, kCumulative, fire_cumulative); }
+bool fire_disjunctive_rule(Session& s) { return run(s, kDisjunctive, fire_disjunctive); }
+bool skip_disjunctive_rule(Session& s) { return run(s, kSkipped, skip_disjunctive); }
 
 }  // namespace qorm::forward

@@ -7,8 +7,8 @@
 namespace qorm::forward {
 
 // Each tries its candidates in rule-table order and is true once one of them has committed.
-bool regula_kumulatywna(Session& s);
-bool regula_dysjunktywna(Session& s);
-bool regula_dysjunktywna_pomijana(Session& s);
+bool fire_cumulative_rule(Session& s);
+bool fire_disjunctive_rule(Session& s);
+bool skip_disjunctive_rule(Session& s);
 
 }  // namespace qorm::forward

@@ -26,7 +26,7 @@ std::vector<std::int32_t>& rules_left(Session& s, bool disjunctive) {
   // lists' own, when both tables number the names as the rule names do.
   const bool same_numbers =
       names.numbered_from() != nullptr && table.numbered_by() == names.numbered_from();
-  lists(s, disjunctive).walk_numbered([&](const facts::lista_numerow_regul& p, std::uint32_t number) {
+  lists(s, disjunctive).walk_numbered([&](const facts::pending_list& p, std::uint32_t number) {
     const inference::NameId name =
         same_numbers && number != store::RuleNames::kNone ? number : names.find(p.conclusion);
     if (name != inference::kNoName && left[name] < 0)

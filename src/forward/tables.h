@@ -139,9 +139,9 @@ struct Tables {
   std::unordered_set<int> live_models;
   std::size_t model_rows = 0;
   // Per model case, the positions of the models that a pass tries, in table order. A model whose
-  // attempt failed without any effect depends only on the resultants and values it looked up
-  // (and on the model base): it waits under those names until one of them gets a new row, or
-  // until a model is removed, and is then a candidate again.
+  // attempt was idle (agenda.h) depends only on the resultants and values it looked up (and on
+  // the model base): it waits under those names until one of them gets a new row, or until a
+  // model is removed, and is then a candidate again.
   std::array<std::set<std::size_t>, kModelCases> model_candidates;
   std::unordered_map<std::string, std::vector<ModelWaiting>> models_waiting;
   // The `zmienna_ustalona` rows already looked at for waking models; a model has been removed

@@ -134,7 +134,7 @@ TEST_F(CfStore, AMemberOfALargerUncertainConstraintDeclaredOneLandsInTheGeneralC
   EXPECT_EQ(t.transcript(), "");
 }
 
-TEST(WynioskWypadkowy, ReplacesTheFirstRowsOfTheConclusionAndItsNegation) {
+TEST(PamietajWniosekWypadkowy, ReplacesTheFirstRowsOfTheConclusionAndItsNegation) {
   TestSession t;
   append(t.s, "No condition", 1.0);
   append(t.s, "c", 0.2);
@@ -145,13 +145,13 @@ TEST(WynioskWypadkowy, ReplacesTheFirstRowsOfTheConclusionAndItsNegation) {
   EXPECT_EQ(t.store(), "No condition=1 nc=-0.5 c=0.5");
 }
 
-TEST(WynioskWypadkowy, NewConclusionsAndNegatedNames) {
+TEST(PamietajWniosekWypadkowy, NewConclusionsAndNegatedNames) {
   TestSession t;
   EXPECT_TRUE(pamietaj_wniosek_wypadkowy(t.s, "nx", 0.3));
   EXPECT_EQ(t.store(), "nx=0.3 x=-0.3");
 }
 
-TEST(WynioskWypadkowy, FailsWhenOnlyTheConclusionIsStored) {
+TEST(PamietajWniosekWypadkowy, FailsWhenOnlyTheConclusionIsStored) {
   TestSession t;
   append(t.s, "k", 0.2);
   EXPECT_FALSE(pamietaj_wniosek_wypadkowy(t.s, "k", 0.6));
@@ -159,7 +159,7 @@ TEST(WynioskWypadkowy, FailsWhenOnlyTheConclusionIsStored) {
   EXPECT_EQ(t.transcript(), "");
 }
 
-TEST(WynioskWypadkowy, ListsTheFactsAtHighDetail) {
+TEST(PamietajWniosekWypadkowy, ListsTheFactsAtHighDetail) {
   TestSession t;
   t.s.dialogs.szczegolowosc.add({"du\xBF" "a"});
   append(t.s, "No condition", 1.0);

@@ -1,6 +1,7 @@
 // Queries on the state of a consultation and on the loaded bases, and the clearing of that state.
 #include "inference/chaining_state.h"
 
+#include "inference/read_recorder.h"
 #include "inference/relations.h"
 #include "store/rule_names.h"
 
@@ -15,21 +16,22 @@ std::string first_name(const FactTable<facts::Str>& table) {
 }  // namespace
 
 std::optional<double> resultant(Session& s, const std::string& name) {
-  if (s.inference.reads != nullptr) s.inference.reads->push_back(name);
+  if (s.inference.recorder != nullptr) s.inference.recorder->note(name);
   const facts::wypadkowa_prbd* row = s.inference.wypadkowa_prbd.first_with(name);
   if (row == nullptr) return std::nullopt;
   return row->cf;
 }
 
 std::optional<double> resultant(Session& s, NameId name) {
-  if (s.inference.reads != nullptr) s.inference.reads->emplace_back(s.inference.wypadkowa_prbd.name(name));
+  if (s.inference.recorder != nullptr)
+    s.inference.recorder->note(s.inference.wypadkowa_prbd.name(name));
   const double* cf = s.inference.wypadkowa_prbd.first_cf(name);
   if (cf == nullptr) return std::nullopt;
   return *cf;
 }
 
 const facts::zmienna_ustalona* fixed_value(Session& s, const std::string& name) {
-  if (s.inference.reads != nullptr) s.inference.reads->push_back(name);
+  if (s.inference.recorder != nullptr) s.inference.recorder->note(name);
   return s.inference.zmienna_ustalona.first_with(name);
 }
 

@@ -9,13 +9,13 @@
 
 namespace qorm::inference {
 
+// The three look-ups below each note the name in the ReadRecorder collecting now, if any.
 // The resultant CF of a name: the CF of its first `wypadkowa_prbd` row.
 std::optional<double> resultant(Session& s, const std::string& name);
 // The same for a name numbered by the resultant table.
 std::optional<double> resultant(Session& s, NameId name);
 // The first value fixed for a name in this consultation (`zmienna_ustalona`), or nullptr.
 const facts::zmienna_ustalona* fixed_value(Session& s, const std::string& name);
-// Each notes the name in the ReadRecorder collecting now, if any.
 // Whether `wypadkowa_prbd` holds the row (name, cf) itself, wherever it stands.
 bool has_entry(Session& s, const std::string& name, double cf);
 // Appends (name, cf) to `wypadkowa_prbd`.

@@ -54,16 +54,20 @@ bool check_start_conditions(Session& s, store::ModelTable<Model>& models) {
 
 }  // namespace
 
-bool sprawdz(Session& s, const std::string& g) {
-  if (g == "No condition") return true;
+bool sprawdz(Session& s, const std::string& g) { return judge_go_ahead(s, g).holds; }
+
+GoAhead judge_go_ahead(Session& s, const std::string& g) {
+  if (g == "No condition") return {.holds = true};
+  bool asked = false;
   if (!resultant(s, g) && askable(s, g)) {
+    asked = true;
     const std::optional<double> cf = pytaj(s, g);
-    if (cf && *cf > 0.0) return true;
+    if (cf && *cf > 0.0) return {.holds = true, .acted = true};
   }
-  if (const std::optional<double> cf = resultant(s, g)) return *cf > 0.0;
-  if (s.inference.hipoteza.empty() || !s.hooks.ocena_hipotezy_cd) return false;
+  if (const std::optional<double> cf = resultant(s, g)) return {.holds = *cf > 0.0, .acted = asked};
+  if (s.inference.hipoteza.empty() || !s.hooks.ocena_hipotezy_cd) return {.acted = asked};
   const std::optional<double> cf = s.hooks.ocena_hipotezy_cd(g);
-  return cf && *cf > 0.0;
+  return {.holds = cf && *cf > 0.0, .acted = true};
 }
 
 bool sprawdz_warunki_startowe_modeli(Session& s) {

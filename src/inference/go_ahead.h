@@ -11,6 +11,14 @@ namespace qorm::inference {
 // none yet, is above 0; or, in a backward consultation, its CF evaluated by backward chaining is.
 bool sprawdz(Session& s, const std::string& g);
 
+// The same judgement, and whether making it asked the user or chained backward: a judgement that
+// only looked up a recorded CF comes out the same until that CF is recorded.
+struct GoAhead {
+  bool holds = false;
+  bool acted = false;
+};
+GoAhead judge_go_ahead(Session& s, const std::string& g);
+
 // At model-base loading: blocks the first model, of the basic, extended, linear and polynomial
 // ones in this order, that has a go-ahead condition while no model of its result has another;
 // fails then. One check per kind.

@@ -69,7 +69,33 @@ TEST(Sprawdz, ANegatedConditionIsNeverAsked) {
   EXPECT_EQ(t.transcript(), "");
 }
 
-TEST(InneWarunki, TheGoAheadTextsOfAResult) {
+// A judgement that only looked up a recorded CF, or found none to look up, did nothing that a
+// later one could find otherwise; asking and chaining backward did.
+TEST(JudgeGoAhead, ActsOnlyByAskingOrChainingBackward) {
+  TestSession t("cf -0.5\n");
+  t.s.store.lista_warunkow_i_argumentow_dopytywalnych.add({{"asked"}});
+  append(t.s, "recorded", 0.5);
+  t.s.hooks.ocena_hipotezy_cd = [&](const std::string& goal) -> std::optional<double> {
+    append(t.s, goal, 0.7);
+    return 0.7;
+  };
+  const struct {
+    std::string g;
+    bool holds;
+    bool acted;
+  } cases[] = {
+      {"No condition", true, false}, {"recorded", true, false}, {"unknown", false, false},
+      {"asked", false, true},        {"asked", false, false},   {"derived", true, true},
+  };
+  for (const auto& c : cases) {
+    if (c.g == "derived") t.s.inference.hipoteza.add({"h"});
+    const GoAhead judged = judge_go_ahead(t.s, c.g);
+    EXPECT_EQ(judged.holds, c.holds) << c.g;
+    EXPECT_EQ(judged.acted, c.acted) << c.g;
+  }
+}
+
+TEST(InneWarunkiStosowaniaModelu, TheGoAheadTextsOfAResult) {
   TestSession t;
   t.s.store.model_b.add(basic(1, "g", "v"));
   EXPECT_FALSE(inne_warunki_stosowania_modelu(t.s, "v"));

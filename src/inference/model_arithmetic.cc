@@ -41,7 +41,6 @@ std::optional<double> one_operand(Session& s, double a, const std::string& op) {
   if (op == "sqrt") {
     if (a >= 0.0) return std::sqrt(a);
     if (a < 0.0) {
-      ++s.inference.arithmetic_notes;
       s.port.note("Attention!", "Square root from negative real!");
       return std::sqrt(0.0 - a);
     }
@@ -82,7 +81,6 @@ std::optional<double> two_operands(Session& s, double a, double b, const std::st
   if (op == "*") return a * b;
   if (op == "/") {
     if (b != 0.0) return a / b;
-    ++s.inference.arithmetic_notes;
     s.port.pane_write("Attempt to divide by 0!\n");
     s.port.note("Attention!", "Attempt to divide by 0!!");
     return 1.0;

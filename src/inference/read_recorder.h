@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inference/session.h"
@@ -13,18 +14,21 @@ namespace qorm::inference {
 // again. The session must outlive it.
 class ReadRecorder {
  public:
-  explicit ReadRecorder(Session& s) : s_(s), outer_(s.inference.reads) {
-    s.inference.reads = &names_;
+  explicit ReadRecorder(Session& s) : s_(s), outer_(s.inference.recorder) {
+    s.inference.recorder = this;
   }
-  ~ReadRecorder() { s_.inference.reads = outer_; }
+  ~ReadRecorder() { s_.inference.recorder = outer_; }
   ReadRecorder(const ReadRecorder&) = delete;
   ReadRecorder& operator=(const ReadRecorder&) = delete;
 
   const std::vector<std::string>& names() const { return names_; }
 
+  // Called by the look-ups.
+  void note(std::string_view name) { names_.emplace_back(name); }
+
  private:
   Session& s_;
-  std::vector<std::string>* outer_;
+  ReadRecorder* outer_;
   std::vector<std::string> names_;
 };
 

@@ -33,7 +33,7 @@ TEST(ReadRecorder, AnExceptionEndsTheRecording) {
     throw 1;
   } catch (int) {
   }
-  EXPECT_EQ(t.s.inference.reads, nullptr);
+  EXPECT_EQ(t.s.inference.recorder, nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using Lists = std::vector<std::pair<std::string, facts::Ints>>;
 
 Lists lists(store::PendingLists& table) {
   Lists out;
-  table.walk([&](const facts::lista_numerow_regul& p) { out.push_back({p.conclusion, p.rule_numbers}); });
+  table.walk([&](const facts::pending_list& p) { out.push_back({p.conclusion, p.rule_numbers}); });
   return out;
 }
 

@@ -47,6 +47,8 @@ struct zmienna_ustalona {
 
 namespace qorm::inference {
 
+class ReadRecorder;
+
 // The keys by which the consultation's tables are looked up.
 struct ByName {
   template <class Row>
@@ -95,10 +97,8 @@ struct Tables {
   // The messages on names that cannot be evaluated written in this consultation, each once.
   std::unordered_set<std::string> unevaluable;
 
-  // The list of the ReadRecorder collecting now (inference/read_recorder.h), or null.
-  std::vector<std::string>* reads = nullptr;
-  // The notes that model arithmetic has shown (they go to no report).
-  std::size_t arithmetic_notes = 0;
+  // The ReadRecorder collecting now (inference/read_recorder.h), or null.
+  ReadRecorder* recorder = nullptr;
 };
 
 }  // namespace qorm::inference

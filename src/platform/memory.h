@@ -9,8 +9,9 @@ namespace qorm::platform {
 // system does not tell.
 std::uint64_t resident_bytes();
 
-// The bytes the machine can still give to programs without swapping: what the system counts as
-// available, or, where it does not tell, half of the machine's memory.
+// The bytes the program can still be given without swapping or being refused: what the system
+// counts as available (or, where it does not tell, half of the machine's memory), but no more
+// than the program's control group and its address-space limit (ulimit -v) still allow.
 std::uint64_t available_bytes();
 
 }  // namespace qorm::platform

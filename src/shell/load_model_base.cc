@@ -142,22 +142,28 @@ Outcome silent_alternative(Session& s) {
 }  // namespace
 
 std::optional<std::string> load_model_base(Session& s) {
-  return first_alternative({[&] { return load_alternative(s); },
-                            [&] {
-                              return syntax_error_alternative(
-                                  s, model_base_refused(s) && store::holds(s.store.blad, "error"),
-                                  kSyntaxError);
-                            },
-                            [&] {
-                              // A model base refused as inconsistent is no reading error.
-                              return read_error_alternative(
-                                  s,
-                                  model_base_refused(s) && store::holds(s.store.jestem_tu, "YES") &&
-                                      s.store.duplikat_nazwy_mo.empty(),
-                                  kReadError);
-                            },
-                            [&] { return no_rule_base_alternative(s); },
-                            [&] { return silent_alternative(s); }});
+  const std::optional<std::string> loaded = first_alternative(
+      {[&] { return load_alternative(s); },
+       [&] {
+         return syntax_error_alternative(
+             s, model_base_refused(s) && store::holds(s.store.blad, "error"), kSyntaxError);
+       },
+       [&] {
+         // A model base refused as inconsistent is no reading error.
+         return read_error_alternative(s,
+                                       model_base_refused(s) &&
+                                           store::holds(s.store.jestem_tu, "YES") &&
+                                           s.store.duplikat_nazwy_mo.empty(),
+                                       kReadError);
+       },
+       [&] { return no_rule_base_alternative(s); }, [&] { return silent_alternative(s); }});
+  // A load that ends without a model base (a check unloaded it, a verdict refused it, or the
+  // file dialog was cancelled after the reset) leaves the rule base the askables a model base
+  // reduced: a condition only a relational model concluded would be neither asked nor concluded.
+  // The checks after the unloading still read those lists, so they are renewed only here.
+  if (!s.store.nazwa_re.empty() && s.store.nazwa_mo.empty())
+    store::derive_askables_without_models(s);
+  return loaded;
 }
 
 }  // namespace qorm::shell

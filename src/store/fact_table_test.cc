@@ -131,7 +131,7 @@ struct TableAccess<store::PendingLists> {
   static bool remove(store::PendingLists& t, int v) {
     return t.remove_first_with(std::to_string(v), [](const auto&) { return true; });
   }
-  static int value(const facts::lista_numerow_regul& r) { return r.rule_numbers.at(0); }
+  static int value(const facts::pending_list& r) { return r.rule_numbers.at(0); }
 };
 
 using StoreTables =

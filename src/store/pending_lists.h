@@ -19,12 +19,12 @@
 namespace qorm::facts {
 
 // The rules of one conclusion that have not yet contributed in this consultation.
-struct lista_numerow_regul {
+struct pending_list {
   std::string conclusion;
   Ints rule_numbers;
 };
-using lista_numerow_regul_kumulatywnych = lista_numerow_regul;
-using lista_numerow_regul_dysjunktywnych = lista_numerow_regul;
+using lista_numerow_regul_kumulatywnych = pending_list;
+using lista_numerow_regul_dysjunktywnych = pending_list;
 
 }  // namespace qorm::facts
 
@@ -52,7 +52,7 @@ struct BuiltFrom {
 // A pointer returned by first_with() is valid until the table is next changed.
 class PendingLists {
  public:
-  using Row = facts::lista_numerow_regul;
+  using Row = facts::pending_list;
 
   PendingLists() = default;
   PendingLists(const PendingLists&) = delete;

@@ -18,7 +18,7 @@ using Lists = std::vector<std::pair<std::string, facts::Ints>>;
 
 Lists lists(PendingLists& table) {
   Lists out;
-  table.walk([&](const facts::lista_numerow_regul& p) { out.push_back({p.conclusion, p.rule_numbers}); });
+  table.walk([&](const facts::pending_list& p) { out.push_back({p.conclusion, p.rule_numbers}); });
   return out;
 }
 
@@ -108,7 +108,7 @@ TEST(PendingLists, ConclusionsNumberedByTheRuleNamesAreFoundByNumber) {
   EXPECT_EQ(lists(table), (Lists{{"B", {2}}, {"C", {4, 5, 6}}, {"A", {3}}, {"D", {}}, {"A", {7}}}));
   const auto numbers = [&] {
     std::vector<std::uint32_t> out;
-    table.walk_numbered([&](const facts::lista_numerow_regul&, std::uint32_t k) { out.push_back(k); });
+    table.walk_numbered([&](const facts::pending_list&, std::uint32_t k) { out.push_back(k); });
     return out;
   };
   EXPECT_EQ(numbers(), (std::vector<std::uint32_t>{1, 2, 0, 3, 0}));
@@ -159,7 +159,7 @@ TEST(PendingLists, ReducingDuringAWalkLeavesTheVisitedRowAlone) {
   table.add({"A", {1, 2}});
   table.add({"B", {3}});
   Lists seen;
-  table.walk([&](const facts::lista_numerow_regul& p) {
+  table.walk([&](const facts::pending_list& p) {
     if (p.conclusion == "A" && p.rule_numbers.size() == 2) {
       EXPECT_TRUE(table.reduce_first("A", 1));
       EXPECT_EQ(p.rule_numbers, (facts::Ints{1, 2}));
@@ -189,7 +189,7 @@ TEST(PendingLists, AWalkFollowsTheChangesItsVisitorMakes) {
   table.add({"A", {1}});
   table.add({"B", {2}});
   std::vector<std::string> seen;
-  table.walk([&](const facts::lista_numerow_regul& p) {
+  table.walk([&](const facts::pending_list& p) {
     seen.push_back(p.conclusion);
     if (p.conclusion == "A") {
       table.remove_first_with("B", [](const auto&) { return true; });

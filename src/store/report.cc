@@ -26,7 +26,7 @@ bool append_to_report(Session& s, std::span<const std::string_view> pieces) {
 }
 
 // The elements through pisz, separated by ",".
-bool pisz_separated(Session& s, const std::vector<std::string>& items) {
+bool write_separated(Session& s, const std::vector<std::string>& items) {
   for (std::size_t i = 0; i < items.size(); ++i)
     if ((i > 0 && !pisz(s, ",")) || !pisz(s, items[i])) return false;
   return true;
@@ -66,11 +66,11 @@ bool piszcr(Session& s) { return pisz(s, "\n"); }
 
 bool pisz_liste_dla_raportu_s(Session& s, const std::vector<std::string>& items) {
   if (items.empty()) return piszcr(s);
-  return pisz_separated(s, items) && pisz(s, "]");
+  return write_separated(s, items) && pisz(s, "]");
 }
 
 bool pisz_liste_dla_raportu_i(Session& s, const std::vector<std::string>& items) {
-  return pisz_separated(s, items) && piszcr(s);
+  return write_separated(s, items) && piszcr(s);
 }
 
 void kasowanie_tekst_raportu(Session& s) {

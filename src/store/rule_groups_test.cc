@@ -17,7 +17,7 @@ using TestSession = qorm::testing::TestSession<Session>;
 
 Lists lists(PendingLists& table) {
   Lists out;
-  table.walk([&](const facts::lista_numerow_regul& p) { out.push_back({p.conclusion, p.rule_numbers}); });
+  table.walk([&](const facts::pending_list& p) { out.push_back({p.conclusion, p.rule_numbers}); });
   return out;
 }
 

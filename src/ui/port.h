@@ -42,10 +42,12 @@ struct RadioDialog {
 // one entry starts with the first entry selected; picking several with none.
 struct ListDialog {
   int resource = 0;
-  std::string title;
-  std::string prompt;  // the text above the list
-  std::vector<std::string> items;
+  std::string title{};
+  std::string prompt{};  // the text above the list
+  std::vector<std::string> items{};
   bool has_end = false;
+  // What "&Help" does, while the dialog stays open as it was; without it the button is greyed.
+  std::function<void()> help{};
 };
 
 // A dialog that shows a name and takes one typed value ("Declare CF value", "Argument value",
@@ -241,7 +243,8 @@ class Port {
   // Help: the user's guide, an HTML file, in the program's own help window, which has its
   // contents, back and search and stays open beside the other windows. `file` is the guide's
   // path, taken against the current directory of the call; `topic` is an anchor in it, "" for
-  // its start. A help window already open shows the new place.
+  // its start. A help window already open shows the new place. Asked for from a modal dialog,
+  // the help window can be used while the dialog is open, and the dialog stays as it was.
   virtual void show_help(const std::string& file, const std::string& topic) = 0;
 
   // Plays a wave file and returns when it has ended: nothing then. Otherwise, at once, why it

@@ -26,7 +26,7 @@ void run_every_check(Session& s) {
   testuj_cf_faktow(s);
   testuj_cf_m_faktow(s);
   wykrywanie_warunkow_pojedynczych(s);
-  detect_bad_rule_cf(s);
+  wykrywanie_niewlasciwego_cf_reguly(s);
   testuj_numery_modeli(s);
   check_model_forms(s);
   wykrywanie_modeli_tautologicznych(s);

@@ -20,7 +20,7 @@ FirstRuleWith rules_of_groups(Session& s, Groups& groups, std::size_t minimum_ru
   std::unordered_map<std::string, std::vector<const facts::rule*>> by_conclusion;
   s.store.rule.walk([&](const facts::rule& r) { by_conclusion[r.conclusion].push_back(&r); });
   FirstRuleWith first;
-  groups.walk([&](const facts::lista_numerow_regul& group) {
+  groups.walk([&](const facts::pending_list& group) {
     const auto rules = by_conclusion.find(group.conclusion);
     if (rules == by_conclusion.end() || rules->second.size() < minimum_rules) return;
     for (const facts::rule* r : rules->second)

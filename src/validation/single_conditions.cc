@@ -86,7 +86,7 @@ void wykrywanie_warunkow_pojedynczych(Session& s) {
               "proceed with loading the remaining bases.");
 }
 
-bool check_rule_cf(Session& s, int number, const std::string& cf) {
+bool poprawne_cf_reguly(Session& s, int number, const std::string& cf) {
   if (store::read_real(cf)) return true;
   const std::string n = std::to_string(number);
   s.port.pane_write("Regu\xB3" "a " + n + " ma niepoprawn\xB9 warto\x9C\xE6 CF.");
@@ -96,8 +96,8 @@ bool check_rule_cf(Session& s, int number, const std::string& cf) {
   return true;
 }
 
-void detect_bad_rule_cf(Session& s) {
-  s.store.rule.walk([&](const facts::rule& r) { check_rule_cf(s, r.no, r.cf); });
+void wykrywanie_niewlasciwego_cf_reguly(Session& s) {
+  s.store.rule.walk([&](const facts::rule& r) { poprawne_cf_reguly(s, r.no, r.cf); });
 }
 
 void kasowanie_pojedynczy_warunek(Session& s) { s.validation.pojedynczy_warunek.clear(); }

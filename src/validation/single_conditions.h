@@ -22,10 +22,10 @@ bool testuj_liczbe_warunkow(Session& s, int number, const std::string& conclusio
 // At the first rule whose CF text does not read as a real, writes a line to the message
 // window, unloads the rules and both rule-base names, and shows a note that chaining is
 // blocked. Always succeeds.
-void detect_bad_rule_cf(Session& s);
+void wykrywanie_niewlasciwego_cf_reguly(Session& s);
 
 // The test of one rule; succeeds, after reporting and unloading on a fault.
-bool check_rule_cf(Session& s, int number, const std::string& cf);
+bool poprawne_cf_reguly(Session& s, int number, const std::string& cf);
 
 void kasowanie_pojedynczy_warunek(Session& s);
 }  // namespace qorm::validation

@@ -109,7 +109,7 @@ TEST(NumericRuleCf, FirstRuleWhoseCfIsNoNumberUnloadsTheRules) {
   t.s.store.rule.add({6, "p", {"a", "b"}, 1, "high"});
   t.s.store.fact.add({"a", "1"});
   t.s.store.disjunctive_rule.add({"p"});
-  detect_bad_rule_cf(t.s);
+  wykrywanie_niewlasciwego_cf_reguly(t.s);
   EXPECT_EQ(t.transcript(),
             "pane| Regu\xB3" "a 5 ma niepoprawn\xB9 warto\x9C\xE6 CF.\n"
             "note| Rule base error | Rule 5has an incorrect  CF value.\\nChaining is blocked.\n");
@@ -126,7 +126,7 @@ TEST(NumericRuleCf, AnyRealPassesWhateverItsValue) {
   load(t.s);
   t.s.store.rule.add({5, "p", {"a", "b"}, 1, "7"});
   t.s.store.rule.add({6, "p", {"a", "b"}, 1, "-inf"});
-  detect_bad_rule_cf(t.s);
+  wykrywanie_niewlasciwego_cf_reguly(t.s);
   EXPECT_EQ(t.transcript(), "");
   EXPECT_EQ(t.s.store.rule.size(), 6u);
 }

@@ -46,12 +46,15 @@ Outcome internal(const std::vector<TestRule>& rules, bool bounding) {
   return o;
 }
 
-Outcome redundancy(const std::vector<TestRule>& rules, bool bounding) {
+Outcome redundancy_within(const std::vector<TestRule>& rules, bool bounding,
+                          const RedundancyLimits& limits) {
   RuleBaseSession t(rules);
   t.s.verification.flattenings.bounding = bounding;
   WorkBudget budget(kUnits);
   Outcome o;
-  const bool none = wyznacz_nadmiar_p(t.s, budget, o.stopped);
+  const RedundancySearch search = wyznacz_nadmiar(t.s, budget, limits);
+  o.stopped = search.stopped;
+  const bool none = search.none;
   o.seen = none ? "none\n" : "some\n";
   t.s.verification.para_splaszczona_n1.walk([&](const facts::para_splaszczona_n1& p) {
     o.seen += row(p.first_no, p.conclusion, p.first_conditions, p.first_used) + " / " +
@@ -62,6 +65,19 @@ Outcome redundancy(const std::vector<TestRule>& rules, bool bounding) {
   });
   o.seen += t.transcript();
   return o;
+}
+
+Outcome redundancy(const std::vector<TestRule>& rules, bool bounding) {
+  return redundancy_within(rules, bounding, {});
+}
+
+// With bounding on, every pair of rules whose flattenings end is compared without holding them,
+// with no limit: the walk must find every hit the full walk finds, in its order.
+Outcome redundancy_unheld(const std::vector<TestRule>& rules, bool bounding) {
+  return redundancy_within(
+      rules, bounding,
+      {.enumerate_up_to = bounding ? 0 : UINT64_MAX, .steps_per_pair = UINT64_MAX,
+       .hits_per_pair = UINT64_MAX});
 }
 
 // Every rule flattened on its own: the flattenings and how each run ended.
@@ -112,6 +128,7 @@ TEST(BoundedSearches, AgreeWithTheFullWalkOnRandomBases) {
   const std::pair<const char*, Search> searches[] = {
       {"internal inconsistency", internal},
       {"redundancy", redundancy},
+      {"redundancy without holding flattenings", redundancy_unheld},
       {"flattenings", flattenings},
   };
   for (const auto& [what, search] : searches) {
@@ -155,6 +172,7 @@ TEST(BoundedSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {
   };
   for (const auto& [what, search] : {std::pair<const char*, Search>{"internal", internal},
                                      {"redundancy", redundancy},
+                                     {"redundancy unheld", redundancy_unheld},
                                      {"flattenings", flattenings}})
     for (std::size_t e = 0; e < examples.size(); ++e)
       EXPECT_EQ(search(examples[e], true).seen, search(examples[e], false).seen)

@@ -241,6 +241,28 @@ NameBits FlatteningBounds::bits_of(std::span<const NameId> names) {
   return out;
 }
 
+std::size_t FlatteningBounds::words() {
+  if (!askables_bound_) bound_askables();
+  return words_;
+}
+
+const std::uint64_t* FlatteningBounds::reach_of(NameId id) {
+  if (!askables_bound_) bound_askables();
+  if (words_ == 0) return nullptr;
+  return &reach_[static_cast<std::size_t>(components_.of[static_cast<std::size_t>(id)]) * words_];
+}
+
+const std::uint64_t* FlatteningBounds::must_of(NameId id) {
+  if (!askables_bound_) bound_askables();
+  if (words_ == 0) return nullptr;
+  return &must_[static_cast<std::size_t>(id) * words_];
+}
+
+int FlatteningBounds::bit_of(NameId id) {
+  if (!askables_bound_) bound_askables();
+  return bit_[static_cast<std::size_t>(id)];
+}
+
 bool FlatteningBounds::subset(const NameBits& a, const NameBits& b) {
   for (std::size_t w = 0; w < a.size(); ++w)
     if ((a[w] & ~b[w]) != 0) return false;

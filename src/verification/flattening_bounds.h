@@ -43,6 +43,14 @@ class FlatteningBounds {
   NameBits bits_of(std::span<const NameId> names);
   static bool subset(const NameBits& a, const NameBits& b);
 
+  // The same sets one name at a time, for searches that bound every choice they make: `words()`
+  // words each, valid as long as the bounds; bit_of is -1 for a name that is not askable at the
+  // end.
+  std::size_t words();
+  const std::uint64_t* reach_of(NameId id);
+  const std::uint64_t* must_of(NameId id);
+  int bit_of(NameId id);
+
  private:
   bool is_stay(const NameInfo& n, const Alternative& a) const;
   template <class Visit>

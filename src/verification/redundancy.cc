@@ -1,6 +1,7 @@
 // The redundancy search, its verdict and its load-time offer.
 #include "verification/redundancy.h"
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "ui/ids.h"
 #include "verification/diagnosis_text.h"
 #include "verification/flattenings.h"
+#include "verification/redundant_flattenings.h"
 #include "verification/test_stops.h"
 
 namespace qorm::verification {
@@ -25,8 +27,13 @@ struct Side {
 
 class Search {
  public:
-  Search(Session& s, WorkBudget& budget)
-      : s_(s), index_(current_index(s)), bounds_(current_bounds(s)), budget_(budget) {
+  Search(Session& s, WorkBudget& budget, const RedundancyLimits& limits)
+      : s_(s),
+        index_(current_index(s)),
+        bounds_(current_bounds(s)),
+        budget_(budget),
+        limits_(limits),
+        counts_(index_, limits.enumerate_up_to == UINT64_MAX ? UINT64_MAX : limits.enumerate_up_to + 1) {
     s.verification.reguly_nadmiarowe_n1.walk([&](const facts::reguly_nadmiarowe_n1& p) {
       stored_.insert({p.first_no, p.second_no});
     });
@@ -48,6 +55,9 @@ class Search {
     }
     return true;
   }
+
+  std::size_t unsettled() const { return unsettled_; }
+  std::size_t crowded() const { return crowded_; }
 
  private:
   // What every flattening of the rule at `position` must hold and what one may hold.
@@ -109,6 +119,10 @@ class Search {
     if (first_uncut && second_uncut &&
         (apart_at_start(p1, p2) || barren_.contains({p2, p1})))
       return;
+    if (first_uncut && second_uncut && too_many_to_hold(r1, r2)) {
+      compare_without_holding(p1, p2);
+      return;
+    }
     const std::size_t hits = s_.verification.reguly_nadmiarowe_n1.size();
     const Side first = side(p1, p2, second_uncut);
     if (first.end == FlatteningEnd::kOverBudget || first.end == FlatteningEnd::kAccepted) return;
@@ -130,6 +144,29 @@ class Search {
     if (first.end == FlatteningEnd::kCut) unflattenable(r1.no);
     if (!budget_.spent() && s_.verification.reguly_nadmiarowe_n1.size() == hits)
       barren_.insert({p1, p2});
+  }
+
+  bool too_many_to_hold(const IndexedRule& r1, const IndexedRule& r2) {
+    const std::uint64_t first = counts_.at_most(r1.conditions);
+    const std::uint64_t second = counts_.at_most(r2.conditions);
+    return first != 0 && second > limits_.enumerate_up_to / first;
+  }
+
+  // A pair with too many flattenings to hold: its hits come in the same order, up to the limits.
+  // A pair with none is not searched again the other way round, settled or not.
+  void compare_without_holding(std::size_t p1, std::size_t p2) {
+    const IndexedRule& r1 = index_.rules[p1];
+    const IndexedRule& r2 = index_.rules[p2];
+    const std::size_t hits = s_.verification.reguly_nadmiarowe_n1.size();
+    const PairEnd end = redundant_flattenings(
+        index_, bounds_, r1.conditions, r2.conditions, budget_,
+        {.steps = limits_.steps_per_pair, .hits = limits_.hits_per_pair},
+        [&](const Flattening& f1, const Flattening& f2) { record(r1, f1, r2, f2); });
+    if (end == PairEnd::kOverBudget) return;
+    const bool found = s_.verification.reguly_nadmiarowe_n1.size() > hits;
+    if (end == PairEnd::kHitLimit || (end == PairEnd::kStepLimit && found)) ++crowded_;
+    if (end == PairEnd::kStepLimit && !found) ++unsettled_;
+    if (!found) barren_.insert({p1, p2});
   }
 
   void record(const IndexedRule& r1, const Flattening& f1, const IndexedRule& r2,
@@ -157,6 +194,10 @@ class Search {
   const RuleIndex& index_;
   FlatteningBounds& bounds_;
   WorkBudget& budget_;
+  RedundancyLimits limits_;
+  FlatteningCounts counts_;
+  std::size_t unsettled_ = 0;
+  std::size_t crowded_ = 0;
   std::vector<std::optional<Bounds>> rule_bounds_;  // by position, made when first needed
   std::set<std::pair<int, int>> stored_;
   std::set<std::pair<std::size_t, std::size_t>> barren_;  // positions compared without a hit
@@ -172,9 +213,54 @@ void write_lines(Session& s, std::initializer_list<const char*> lines) {
 
 }  // namespace
 
+RedundancySearch wyznacz_nadmiar(Session& s, WorkBudget& budget, const RedundancyLimits& limits) {
+  Search search(s, budget, limits);
+  RedundancySearch out;
+  out.stopped = !search.run();
+  out.none = s.verification.reguly_nadmiarowe_n1.empty();
+  out.unsettled = search.unsettled();
+  out.crowded = search.crowded();
+  return out;
+}
+
 bool wyznacz_nadmiar_p(Session& s, WorkBudget& budget, bool& stopped) {
-  stopped = !Search(s, budget).run();
-  return s.verification.reguly_nadmiarowe_n1.empty();
+  const RedundancySearch search = wyznacz_nadmiar(s, budget, {});
+  stopped = search.stopped;
+  return search.none;
+}
+
+void report_limits(Session& s, const RedundancySearch& search, const RedundancyLimits& limits) {
+  if (search.unsettled > 0) {
+    store::pisz(s, " " + std::string(kRedundancyTest.name) + " could not compare " +
+                       std::to_string(search.unsettled) +
+                       " pair(s) of rules of one conclusion to the end: their flattened versions"
+                       " are too many. Whether they are redundant is unknown.");
+    store::piszcr(s);
+    if (!stopped_early(s, kRedundancyTest))
+      s.verification.stopped_test.add({kRedundancyTest.name});
+  }
+  if (search.crowded > 0) {
+    store::pisz(s, " " + std::to_string(search.crowded) +
+                       " pair(s) of rules have more pairs of redundant flattened versions than a"
+                       " report can hold: the first " +
+                       std::to_string(limits.hits_per_pair) + " of each pair are kept.");
+    store::piszcr(s);
+  }
+}
+
+void report_unknown(Session& s, const std::string& base_name) {
+  const std::string test = kRedundancyTest.name;
+  store::pisz(s, " " + test + " of rule base " + base_name +
+                     " has not been completed; its result is unknown.");
+  store::piszcr(s);
+  store::pisz(s, " The base may be consulted as after declining the test.");
+  store::piszcr(s);
+  store::piszcr(s);
+  s.port.note("Attention!", test + " of rule base\n   " + base_name +
+                                "\nhas not been completed; its result is unknown.\n"
+                                "Some pairs of rules of one conclusion have too many flattened "
+                                "versions to compare.\nThe base may be consulted as after "
+                                "declining the test.");
 }
 
 bool informuj_nadmiar_p(Session& s) {
@@ -186,12 +272,18 @@ bool informuj_nadmiar_p(Session& s) {
   if (s.verification.reguly_nadmiarowe_n1.empty()) {
     forget_stop(s, kRedundancyTest);
     WorkBudget budget(s.port, kRedundancyTest.name);
-    bool stopped = false;
-    const bool none = wyznacz_nadmiar_p(s, budget, stopped);
+    const RedundancyLimits limits;
+    const RedundancySearch search = wyznacz_nadmiar(s, budget, limits);
+    const bool none = search.none;
     budget.close();
-    if (stopped) {
+    if (search.stopped) {
       report_unfinished(s, kRedundancyTest, name, budget.stop(), !none);
       if (!none) s.port.set_menu_enabled(ui::menu::kDiagnosingRedundancies, true);
+      return true;
+    }
+    report_limits(s, search, limits);
+    if (none && search.unsettled > 0) {
+      report_unknown(s, name);
       return true;
     }
     if (none) {

@@ -86,12 +86,19 @@ bool pisz_nadmiar_p(Session& s) {
     const facts::Str* loaded = s.store.nazwa_re.first();
     forget_stop(s, kRedundancyTest);
     WorkBudget budget(s.port, kRedundancyTest.name);
-    bool stopped = false;
-    const bool none = wyznacz_nadmiar_p(s, budget, stopped);
+    const RedundancyLimits limits;
+    const RedundancySearch search = wyznacz_nadmiar(s, budget, limits);
     budget.close();
-    if (stopped)
-      report_unfinished(s, kRedundancyTest, loaded == nullptr ? "" : loaded->value, budget.stop(),
-                        !none);
+    const std::string name = loaded == nullptr ? "" : loaded->value;
+    if (search.stopped) {
+      report_unfinished(s, kRedundancyTest, name, budget.stop(), !search.none);
+    } else {
+      report_limits(s, search, limits);
+      if (search.none && search.unsettled > 0) {
+        report_unknown(s, name);
+        return loaded != nullptr;
+      }
+    }
   }
   const facts::Str* loaded = s.store.nazwa_re.first();
   const std::string type = kRedundancyType;

@@ -62,11 +62,11 @@ std::string with_extension(const std::string& chosen, const std::string& mask) {
 
 }  // namespace
 
-bool zapisz(Session& s, ui::WindowId id, int editor, const EditedFile& file) {
+bool save(Session& s, ui::WindowId id, int editor, const EditedFile& file) {
   return save_recorded(s, id, editor, file, "File : ", "File ", "");
 }
 
-bool zapisz_jako(Session& s, ui::WindowId id, int editor, const EditedFile& file) {
+bool save_as(Session& s, ui::WindowId id, int editor, const EditedFile& file) {
   const ui::FileDialog dialog =
       file.mask.empty() ? ui::FileDialog{"*.*",
                                          {"RU*.AUB, MO*.AUB, EC*.AUB, UC*.AUB,  AD*.AUB", "*.AUB"},

@@ -25,11 +25,11 @@ struct EditedFile {
 // it handled the command.
 
 // "Zapisz": writes the file the window was opened on; not handled when the window has none.
-bool zapisz(Session& s, ui::WindowId id, int editor, const EditedFile& file);
+bool save(Session& s, ui::WindowId id, int editor, const EditedFile& file);
 // "Zapisz jako": writes a file the user names, which gets the extension of the file mask when
 // the name has none; the edited file stays as it was. Not handled when the user cancels the
 // file dialog.
-bool zapisz_jako(Session& s, ui::WindowId id, int editor, const EditedFile& file);
+bool save_as(Session& s, ui::WindowId id, int editor, const EditedFile& file);
 // The close box: "Do you wish to save the base ?" Yes saves as "Zapisz" does; No closes without
 // saving and greys the rule inspection and askables commands; a question closed without an
 // answer leaves the window open, its text unsaved but not lost.

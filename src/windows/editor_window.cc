@@ -82,8 +82,8 @@ bool win_edycja_eh(Session& s, const Editing& e, ui::WindowId id, const ui::Wind
       return true;
     case ui::EventKind::Menu:
       if (const std::optional<bool> done = edit(s, id, event.id)) return *done;
-      if (event.id == kSaveAs) return zapisz_jako(s, id, kClientEditor, e.file);
-      if (event.id == kSave) return zapisz(s, id, kClientEditor, e.file);
+      if (event.id == kSaveAs) return save_as(s, id, kClientEditor, e.file);
+      if (event.id == kSave) return save(s, id, kClientEditor, e.file);
       return false;
     case ui::EventKind::CloseRequest:
       return close_request(s, id, kClientEditor, e.file);

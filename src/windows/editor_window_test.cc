@@ -130,7 +130,7 @@ TEST(EditorWindow, SavingKeepsTheLineEndsOfTheFileAndEveryOtherByte) {
       {"a\rb\r\nc\r\n", "new\r\na\rb\r\nc\r\n"},  // a lone carriage return stays
       {"a\r\nb\nc\r\r\n", "new\na\r\nb\nc\r\r\n"},  // mixed: every byte as it was
       {"", "new\r\n"},
-      {"a\rb\r", "new\r\na\rb\r"},
+      {"a\rb\r", "new\ra\rb\r"},  // lines ended by carriage returns alone
   };
   for (const auto& c : cases) {
     for (const bool edited : {false, true}) {

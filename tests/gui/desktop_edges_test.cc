@@ -21,6 +21,7 @@
 #include "desktop.h"
 #include "modals.h"
 #include "testing/in_directory.h"
+#include "testing/temp_dir.h"
 #include "ui/qt/mnemonics.h"
 
 namespace qorm::gui_test {
@@ -41,6 +42,10 @@ class DesktopEdgesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The file dialogs keep their view and columns in the user's settings from one run to the next
+  // (Qt's own QtProject.conf): each run starts from none, so that what an earlier run saved,
+  // by this program or by an older one, neither hides a fault nor makes one.
+  void initTestCase() { qputenv("XDG_CONFIG_HOME", QByteArray(settings_.path().c_str())); }
   void every_menu_shows_beside_a_maximized_sub_window();
   void the_message_window_keeps_its_place_when_a_maximized_window_closes();
   void questions_answer_to_their_mnemonics_and_show_a_text();
@@ -48,6 +53,9 @@ class DesktopEdgesTest : public QObject {
   void esc_closes_the_intro_after_a_menu_was_opened_and_closed();
   void the_label_prompt_stands_over_its_box();
   void file_dialogs_open_in_their_folder_with_whole_columns();
+
+ private:
+  testing::TempDir settings_;
 };
 
 void DesktopEdgesTest::every_menu_shows_beside_a_maximized_sub_window() {
@@ -116,30 +124,42 @@ void DesktopEdgesTest::mnemonics_go_to_letters_not_yet_taken() {
 }
 
 void DesktopEdgesTest::esc_closes_the_intro_after_a_menu_was_opened_and_closed() {
-  ui::qt::MainWindow window;
-  ui::qt::QtPort port(window);
-  Session s(port);
-  shell::TaskWindow task(s);
-  window.set_events(&task);
-  task.start();
-  window.show();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
-  QMenuBar* bar = window.menuBar();
-  QAction* first = bar->actions().front();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(first).center());
-  QTRY_VERIFY(first->menu()->isVisible());
-  QTest::keyClick(first->menu(), Qt::Key_Escape);
-  QTRY_VERIFY(!first->menu()->isVisible());
-  QVERIFY(window.findChild<QWidget*>(QStringLiteral("intro")) != nullptr);
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus != nullptr ? focus : static_cast<QWidget*>(&window), Qt::Key_Escape);
-  if (window.findChild<QWidget*>(QStringLiteral("intro")) != nullptr) {
-    // The first Esc may only leave the menu bar, as it does after a menu on every desktop.
-    focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : static_cast<QWidget*>(&window), Qt::Key_Escape);
+  // Where the focus is once the menu has closed: the offscreen platform hands it back to the
+  // intro, or leaves it in the menu bar after Esc closed the menu; a desktop's window manager
+  // may leave it anywhere in the task window, such as the area of the sub-windows.
+  enum class After { ClickOnTheTitle, EscInTheMenu, FocusInTheArea };
+  for (After after : {After::ClickOnTheTitle, After::EscInTheMenu, After::FocusInTheArea}) {
+    ui::qt::MainWindow window;
+    ui::qt::QtPort port(window);
+    Session s(port);
+    shell::TaskWindow task(s);
+    window.set_events(&task);
+    task.start();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMenuBar* bar = window.menuBar();
+    QAction* first = bar->actions().front();
+    const QPoint title = bar->actionGeometry(first).center();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, title);
+    QTRY_VERIFY(first->menu()->isVisible());
+    if (after == After::EscInTheMenu)
+      QTest::keyClick(first->menu(), Qt::Key_Escape);
+    else
+      QTest::mouseClick(bar, Qt::LeftButton, {}, title);
+    QTRY_VERIFY(!first->menu()->isVisible());
+    if (after == After::FocusInTheArea) {
+      window.area().setFocus();
+      QCOMPARE(QApplication::focusWidget(), &window.area());
+    }
+    QVERIFY(window.findChild<QWidget*>(QStringLiteral("intro")) != nullptr);
+    // Each Esc as a key press arrives: at the focus widget, through the window's shortcuts.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    // After Esc closed the menu, the first Esc leaves the menu bar, as on every desktop.
+    if (after == After::EscInTheMenu) QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY2(window.findChild<QWidget*>(QStringLiteral("intro")) == nullptr,
+                 qPrintable(QString::number(static_cast<int>(after))));
+    QVERIFY(port.pane_exists());
   }
-  QTRY_VERIFY(window.findChild<QWidget*>(QStringLiteral("intro")) == nullptr);
-  QVERIFY(port.pane_exists());
 }
 
 void DesktopEdgesTest::the_label_prompt_stands_over_its_box() {
@@ -164,31 +184,44 @@ void DesktopEdgesTest::the_label_prompt_stands_over_its_box() {
 void DesktopEdgesTest::file_dialogs_open_in_their_folder_with_whole_columns() {
   Desktop d;
   testing::InDirectory bases(std::filesystem::path(QORM_EXAMPLES) / "BASES");
-  QString folder;
-  bool whole = false;
-  Modals m({[&](QWidget* w) {
-    auto* chooser = static_cast<QFileDialog*>(w);
-    folder = chooser->directory().dirName();
-    auto* view = w->findChild<QTreeView*>(QStringLiteral("treeView"));
-    QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) > 0);
-    QTest::qWait(50);
-    whole = true;
-    const QModelIndex root = view->rootIndex();
-    for (int column = 1; column < view->header()->count(); ++column) {
-      if (view->header()->isSectionHidden(column)) continue;
-      for (int row = 0; row < view->model()->rowCount(root); ++row) {
-        const QString text = view->model()->index(row, column, root).data().toString();
-        whole = whole && view->header()->sectionSize(column) >
-                             view->fontMetrics().horizontalAdvance(text);
+  // First with no settings, then with narrow columns that a file dialog saved before.
+  for (bool narrow_saved : {false, true}) {
+    if (narrow_saved) {
+      QFileDialog before(nullptr);
+      before.setOption(QFileDialog::DontUseNativeDialog);
+      before.setViewMode(QFileDialog::Detail);
+      QHeaderView* header = before.findChild<QTreeView*>(QStringLiteral("treeView"))->header();
+      for (int column = 1; column < header->count(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        header->resizeSection(column, 20);
       }
     }
-    chooser->reject();
-  }});
-  d.port.file_open({"*.abs", {"Abstract Files (*.abs)", "*.abs"}, "Pick Abstract File for Inspection",
-                    "..\\ABSTRACTS\\"});
-  QVERIFY(m.done());
-  QCOMPARE(folder, QStringLiteral("ABSTRACTS"));
-  QVERIFY(whole);
+    QString folder;
+    bool whole = false;
+    Modals m({[&](QWidget* w) {
+      auto* chooser = static_cast<QFileDialog*>(w);
+      folder = chooser->directory().dirName();
+      auto* view = w->findChild<QTreeView*>(QStringLiteral("treeView"));
+      QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) > 0);
+      QTest::qWait(50);
+      whole = true;
+      const QModelIndex root = view->rootIndex();
+      for (int column = 1; column < view->header()->count(); ++column) {
+        if (view->header()->isSectionHidden(column)) continue;
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+          const QString text = view->model()->index(row, column, root).data().toString();
+          whole = whole && view->header()->sectionSize(column) >
+                               view->fontMetrics().horizontalAdvance(text);
+        }
+      }
+      chooser->reject();
+    }});
+    d.port.file_open({"*.abs", {"Abstract Files (*.abs)", "*.abs"},
+                      "Pick Abstract File for Inspection", "..\\ABSTRACTS\\"});
+    QVERIFY(m.done());
+    QCOMPARE(folder, QStringLiteral("ABSTRACTS"));
+    QVERIFY2(whole, narrow_saved ? "narrow columns saved before" : "no settings");
+  }
 }
 
 }  // namespace qorm::gui_test

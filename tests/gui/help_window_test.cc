@@ -1,10 +1,12 @@
 // The help window: the user's guide found beside the program after a base has been loaded from
-// another folder, opened from the "&Help" menu at its start and from every inspection window's
-// "&Help" button at its context page, with its contents, back and search, and a screenshot.
+// another folder, opened from the "&Help" menu at its start, from every inspection window's
+// "&Help" button at its context page and from the "&Help" button of the modal list dialog while
+// it is open, with its contents, back and search, and a screenshot.
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -71,6 +73,7 @@ class HelpWindowTest : public QObject {
   void the_menu_opens_the_guide_beside_the_program_at_its_start();
   void every_inspection_windows_help_button_opens_the_context_page();
   void contents_back_and_search_find_their_way_in_the_guide();
+  void the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it_was();
 };
 
 void HelpWindowTest::the_menu_opens_the_guide_beside_the_program_at_its_start() {
@@ -141,6 +144,49 @@ void HelpWindowTest::contents_back_and_search_find_their_way_in_the_guide() {
   search->setText(QStringLiteral("no such words here"));
   QTest::keyClick(search, Qt::Key_Return);
   QCOMPARE(help->findChild<QLabel*>(QStringLiteral("found"))->text(), QStringLiteral("Not found"));
+}
+
+void HelpWindowTest::the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it_was() {
+  Loaded l;
+  QPointer<QWidget> help;
+  QString topic;
+  bool at_section = false;
+  bool usable = false;
+  int help_windows = 0;
+  int selected = -1;
+  Modals m({[&](QWidget* dialog) {
+              auto* list = dialog->findChild<QListWidget*>(QStringLiteral("10006"));
+              list->setCurrentRow(2);
+              click(dialog, "3");
+              help = dialog->findChild<QWidget*>(QStringLiteral("help"));
+              QVERIFY(help != nullptr && help->isVisible());
+              auto* browser = help->findChild<QTextBrowser*>(QStringLiteral("browser"));
+              topic = browser->source().fragment();
+              at_section = in_view(browser, QStringLiteral("Knowledge base analysis"));
+              QVERIFY(help->grab().save(QStringLiteral(QORM_ARTIFACTS "/help_window_dialog.png")));
+              // A click through the window system, which a modal dialog holds back from every
+              // window it does not own: "Contents" goes to the guide's start.
+              auto* contents = help->findChild<QPushButton*>(QStringLiteral("contents_button"));
+              QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                                contents->mapTo(help, contents->rect().center()));
+              usable = browser->verticalScrollBar()->value() == 0;
+              click(dialog, "3");
+              help_windows =
+                  static_cast<int>(dialog->findChildren<QWidget*>(QStringLiteral("help")).size());
+              selected = list->currentRow();
+              click(dialog, "1");
+            },
+            Loaded::no()});
+  l.d.window.action(10151)->trigger();
+  QVERIFY(m.done());
+  QCOMPARE(topic, QStringLiteral("analysis"));
+  QVERIFY(at_section);
+  QVERIFY(usable);
+  QCOMPARE(help_windows, 1);
+  QCOMPARE(selected, 2);
+  QVERIFY(
+      l.d.window.pane()->toPlainText().contains(QStringLiteral("Results of flattening rule 3:")));
+  QVERIFY(help == nullptr);  // it went with the dialog
 }
 
 }  // namespace qorm::gui_test

@@ -15,7 +15,8 @@ namespace qorm::ui::qt {
 
 ChoiceListDialog::ChoiceListDialog(QWidget* parent, const std::string& title,
                                    const std::string& heading,
-                                   const std::vector<std::string>& items)
+                                   const std::vector<std::string>& items,
+                                   const std::function<void()>& help_action)
     : QDialog(parent), list_(new QListWidget(this)) {
   setWindowTitle(to_qt(title));
   auto* label = new QLabel(to_qt(heading), this);
@@ -35,6 +36,10 @@ ChoiceListDialog::ChoiceListDialog(QWidget* parent, const std::string& title,
   help->setObjectName(QStringLiteral("3"));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  if (help_action)
+    connect(help, &QPushButton::clicked, this, help_action);
+  else
+    help->setEnabled(false);
 
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(ok);

@@ -4,17 +4,18 @@
 
 #include <QDialog>
 #include <QListWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace qorm::ui::qt {
 
 // exec() gives Accepted for "&OK" and Rejected for "&Cancel"; the frame's close box does
-// nothing, and "&Help" has no action.
+// nothing. "&Help" calls `help` and leaves the dialog open; it is greyed without one.
 class ChoiceListDialog : public QDialog {
  public:
   ChoiceListDialog(QWidget* parent, const std::string& title, const std::string& heading,
-                   const std::vector<std::string>& items);
+                   const std::vector<std::string>& items, const std::function<void()>& help);
 
   // The 1-based position of the selected entry; 0 when none is selected.
   int chosen() const;

@@ -19,6 +19,8 @@
 #include <stdexcept>
 
 #include "ui/qt/document_windows.h"
+#include "ui/qt/editor_text.h"
+#include "ui/qt/editor_widget.h"
 #include "ui/qt/layout_rect.h"
 #include "ui/qt/picture_file.h"
 #include "ui/qt/text.h"
@@ -149,7 +151,7 @@ QWidget* DocumentWindow::make(const Control& c) {
       return field;
     }
     case ControlKind::Editor: {
-      auto* editor = new QPlainTextEdit(to_qt(c.caption), this);
+      auto* editor = new EditorWidget(to_editor(c.caption), this);
       editor->setReadOnly(c.read_only);
       editor->setLineWrapMode(c.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
       editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -230,7 +232,7 @@ void DocumentWindow::fill_editor(int id, const std::string& text) {
   // Loading is not an edit: the text cannot be undone away.
   editor->setUndoRedoEnabled(false);
   const std::size_t end = piece_end(text, 0);
-  editor->setPlainText(to_qt(text.substr(0, end)));
+  editor->setPlainText(to_editor(text.substr(0, end)));
   editor->moveCursor(QTextCursor::Start);
   if (end == text.size()) {
     filling_.erase(id);
@@ -251,7 +253,7 @@ void DocumentWindow::fill_next(int id) {
   const std::size_t end = piece_end(f.text, f.done);
   QTextCursor at_end(editor->document());
   at_end.movePosition(QTextCursor::End);
-  at_end.insertText(to_qt(f.text.substr(f.done, end - f.done)));
+  at_end.insertText(to_editor(f.text.substr(f.done, end - f.done)));
   f.done = end;
   if (end < f.text.size()) {
     QTimer::singleShot(0, this, [this, id] { fill_next(id); });
@@ -266,7 +268,7 @@ std::string DocumentWindow::text(int id) const {
   const auto filling = filling_.find(id);
   if (filling != filling_.end()) return filling->second.text;
   QWidget* w = placed(id).widget;
-  if (auto* editor = qobject_cast<QPlainTextEdit*>(w)) return from_qt(editor->toPlainText());
+  if (auto* editor = qobject_cast<QPlainTextEdit*>(w)) return from_editor(*editor->document());
   if (auto* field = qobject_cast<QLineEdit*>(w)) return from_qt(field->text());
   if (auto* label = qobject_cast<QLabel*>(w)) return from_qt(label->text());
   if (auto* button = qobject_cast<QPushButton*>(w)) return from_qt(button->text());

@@ -130,10 +130,13 @@ void MainWindow::open_intro(const std::string& title, const std::string& picture
   window->setWindowTitle(to_qt(title));
   window->setGeometry(100, 80, 320, 280);
   window->setFixedSize(320, 280);
-  // Esc closes the intro wherever the focus went, also after a menu was opened and closed.
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  // Esc closes the intro wherever the focus went in the task window, also after a menu was
+  // opened and closed. The shortcut is the task window's: one of the sub-window would wait for
+  // the focus inside the sub-window. It goes with the intro.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, window, &QMdiSubWindow::close);
+  connect(window, &QObject::destroyed, escape, &QObject::deleteLater);
   window->show();
   intro->setFocus();
 }

@@ -1,6 +1,7 @@
 // QtPort: each port call as a Qt window, dialog or message box over the task window.
 #include "ui/qt/qt_port.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -121,7 +122,7 @@ Answer<int> QtPort::radio_dialog(const RadioDialog& dialog) {
 
 Answer<int> QtPort::pick_one(const ListDialog& dialog) {
   if (!dialog.has_end) {
-    ChoiceListDialog shown(&window_, dialog.title, dialog.prompt, dialog.items);
+    ChoiceListDialog shown(&window_, dialog.title, dialog.prompt, dialog.items, dialog.help);
     const bool ok = exec_fitted(shown) == QDialog::Accepted;
     return {ok ? Closed::Ok : Closed::Cancel, ok ? shown.chosen() : 0};
   }
@@ -248,9 +249,20 @@ bool QtPort::draw_picture(WindowId window, const std::string& file) {
   return documents_.at(window).draw_picture(file);
 }
 
-void QtPort::show_help(const std::string& file, const std::string& topic) {
+HelpWindow& QtPort::help_window() {
+  // A modal dialog blocks every window but its own children: help asked for from one comes in a
+  // help window of the dialog's, which goes when the dialog closes.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (dialog_help_ == nullptr || dialog_help_->parentWidget() != modal)
+      dialog_help_ = new HelpWindow(modal);
+    return *dialog_help_;
+  }
   if (help_ == nullptr) help_ = new HelpWindow(&window_);
-  help_->show_page(QFileInfo(host_file(file)).absoluteFilePath(), to_qt(topic));
+  return *help_;
+}
+
+void QtPort::show_help(const std::string& file, const std::string& topic) {
+  help_window().show_page(QFileInfo(host_file(file)).absoluteFilePath(), to_qt(topic));
 }
 
 std::optional<std::string> QtPort::play_sound(const std::string& file) {

@@ -75,10 +75,15 @@ class QtPort : public Port {
   std::string module_path() const override;
 
  private:
+  // The help window the next call for help shows: the task window's, or, while a modal dialog
+  // is open, that dialog's own.
+  HelpWindow& help_window();
+
   MainWindow& window_;
   DocumentWindows documents_;
   ProgressBox progress_;
-  QPointer<HelpWindow> help_;  // made at the first call for help
+  QPointer<HelpWindow> help_;         // made at the first call for help
+  QPointer<HelpWindow> dialog_help_;  // that of the modal dialog last asked for help
 };
 
 }  // namespace qorm::ui::qt

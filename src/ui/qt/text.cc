@@ -13,11 +13,20 @@ QString to_qt(const std::string& text) {
 }
 
 std::string from_qt(const QString& text) {
+  // The codec writes its substitute character (SUB) for what it cannot encode: the text is
+  // encoded between its own SUBs, which stay, and the codec's become "?".
   QStringEncoder encode("windows-1250");
-  QByteArray bytes = encode(text);
-  // The codec writes its substitute character (SUB) for what it cannot encode.
-  bytes.replace('\x1a', '?');
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(text.size()));
+  for (qsizetype from = 0;;) {
+    const qsizetype sub = text.indexOf(QChar(0x1a), from);
+    QByteArray piece = encode(QStringView(text).sliced(from, (sub < 0 ? text.size() : sub) - from));
+    piece.replace('\x1a', '?');
+    bytes.append(piece.constData(), static_cast<std::size_t>(piece.size()));
+    if (sub < 0) return bytes;
+    bytes += '\x1a';
+    from = sub + 1;
+  }
 }
 
 }  // namespace qorm::ui::qt

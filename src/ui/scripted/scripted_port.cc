@@ -14,11 +14,17 @@
 namespace qorm::ui {
 namespace {
 
+// Writes `text` as it stands, straight to the stream's buffer. A stream without a buffer takes
+// nothing, as its own operators do: the benchmarks discard the transcript that way.
+void write_raw(std::ostream& out, std::string_view text) {
+  if (std::streambuf* sink = out.rdbuf())
+    sink->sputn(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
 // Writes `text` as escape() would return it, without copying it: a long consultation writes
 // hundreds of thousands of lines. It goes straight to the stream's buffer, past the stream's
 // formatting, whose per-call checks cost more than the copying of a short line.
 void write_escaped(std::ostream& out, std::string_view text) {
-  std::streambuf& sink = *out.rdbuf();
   while (!text.empty()) {
     // Most texts hold neither: two scans of the whole text find that faster than one test per
     // character.
@@ -28,9 +34,9 @@ void write_escaped(std::ostream& out, std::string_view text) {
     const void* cr = std::memchr(text.data(), '\r', static_cast<std::size_t>(stop - text.data()));
     if (cr != nullptr) stop = static_cast<const char*>(cr);
     const std::size_t run = static_cast<std::size_t>(stop - text.data());
-    sink.sputn(text.data(), static_cast<std::streamsize>(run));
+    write_raw(out, text.substr(0, run));
     if (stop == end) return;
-    sink.sputn(*stop == '\n' ? "\\n" : "\\r", 2);
+    write_raw(out, *stop == '\n' ? "\\n" : "\\r");
     text.remove_prefix(run + 1);
   }
 }
@@ -180,13 +186,13 @@ void ScriptedPort::pane_write(const std::string& text) {
   std::string_view rest = text;
   for (std::size_t lf; (lf = rest.find('\n')) != std::string_view::npos;
        rest.remove_prefix(lf + 1)) {
-    out_.rdbuf()->sputn("pane| ", 6);
+    write_raw(out_, "pane| ");
     if (!pane_line_.empty()) {
       write_escaped(out_, pane_line_);
       pane_line_.clear();
     }
     write_escaped(out_, rest.substr(0, lf));
-    out_.rdbuf()->sputc('\n');
+    write_raw(out_, "\n");
   }
   pane_line_ += rest;
 }
@@ -288,10 +294,21 @@ Answer<int> ScriptedPort::radio_dialog(const RadioDialog& dialog) {
   return answer;
 }
 
+const ScriptLine& ScriptedPort::answer_after_help(const ListDialog& dialog,
+                                                  const std::string& event) {
+  for (;;) {
+    const ScriptLine& line = next_answer(event);
+    if (line.verb != "help") return line;
+    if (dialog.has_end || !dialog.help) mismatch(line, event);
+    record(event, line.text);
+    dialog.help();
+  }
+}
+
 Answer<int> ScriptedPort::pick_one(const ListDialog& dialog) {
   const std::string event = content_event(dialog.title, dialog.prompt, dialog.items);
   if (dialog.has_end && take_end(event)) return {Closed::End, 0};
-  const ScriptLine& line = next_answer(event);
+  const ScriptLine& line = answer_after_help(dialog, event);
   Answer<int> answer{Closed::Ok, 0};
   if (line.verb == "cancel") {
     answer.closed = Closed::Cancel;

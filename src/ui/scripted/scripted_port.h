@@ -135,6 +135,10 @@ class ScriptedPort : public Port {
   [[noreturn]] void mismatch(const ScriptLine& line, const std::string& event);
   // Answers a file dialog: the full path of the name on the next line, "" when cancelled.
   std::string file_dialog(const std::string& event);
+  // The next answer to a list dialog, after the `help` lines before it: each presses "&Help" of
+  // a dialog that has one, which does what the dialog's help does, and the dialog, still open, is
+  // recorded again.
+  const ScriptLine& answer_after_help(const ListDialog& dialog, const std::string& event);
   // Takes an "end yes" / "end no" line for a dialog with an "End" button; false when none.
   bool take_end(const std::string& event);
   void record(const std::string& event, const std::string& answer);

@@ -25,6 +25,18 @@ TEST(ScriptedPort, LineEndsInsideATextAreEscaped) {
             "pane| \\rthree four\n");
 }
 
+// The benchmarks discard the transcript through a stream without a buffer.
+TEST(ScriptedPort, AStreamWithoutABufferTakesNothing) {
+  Script script = Script::parse("");
+  std::ostream discard(nullptr);
+  ScriptedPort port(script, discard);
+  port.note("t", "a\nb");
+  port.pane_open();
+  port.pane_write("one\ntwo");
+  port.pane_write("\n");
+  EXPECT_TRUE(discard.bad());
+}
+
 TEST(ScriptedPort, ProgressIsSilentUntilTheScriptPressesCancel) {
   Script script = Script::parse("progress cancel 3\nyes\n");
   std::ostringstream out;
@@ -50,6 +62,23 @@ TEST(ScriptedPort, AProgressLineThatIsNoCancelDoesNotFit) {
   ScriptedPort port(script, out);
   port.progress_begin("The test");
   EXPECT_THROW(port.progress_step({"rule", 0, 5, 0}), ScriptMismatch);
+}
+
+TEST(ScriptedPort, HelpInAListDialogKeepsItOpenAndOnlyADialogWithHelpTakesIt) {
+  Script script = Script::parse("help\npick 2\nhelp\nhelp\n");
+  std::ostringstream out;
+  ScriptedPort port(script, out);
+  int helped = 0;
+  const Answer<int> answer =
+      port.pick_one({.title = "T", .items = {"a", "b"}, .help = [&] { ++helped; }});
+  EXPECT_EQ(helped, 1);
+  EXPECT_EQ(answer.value, 2);
+  EXPECT_EQ(out.str(),
+            "dialog| T | a\\nb -> help\n"
+            "dialog| T | a\\nb -> pick 2\n");
+  EXPECT_THROW(port.pick_one({.title = "T", .items = {"a"}}), ScriptMismatch);
+  EXPECT_THROW(port.pick_one({.title = "T", .items = {"a"}, .has_end = true, .help = [] {}}),
+               ScriptMismatch);
 }
 
 }  // namespace
