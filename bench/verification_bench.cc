@@ -76,6 +76,14 @@ void measure(benchmark::State& state, verification::Session& s, const char* name
   state.counters[prefix + "_stopped"] = budget.spent() ? 1 : 0;
 }
 
+// The findings `test` counted: those it stored, or more when its report lists only the first.
+std::size_t counted(const verification::Session& s, const verification::StoppableTest& test,
+                    std::size_t stored) {
+  const facts::counted_findings* count = s.verification.counted_findings.first(
+      [&](const facts::counted_findings& f) { return f.test == test.name; });
+  return count == nullptr ? stored : count->found;
+}
+
 // Arguments: the number of rules, and 1 to share the flattenings between the tests or 0 to make
 // them afresh for every request.
 void BM_VerificationTests(benchmark::State& state) {
@@ -144,11 +152,15 @@ void BM_RuleTestsOnShapes(benchmark::State& state) {
     measure(
         state, s, "external",
         [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_1z(s, b); },
-        [&] { return s.verification.reguly_sprzeczne.size(); });
+        [&] {
+          return counted(s, verification::kExternalTest, s.verification.reguly_sprzeczne.size());
+        });
     measure(
         state, s, "internal",
         [&](verification::WorkBudget& b) { verification::wyznacz_sprzecznosc_1w(s, b); },
-        [&] { return s.verification.sprzecznosc_1w.size(); });
+        [&] {
+          return counted(s, verification::kInternalTest, s.verification.sprzecznosc_1w.size());
+        });
     measure(
         state, s, "redundancy",
         [&](verification::WorkBudget& b) {
@@ -169,14 +181,6 @@ BENCHMARK(BM_RuleTestsOnShapes)
     ->DenseRange(0, 5)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-
-// The findings `test` counted: those it stored, or more when its report lists only the first.
-std::size_t counted(const verification::Session& s, const verification::StoppableTest& test,
-                    std::size_t stored) {
-  const facts::counted_findings* count = s.verification.counted_findings.first(
-      [&](const facts::counted_findings& f) { return f.test == test.name; });
-  return count == nullptr ? stored : count->found;
-}
 
 // The two inconsistency tests on the peers harness' base of the verification goldens, whose
 // internal inconsistencies run into the millions: each must end with its verdict. The findings
@@ -258,7 +262,10 @@ void BM_ModelTestsOnChains(benchmark::State& state) {
     measure(
         state, s, "joint",
         [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_mr(s, b); },
-        [&] { return s.verification.modele_i_reguly_sprzeczne.size(); });
+        [&] {
+          return counted(s, verification::kJointModelTest,
+                         s.verification.modele_i_reguly_sprzeczne.size());
+        });
     state.PauseTiming();
     loaded.reset();
     state.ResumeTiming();
@@ -295,7 +302,10 @@ void BM_ModelTests(benchmark::State& state) {
     measure(
         state, s, "joint",
         [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_mr(s, b); },
-        [&] { return s.verification.modele_i_reguly_sprzeczne.size(); });
+        [&] {
+          return counted(s, verification::kJointModelTest,
+                         s.verification.modele_i_reguly_sprzeczne.size());
+        });
     const std::chrono::duration<double, std::milli> took =
         std::chrono::steady_clock::now() - start;
     state.counters["models_ms"] = took.count();
