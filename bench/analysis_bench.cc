@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 
 #include "analysis/exclusivity_tests.h"
@@ -18,6 +19,8 @@
 #include "store/report.h"
 #include "store/sections.h"
 #include "ui/scripted/scripted_port.h"
+#include "peak_memory.h"
+#include "rule_shapes.h"
 #include "verification_kb.h"
 
 namespace qorm::bench {
@@ -70,6 +73,13 @@ std::string models(int count) {
   return text;
 }
 
+// A stream buffer that takes every character and keeps none: the transcript of a benchmark is
+// not read.
+struct Discarding : std::streambuf {
+  int overflow(int c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
 struct Loaded {
   Loaded(const std::string& rules, const std::string& answers)
       : script(ui::Script::parse(answers)), port(script, discard), s(port) {
@@ -81,7 +91,8 @@ struct Loaded {
     store::pamietaj_liste_dopytywalnych(s, askable);
     store::pamietaj_warunki_dopytywalne(s, askable);
   }
-  std::ostream discard{nullptr};
+  Discarding nothing;
+  std::ostream discard{&nothing};
   ui::Script script;
   ui::ScriptedPort port;
   analysis::Session s;
@@ -131,6 +142,41 @@ BENCHMARK(BM_ExclusivityTests)
     ->Arg(1'000)
     ->Arg(3'000)
     ->Unit(benchmark::kMillisecond);
+
+// The three exclusivity tests with every rule picked, on a base of `rule_base_shapes` (the
+// argument: its index) with 600 drawn exact constraints.
+void BM_ExclusivityOnShapes(benchmark::State& state) {
+  const auto& [name, text] = rule_base_shapes()[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(name);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string all;
+    {
+      Loaded count(text, "");
+      for (std::size_t i = 1; i <= count.s.store.rule.size(); ++i)
+        all += (i > 1 ? "," : "") + std::to_string(i);
+    }
+    auto loaded =
+        std::make_unique<Loaded>(text, "picks " + all + "\npicks " + all + "\npicks " + all + "\n");
+    analysis::Session& s = loaded->s;
+    for (const facts::constraint& c : drawn_constraints(s, 600, 5)) s.store.constraint.add(c);
+    s.store.nazwa_og.add({"ECBENCH.AUB"});
+    state.ResumeTiming();
+    int verdicts = 0;
+    for (int argument : {2, 3, 4}) {
+      const std::string prefix = "all_picked_" + std::to_string(argument);
+      state.counters[prefix + "_ms"] =
+          milliseconds([&] { verdicts += analysis::analiza_bazy_wiedzy(s, argument) ? 1 : 0; });
+      state.counters[prefix + "_peak_MiB"] = peak_rss_mib();
+    }
+    state.PauseTiming();
+    state.counters["verdicts"] = verdicts;
+    state.counters["flattenings"] = static_cast<double>(s.verification.flattenings.made);
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ExclusivityOnShapes)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SameResultChecks(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));

@@ -1,18 +1,24 @@
 // The four joint tests of the rule base with the constraint bases (inconsistencies and
-// redundancies with the exact and the uncertain base) on generated bases, each with its time,
-// findings and the peak memory; the flattenings are shared between the tests, as at loading.
+// redundancies with the exact and the uncertain base) on generated bases and on the rule-base
+// shapes people build, each with its time, flattenings made, findings and the peak memory; the
+// flattenings are shared between the tests, as at loading.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "constraints/joint_inconsistency.h"
 #include "constraints/joint_redundancy.h"
 #include "constraints/session.h"
 #include "peak_memory.h"
+#include "rule_shapes.h"
 #include "store/askable_conditions.h"
 #include "store/fact_file.h"
 #include "store/lists.h"
@@ -87,17 +93,57 @@ struct Loaded {
 };
 
 template <class Test, class Findings>
-void measure(benchmark::State& state, const char* name, Test test, Findings findings) {
+void measure(benchmark::State& state, constraints::Session& s, const char* name, Test test,
+             Findings findings) {
+  const std::uint64_t made = s.verification.flattenings.made;
   const auto start = std::chrono::steady_clock::now();
   verification::WorkBudget budget;
   bool stopped = false;
-  test(budget, stopped);
+  // Under an address-space limit allocation fails before the memory guard sees the machine's
+  // memory run short: that counts as a stop too (2), and the next test goes on.
+  int stop = 0;
+  try {
+    test(budget, stopped);
+    stop = stopped ? 1 : 0;
+  } catch (const std::bad_alloc&) {
+    stop = 2;
+  }
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   const std::string prefix(name);
   state.counters[prefix + "_ms"] = took.count();
+  state.counters[prefix + "_flattenings"] =
+      static_cast<double>(s.verification.flattenings.made - made);
   state.counters[prefix + "_findings"] = static_cast<double>(findings());
   state.counters[prefix + "_peak_MiB"] = peak_rss_mib();
-  state.counters[prefix + "_stopped"] = stopped ? 1 : 0;
+  state.counters[prefix + "_stopped"] = stop;
+}
+
+// Which of the four tests a benchmark runs.
+enum class Tests { kAll, kRedundancies, kInconsistencies };
+
+// The four tests one after the other, as the two constraint-base loads run them, or two of them.
+void measure_four(benchmark::State& state, constraints::Session& s, Tests tests = Tests::kAll) {
+  const auto inconsistencies = [&](const constraints::Twin& twin) {
+    return [&](verification::WorkBudget& b, bool& stopped) {
+      constraints::search_joint_inconsistencies(s, twin, b, stopped);
+    };
+  };
+  const auto redundancies = [&](const constraints::Twin& twin) {
+    return [&](verification::WorkBudget& b, bool& stopped) {
+      constraints::search_joint_redundancies(s, twin, b, stopped);
+    };
+  };
+  if (tests != Tests::kRedundancies) {
+    measure(state, s, "exact_inconsistency", inconsistencies(constraints::kExact),
+            [&] { return s.constraints.sprzecznosc_2.size(); });
+    measure(state, s, "uncertain_inconsistency", inconsistencies(constraints::kUncertain),
+            [&] { return s.constraints.sprzecznosc_2p.size(); });
+  }
+  if (tests == Tests::kInconsistencies) return;
+  measure(state, s, "exact_redundancy", redundancies(constraints::kExact),
+          [&] { return s.constraints.reguly_nadmiarowe_n2p.size(); });
+  measure(state, s, "uncertain_redundancy", redundancies(constraints::kUncertain),
+          [&] { return s.constraints.reguly_nadmiarowe_n2pp.size(); });
 }
 
 // Arguments: the number of rules and of constraints; one rule in fifty belongs to a redundant
@@ -114,24 +160,7 @@ void BM_JointTests(benchmark::State& state) {
     auto loaded = std::make_unique<Loaded>(text, constraints);
     constraints::Session& s = loaded->s;
     state.ResumeTiming();
-    const auto inconsistencies = [&](const constraints::Twin& twin) {
-      return [&](verification::WorkBudget& b, bool& stopped) {
-        constraints::search_joint_inconsistencies(s, twin, b, stopped);
-      };
-    };
-    const auto redundancies = [&](const constraints::Twin& twin) {
-      return [&](verification::WorkBudget& b, bool& stopped) {
-        constraints::search_joint_redundancies(s, twin, b, stopped);
-      };
-    };
-    measure(state, "exact_inconsistency", inconsistencies(constraints::kExact),
-            [&] { return s.constraints.sprzecznosc_2.size(); });
-    measure(state, "uncertain_inconsistency", inconsistencies(constraints::kUncertain),
-            [&] { return s.constraints.sprzecznosc_2p.size(); });
-    measure(state, "exact_redundancy", redundancies(constraints::kExact),
-            [&] { return s.constraints.reguly_nadmiarowe_n2p.size(); });
-    measure(state, "uncertain_redundancy", redundancies(constraints::kUncertain),
-            [&] { return s.constraints.reguly_nadmiarowe_n2pp.size(); });
+    measure_four(state, s);
     state.PauseTiming();
     state.counters["rules"] = static_cast<double>(s.store.rule.size());
     loaded.reset();
@@ -142,6 +171,35 @@ BENCHMARK(BM_JointTests)
     ->ArgNames({"rules", "constraints"})
     ->Args({1'000, 200})
     ->Args({3'000, 600})
+    ->Unit(benchmark::kMillisecond);
+
+// The four tests on a base of `rule_base_shapes` (the first argument: its index) with 600 exact and
+// 600 other uncertain constraints; the second argument 1 runs the redundancy tests alone, 2 the
+// inconsistency tests alone.
+void BM_JointTestsOnShapes(benchmark::State& state) {
+  const auto& [name, rules] = rule_base_shapes()[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(name);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(rules, std::vector<facts::constraint>{});
+    constraints::Session& s = loaded->s;
+    for (const facts::constraint& c : drawn_constraints(s, 600, 5)) s.store.constraint.add(c);
+    for (const facts::constraint& c : drawn_constraints(s, 600, 7)) s.store.constraint_u.add(c);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    measure_four(state, s, static_cast<Tests>(state.range(1)));
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - start;
+    state.counters["joint_tests_ms"] = took.count();
+    state.PauseTiming();
+    state.counters["rules"] = static_cast<double>(s.store.rule.size());
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_JointTestsOnShapes)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {0, 1, 2}})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "constraints/constraint_index.h"
+#include "constraints/pair_bound.h"
 #include "verification/flattenings.h"
 #include "verification/test_stops.h"
 
@@ -30,29 +31,40 @@ struct Hit {
 
 class Search {
  public:
-  Search(Session& s, const Twin& twin, WorkBudget& budget)
+  Search(Session& s, const Twin& twin, WorkBudget& budget, const ListLimits& limits)
       : s_(s),
         twin_(twin),
         index_(verification::current_index(s)),
         constraints_(build_constraint_index(index_, s.store.*twin.constraints)),
         budget_(budget),
+        limits_(limits),
         later_(constraints_.rows.size(), 0) {
     (s.constraints.*twin.flattened).walk([&](const facts::regula_splaszczona_s2& r) {
       kept_.insert(key(r));
+      names_ += r.conditions.size();
     });
   }
 
-  // False when the budget was spent first.
+  // False when the budget was spent first. A search whose list has grown as long as a report
+  // can sensibly hold ends there: its verdict is given, and the list says it is cut.
   bool run() {
+    s_.constraints.*twin_.cut = false;
     if (constraints_.rows.empty()) return true;
+    PairBound bound(s_, index_, constraints_);
     for (std::size_t p = 0; p < index_.rules.size(); ++p) {
+      budget_.position(p, index_.rules.size());
       const verification::IndexedRule& rule = index_.rules[p];
+      if (bound.holds_no_pair(rule)) continue;
       std::uint64_t visited = 0;
       const FlatteningEnd end =
           verification::flatten_rule(s_, p, budget_, [&](const Flattening& f) {
             test(rule, f, ++visited);
-            return budget_.spent();
+            return budget_.spent() || full();
           });
+      if (full()) {
+        s_.constraints.*twin_.cut = true;
+        return true;
+      }
       if (end == FlatteningEnd::kOverBudget || budget_.spent()) return false;
       if (end == FlatteningEnd::kCut) verification::report_unflattenable_rule(s_, rule.no);
     }
@@ -99,12 +111,15 @@ class Search {
     facts::Strings conditions = verification::texts(index_, f.flat);
     const facts::Ints used = verification::rules_used(f.used);
     const std::string& conclusion = index_.text(rule.conclusion);
+    FactTable<facts::sprzecznosc_2>& findings = s_.constraints.*twin_.findings;
     for (const Hit& hit : found) {
+      if (full()) return;
       const int no = constraints_.rows[static_cast<std::size_t>(hit.constraint)].no;
-      const std::uint64_t copies = hit.count * visited;
+      const std::uint64_t copies =
+          std::min<std::uint64_t>(hit.count * visited, limits_.findings - findings.size());
       if (!budget_.spend(copies * kFindingUnits)) return;
       for (std::uint64_t c = 0; c < copies; ++c)
-        (s_.constraints.*twin_.findings).add({.rule_no = rule.no, .constraint_no = no});
+        findings.add({.rule_no = rule.no, .constraint_no = no});
       facts::regula_splaszczona_s2 record{.rule_no = rule.no,
                                           .constraint_no = no,
                                           .conclusion = conclusion,
@@ -112,8 +127,16 @@ class Search {
                                           .used = used};
       if (!kept_.insert(key(record)).second) continue;
       budget_.spend(verification::kStoredNameUnits * (conditions.size() + 1) + used.size());
+      names_ += conditions.size();
       (s_.constraints.*twin_.flattened).add(std::move(record));
     }
+  }
+
+  // Whether the list holds as many findings, or its flattenings as many names, as a report can
+  // sensibly show.
+  bool full() const {
+    return (s_.constraints.*twin_.findings).size() >= limits_.findings ||
+           names_ >= limits_.names;
   }
 
   Session& s_;
@@ -121,15 +144,17 @@ class Search {
   verification::RuleIndex& index_;
   ConstraintIndex constraints_;
   WorkBudget& budget_;
+  const ListLimits limits_;
   std::vector<int> later_;
   std::set<Key> kept_;
+  std::size_t names_ = 0;  // in the kept flattenings
 };
 
 }  // namespace
 
-bool search_joint_inconsistencies(Session& s, const Twin& twin, WorkBudget& budget,
-                                  bool& stopped) {
-  stopped = !Search(s, twin, budget).run();
+bool search_joint_inconsistencies(Session& s, const Twin& twin, WorkBudget& budget, bool& stopped,
+                                  const ListLimits& limits) {
+  stopped = !Search(s, twin, budget, limits).run();
   return (s.constraints.*twin.findings).empty();
 }
 

@@ -2,6 +2,8 @@
 // to askable conditions, hold two conditions that one constraint declares mutually exclusive.
 #pragma once
 
+#include <cstddef>
+
 #include "constraints/session.h"
 #include "constraints/twins.h"
 #include "verification/work_budget.h"
@@ -15,9 +17,16 @@ namespace qorm::constraints {
 // keeps the flattening with the constraint once, unless an equal record is kept already. A rule
 // whose flattening cannot end is named once and counts with the flattenings before the cut.
 // Returns whether no finding is stored afterwards (findings stored before count too); `stopped`
-// tells whether the budget ran out first.
+// tells whether the budget ran out first. The rules none of whose flattenings can hold two
+// members of one constraint are not flattened. Once the findings or the names of the kept
+// flattenings reach `limits`, the search ends there and marks the list as cut: the findings are
+// then the first ones of the whole search.
+struct ListLimits {
+  std::size_t findings = 1'000;
+  std::size_t names = 100'000;
+};
 bool search_joint_inconsistencies(Session& s, const Twin& twin, verification::WorkBudget& budget,
-                                  bool& stopped);
+                                  bool& stopped, const ListLimits& limits = {});
 
 // The verdicts after a constraint base has been loaded: they search, tell what they found and,
 // on a finding, enable the report and grey the loading of bases, chaining and flattening, and

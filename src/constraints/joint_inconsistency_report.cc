@@ -1,6 +1,7 @@
 // The joint inconsistency reports: every finding with the flattening behind it and the
 // constraint it meets, direct findings first.
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -180,6 +181,12 @@ class Report {
     show(s_, t_.header_note, v_);
     write(s_, t_.detection, v_);
     show(s_, t_.detection_note, v_);
+    if (s_.constraints.*twin_.cut) {
+      const std::string cut = " Only the first " + std::to_string(findings_.size()) +
+                              " findings are listed: the search stopped there, and there may be "
+                              "more.";
+      write(s_, {{Channel::kLine, cut.c_str()}, {Channel::kLine, ""}}, v_);
+    }
     direct();
     indirect();
     (s_.constraints.*twin_.findings).clear();

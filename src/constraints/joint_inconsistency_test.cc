@@ -128,5 +128,28 @@ TEST(JointInconsistency, NoVerdictOnAnExternallyInconsistentRuleBase) {
   EXPECT_TRUE(t.s.constraints.sprzecznosc_2p.empty());
 }
 
+// Forty-nine flattenings of one rule, each holding one pair: the k-th stores its hit k times, far
+// more than a report can list. The verdict is given at once, and the report lists the first
+// thousand findings and says that it stops there.
+TEST(JointInconsistency, ALongListIsCutAndTheReportSaysSo) {
+  std::vector<TestRule> rules{{1, "k", {"x", "y"}}};
+  facts::constraint pairs{.no = 1, .conditions = {}};
+  for (const char* name : {"x", "y"})
+    for (int i = 0; i < 7; ++i) {
+      const std::string member = name + std::string("_") + std::to_string(i);
+      rules.push_back({static_cast<int>(rules.size()) + 1, name, {member}});
+      pairs.conditions.push_back(member);
+    }
+  JointSession t(rules, {pairs}, "no");
+  EXPECT_FALSE(informuj_sprzecznosc_2(t.s));
+  EXPECT_EQ(t.s.constraints.sprzecznosc_2.size(), 1'000U);
+  EXPECT_TRUE(t.s.constraints.sprzecznosc_2_cut);
+  t.transcript();
+  EXPECT_TRUE(pisz_sprzecznosc_2(t.s));
+  EXPECT_NE(t.report().find(" Only the first 1000 findings are listed: the search stopped there, "
+                            "and there may be more.\n"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace qorm::constraints

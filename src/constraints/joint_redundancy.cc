@@ -2,13 +2,17 @@
 #include "constraints/joint_redundancy.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "constraints/constraint_index.h"
 #include "constraints/list_operations.h"
+#include "constraints/single_flattenings.h"
 #include "verification/flattenings.h"
 #include "verification/test_stops.h"
 
@@ -51,10 +55,14 @@ class Search {
     });
   }
 
-  // False when the budget was spent first.
+  // False when the budget was spent first. On the bounds, a conclusion whose rules have one
+  // flattening between them is not flattened, and a constraint number is tried only with the
+  // conclusions that may pass the group test with it: a group that fails changes nothing.
   bool run() {
     if (constraints_.rows.empty()) return true;
+    bounding_ = s_.verification.flattenings.bounding;
     if (!flatten_all()) return false;
+    if (bounding_ && !find_near_twins()) return false;
     for (const facts::constraint& c : constraints_.rows) {
       for (const Place& place : candidates(c.no)) {
         open(c.no, place);
@@ -87,9 +95,11 @@ class Search {
   bool flatten_all() {
     flattenings_.resize(index_.rules.size());
     holding_.resize(index_.names.size());
+    const SingleFlattenings single(s_, index_);
     for (std::size_t p = 0; p < index_.rules.size(); ++p) {
       const verification::IndexedRule& r = index_.rules[p];
       if (left_out(r)) continue;
+      if (bounding_ && alone(r.conclusion, single)) continue;
       std::vector<Flattening>& of_rule = flattenings_[p];
       const FlatteningEnd end =
           verification::flatten_rule(s_, p, budget_, [&](const Flattening& f) {
@@ -105,16 +115,123 @@ class Search {
     return true;
   }
 
+  // Whether the rules of `conclusion` the search takes have one flattening between them: one
+  // rule, whose flattening is surely single. No group of them can pass.
+  bool alone(NameId conclusion, const SingleFlattenings& single) const {
+    int taken = 0;
+    for (int p : index_.name(conclusion).rules) {
+      const verification::IndexedRule& r = rule(p);
+      if (left_out(r)) continue;
+      if (++taken > 1 || !single.of(r)) return false;
+    }
+    return true;
+  }
+
+  // The pairs (number, conclusion) whose group may pass. The first two remainders of a group
+  // that passes with a constraint of two members or more are single members x1 and x2 of it, left
+  // of two lists that hold the same conditions besides: neighbours, found by a sum of random
+  // values over each list less one member. A number with a constraint of fewer members may pass
+  // with any conclusion.
+  bool find_near_twins() {
+    for (const facts::constraint& c : constraints_.rows)
+      if (c.conditions.size() < 2) open_numbers_.insert(c.no);
+    may_pass_.assign(index_.names.size(), 0);
+    const auto value = [](NameId id) {
+      std::uint64_t z = static_cast<std::uint64_t>(id) + 0x9e3779b97f4a7c15ULL;
+      z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+      z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+      return z ^ (z >> 31);
+    };
+    std::vector<NameId> names;
+    std::vector<std::pair<std::uint64_t, NameId>> without;  // a list's sum less a member's value
+    std::unordered_set<std::uint64_t> sums;                 // of the lists of one conclusion
+    for (std::size_t k = 0; k < index_.names.size(); ++k) {
+      std::size_t flattenings = 0;
+      for (int p : index_.names[k].rules)
+        flattenings += flattenings_[static_cast<std::size_t>(p)].size();
+      if (flattenings < 2) continue;
+      without.clear();
+      sums.clear();
+      for (int p : index_.names[k].rules)
+        for (const Flattening& f : flattenings_[static_cast<std::size_t>(p)]) {
+          if (!budget_.spend(1 + f.flat.size())) return false;
+          names = f.flat;
+          std::sort(names.begin(), names.end());
+          names.erase(std::unique(names.begin(), names.end()), names.end());
+          std::uint64_t sum = 0;
+          for (NameId id : names) sum += value(id);
+          if (!sums.insert(sum).second) continue;  // the same conditions as a list before
+          for (NameId id : names)
+            if (!constraints_.holders(id).empty()) without.emplace_back(sum - value(id), id);
+        }
+      meet_neighbours(without, k);
+    }
+    return true;
+  }
+
+  // Each two members left with one sum. Most sums come once: a table of where each sum comes
+  // first finds the few others without sorting them all.
+  void meet_neighbours(const std::vector<std::pair<std::uint64_t, NameId>>& without,
+                       std::size_t k) {
+    constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
+    std::size_t size = 1;
+    while (size < 2 * without.size()) size *= 2;
+    std::vector<std::uint32_t> first(size, kEmpty);  // positions in `without`
+    std::vector<std::pair<std::uint64_t, NameId>> others;
+    const auto slot = [&](std::uint64_t sum) {
+      std::size_t at = static_cast<std::size_t>(sum) & (size - 1);
+      while (first[at] != kEmpty && without[first[at]].first != sum) at = (at + 1) & (size - 1);
+      return at;
+    };
+    for (std::size_t i = 0; i < without.size(); ++i) {
+      std::uint32_t& held = first[slot(without[i].first)];
+      if (held == kEmpty)
+        held = static_cast<std::uint32_t>(i);
+      else if (without[held].second != without[i].second)
+        others.push_back(without[i]);
+    }
+    std::sort(others.begin(), others.end());
+    others.erase(std::unique(others.begin(), others.end()), others.end());
+    for (std::size_t a = 0; a < others.size(); ++a) {
+      note_neighbours(without[first[slot(others[a].first)]].second, others[a].second, k);
+      for (std::size_t b = a + 1; b < others.size() && others[b].first == others[a].first; ++b)
+        note_neighbours(others[a].second, others[b].second, k);
+    }
+  }
+
+  // Two members left of neighbouring lists of conclusion `k`: every constraint that holds both
+  // may pass with it.
+  void note_neighbours(NameId x1, NameId x2, std::size_t k) {
+    for (const Holding& h1 : constraints_.holders(x1))
+      for (const Holding& h2 : constraints_.holders(x2))
+        if (h1.constraint == h2.constraint) {
+          const int no = constraints_.rows[static_cast<std::size_t>(h1.constraint)].no;
+          std::vector<NameId>& conclusions = near_twins_[no];
+          if (conclusions.empty() || conclusions.back() != static_cast<NameId>(k))
+            conclusions.push_back(static_cast<NameId>(k));
+        }
+  }
+
   // The flattenings that hold a condition of a constraint numbered `no`, in rule and flattening
-  // order.
+  // order; on the bounds, only those of conclusions whose group with the number may pass.
   std::vector<Place> candidates(int no) {
     std::vector<Place> out;
+    const bool every = !bounding_ || open_numbers_.contains(no);
+    const auto twins = near_twins_.find(no);
+    if (!every && twins == near_twins_.end()) return out;
+    if (!every)
+      for (NameId k : twins->second) may_pass_[static_cast<std::size_t>(k)] = 1;
     for (int c : constraints_.numbered(no))
       for (NameId id : constraints_.members[static_cast<std::size_t>(c)])
         if (id >= 0) {
           const std::vector<Place>& places = holding_[static_cast<std::size_t>(id)];
-          out.insert(out.end(), places.begin(), places.end());
+          for (const Place& place : places)
+            if (every ||
+                may_pass_[static_cast<std::size_t>(rule(place.rule).conclusion)] != 0)
+              out.push_back(place);
         }
+    if (!every)
+      for (NameId k : twins->second) may_pass_[static_cast<std::size_t>(k)] = 0;
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     budget_.spend(out.size());
@@ -209,6 +326,12 @@ class Search {
   std::set<std::pair<NameId, int>> examined_;
   std::set<GroupKey> stored_;
   std::set<std::pair<int, NameId>> tried_;
+  bool bounding_ = false;
+  // By number: the conclusions whose group with it may pass, and the numbers that may pass with
+  // any conclusion.
+  std::unordered_map<int, std::vector<NameId>> near_twins_;
+  std::set<int> open_numbers_;
+  std::vector<char> may_pass_;  // by name: a conclusion of the number at hand
 };
 
 }  // namespace

@@ -60,6 +60,9 @@ struct Tables {
   FactTable<facts::sprzecznosc_2p> sprzecznosc_2p;
   FactTable<facts::regula_splaszczona_s2> regula_splaszczona_s2p;
   FactTable<facts::regula_splaszczona_s2> regula_splaszczona_s2pp;
+  // Whether the last search ended at the length a report can hold, with more findings possible.
+  bool sprzecznosc_2_cut = false;
+  bool sprzecznosc_2p_cut = false;
 
   FactTable<facts::reguly_nadmiarowe_n2> reguly_nadmiarowe_n2p;
   FactTable<facts::reguly_nadmiarowe_n2> reguly_nadmiarowe_n2pp;

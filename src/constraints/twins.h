@@ -16,6 +16,7 @@ struct Twin {
   // Joint inconsistencies: the findings and the flattenings behind them.
   FactTable<facts::sprzecznosc_2> Tables::*findings = nullptr;
   FactTable<facts::regula_splaszczona_s2> Tables::*flattened = nullptr;
+  bool Tables::*cut = nullptr;  // the findings are the first of more than the list holds
   const char* inconsistency_type = "";
   int inconsistency_report = 0;  // the menu item of the report
   verification::StoppableTest inconsistency_test{};
@@ -37,6 +38,7 @@ inline constexpr Twin kExact{
     .name = &store::Tables::nazwa_og,
     .findings = &Tables::sprzecznosc_2,
     .flattened = &Tables::regula_splaszczona_s2p,
+    .cut = &Tables::sprzecznosc_2_cut,
     .inconsistency_type = "IAU/E2",
     .inconsistency_report = ui::menu::kDiagnosingJointConstraintInconsistencies,
     .inconsistency_test = {"The test for joint inconsistencies", "constraint base",
@@ -61,6 +63,7 @@ inline constexpr Twin kUncertain{
     .name = &store::Tables::nazwa_op,
     .findings = &Tables::sprzecznosc_2p,
     .flattened = &Tables::regula_splaszczona_s2pp,
+    .cut = &Tables::sprzecznosc_2p_cut,
     .inconsistency_type = "IAU/U2",
     .inconsistency_report = ui::menu::kDiagnosingJointUncertainConstraintInconsistencies,
     .inconsistency_test = {"The test for joint inconsistencies", "uncertain constraint base",

@@ -1,0 +1,245 @@
+// The joint searches that pass over rules and groups on the flattening bounds against the same
+// searches walking every flattening: on hundreds of small random bases with constraints (cycles,
+// negations, shared conditions, several rules for one conclusion, constraints sharing a number)
+// and on the worked examples, the findings, their order, the kept flattenings and the messages
+// are the same; a list cut at its length is the start of the whole list.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "constraints/joint_inconsistency.h"
+#include "constraints/joint_redundancy.h"
+#include "constraints/joint_test_base.h"
+
+namespace qorm::constraints {
+namespace {
+
+// Units enough for every random base below whose flattenings end; the few that would take more
+// are left out of the comparison.
+constexpr std::uint64_t kUnits = 200'000;
+
+struct Outcome {
+  std::string seen;  // what the search stored and wrote
+  bool stopped = false;
+};
+
+struct Base {
+  std::vector<TestRule> rules;
+  std::vector<facts::constraint> constraints;
+};
+
+Outcome inconsistencies(const Base& base, bool bounding, const ListLimits& limits = {}) {
+  JointSession t(base.rules, base.constraints);
+  t.s.verification.flattenings.bounding = bounding;
+  verification::WorkBudget budget(kUnits);
+  Outcome o;
+  const bool none = search_joint_inconsistencies(t.s, kExact, budget, o.stopped, limits);
+  o.seen = none ? "none\n" : "some\n";
+  t.s.constraints.sprzecznosc_2.walk([&](const facts::sprzecznosc_2& f) {
+    o.seen += std::to_string(f.rule_no) + "/" + std::to_string(f.constraint_no) + "\n";
+  });
+  t.s.constraints.regula_splaszczona_s2p.walk([&](const facts::regula_splaszczona_s2& r) {
+    o.seen += std::to_string(r.rule_no) + "/" + std::to_string(r.constraint_no) + " " +
+              r.conclusion + " " + list(r.conditions) + " " + list(r.used) + "\n";
+  });
+  return {o.seen + t.transcript(), o.stopped};
+}
+
+Outcome redundancies(const Base& base, const Twin& twin, bool bounding) {
+  JointSession t(base.rules, base.constraints);
+  t.s.verification.flattenings.bounding = bounding;
+  t.s.store.disjunctive_rule.add({"c1"});
+  verification::WorkBudget budget(kUnits);
+  Outcome o;
+  const bool none = search_joint_redundancies(t.s, twin, budget, o.stopped);
+  o.seen = none ? "none\n" : "some\n";
+  (t.s.constraints.*twin.groups).walk([&](const facts::reguly_nadmiarowe_n2& g) {
+    o.seen += list(g.rule_numbers) + " " + std::to_string(g.constraint_no) + " [";
+    for (const facts::Strings& l : g.conditions) o.seen += list(l);
+    o.seen += "]\n";
+  });
+  (t.s.constraints.*twin.members).walk([&](const facts::regula_splaszczona_n2& m) {
+    o.seen += std::to_string(m.rule_no) + " " + m.conclusion + " " + list(m.conditions) + " " +
+              list(m.used) + "\n";
+  });
+  (t.s.constraints.*twin.examined).walk([&](const facts::zbadany_wniosek& e) {
+    o.seen += e.conclusion + "@" + std::to_string(e.rule_no) + "\n";
+  });
+  return {o.seen + t.transcript(), o.stopped};
+}
+
+// Up to eight rules over six conclusions and five askable names, each condition possibly negated
+// (now and then twice); up to five constraints, numbered 1 to 3, of up to four members drawn
+// from the same names, now and then a name no rule has.
+Base random_base(std::mt19937& random) {
+  const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const auto name = [&] {
+    const int pick = below(11);
+    std::string n = pick < 6 ? "c" + std::to_string(pick) : "a" + std::to_string(pick - 6);
+    const int negated = below(10);
+    if (negated >= 7) n = "n" + n;
+    if (negated == 9) n = "n" + n;
+    return n;
+  };
+  Base base;
+  const int count = 1 + below(8);
+  for (int r = 0; r < count; ++r) {
+    TestRule rule{
+        .no = 1 + below(count + 1), .conclusion = "c" + std::to_string(below(6)), .conditions = {}};
+    for (int c = below(5); c > 0; --c) rule.conditions.push_back(name());
+    base.rules.push_back(std::move(rule));
+  }
+  for (int c = below(6); c > 0; --c) {
+    facts::constraint& constraint =
+        base.constraints.emplace_back(facts::constraint{.no = 1 + below(3), .conditions = {}});
+    for (int m = below(5); m > 0; --m)
+      constraint.conditions.push_back(below(12) == 0 ? std::string("z") : name());
+  }
+  return base;
+}
+
+TEST(BoundedJointSearches, AgreeWithTheFullWalkOnRandomBases) {
+  const std::pair<const char*, Outcome (*)(const Base&, bool)> searches[] = {
+      {"inconsistency", [](const Base& b, bool bounding) { return inconsistencies(b, bounding); }},
+      {"exact redundancy",
+       [](const Base& b, bool bounding) { return redundancies(b, kExact, bounding); }},
+      {"uncertain redundancy",
+       [](const Base& b, bool bounding) { return redundancies(b, kUncertain, bounding); }},
+  };
+  for (const auto& [what, search] : searches) {
+    std::mt19937 random(11);
+    int compared = 0;
+    int found = 0;
+    for (int n = 0; n < 2'000; ++n) {
+      const Base base = random_base(random);
+      const Outcome full = search(base, false);
+      if (full.stopped) continue;
+      const Outcome bounded = search(base, true);
+      ASSERT_EQ(bounded.seen, full.seen) << what << ", base " << n;
+      EXPECT_FALSE(bounded.stopped) << what << ", base " << n;
+      ++compared;
+      if (full.seen.starts_with("some")) ++found;
+    }
+    EXPECT_GT(compared, 1'800) << what;
+    EXPECT_GT(found, 20) << what;  // the comparison meets findings, not only their absence
+  }
+}
+
+TEST(BoundedJointSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {
+  const std::vector<Base> examples = {
+      {{{1, "k", {"a", "b", "c"}}}, {{7, {"c", "a"}}}},
+      {{{1, "k", {"a", "b", "c"}}}, {{7, {"a", "a", "c"}}}},
+      {{{1, "k", {"x"}}, {2, "x", {"a"}}, {3, "x", {"b"}}, {4, "x", {"c"}}},
+       {{4, {"a", "b"}}, {5, {"a", "c"}}}},
+      {{{1, "K", {"a", "s"}}, {2, "K", {"b", "s"}}}, {{1, {"a", "b"}}}},
+      {{{1, "K", {"a", "s"}}, {2, "K", {"b", "s"}}, {3, "K", {"c", "s"}}}, {{1, {"a", "b", "c"}}}},
+      {{{1, "K", {"x"}}, {2, "x", {"a", "s"}}, {3, "x", {"b", "s"}}}, {{2, {"b", "a"}}}},
+      {{{1, "K", {"a", "s"}}, {2, "K", {"s"}}}, {{1, {"a"}}}},
+      {{{1, "K", {"a", "s"}}, {2, "K", {"b", "s"}}}, {{1, {}}, {1, {"a", "q"}}}},
+      {{{1, "k", {"a", "a"}}}, {{1, {"a", "b"}}}},
+      {{{1, "a", {"b"}}, {2, "b", {"a", "c"}}}, {{1, {"c", "d"}}}},
+  };
+  for (std::size_t e = 0; e < examples.size(); ++e) {
+    EXPECT_EQ(inconsistencies(examples[e], true).seen, inconsistencies(examples[e], false).seen)
+        << "inconsistency, example " << e;
+    for (const Twin* twin : {&kExact, &kUncertain})
+      EXPECT_EQ(redundancies(examples[e], *twin, true).seen,
+                redundancies(examples[e], *twin, false).seen)
+          << "redundancy, example " << e;
+  }
+}
+
+// Constraints over the alternatives of one condition, as a base declares them exclusive: no
+// flattening can hold two of them, so no rule is flattened; a pair across two conditions is.
+TEST(BoundedJointSearches, RulesThatCannotHoldAPairAreNotFlattened) {
+  const std::vector<TestRule> rules{{1, "k", {"x", "y"}},
+                                    {2, "x", {"a", "s"}},
+                                    {3, "x", {"b"}},
+                                    {4, "y", {"c"}},
+                                    {5, "y", {"d", "s"}}};
+  for (const auto& [constraint, flattened] : {std::pair<facts::Strings, bool>{{"a", "b"}, false},
+                                              {{"c", "d", "e"}, false},
+                                              {{"b", "d"}, true},
+                                              {{"a", "b", "c"}, true}}) {
+    JointSession t(rules, {{1, constraint}});
+    verification::WorkBudget budget(kUnits);
+    bool stopped = false;
+    const bool none = search_joint_inconsistencies(t.s, kExact, budget, stopped);
+    EXPECT_EQ(none, !flattened) << list(constraint);
+    EXPECT_EQ(t.s.verification.flattenings.made > 0, flattened) << list(constraint);
+  }
+}
+
+// A rule of 200 conditions, each concluded in two ways, has 2^200 flattenings: with constraints
+// over the two ways of each condition the verdict comes without flattening it, and with a pair
+// its last conditions may bring together the list is cut at its length. Two thousand rules
+// concluding one name end both searches as the full walk does.
+TEST(BoundedJointSearches, BadInputEnds) {
+  Base wide{{{1, "k", {}}}, {}};
+  for (int i = 0; i < 200; ++i) {
+    const std::string c = "c" + std::to_string(i);
+    wide.rules.front().conditions.push_back(c);
+    for (const char* way : {"a", "b"})
+      wide.rules.push_back({static_cast<int>(wide.rules.size()) + 1, c, {way + std::to_string(i)}});
+    wide.constraints.push_back({i + 1, {"a" + std::to_string(i), "b" + std::to_string(i)}});
+  }
+  {
+    JointSession t(wide.rules, wide.constraints);
+    verification::WorkBudget budget(kUnits);
+    bool stopped = false;
+    EXPECT_TRUE(search_joint_inconsistencies(t.s, kExact, budget, stopped));
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(t.s.verification.flattenings.made, 0U);
+  }
+  {
+    wide.constraints.push_back({201, {"b198", "b199"}});
+    JointSession t(wide.rules, wide.constraints);
+    verification::WorkBudget budget(kUnits);
+    bool stopped = false;
+    EXPECT_FALSE(search_joint_inconsistencies(t.s, kExact, budget, stopped));
+    EXPECT_FALSE(stopped);
+    EXPECT_TRUE(t.s.constraints.sprzecznosc_2_cut);
+  }
+  Base many{{{1, "k", {"one", "s"}}}, {{1, {"a0", "a1"}}, {2, {"b0", "b1", "s"}}}};
+  for (int i = 0; i < 2'000; ++i)
+    many.rules.push_back(
+        {i + 2, "one", {"a" + std::to_string(i % 50), "b" + std::to_string(i / 50)}});
+  for (const auto& [what, search] :
+       {std::pair<const char*, Outcome (*)(const Base&, bool)>{
+            "inconsistency",
+            [](const Base&b, bool bounding) { return inconsistencies(b, bounding); }},
+        {"redundancy",
+         [](const Base&b, bool bounding) { return redundancies(b, kExact, bounding); }}}) {
+    const Outcome bounded = search(many, true);
+    EXPECT_FALSE(bounded.stopped) << what;
+    EXPECT_EQ(bounded.seen, search(many, false).seen) << what;
+  }
+}
+
+// A rule whose flattenings hold pairs by the thousand: the list ends at its length, marked as
+// cut, and holds the start of what the whole search finds.
+TEST(BoundedJointSearches, ACutListIsTheStartOfTheWholeList) {
+  Base base{{{1, "k", {"x", "y"}}}, {{1, {"a0", "a1", "a2"}}, {2, {"b0", "b1"}}}};
+  for (const char* name : {"x", "y"})
+    for (int i = 0; i < 3; ++i)
+      base.rules.push_back({static_cast<int>(base.rules.size()) + 1,
+                            name,
+                            {"a" + std::to_string(i), "b" + std::to_string(i % 2)}});
+  const std::string whole = inconsistencies(base, true).seen;
+  JointSession t(base.rules, base.constraints);
+  verification::WorkBudget budget(kUnits);
+  bool stopped = false;
+  EXPECT_FALSE(search_joint_inconsistencies(t.s, kExact, budget, stopped, {.findings = 5}));
+  EXPECT_FALSE(stopped);
+  EXPECT_TRUE(t.s.constraints.sprzecznosc_2_cut);
+  EXPECT_EQ(t.s.constraints.sprzecznosc_2.size(), 5u);
+  std::string start = "some\n";
+  t.s.constraints.sprzecznosc_2.walk([&](const facts::sprzecznosc_2& f) {
+    start += std::to_string(f.rule_no) + "/" + std::to_string(f.constraint_no) + "\n";
+  });
+  EXPECT_TRUE(whole.starts_with(start)) << whole << "\n--\n" << start;
+  EXPECT_GT(whole.size(), start.size() + 10);
+}
+
+}  // namespace
+}  // namespace qorm::constraints
