@@ -4,6 +4,7 @@
 // flags and the messages are the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "verification/flattenings.h"
@@ -155,6 +156,41 @@ TEST(BoundedSearches, AgreeWithTheFullWalkOnRandomBases) {
     }
     EXPECT_GT(compared, 500) << what;
   }
+}
+
+// With a walk of a few choices a pair (4 to 16), the clause solver settles the pairs the walk
+// leaves: the verdict is the full walk's wherever no pair is left undecided, and every hit kept
+// is one.
+TEST(BoundedSearches, RedundancyDecidedWhereTheWalkGivesUp) {
+  std::mt19937 random(11);
+  int decided = 0;
+  for (int base = 0; base < 600; ++base) {
+    const std::uint64_t steps = 4 + static_cast<std::uint64_t>(base % 4) * 4;
+    const std::vector<TestRule> rules = random_base(random);
+    if (redundancy(rules, false).stopped) continue;
+    const bool any = redundancy(rules, false).seen.rfind("some", 0) == 0;
+    RuleBaseSession t(rules);
+    WorkBudget budget(kUnits);
+    const RedundancySearch search = wyznacz_nadmiar(
+        t.s, budget,
+        {.enumerate_up_to = 0, .conflicts_per_pair = UINT64_MAX, .steps_per_pair = steps,
+         .hits_per_pair = UINT64_MAX});
+    ASSERT_FALSE(search.stopped) << "base " << base;
+    t.s.verification.para_splaszczona_n1.walk([&](const facts::para_splaszczona_n1& p) {
+      const auto within = [](const facts::Strings& a, const facts::Strings& b) {
+        return std::all_of(a.begin(), a.end(), [&](const std::string& name) {
+          return std::find(b.begin(), b.end(), name) != b.end();
+        });
+      };
+      EXPECT_TRUE(within(p.first_conditions, p.second_conditions) ||
+                  within(p.second_conditions, p.first_conditions))
+          << "base " << base << ", rules " << p.first_no << " and " << p.second_no;
+    });
+    if (search.unsettled > 0) continue;
+    EXPECT_EQ(!search.none, any) << "base " << base;
+    ++decided;
+  }
+  EXPECT_GT(decided, 500);
 }
 
 TEST(BoundedSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {

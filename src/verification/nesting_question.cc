@@ -45,7 +45,7 @@ class Clauses {
       reached_[n] = solver.variable();
       const NameInfo& info = index_.name(id);
       if (info.askable_at_end) continue;
-      first_choice_[n] = static_cast<int>(solver.variable());
+      first_choice_[n] = solver.variable();
       for (std::size_t i = 1; i < info.alternatives.size(); ++i) solver.variable();
     }
     for (NameId id : list) solver.clause({positive(reached_[static_cast<std::size_t>(id)])});
@@ -131,8 +131,8 @@ class Clauses {
     for (int depth = 1; !pass.empty(); ++depth) {
       std::vector<NameId> next;
       for (NameId id : pass) {
+        if (index_.name(id).askable_at_end) continue;
         for (const Alternative& a : index_.name(id).alternatives) {
-          if (index_.name(id).askable_at_end) break;
           for (std::size_t k = 0; k < a.size; ++k) {
             const NameId c = a.expansion[k];
             const std::size_t m = static_cast<std::size_t>(c);
