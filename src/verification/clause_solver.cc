@@ -30,21 +30,27 @@ int ClauseSolver::variable() {
   return v;
 }
 
-void ClauseSolver::clause(std::vector<int> literals) {
-  std::sort(literals.begin(), literals.end());
-  literals.erase(std::unique(literals.begin(), literals.end()), literals.end());
-  for (std::size_t i = 1; i < literals.size(); ++i)
-    if ((literals[i] ^ 1) == literals[i - 1]) return;  // holds always
-  if (literals.empty()) {
+void ClauseSolver::clause(std::span<const int> literals) {
+  scratch_.assign(literals.begin(), literals.end());
+  std::sort(scratch_.begin(), scratch_.end());
+  scratch_.erase(std::unique(scratch_.begin(), scratch_.end()), scratch_.end());
+  for (std::size_t i = 1; i < scratch_.size(); ++i)
+    if ((scratch_[i] ^ 1) == scratch_[i - 1]) return;  // holds always
+  if (scratch_.empty())
     empty_clause_ = true;
-  } else if (literals.size() == 1) {
-    units_.push_back(literals[0]);
-  } else {
-    const int index = static_cast<int>(clauses_.size());
-    watches_[static_cast<std::size_t>(literals[0])].push_back(index);
-    watches_[static_cast<std::size_t>(literals[1])].push_back(index);
-    clauses_.push_back(std::move(literals));
-  }
+  else if (scratch_.size() == 1)
+    units_.push_back(scratch_[0]);
+  else
+    add(scratch_);
+}
+
+// Stores a clause of two literals or more and watches its first two.
+void ClauseSolver::add(std::span<const int> literals) {
+  const int index = static_cast<int>(clauses_.size());
+  clauses_.push_back({literals_.size(), literals.size()});
+  literals_.insert(literals_.end(), literals.begin(), literals.end());
+  watches_[static_cast<std::size_t>(literals[0])].push_back(index);
+  watches_[static_cast<std::size_t>(literals[1])].push_back(index);
 }
 
 // 1 when the literal holds, 0 when it fails, -1 while its variable is unknown.
@@ -74,7 +80,7 @@ int ClauseSolver::propagate() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < watching.size(); ++i) {
       const int index = watching[i];
-      std::vector<int>& c = clauses_[static_cast<std::size_t>(index)];
+      const std::span<int> c = literals_of(index);
       if (c[0] == failed) std::swap(c[0], c[1]);
       if (value(c[0]) == 1) {
         watching[kept++] = index;
@@ -124,7 +130,7 @@ int ClauseSolver::analyse(int conflict, std::vector<int>& learnt) {
   std::size_t at = trail_.size();
   int reason = conflict;
   do {
-    const std::vector<int>& c = clauses_[static_cast<std::size_t>(reason)];
+    const std::span<int> c = literals_of(reason);
     for (std::size_t k = implied < 0 ? 0 : 1; k < c.size(); ++k) {
       const std::size_t v = static_cast<std::size_t>(c[k] >> 1);
       if (seen_[v] != 0 || level_of_[v] == 0) continue;
@@ -204,11 +210,8 @@ Satisfiable ClauseSolver::solve(std::uint64_t conflicts) {
       if (learnt.size() == 1) {
         assign(learnt[0], -1);
       } else {
-        const int index = static_cast<int>(clauses_.size());
-        watches_[static_cast<std::size_t>(learnt[0])].push_back(index);
-        watches_[static_cast<std::size_t>(learnt[1])].push_back(index);
-        clauses_.push_back(learnt);
-        assign(learnt[0], index);
+        add(learnt);
+        assign(learnt[0], static_cast<int>(clauses_.size()) - 1);
       }
       continue;
     }

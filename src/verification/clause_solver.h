@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <queue>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -28,7 +30,10 @@ class ClauseSolver {
   int variable();
   // A clause that holds when any of its literals holds. Literals may repeat; an empty clause
   // can never hold.
-  void clause(std::vector<int> literals);
+  void clause(std::span<const int> literals);
+  void clause(std::initializer_list<int> literals) {
+    clause(std::span<const int>(literals.begin(), literals.size()));
+  }
   // `conflicts` bounds the work: each conflict costs at most a pass over the assignment.
   Satisfiable solve(std::uint64_t conflicts);
   // After solve() answered kYes: the variable's value in the assignment found.
@@ -45,8 +50,20 @@ class ClauseSolver {
   void bump(int var);
   int pick();
   int level() const { return static_cast<int>(level_starts_.size()); }
+  void add(std::span<const int> literals);
+  std::span<int> literals_of(int clause) {
+    const Stored& c = clauses_[static_cast<std::size_t>(clause)];
+    return {literals_.data() + c.start, c.size};
+  }
 
-  std::vector<std::vector<int>> clauses_;
+  // The clauses of two literals or more, each a stretch of `literals_`.
+  struct Stored {
+    std::size_t start = 0;
+    std::size_t size = 0;
+  };
+  std::vector<Stored> clauses_;
+  std::vector<int> literals_;
+  std::vector<int> scratch_;
   std::vector<std::vector<int>> watches_;  // by literal: clauses that watch it
   std::vector<int> units_;
   bool empty_clause_ = false;

@@ -55,7 +55,7 @@ class Clauses {
       if (root_[n] != 0) continue;
       std::vector<int>& by = support_[n];
       by.push_back(negative(reached_[n]));
-      solver.clause(std::move(by));
+      solver.clause(by);
     }
   }
 
@@ -98,7 +98,7 @@ class Clauses {
           solver.clause(
               {negative(choice), positive(inner_reached_[static_cast<std::size_t>(a.expansion[k])])});
       }
-      solver.clause(std::move(some));
+      solver.clause(some);
     }
   }
 
@@ -177,7 +177,7 @@ class Clauses {
         support_[m].push_back(positive(choice));
       }
     }
-    solver.clause(std::move(some));
+    solver.clause(some);
     if (passes_[n] > 1 || count > kPairwiseChoices) return;
     for (std::size_t i = 0; i < count; ++i)
       for (std::size_t j = i + 1; j < count; ++j)
