@@ -86,7 +86,8 @@ Outcome redundancy_unheld(const std::vector<TestRule>& rules, bool bounding) {
 Outcome redundancy_decided(const std::vector<TestRule>& rules, bool bounding) {
   return redundancy_within(
       rules, bounding,
-      {.enumerate_up_to = bounding ? 0 : UINT64_MAX, .conflicts_per_pair = UINT64_MAX,
+      {.enumerate_up_to = bounding ? 0 : UINT64_MAX, .short_walk_steps = 0,
+       .conflicts_per_pair = UINT64_MAX,
        .steps_per_pair = UINT64_MAX, .hits_per_pair = UINT64_MAX});
 }
 
@@ -173,7 +174,8 @@ TEST(BoundedSearches, RedundancyDecidedWhereTheWalkGivesUp) {
     WorkBudget budget(kUnits);
     const RedundancySearch search = wyznacz_nadmiar(
         t.s, budget,
-        {.enumerate_up_to = 0, .conflicts_per_pair = UINT64_MAX, .steps_per_pair = steps,
+        {.enumerate_up_to = 0, .short_walk_steps = 0, .conflicts_per_pair = UINT64_MAX,
+         .steps_per_pair = steps,
          .hits_per_pair = UINT64_MAX});
     ASSERT_FALSE(search.stopped) << "base " << base;
     t.s.verification.para_splaszczona_n1.walk([&](const facts::para_splaszczona_n1& p) {

@@ -2,6 +2,7 @@
 #include "verification/redundancy.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
@@ -155,28 +156,42 @@ class Search {
   }
 
   // A pair with too many flattenings to hold: its hits come in the same order, up to the limits.
-  // A pair with none is not searched again the other way round, settled or not. A pair the clause
-  // solver shows to have none is not walked; one it shows to have some whose walk reaches none
-  // keeps one hit of its own finding.
+  // A pair with none is not searched again the other way round, settled or not. A pair that a
+  // short walk does not settle is put to the clause solver first: one it shows to have no hit is
+  // not walked further; one it shows to have some whose walk reaches none keeps one hit of its
+  // own finding.
   void compare_without_holding(std::size_t p1, std::size_t p2) {
     const IndexedRule& r1 = index_.rules[p1];
     const IndexedRule& r2 = index_.rules[p2];
     Nesting within;
     Nesting around;
     if (limits_.conflicts_per_pair > 0) {
-      within = ask(r1, r2);
-      if (within.answer != Satisfiable::kYes) around = ask(r2, r1);
-      if (budget_.spent()) return;
-      if (within.answer == Satisfiable::kNo && around.answer == Satisfiable::kNo) {
-        barren_.insert({p1, p2});
+      std::vector<std::pair<Flattening, Flattening>> early;
+      const PairEnd end = walk(r1, r2, limits_.short_walk_steps,
+                               [&](const Flattening& f1, const Flattening& f2) {
+                                 early.emplace_back(f1, f2);
+                               });
+      if (end == PairEnd::kOverBudget) return;
+      if (end != PairEnd::kStepLimit) {
+        for (const auto& [f1, f2] : early) record(r1, f1, r2, f2);
+        settle(p1, p2, end, !early.empty());
         return;
+      }
+      if (early.empty()) {
+        within = ask(r1, r2);
+        if (within.answer != Satisfiable::kYes) around = ask(r2, r1);
+        if (budget_.spent()) return;
+        if (within.answer == Satisfiable::kNo && around.answer == Satisfiable::kNo) {
+          barren_.insert({p1, p2});
+          return;
+        }
       }
     }
     const std::size_t hits = s_.verification.reguly_nadmiarowe_n1.size();
-    const PairEnd end = redundant_flattenings(
-        index_, bounds_, r1.conditions, r2.conditions, budget_,
-        {.steps = limits_.steps_per_pair, .hits = limits_.hits_per_pair},
-        [&](const Flattening& f1, const Flattening& f2) { record(r1, f1, r2, f2); });
+    const PairEnd end = walk(r1, r2, limits_.steps_per_pair,
+                             [&](const Flattening& f1, const Flattening& f2) {
+                               record(r1, f1, r2, f2);
+                             });
     if (end == PairEnd::kOverBudget) return;
     const bool found = s_.verification.reguly_nadmiarowe_n1.size() > hits;
     if (end == PairEnd::kStepLimit && !found && example(r1, r2, within, around)) {
@@ -184,6 +199,17 @@ class Search {
       return;
     }
     if (budget_.spent()) return;
+    settle(p1, p2, end, found);
+  }
+
+  PairEnd walk(const IndexedRule& r1, const IndexedRule& r2, std::uint64_t steps,
+               const std::function<void(const Flattening&, const Flattening&)>& hit) {
+    return redundant_flattenings(index_, bounds_, r1.conditions, r2.conditions, budget_,
+                                 {.steps = steps, .hits = limits_.hits_per_pair}, hit);
+  }
+
+  // Counts how the walk of a pair ended.
+  void settle(std::size_t p1, std::size_t p2, PairEnd end, bool found) {
     if (end == PairEnd::kHitLimit || (end == PairEnd::kStepLimit && found)) ++crowded_;
     if (end == PairEnd::kStepLimit && !found) ++unsettled_;
     if (!found) barren_.insert({p1, p2});

@@ -19,13 +19,16 @@ bool testuj_nadmiar_p(Session& s);
 bool informuj_nadmiar_p(Session& s);
 
 // How far the search goes on pairs of rules whose flattenings are many. A pair with more pairs
-// of flattenings than `enumerate_up_to` is compared without holding the flattenings: first the
-// clause solver asks, within `conflicts_per_pair` conflicts each way, whether a flattening of
-// either rule may lie within one of the other (0 leaves the question out); a pair where none may
-// is settled without a hit. Otherwise a walk may make `steps_per_pair` choices and keeps at most
-// `hits_per_pair` hits, in the order of the full walk.
+// of flattenings than `enumerate_up_to` is compared without holding the flattenings. A pair that
+// a walk of `short_walk_steps` choices leaves without a hit is put to the clause solver, which
+// asks, within `conflicts_per_pair` conflicts each way, whether a flattening of either rule may
+// lie within one of the other (0 leaves the question out); a pair where none may is settled
+// without a hit. Otherwise a walk may make `steps_per_pair` choices and keeps at most
+// `hits_per_pair` hits, in the order of the full walk. Most pairs end within the short walk, a
+// tenth of the long one, so that only the others pay for the question.
 struct RedundancyLimits {
   std::uint64_t enumerate_up_to = std::uint64_t{1} << 16;
+  std::uint64_t short_walk_steps = 2'000;
   std::uint64_t conflicts_per_pair = 20'000;
   std::uint64_t steps_per_pair = 20'000;
   std::uint64_t hits_per_pair = 100;
