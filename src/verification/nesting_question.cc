@@ -95,8 +95,8 @@ class Clauses {
         some.push_back(positive(choice));
         const Alternative& a = info.alternatives[i];
         for (std::size_t k = 0; k < a.size; ++k)
-          solver.clause(
-              {negative(choice), positive(inner_reached_[static_cast<std::size_t>(a.expansion[k])])});
+          solver.clause({negative(choice),
+                         positive(inner_reached_[static_cast<std::size_t>(a.expansion[k])])});
       }
       solver.clause(some);
     }
@@ -186,13 +186,13 @@ class Clauses {
   }
 
   const RuleIndex& index_;
-  std::vector<int> reached_;             // by name: the outer variable, kNone outside the cone
-  std::vector<int> first_choice_;        // by name: the outer variable of its first alternative
-  std::vector<int> inner_reached_;       // by name: the inner variable
-  std::vector<int> inner_first_choice_;  // by name
-  std::vector<int> pass_;                // by name: the last pass it came up at
-  std::vector<int> passes_;              // by name: 2 once it came up at a second pass
-  std::vector<char> root_;               // by name: a condition of the outer list
+  std::vector<int> reached_;               // by name: the outer variable, kNone outside the cone
+  std::vector<int> first_choice_;          // by name: the outer variable of its first alternative
+  std::vector<int> inner_reached_;         // by name: the inner variable
+  std::vector<int> inner_first_choice_;    // by name
+  std::vector<int> pass_;                  // by name: the last pass it came up at
+  std::vector<int> passes_;                // by name: 2 once it came up at a second pass
+  std::vector<char> root_;                 // by name: a condition of the outer list
   std::vector<std::vector<int>> support_;  // by name: the outer choices that lead to it
   std::vector<NameId> cone_;               // the outer list's names, each once
 };

@@ -20,8 +20,10 @@ TEST(NestingQuestion, AnswersAsTheFlatteningsListedByHand) {
   };
   const std::vector<TestRule> one_pass = {
       {1, "K", {"p", "q"}}, {2, "K", {"b"}}, {3, "b", {"p"}}, {4, "b", {"q"}}};
-  const std::vector<TestRule> two_passes = {{1, "K", {"p", "q"}}, {2, "K", {"b", "e"}},
-                                            {3, "b", {"p"}},      {4, "b", {"q"}},
+  const std::vector<TestRule> two_passes = {{1, "K", {"p", "q"}},
+                                            {2, "K", {"b", "e"}},
+                                            {3, "b", {"p"}},
+                                            {4, "b", {"q"}},
                                             {5, "e", {"b"}}};
   const Case cases[] = {
       {"[p q] is not within [p] nor [q]", one_pass, 1, 2, Satisfiable::kNo},
@@ -33,7 +35,10 @@ TEST(NestingQuestion, AnswersAsTheFlatteningsListedByHand) {
        2,
        Satisfiable::kNo},
       {"an inner name at two passes may take one alternative at both",
-       {{1, "K", {"c", "d"}}, {2, "K", {"p", "x"}}, {3, "c", {"p"}}, {4, "c", {"q"}},
+       {{1, "K", {"c", "d"}},
+        {2, "K", {"p", "x"}},
+        {3, "c", {"p"}},
+        {4, "c", {"q"}},
         {5, "d", {"c"}}},
        1,
        2,

@@ -35,7 +35,8 @@ class Search {
         bounds_(current_bounds(s)),
         budget_(budget),
         limits_(limits),
-        counts_(index_, limits.enumerate_up_to == UINT64_MAX ? UINT64_MAX : limits.enumerate_up_to + 1) {
+        counts_(index_,
+                limits.enumerate_up_to == UINT64_MAX ? UINT64_MAX : limits.enumerate_up_to + 1) {
     s.verification.reguly_nadmiarowe_n1.walk([&](const facts::reguly_nadmiarowe_n1& p) {
       stored_.insert({p.first_no, p.second_no});
     });
@@ -119,8 +120,7 @@ class Search {
     const bool second_uncut = bounds_.ends_within(r2.conditions, pass_limit(index_));
     // Nesting goes both ways, so a pair that gave nothing gives nothing the other way round
     // either; only a cut could add a message.
-    if (first_uncut && second_uncut &&
-        (apart_at_start(p1, p2) || barren_.contains({p2, p1})))
+    if (first_uncut && second_uncut && (apart_at_start(p1, p2) || barren_.contains({p2, p1})))
       return;
     if (first_uncut && second_uncut && too_many_to_hold(r1, r2)) {
       compare_without_holding(p1, p2);
@@ -167,10 +167,9 @@ class Search {
     Nesting around;
     if (limits_.conflicts_per_pair > 0) {
       std::vector<std::pair<Flattening, Flattening>> early;
-      const PairEnd end = walk(r1, r2, limits_.short_walk_steps,
-                               [&](const Flattening& f1, const Flattening& f2) {
-                                 early.emplace_back(f1, f2);
-                               });
+      const PairEnd end =
+          walk(r1, r2, limits_.short_walk_steps,
+               [&](const Flattening& f1, const Flattening& f2) { early.emplace_back(f1, f2); });
       if (end == PairEnd::kOverBudget) return;
       if (end != PairEnd::kStepLimit) {
         for (const auto& [f1, f2] : early) record(r1, f1, r2, f2);
@@ -188,10 +187,9 @@ class Search {
       }
     }
     const std::size_t hits = s_.verification.reguly_nadmiarowe_n1.size();
-    const PairEnd end = walk(r1, r2, limits_.steps_per_pair,
-                             [&](const Flattening& f1, const Flattening& f2) {
-                               record(r1, f1, r2, f2);
-                             });
+    const PairEnd end =
+        walk(r1, r2, limits_.steps_per_pair,
+             [&](const Flattening& f1, const Flattening& f2) { record(r1, f1, r2, f2); });
     if (end == PairEnd::kOverBudget) return;
     const bool found = s_.verification.reguly_nadmiarowe_n1.size() > hits;
     if (end == PairEnd::kStepLimit && !found && example(r1, r2, within, around)) {
@@ -227,13 +225,13 @@ class Search {
   bool example(const IndexedRule& r1, const IndexedRule& r2, const Nesting& within,
                const Nesting& around) {
     if (within.answer == Satisfiable::kYes)
-      return example_pair(index_, bounds_, r1.conditions, r2.conditions, within, budget_,
-                          limits_.steps_per_pair,
-                          [&](const Flattening& f1, const Flattening& f2) { record(r1, f1, r2, f2); });
+      return example_pair(
+          index_, bounds_, r1.conditions, r2.conditions, within, budget_, limits_.steps_per_pair,
+          [&](const Flattening& f1, const Flattening& f2) { record(r1, f1, r2, f2); });
     if (around.answer == Satisfiable::kYes)
-      return example_pair(index_, bounds_, r2.conditions, r1.conditions, around, budget_,
-                          limits_.steps_per_pair,
-                          [&](const Flattening& f2, const Flattening& f1) { record(r1, f1, r2, f2); });
+      return example_pair(
+          index_, bounds_, r2.conditions, r1.conditions, around, budget_, limits_.steps_per_pair,
+          [&](const Flattening& f2, const Flattening& f1) { record(r1, f1, r2, f2); });
     return false;
   }
 
@@ -306,8 +304,7 @@ void report_limits(Session& s, const RedundancySearch& search, const RedundancyL
                        " pair(s) of rules of one conclusion to the end: their flattened versions"
                        " are too many. Whether they are redundant is unknown.");
     store::piszcr(s);
-    if (!stopped_early(s, kRedundancyTest))
-      s.verification.stopped_test.add({kRedundancyTest.name});
+    if (!stopped_early(s, kRedundancyTest)) s.verification.stopped_test.add({kRedundancyTest.name});
   }
   if (search.exemplified > 0) {
     store::pisz(s, " " + std::to_string(search.exemplified) +

@@ -20,7 +20,10 @@ std::uint64_t capped_product(std::uint64_t a, std::uint64_t b, std::uint64_t cap
 class Fits {
  public:
   Fits(const RuleIndex& index, FlatteningBounds& bounds, NameBits within)
-      : index_(index), bounds_(bounds), within_(std::move(within)), known_(index.names.size(), -1) {}
+      : index_(index),
+        bounds_(bounds),
+        within_(std::move(within)),
+        known_(index.names.size(), -1) {}
 
   bool operator()(NameId id) {
     signed char& known = known_[static_cast<std::size_t>(id)];
@@ -108,8 +111,7 @@ PairEnd redundant_flattenings(
   const FrontierFilter first_apart = [&](std::span<const NameId> frontier) {
     if (within_second.all(frontier)) return false;
     const NameBits reach = reach_of(bounds, frontier);
-    return !FlatteningBounds::subset(second_must, reach) ||
-           !Fits(index, bounds, reach).all(second);
+    return !FlatteningBounds::subset(second_must, reach) || !Fits(index, bounds, reach).all(second);
   };
   const WalkEnd outer_end = outer.run(first, first_apart, [&](const Flattening& f1) {
     const NameBits names1 = bounds.bits_of(f1.flat);

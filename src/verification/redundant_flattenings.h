@@ -46,10 +46,10 @@ class FlatteningCounts {
 // names are all among the other's, in the order of the full walk: the first rule's flattenings
 // in the order splaszcz yields them, for each the second rule's. Both lists must end within the
 // passes of splaszcz (FlatteningBounds::ends_within).
-PairEnd redundant_flattenings(
-    const RuleIndex& index, FlatteningBounds& bounds, std::span<const NameId> first,
-    std::span<const NameId> second, WorkBudget& budget, const PairLimits& limits,
-    const std::function<void(const Flattening&, const Flattening&)>& hit);
+PairEnd redundant_flattenings(const RuleIndex& index, FlatteningBounds& bounds,
+                              std::span<const NameId> first, std::span<const NameId> second,
+                              WorkBudget& budget, const PairLimits& limits,
+                              const std::function<void(const Flattening&, const Flattening&)>& hit);
 
 // Looks for one pair of a flattening of `inner` and one of `outer`, the first within the second,
 // among the flattenings made of the names of the example `nesting` found alone, and calls `hit`

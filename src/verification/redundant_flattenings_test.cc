@@ -30,15 +30,16 @@ TEST(ExamplePair, FindsTheNestingPairOfTheExample) {
   for (const Case c : {Case{1'000, true}, Case{0, false}}) {
     WorkBudget budget(100'000);
     std::string seen;
-    const bool found = example_pair(
-        index, bounds, inner, outer, nesting, budget, c.steps,
-        [&](const Flattening& fi, const Flattening& fo) {
-          for (const Flattening* f : {&fi, &fo}) {
-            for (const std::string& name : texts(index, f->flat)) seen += name + " ";
-            for (int no : rules_used(f->used)) seen += std::to_string(no) + " ";
-            seen += "/ ";
-          }
-        });
+    const bool found = example_pair(index, bounds, inner, outer, nesting, budget, c.steps,
+                                    [&](const Flattening& fi, const Flattening& fo) {
+                                      for (const Flattening* f : {&fi, &fo}) {
+                                        for (const std::string& name : texts(index, f->flat))
+                                          seen += name + " ";
+                                        for (int no : rules_used(f->used))
+                                          seen += std::to_string(no) + " ";
+                                        seen += "/ ";
+                                      }
+                                    });
     EXPECT_EQ(found, c.found) << c.steps;
     EXPECT_EQ(seen, c.found ? "q p / p q 3 5 4 / " : "") << c.steps;
   }
