@@ -19,4 +19,18 @@ FirstFlattening first_flattening(Session& s, std::size_t position,
   return first;
 }
 
+FirstFlattening first_flattening(Session& s, std::size_t position, verification::WorkBudget& budget,
+                                 verification::FirstFlattenings& firsts) {
+  const verification::RuleIndex& index = verification::current_index(s);
+  const std::optional<std::vector<verification::NameId>> flat =
+      firsts.flat(index.rules[position].conditions);
+  if (!flat) return first_flattening(s, position, budget);
+  if (!budget.spend(1 + verification::kStoredNameUnits * flat->size()))
+    return {.conditions = std::nullopt, .end = verification::FlatteningEnd::kOverBudget};
+  budget.flattened();
+  ++s.verification.flattenings.made;
+  return {.conditions = verification::texts(index, *flat),
+          .end = verification::FlatteningEnd::kAccepted};
+}
+
 }  // namespace qorm::analysis

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analysis/session.h"
+#include "verification/first_flattenings.h"
 #include "verification/flattening.h"
 #include "verification/work_budget.h"
 
@@ -20,5 +21,11 @@ struct FirstFlattening {
 // the budget first gives kOverBudget; the caller decides how the test goes on.
 FirstFlattening first_flattening(Session& s, std::size_t position,
                                  verification::WorkBudget& budget);
+
+// The same, for a test that takes the first flattenings of many rules: `firsts`, made on the
+// current index, walks the rules it can follow and shares its work between them, so a chain of
+// rules costs the size of its flattenings rather than a run of passes for each rule.
+FirstFlattening first_flattening(Session& s, std::size_t position, verification::WorkBudget& budget,
+                                 verification::FirstFlattenings& firsts);
 
 }  // namespace qorm::analysis
