@@ -175,7 +175,9 @@ std::vector<TestRule> random_tree_base(std::mt19937& random) {
 }
 
 // The first flattening of every rule from the walk of first rules against splaszcz's own first
-// flattening: where the walk gives one, splaszcz gives the very same list first.
+// flattening: where the walk gives one, splaszcz gives the very same list first; and where the
+// walk gives a rule's only flattening, splaszcz gives that one with the same rules used, and no
+// other. Returns how many rules the walk followed.
 int compare_first_flattenings(const std::vector<TestRule>& rules, const std::string& what) {
   RuleBaseSession t(rules);
   RuleIndex& index = current_index(t.s);
@@ -185,16 +187,22 @@ int compare_first_flattenings(const std::vector<TestRule>& rules, const std::str
     const std::optional<std::vector<NameId>> walk = firsts.flat(index.rules[p].conditions);
     if (!walk) continue;
     ++walked;
-    std::optional<std::vector<NameId>> first;
+    std::vector<Flattening> all;
     WorkBudget budget(kUnits);
     const FlatteningEnd end =
         splaszcz(index, index.rules[p].conditions, budget, [&](const Flattening& f) {
-          first = f.flat;
-          return true;
+          all.push_back(f);
+          return false;
         });
-    EXPECT_EQ(end, FlatteningEnd::kAccepted) << what << ", rule " << p;
-    EXPECT_EQ(texts(index, *walk), texts(index, first.value_or(std::vector<NameId>{})))
-        << what << ", rule " << p;
+    EXPECT_FALSE(all.empty()) << what << ", rule " << p;
+    if (all.empty()) continue;
+    EXPECT_EQ(texts(index, *walk), texts(index, all.front().flat)) << what << ", rule " << p;
+    const std::optional<Flattening> sole = firsts.sole(index.rules[p].conditions);
+    if (!sole) continue;
+    EXPECT_EQ(end, FlatteningEnd::kDone) << what << ", rule " << p;
+    EXPECT_EQ(all.size(), 1u) << what << ", rule " << p;
+    EXPECT_EQ(sole->flat, all.front().flat) << what << ", rule " << p;
+    EXPECT_EQ(sole->used, all.front().used) << what << ", rule " << p;
   }
   return walked;
 }

@@ -75,21 +75,27 @@ int FirstFlattenings::depth(NameId id) {
   return depths_[static_cast<std::size_t>(id)];
 }
 
-std::optional<std::vector<NameId>> FirstFlattenings::flat(std::span<const NameId> conditions) {
+std::optional<int> FirstFlattenings::passes(std::span<const NameId> conditions) {
   if (conditions.empty()) return std::nullopt;
   // The first pass is made even on a list of askable names.
-  int passes = 1;
+  int most = 1;
   for (NameId c : conditions) {
     const int d = depth(c);
     if (d < 0) return std::nullopt;
-    passes = std::max(passes, d);
+    most = std::max(most, d);
   }
-  if (static_cast<std::size_t>(passes) >= pass_limit(index_)) return std::nullopt;
+  if (static_cast<std::size_t>(most) >= pass_limit(index_)) return std::nullopt;
+  return most;
+}
+
+std::optional<std::vector<NameId>> FirstFlattenings::flat(std::span<const NameId> conditions) {
+  const std::optional<int> total = passes(conditions);
+  if (!total) return std::nullopt;
   // A name met twice would have been joined once by some pass, which moves the pieces around it.
   LeasedMarks seen(index_.spare_marks, index_.marks_size());
   std::vector<NameId> out;
   std::vector<Piece> pieces{
-      {.items = conditions.data(), .size = conditions.size(), .passes = passes}};
+      {.items = conditions.data(), .size = conditions.size(), .passes = *total}};
   while (!pieces.empty()) {
     Piece& p = pieces.back();
     if (p.done == p.size) {
@@ -109,6 +115,37 @@ std::optional<std::vector<NameId>> FirstFlattenings::flat(std::span<const NameId
     pieces.push_back({.items = first.expansion, .size = first.size, .passes = passes_below});
   }
   return out;
+}
+
+// Each pass takes the names of its list in order and gathers the number of each one's rule (0
+// for a name kept). The names a pass replaces keep their order among themselves, reversed by
+// the next pass, and a name kept stays kept: so each pass meets the replacements of the names
+// the pass before replaced, in reverse, and the names kept only repeat the 0 they gathered
+// already.
+std::optional<Flattening> FirstFlattenings::sole(std::span<const NameId> conditions) {
+  std::optional<std::vector<NameId>> leaves = flat(conditions);
+  if (!leaves) return std::nullopt;
+  const auto single = [&](NameId id) { return index_.name(id).alternatives.size() == 1; };
+  if (!std::all_of(leaves->begin(), leaves->end(), single)) return std::nullopt;
+  LeasedMarks classes(index_.spare_marks, index_.marks_size());
+  facts::Ints first_uses;
+  std::vector<NameId> met(conditions.begin(), conditions.end());
+  std::vector<NameId> replacements;
+  for (int pass = *passes(conditions); pass > 0; --pass) {
+    for (NameId id : met) {
+      if (!single(id)) return std::nullopt;
+      const Alternative& a = index_.name(id).alternatives.front();
+      if (classes->mark(static_cast<std::size_t>(a.rule_class))) first_uses.push_back(a.number);
+    }
+    replacements.clear();
+    for (auto it = met.rbegin(); it != met.rend(); ++it) {
+      if (depths_[static_cast<std::size_t>(*it)] == 0) continue;
+      const Alternative& a = index_.name(*it).alternatives.front();
+      replacements.insert(replacements.end(), a.expansion, a.expansion + a.size);
+    }
+    met.swap(replacements);
+  }
+  return Flattening{.flat = std::move(*leaves), .used = {first_uses.rbegin(), first_uses.rend()}};
 }
 
 }  // namespace qorm::verification

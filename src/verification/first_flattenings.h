@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "verification/flattening.h"
 #include "verification/rule_index.h"
 
 namespace qorm::verification {
@@ -30,11 +31,17 @@ class FirstFlattenings {
   // gives first; nothing when the list is not of the kind described above.
   std::optional<std::vector<NameId>> flat(std::span<const NameId> conditions);
 
+  // The flattening of `conditions` with its rules used, when the walk can follow the list and
+  // every name below it has one alternative: then it is the only flattening splaszcz gives.
+  std::optional<Flattening> sole(std::span<const NameId> conditions);
+
  private:
   // The passes the tree below `id` needs (0 for a name kept as askable), or a negative value
   // when the walk cannot follow it: a dead end, a cycle, or a name that is both askable at the
   // end and replaced first by a rule.
   int depth(NameId id);
+  // The passes the list needs: those of its deepest tree, and at least one.
+  std::optional<int> passes(std::span<const NameId> conditions);
   // Starts the depth of `id`: settles it at once, or opens a frame for it on the stack.
   void open(NameId id);
 
