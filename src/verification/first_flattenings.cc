@@ -141,7 +141,7 @@ std::optional<Flattening> FirstFlattenings::sole(std::span<const NameId> conditi
     for (auto it = met.rbegin(); it != met.rend(); ++it) {
       if (depths_[static_cast<std::size_t>(*it)] == 0) continue;
       const Alternative& a = index_.name(*it).alternatives.front();
-      replacements.insert(replacements.end(), a.expansion, a.expansion + a.size);
+      for (std::size_t k = 0; k < a.size; ++k) replacements.push_back(a.expansion[k]);
     }
     met.swap(replacements);
   }
