@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -26,6 +28,7 @@
 #include "verification/model_inconsistency.h"
 #include "verification/redundancy.h"
 #include "verification/session.h"
+#include "verification/test_stops.h"
 #include "verification_kb.h"
 #include "verification_model_kb.h"
 #include "verification_shapes.h"
@@ -71,6 +74,14 @@ void measure(benchmark::State& state, verification::Session& s, const char* name
   state.counters[prefix + "_findings"] = static_cast<double>(findings());
   state.counters[prefix + "_peak_MiB"] = peak_rss_mib();
   state.counters[prefix + "_stopped"] = budget.spent() ? 1 : 0;
+}
+
+// The findings `test` counted: those it stored, or more when its report lists only the first.
+std::size_t counted(const verification::Session& s, const verification::StoppableTest& test,
+                    std::size_t stored) {
+  const facts::counted_findings* count = s.verification.counted_findings.first(
+      [&](const facts::counted_findings& f) { return f.test == test.name; });
+  return count == nullptr ? stored : count->found;
 }
 
 // Arguments: the number of rules, and 1 to share the flattenings between the tests or 0 to make
@@ -141,11 +152,15 @@ void BM_RuleTestsOnShapes(benchmark::State& state) {
     measure(
         state, s, "external",
         [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_1z(s, b); },
-        [&] { return s.verification.reguly_sprzeczne.size(); });
+        [&] {
+          return counted(s, verification::kExternalTest, s.verification.reguly_sprzeczne.size());
+        });
     measure(
         state, s, "internal",
         [&](verification::WorkBudget& b) { verification::wyznacz_sprzecznosc_1w(s, b); },
-        [&] { return s.verification.sprzecznosc_1w.size(); });
+        [&] {
+          return counted(s, verification::kInternalTest, s.verification.sprzecznosc_1w.size());
+        });
     measure(
         state, s, "redundancy",
         [&](verification::WorkBudget& b) {
@@ -166,6 +181,40 @@ BENCHMARK(BM_RuleTestsOnShapes)
     ->DenseRange(0, 5)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The two inconsistency tests on the peers harness' base of the verification goldens, whose
+// internal inconsistencies run into the millions: each must end with its verdict. The findings
+// are those counted; "*_listed" those kept for the report.
+void BM_InconsistencyTestsOnPeersBase(benchmark::State& state) {
+  std::ifstream file(QORM_PEERS_BASE, std::ios::binary);
+  const std::string rules((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(rules);
+    verification::Session& s = loaded->s;
+    state.ResumeTiming();
+    measure(
+        state, s, "external",
+        [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_1z(s, b); },
+        [&] {
+          return counted(s, verification::kExternalTest, s.verification.reguly_sprzeczne.size());
+        });
+    measure(
+        state, s, "internal",
+        [&](verification::WorkBudget& b) { verification::wyznacz_sprzecznosc_1w(s, b); },
+        [&] {
+          return counted(s, verification::kInternalTest, s.verification.sprzecznosc_1w.size());
+        });
+    state.PauseTiming();
+    state.counters["external_listed"] =
+        static_cast<double>(s.verification.reguly_sprzeczne.size());
+    state.counters["internal_listed"] = static_cast<double>(s.verification.sprzecznosc_1w.size());
+    state.counters["rules"] = static_cast<double>(s.store.rule.size());
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InconsistencyTestsOnPeersBase)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // "Flattening all rules" on one cycle of rules (the external test declined): every rule is named
 // as one that cannot be flattened, and no question is asked. Argument: the length of the cycle.
@@ -213,7 +262,10 @@ void BM_ModelTestsOnChains(benchmark::State& state) {
     measure(
         state, s, "joint",
         [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_mr(s, b); },
-        [&] { return s.verification.modele_i_reguly_sprzeczne.size(); });
+        [&] {
+          return counted(s, verification::kJointModelTest,
+                         s.verification.modele_i_reguly_sprzeczne.size());
+        });
     state.PauseTiming();
     loaded.reset();
     state.ResumeTiming();
@@ -250,7 +302,10 @@ void BM_ModelTests(benchmark::State& state) {
     measure(
         state, s, "joint",
         [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_mr(s, b); },
-        [&] { return s.verification.modele_i_reguly_sprzeczne.size(); });
+        [&] {
+          return counted(s, verification::kJointModelTest,
+                         s.verification.modele_i_reguly_sprzeczne.size());
+        });
     const std::chrono::duration<double, std::milli> took =
         std::chrono::steady_clock::now() - start;
     state.counters["models_ms"] = took.count();

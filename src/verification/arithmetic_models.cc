@@ -82,6 +82,7 @@ class Walks {
     NameMarks visited(variable_.size());
     NameMarks holders(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
+      budget_.position(i, entries_.size());
       const Entry& e = entries_[i];
       if (!budget_.spend(1 + e.args.size())) return false;
       for (int a : e.args)

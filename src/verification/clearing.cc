@@ -43,6 +43,9 @@ void kasowanie_modeli_i_regul_sprzecznych(Session& s) {
   s.verification.sprzecznosc_mr.clear();
 }
 
-void clear_stopped_tests(Session& s) { s.verification.stopped_test.clear(); }
+void clear_stopped_tests(Session& s) {
+  s.verification.stopped_test.clear();
+  s.verification.counted_findings.clear();
+}
 
 }  // namespace qorm::verification

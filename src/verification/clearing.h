@@ -18,7 +18,7 @@ void kasowanie_model_arytmetyczny_sprzeczny_gleboko(Session& s);
 void kasowanie_model_relacyjny_sprzeczny(Session& s);
 void kasowanie_modeli_i_regul_sprzecznych(Session& s);
 
-// The tests stopped at their work budget.
+// The tests stopped before their end, and the counts of findings beyond those the reports list.
 void clear_stopped_tests(Session& s);
 
 }  // namespace qorm::verification

@@ -12,6 +12,8 @@ namespace qorm::verification {
 // knowledge-base name in the rule-base file name: a base loaded from "RUcars-2.AUB" is tested
 // and reported like one loaded from "RUcars.AUB".
 inline constexpr const char* kInconsistencyType = "IAU1";
+// What the inconsistency tests count, where a report lists only the first ones.
+inline constexpr const char* kInconsistencies = "inconsistencies";
 inline constexpr const char* kRedundancyType = "RAU1";
 
 // Puts an empty text in front of the accumulator; the text being assembled is its first fact.

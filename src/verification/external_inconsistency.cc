@@ -8,6 +8,7 @@
 #include "verification/diagnosis_text.h"
 #include "verification/flattenings.h"
 #include "verification/key_cycles.h"
+#include "verification/listed_findings.h"
 #include "verification/test_stops.h"
 
 namespace qorm::verification {
@@ -24,12 +25,20 @@ struct Step {
   NameId descent_target = 0;
 };
 
+// The kinds of finding in the order the report lists them.
+constexpr std::size_t kSelf = 0;
+constexpr std::size_t kDirect = 1;
+constexpr std::size_t kIndirect = 2;
+
 class Walk {
  public:
   Walk(Session& s, const RuleIndex& index, WorkBudget& budget)
       : s_(s), index_(index), budget_(budget), cycles_(index), visited_(index.names.size(), 0) {}
 
-  // Walks every chain from the rule at `root`; false when the budget ran out.
+  const FindingTally& tally() const { return tally_; }
+
+  // Walks every chain from the rule at `root`; false when the budget ran out or the walk has
+  // counted as far as it counts.
   bool from(int root) {
     const IndexedRule& r = rule(root);
     root_key_ = cycles_.key(r.conclusion);
@@ -70,7 +79,7 @@ class Walk {
       chain_.pop_back();
       return true;
     }
-    if (!budget_.spend(1)) return false;
+    if (!budget_.spend(1) || tally_.full()) return false;
     const NameId w = conditions[step.next_condition++];
     const NameInfo& target = index_.name(step.target);
     if (index_.name(w).rest == step.target || target.rest == w) record();
@@ -88,6 +97,10 @@ class Walk {
 
   // A finding: the root, the rule entered last, and the chain from it back to the root.
   void record() {
+    const std::size_t kind = chain_.back() == root_no_ ? kSelf
+                             : chain_.size() == 2       ? kDirect
+                                                        : kIndirect;
+    if (!tally_.count(kind)) return;
     budget_.spend(chain_.size());
     s_.verification.reguly_sprzeczne.add(
         {root_no_, chain_.back(), facts::Ints(chain_.rbegin(), chain_.rend())});
@@ -102,6 +115,7 @@ class Walk {
   facts::Ints chain_;  // the rule numbers entered, the root first
   int root_no_ = 0;
   NameId root_key_ = 0;
+  FindingTally tally_{3};
 };
 
 }  // namespace
@@ -113,8 +127,10 @@ bool badaj_sprzecznosc_1z(Session& s, WorkBudget& budget) {
   Walk walk(s, index, budget);
   for (std::size_t root = 0; root < index.rules.size(); ++root) {
     budget.position(root, index.rules.size());
-    if (!walk.from(static_cast<int>(root))) return false;
+    if (!walk.from(static_cast<int>(root))) break;
   }
+  record_count(s, kExternalTest, walk.tally());
+  if (budget.spent()) return false;
   s.verification.sprzecznosc_1z.add({s.verification.reguly_sprzeczne.empty() ? "NO" : "YES"});
   return true;
 }
@@ -132,6 +148,7 @@ bool informuj_sprzecznosc_1z(Session& s) {
     // Its findings so far are kept for the diagnosis, but refuse nothing: no verdict is recorded.
     const bool partial = !s.verification.reguly_sprzeczne.empty();
     report_unfinished(s, kExternalTest, name, budget.stop(), partial);
+    mark_listed_findings(s, kExternalTest, kInconsistencies);
     if (partial) s.port.set_menu_enabled(ui::menu::kDiagnosingExternalInconsistencies, true);
     return true;
   }
@@ -164,6 +181,7 @@ bool informuj_sprzecznosc_1z(Session& s) {
   store::pisz(s, " is to be found.");
   store::piszcr(s);
   store::piszcr(s);
+  mark_listed_findings(s, kExternalTest, kInconsistencies);
   s.port.note("Information on inconsistency",
               "Augmented Uncertain Rule Base\n   " + name +
                   "\ncontains at least one external inconsistency \nof type  " + type +

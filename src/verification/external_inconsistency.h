@@ -16,7 +16,9 @@ bool informuj_sprzecznosc_1z(Session& s);
 
 // The search: every chain of rules from every rule, each name entered at most once a chain,
 // findings appended to `reguly_sprzeczne` and the verdict "YES" or "NO" to `sprzecznosc_1z`.
-// Returns false, leaving no verdict, when the budget is spent first.
+// Past the findings a report lists it keeps only the first of each kind, and it ends, with its
+// verdict, once it has counted as far as it counts (listed_findings.h). Returns false, leaving
+// no verdict, when the budget is spent first.
 bool badaj_sprzecznosc_1z(Session& s, WorkBudget& budget);
 
 }  // namespace qorm::verification

@@ -3,6 +3,7 @@
 
 #include "store/report.h"
 #include "verification/diagnosis_text.h"
+#include "verification/listed_findings.h"
 #include "verification/reports.h"
 #include "verification/test_stops.h"
 
@@ -61,10 +62,10 @@ void indirect_finding(Session& s, const facts::reguly_sprzeczne& f, const std::s
   s.verification.tekst.clear();
 }
 
-void findings(Session& s, bool (*kind)(const facts::reguly_sprzeczne&),
+void findings(Session& s, ListedFindings& listed, bool (*kind)(const facts::reguly_sprzeczne&),
               void (*write)(Session&, const facts::reguly_sprzeczne&, const std::string&)) {
   s.verification.reguly_sprzeczne.walk([&](const facts::reguly_sprzeczne& f) {
-    if (kind(f)) write(s, f, kInconsistencyType);
+    if (kind(f) && listed.next()) write(s, f, kInconsistencyType);
   });
 }
 
@@ -95,13 +96,15 @@ bool pisz_sprzecznosc_1z(Session& s) {
                     loaded->value);
   }
   mark_partial_list(s, kExternalTest);
+  mark_listed_findings(s, kExternalTest, kInconsistencies);
   store::pisz(s, "  Following rules are externally " + type + "-inconsistent:");
   store::piszcr(s);
   store::piszcr(s);
   s.port.note(kTitle, "Following rules are externally " + type + "-inconsistent:");
-  findings(s, is_self, self_finding);
-  findings(s, is_direct, direct_finding);
-  findings(s, is_indirect, indirect_finding);
+  ListedFindings listed;
+  findings(s, listed, is_self, self_finding);
+  findings(s, listed, is_direct, direct_finding);
+  findings(s, listed, is_indirect, indirect_finding);
   if (loaded == nullptr) return false;
   const std::string name = loaded->value;
   store::piszcr(s);

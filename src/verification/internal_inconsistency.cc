@@ -2,6 +2,7 @@
 #include "verification/internal_inconsistency.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "ui/ids.h"
 #include "verification/diagnosis_text.h"
 #include "verification/flattenings.h"
+#include "verification/listed_findings.h"
 #include "verification/name_marks.h"
 #include "verification/test_stops.h"
 
@@ -34,6 +36,11 @@ std::vector<NameId> ids_of(const RuleIndex& index, const facts::Strings& names) 
   return ids;
 }
 
+// The kinds of finding in the order the report lists them: rules inconsistent by themselves,
+// then rules inconsistent through other rules.
+constexpr std::size_t kByItself = 0;
+constexpr std::size_t kThroughRules = 1;
+
 class Search {
  public:
   Search(Session& s, WorkBudget& budget)
@@ -45,13 +52,14 @@ class Search {
   }
 
   // The runs that can hold no condition together with its negation, and end uncut, are passed
-  // over: they would add nothing to the findings.
+  // over: they would add nothing to the findings. The search ends early, its verdict known, once
+  // it has counted as far as it counts.
   bool run() {
     FlatteningBounds& bounds = current_bounds(s_);
     const RunFilter consistent = [&](std::span<const NameId> list, std::size_t passes) {
       return bounds.ends_within(list, passes) && !bounds.may_hold_negation_pair(list);
     };
-    for (std::size_t p = 0; p < index_.rules.size(); ++p) {
+    for (std::size_t p = 0; p < index_.rules.size() && !tally_.full(); ++p) {
       budget_.position(p, index_.rules.size());
       const IndexedRule& rule = index_.rules[p];
       switch (flatten_rule_bounded(s_, p, budget_, consistent,
@@ -69,26 +77,43 @@ class Search {
     return true;
   }
 
+  const FindingTally& tally() const { return tally_; }
+
  private:
+  // How many of the conditions of `flat` have their negation after them.
+  std::size_t pairs_in(const std::vector<NameId>& flat) {
+    later_.clear();
+    std::size_t pairs = 0;
+    for (auto it = flat.rbegin(); it != flat.rend(); ++it) {
+      if (later_.marked(static_cast<std::size_t>(index_.name(*it).negation))) ++pairs;
+      later_.mark(static_cast<std::size_t>(*it));
+    }
+    return pairs;
+  }
+
   // Stores a flattening not stored before and records a finding for each of its conditions
-  // whose negation follows it.
+  // whose negation follows it; true once the search has counted as far as it counts. Once the
+  // report has more findings than it lists, only the flattenings that hold a pair are told
+  // apart, to count each finding once, and no more are stored.
   bool test(const IndexedRule& rule, const Flattening& f) {
+    const std::size_t pairs = pairs_in(f.flat);
+    const bool storing = tally_.found() < kListedFindings;
+    if (pairs == 0 && !storing) return false;
     const facts::Ints used = rules_used(f.used);
     if (!kept_.insert(flattened_key(rule.no, rule.conclusion, f.flat, used)).second) return false;
     if (!budget_.spend(kStoredNameUnits * (f.flat.size() + 2) + used.size())) return true;
-    const facts::regula_splaszczona_1w flattened{rule.no, index_.text(rule.conclusion),
-                                                 texts(index_, f.flat), used};
-    s_.verification.regula_splaszczona_1w.add(flattened);
-    // One finding for each condition whose negation follows it; the findings of one flattening
-    // are all alike.
-    later_.clear();
-    std::size_t findings = 0;
-    for (auto it = f.flat.rbegin(); it != f.flat.rend(); ++it) {
-      if (later_.marked(static_cast<std::size_t>(index_.name(*it).negation))) ++findings;
-      later_.mark(static_cast<std::size_t>(*it));
-    }
-    for (; findings > 0; --findings) s_.verification.sprzecznosc_1w.add(flattened);
-    return false;
+    const std::size_t kind = used.empty() ? kByItself : kThroughRules;
+    std::optional<facts::regula_splaszczona_1w> flattened;
+    const auto made = [&]() -> const facts::regula_splaszczona_1w& {
+      if (!flattened)
+        flattened.emplace(rule.no, index_.text(rule.conclusion), texts(index_, f.flat), used);
+      return *flattened;
+    };
+    if (storing) s_.verification.regula_splaszczona_1w.add(made());
+    // The findings of one flattening are all alike.
+    for (std::size_t k = 0; k < pairs; ++k)
+      if (tally_.count(kind)) s_.verification.sprzecznosc_1w.add(made());
+    return tally_.full();
   }
 
   Session& s_;
@@ -96,6 +121,7 @@ class Search {
   WorkBudget& budget_;
   std::unordered_set<std::string> kept_;
   NameMarks later_;  // the conditions after the one under test
+  FindingTally tally_{2};
 };
 
 void pisz_sprzecznosc(Session& s) {
@@ -111,7 +137,10 @@ bool holds_yes(const FactTable<facts::Str>& table) {
 }  // namespace
 
 bool wyznacz_sprzecznosc_1w(Session& s, WorkBudget& budget) {
-  if (!Search(s, budget).run()) return false;
+  Search search(s, budget);
+  const bool completed = search.run();
+  record_count(s, kInternalTest, search.tally());
+  if (!completed) return false;
   s.verification.sprzecznosc_1w.walk([&](const facts::sprzecznosc_1w&) { pisz_sprzecznosc(s); });
   return true;
 }
@@ -130,6 +159,7 @@ bool informuj_sprzecznosc_1w(Session& s) {
     if (!completed) {
       const bool partial = !s.verification.sprzecznosc_1w.empty();
       report_unfinished(s, kInternalTest, name, budget.stop(), partial);
+      mark_listed_findings(s, kInternalTest, kInconsistencies);
       if (partial) s.port.set_menu_enabled(ui::menu::kDiagnosingInternalInconsistencies, true);
       return true;
     }
@@ -145,6 +175,7 @@ bool informuj_sprzecznosc_1w(Session& s) {
         "'Uncertain Rule Base /Diagnosing Internal Inconsistencies'\n\n"
         "where a detailed message highlighting the nature of inconsistencies\n"
         "is to be found.\n\n");
+    mark_listed_findings(s, kInternalTest, kInconsistencies);
     s.port.note("Information on inconsistency",
                 "Augmented Uncertain Rule Base\n   " + name +
                     "\ncontains at least one internal inconsistency \nof type " + type +

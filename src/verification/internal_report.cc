@@ -5,6 +5,7 @@
 #include "store/lists.h"
 #include "store/report.h"
 #include "verification/diagnosis_text.h"
+#include "verification/listed_findings.h"
 #include "verification/reports.h"
 #include "verification/test_stops.h"
 
@@ -82,6 +83,7 @@ bool pisz_sprzecznosc_1w(Session& s) {
                     loaded->value);
   }
   mark_partial_list(s, kInternalTest);
+  mark_listed_findings(s, kInternalTest, kInconsistencies);
   store::pisz(s, " Internal inconsistencies of type  " + type + " are detected");
   store::piszcr(s);
   store::pisz(s, " by flattening rules:");
@@ -89,11 +91,12 @@ bool pisz_sprzecznosc_1w(Session& s) {
   store::piszcr(s);
   s.port.note(kTitle,
               "Internal inconsistencies of type " + type + " are detected by flattening rules:");
+  ListedFindings listed;
   s.verification.sprzecznosc_1w.walk([&](const facts::sprzecznosc_1w& f) {
-    if (f.used.empty()) by_itself(s, f, type);
+    if (f.used.empty() && listed.next()) by_itself(s, f, type);
   });
   s.verification.sprzecznosc_1w.walk([&](const facts::sprzecznosc_1w& f) {
-    if (!f.used.empty()) through_rules(s, f, type);
+    if (!f.used.empty() && listed.next()) through_rules(s, f, type);
   });
   if (loaded == nullptr) return false;
   const std::string name = loaded->value;

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "ui/ids.h"
-#include "verification/clearing.h"
+#include "verification/diagnosis_text.h"
 #include "verification/flattenings.h"
+#include "verification/listed_findings.h"
 #include "verification/relational_chains.h"
 #include "verification/test_stops.h"
 
@@ -32,8 +33,14 @@ class Search {
     on_chain_.assign(chains_.names.size(), false);
   }
 
+  const FindingTally& tally() const { return tally_; }
+
+  // Ends early, its verdict known, once it has counted as far as it counts.
   bool run() {
-    for (const RelationalModel& m : chains_.relational) {
+    for (std::size_t i = 0; i < chains_.relational.size(); ++i) {
+      budget_.position(i, chains_.relational.size());
+      if (budget_.spent()) return false;
+      const RelationalModel& m = chains_.relational[i];
       const NameId go_ahead = index_.find(chains_.names[static_cast<std::size_t>(m.go_ahead)]);
       if (go_ahead < 0) continue;
       for (int position : index_.name(go_ahead).rules) {
@@ -41,6 +48,7 @@ class Search {
         const FlatteningEnd end =
             flatten_rule(s_, static_cast<std::size_t>(position), budget_,
                          [&](const Flattening& f) { return !examine(m, rule, f); });
+        if (tally_.full()) return true;
         if (budget_.spent()) return false;
         if (end == FlatteningEnd::kCut && named_.insert(rule).second)
           report_unflattenable_rule(s_, rule);
@@ -59,7 +67,8 @@ class Search {
     return c;
   }
 
-  // The records of one flattening of rule `rule` for model `m`; false when the budget is spent.
+  // The records of one flattening of rule `rule` for model `m`; false when the budget is spent or
+  // the search has counted as far as it counts.
   bool examine(const RelationalModel& m, int rule, const Flattening& f) {
     std::vector<const std::vector<Chain>*> lists;
     for (NameId id : f.flat) {
@@ -93,9 +102,11 @@ class Search {
         }
         std::reverse(models.begin(), models.end());
         for (; found > 0; --found) {
+          if (!tally_.count(0)) continue;
           if (!budget_.spend(models.size() + f.used.size())) return false;
           s_.verification.modele_i_reguly_sprzeczne.add({m.no, rule, f.used, models});
         }
+        if (tally_.full()) return false;
       }
       std::size_t i = lists.size();
       while (i > 0 && ++choice[i - 1] == lists[i - 1]->size()) choice[--i] = 0;
@@ -157,6 +168,7 @@ class Search {
   std::vector<std::optional<std::vector<Chain>>> chains_from_;  // by condition
   std::vector<bool> on_chain_;                                  // by condition
   std::set<int> named_;  // the rules named as not flattenable in this search
+  FindingTally tally_{1};
 };
 
 bool holds(const FactTable<facts::Str>& verdict, const char* value) {
@@ -166,7 +178,10 @@ bool holds(const FactTable<facts::Str>& verdict, const char* value) {
 }  // namespace
 
 bool badaj_sprzecznosc_mr(Session& s, WorkBudget& budget) {
-  if (!Search(s, budget).run()) return false;
+  Search search(s, budget);
+  const bool completed = search.run();
+  record_count(s, kJointModelTest, search.tally());
+  if (!completed) return false;
   s.verification.sprzecznosc_mr.add({s.verification.modele_i_reguly_sprzeczne.empty() ? "NO" : "YES"});
   return true;
 }
@@ -177,11 +192,15 @@ bool informuj_sprzecznosc_mr(Session& s) {
   const bool completed = badaj_sprzecznosc_mr(s, budget);
   budget.close();
   if (!completed) {
-    // What the search found so far would refuse chaining, which only a finished test may do.
-    kasowanie_modeli_i_regul_sprzecznych(s);
+    // The records so far are kept for the diagnosis as a partial list; with no verdict recorded
+    // they refuse nothing.
+    const bool partial = !s.verification.modele_i_reguly_sprzeczne.empty();
     const facts::Str* loaded = s.store.nazwa_mo.first();
     report_unfinished(s, kJointModelTest, loaded == nullptr ? "" : loaded->value, budget.stop(),
-                      false);
+                      partial);
+    mark_listed_findings(s, kJointModelTest, kInconsistencies);
+    if (partial)
+      s.port.set_menu_enabled(ui::menu::kDiagnosingJointModelAndRuleInconsistencies, true);
     return true;
   }
   if (holds(s.verification.sprzecznosc_mr, "NO")) return true;
@@ -199,6 +218,7 @@ bool informuj_sprzecznosc_mr(Session& s) {
                     " 'Model Base/Diagnosing Joint Model- and Rule Base Inconsistencies'\n\n"
                     " where a detailed message highlighting the nature of inconsistencies\n"
                     " is to be found.\n\n");
+  mark_listed_findings(s, kJointModelTest, kInconsistencies);
   s.port.note("Diagnostic Report on joint model-rule inconsistencies",
               "Augmented Uncertain Model Base\n   " + mn + "\nand Uncertain Rule Base\n   " + rn +
                   "\nare  jointly inconsistent.\nThe loaded bases may be only edited, but not "

@@ -22,7 +22,8 @@ bool badaj_sprzecznosc_mr(Session& s, WorkBudget& budget);
 // The load-time verdict: succeeds, with no output, when the bases are not jointly inconsistent.
 // Otherwise, with both bases named, it writes the verdict to the message window, shows its note,
 // enables 10094 and fails; the records and the "YES" verdict stay, and both bases stay loaded. A
-// search stopped at its budget unloads the model base after saying so, and fails.
+// search stopped before its end says so and succeeds with no verdict: its records so far stay for
+// the diagnosis (enabling 10094 when there are any) and refuse nothing.
 bool informuj_sprzecznosc_mr(Session& s);
 
 }  // namespace qorm::verification

@@ -5,7 +5,9 @@
 #include "store/list_text.h"
 #include "store/report.h"
 #include "verification/diagnosis_text.h"
+#include "verification/listed_findings.h"
 #include "verification/model_reports.h"
+#include "verification/test_stops.h"
 
 namespace qorm::verification {
 namespace {
@@ -76,8 +78,13 @@ bool pisz_sprzecznosc_mr(Session& s) {
                         "\nAugmented Uncertain Model Base\n   " +
                             mn + "\nand Augmented Uncertain Rule Base\n   " + rn);
   }
+  mark_partial_list(s, kJointModelTest);
+  mark_listed_findings(s, kJointModelTest, kInconsistencies);
+  ListedFindings listed;
   s.verification.modele_i_reguly_sprzeczne.walk(
-      [&](const facts::modele_i_reguly_sprzeczne& r) { record(s, r); });
+      [&](const facts::modele_i_reguly_sprzeczne& r) {
+        if (listed.next()) record(s, r);
+      });
   if (!named) return false;
   store::piszcr(s);
   store::pisz(s, " End of diagnostic report of joint model-rule inconsistencies between: ");

@@ -36,8 +36,8 @@ TEST(ModelBadInput, ThousandsOfModelsInOneChain) {
   EXPECT_EQ(t.s.verification.modele_i_reguly_sprzeczne.first()->model_chain.size(), 3'000u);
 }
 
-// Cancelled from its progress dialog, the test refuses nothing: the model base stays loaded
-// without a verdict, and what the walk had found is dropped with the verdicts it would give.
+// Cancelled from its progress dialog as it starts, the test refuses nothing: the model base stays
+// loaded without a verdict.
 TEST(ModelBadInput, ACancelledTestLeavesTheModelBaseLoaded) {
   std::string models;
   for (int i = 0; i < 6'000; ++i)
@@ -97,6 +97,51 @@ TEST(ModelBadInput, TooManyCombinationsOfChainsEndByCancel) {
   EXPECT_FALSE(t.s.store.nazwa_mo.empty());
   EXPECT_TRUE(t.s.verification.modele_i_reguly_sprzeczne.empty());
   EXPECT_TRUE(t.s.verification.sprzecznosc_mr.empty());
+}
+
+std::string cycle_of_models(int length) {
+  std::string models;
+  for (int i = 0; i < length; ++i)
+    models += basic(i + 1, "No condition", x(i), x((i + 1) % length), "+", "1");
+  return models;
+}
+
+// 10,000 models computing one name, and one model computing an argument of the fifth from it.
+std::string models_computing_one_name() {
+  std::string models;
+  for (int i = 0; i < 10'000; ++i) models += basic(i + 1, "No condition", "y", x(i), "+", "1");
+  return models + basic(10'001, "No condition", x(4), "y", "*", "2");
+}
+
+// Each model base ends the model-base test and the joint test with the rules with a verdict.
+TEST(ModelBadInput, EveryModelTestEndsWithAVerdict) {
+  const struct {
+    const char* what;
+    std::string models;
+    bool consistent;
+    std::size_t findings;  // direct, nested and relational
+  } cases[] = {
+      {"a cycle of 2,000 arithmetical models", cycle_of_models(2'000), false, 2'000},
+      {"10,000 models computing one name", models_computing_one_name(), false, 2},
+      {"names beginning with \"nn\"",
+       basic(1, "No condition", "nnx", "nnx", "+", "1") + basic(2, "nnb", "b", "x", ">", "1") +
+           basic(3, "b", "nnb", "x", "<", "1"),
+       false, 3},
+      {"a relational model going ahead on the negation of its conclusion",
+       basic(1, "nb", "b", "x", ">", "1"), true, 0},
+  };
+  for (const auto& c : cases) {
+    ModelBaseSession t({{1, "a", {"b", "nnb"}}}, c.models);
+    EXPECT_EQ(informuj_sprzecznosc_mz(t.s), c.consistent) << c.what;
+    const Tables& v = t.s.verification;
+    EXPECT_EQ(v.model_arytmetyczny_sprzeczny.size() + v.model_arytmetyczny_sprzeczny_gleboko.size() +
+                  v.model_relacyjny_sprzeczny.size() + v.relational_model_cycle.size(),
+              c.findings)
+        << c.what;
+    t.s.store.nazwa_mo.add({"MOtest.AUB"});
+    informuj_sprzecznosc_mr(t.s);
+    EXPECT_FALSE(t.s.verification.sprzecznosc_mr.empty()) << c.what;
+  }
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ namespace qorm::verification {
 
 std::optional<store::ActionResult> model_base_diagnosis(Session& s, int option) {
   if (option == 7) {
-    const facts::Str* refused = s.store.duplikat_nazwy_mo.first();
-    if (refused == nullptr) return std::nullopt;
-    const std::string text = " Inconsistencies for model base  " + refused->value;
+    const facts::Str* diagnosed = diagnosed_model_base(s);
+    if (diagnosed == nullptr) return std::nullopt;
+    const std::string text = " Inconsistencies for model base  " + diagnosed->value;
     if (!pisz_sprzecznosc_mz(s)) return std::nullopt;
     return store::ActionResult{{""}, text};
   }

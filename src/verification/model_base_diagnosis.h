@@ -8,7 +8,8 @@
 
 namespace qorm::verification {
 
-// Option 7 writes the report on the model base refused by its verdict (while its name is kept),
+// Option 7 writes the report on the model base refused by its verdict (while its name is kept)
+// or on the findings so far of a model-base test stopped before its end,
 // option 8 the report on the joint inconsistencies of the loaded model base and rule base. The
 // result of an option whose report succeeded: one empty line and the report's heading; nullopt
 // when it failed, when what it needs is missing, and for any other option.

@@ -12,8 +12,12 @@ bool test_model_base(Session& s, WorkBudget& budget);
 // The load-time verdict: succeeds, with no output, when no flag of the model-base tests holds
 // "YES". Otherwise it keeps the base's name in `duplikat_nazwy_mo`, writes the verdict to the
 // message window and the report text, shows its note, enables 10093, removes `nazwa_mo` (the
-// models stay in memory for the report) and fails. A test stopped at its budget unloads the model
-// base after saying so, and fails.
+// models stay in memory for the report) and fails. A test stopped before its end says so and
+// succeeds, the base loaded as after a declined test: it keeps what it found for the diagnosis
+// (enabling 10093 when it found anything) but no flag that would refuse chaining.
 bool informuj_sprzecznosc_mz(Session& s);
+
+// Whether the tests of the model base have stored any finding.
+bool has_model_findings(const Session& s);
 
 }  // namespace qorm::verification

@@ -6,9 +6,11 @@
 #include "store/load_state.h"
 #include "store/model_base.h"
 #include "store/report.h"
-#include "verification/arithmetic_models.h"
 #include "verification/diagnosis_text.h"
+#include "verification/listed_findings.h"
+#include "verification/model_inconsistency.h"
 #include "verification/model_reports.h"
+#include "verification/test_stops.h"
 
 namespace qorm::verification {
 namespace {
@@ -79,12 +81,13 @@ void unload_after_arithmetic(Session& s) {
   store::kasowanie_jestem_tu(s);
 }
 
-void direct_section(Session& s) {
+void direct_section(Session& s, ListedFindings& listed) {
   line(s, " The following arithmetical models are directly inconsistent:");
   store::piszcr(s);
   s.port.note(kArithmeticTitle, "The following arithmetical models are directly inconsistent:");
   s.verification.model_arytmetyczny_sprzeczny.walk(
       [&](const facts::model_arytmetyczny_sprzeczny& f) {
+        if (!listed.next()) return;
         const std::string no = std::to_string(f.no);
         line(s, " The result '" + f.result + "' of model " + no);
         line(s, " is the same as its argument.");
@@ -93,13 +96,14 @@ void direct_section(Session& s) {
       });
 }
 
-void nested_section(Session& s) {
+void nested_section(Session& s, ListedFindings& listed) {
   store::piszcr(s);
   line(s, " The following arithmetical models are indirectly inconsistent:");
   store::piszcr(s);
   s.port.note(kTitle, "The following arithmetical models are indirectly inconsistent:");
   s.verification.model_arytmetyczny_sprzeczny_gleboko.walk(
       [&](const facts::model_arytmetyczny_sprzeczny_gleboko& f) {
+        if (!listed.next()) return;
         const std::string no = std::to_string(f.no);
         line(s, " The result '" + f.result + "' of model " + no);
         line(s, " is the same as an argument of one of its nested models:");
@@ -110,23 +114,25 @@ void nested_section(Session& s) {
       });
 }
 
-void arithmetic_closing(Session& s) {
+// The closings unload a refused base; a base whose test stopped before its end stays loaded.
+void arithmetic_closing(Session& s, bool unload) {
   line(s, " Enter 'Uncertain Model Base',");
   line(s, " choose option 'Model Base Editing', ");
   store::pisz(s, " choose faulty base and remove the inconsistencies.");
   s.port.note("Diagnostic Report on Augmented Uncertain Model inconsistencies",
               " Enter 'Uncertain Model Base', choose option 'Model Base Editing', \nchoose faulty "
               "base and remove the inconsistencies.");
-  unload_after_arithmetic(s);
+  if (unload) unload_after_arithmetic(s);
 }
 
-void relational_section(Session& s) {
+void relational_section(Session& s, ListedFindings& listed) {
   store::piszcr(s);
   store::pisz(s, " The following relational models are inconsistent:");
   s.port.note(kTitle, "The following relational models  are inconsistent:");
   store::piszcr(s);
   store::piszcr(s);
   s.verification.model_relacyjny_sprzeczny.walk([&](const facts::model_relacyjny_sprzeczny& f) {
+    if (!listed.next()) return;
     const std::string no = std::to_string(f.no);
     line(s, " The conclusion '" + f.conclusion + "' of model " + no);
     line(s, " is the same as its go-ahead condition.");
@@ -134,6 +140,7 @@ void relational_section(Session& s) {
                                       "\nis the same as its go-ahead condition.");
   });
   s.verification.relational_model_cycle.walk([&](const facts::relational_model_cycle& f) {
+    if (!listed.next()) return;
     const std::string no = std::to_string(f.no);
     line(s, " The conclusion '" + f.conclusion + "' of model " + no);
     line(s, " is the go-ahead condition of one of its nested models:");
@@ -144,7 +151,7 @@ void relational_section(Session& s) {
   });
 }
 
-void relational_closing(Session& s) {
+void relational_closing(Session& s, bool unload) {
   store::piszcr(s);
   line(s, " Enter 'Model Base',");
   line(s, " choose option 'Model Base Editing', ");
@@ -152,26 +159,45 @@ void relational_closing(Session& s) {
   s.port.note(kRelationalTitle,
               "Enter 'Model Base',\nchoose option 'Model Base Editing',\nchoose faulty base and "
               "remove the inconsistencies.");
-  unload_after_relational(s);
+  if (unload) unload_after_relational(s);
 }
 
 }  // namespace
 
+const facts::Str* diagnosed_model_base(const Session& s) {
+  if (const facts::Str* refused = s.store.duplikat_nazwy_mo.first()) return refused;
+  if (stopped_early(s, kModelTest) && has_model_findings(s)) return s.store.nazwa_mo.first();
+  return nullptr;
+}
+
 bool pisz_sprzecznosc_mz(Session& s) {
   store::kasowanie_tekst_raportu(s);
-  const facts::Str* refused = s.store.duplikat_nazwy_mo.first();
-  if (refused == nullptr) return false;
-  const std::string name = refused->value;
+  const facts::Str* diagnosed = diagnosed_model_base(s);
+  if (diagnosed == nullptr) return false;
+  const std::string name = diagnosed->value;
+  // A refused base is reported by its flags; the findings of a test stopped before its end, which
+  // set none, as a partial list, and that base stays loaded.
+  const bool refused = !s.store.duplikat_nazwy_mo.empty();
+  const Tables& v = s.verification;
+  const bool direct = refused ? holds_yes(v.model_aryt_sprzeczny)
+                              : !v.model_arytmetyczny_sprzeczny.empty();
+  const bool nested = refused ? holds_yes(v.model_sprzeczny_gleboko)
+                              : !v.model_arytmetyczny_sprzeczny_gleboko.empty();
+  const bool relational =
+      refused ? holds_yes(v.model_rela_sprzeczny)
+              : !v.model_relacyjny_sprzeczny.empty() || !v.relational_model_cycle.empty();
   line(s, " Diagnostic Report on model inconsistencies ");
   line(s, " " + name);
   store::piszcr(s);
-  const bool relational = holds_yes(s.verification.model_rela_sprzeczny);
-  if (holds_yes(s.verification.model_aryt_sprzeczny)) direct_section(s);
-  if (holds_yes(s.verification.model_sprzeczny_gleboko)) nested_section(s);
-  if (model_sprzeczny(s) && !relational) arithmetic_closing(s);
+  if (!refused) mark_partial_list(s, kModelTest);
+  mark_listed_findings(s, kModelTest, kInconsistencies);
+  ListedFindings listed;
+  if (direct) direct_section(s, listed);
+  if (nested) nested_section(s, listed);
+  if ((direct || nested) && !relational) arithmetic_closing(s, refused);
   if (relational) {
-    relational_section(s);
-    relational_closing(s);
+    relational_section(s, listed);
+    relational_closing(s, refused);
   }
   store::piszcr(s);
   store::piszcr(s);

@@ -308,6 +308,27 @@ TEST(JointReport, OwnNumbersLeaveTheChains) {
       << seen;
 }
 
+// Cancelled at model 2, the joint test has found that model 1 comes back to its go-ahead
+// condition through rule 1: the record stays for the diagnosis, which lists it as a partial list,
+// and no verdict refuses the bases.
+TEST(JointReport, ACancelledTestListsItsRecordsAsAPartialList) {
+  ModelBaseSession t({{1, "a", {"b"}}, {2, "c", {"d"}}},
+                     basic(1, "a", "b", "x", ">", "3") + basic(2, "c", "d", "x", ">", "3"),
+                     "progress cancel 2\nno");
+  EXPECT_TRUE(informuj_sprzecznosc_mr(t.s));
+  EXPECT_TRUE(shown(t.transcript(), "What it found before it stopped is listed, as a partial list, "
+                                    "by 'Uncertain Model Base /Diagnosing joint Model- and Rule "
+                                    "Base inconsistencies'."));
+  EXPECT_TRUE(t.s.verification.sprzecznosc_mr.empty());
+  EXPECT_TRUE(t.port.menu_enabled(10094));
+  ASSERT_TRUE(model_base_diagnosis(t.s, 8).has_value());
+  const std::string seen = t.transcript();
+  EXPECT_TRUE(shown(seen, "pane|  Partial list: The test for joint inconsistencies with the rule "
+                          "base has not been completed"))
+      << seen;
+  EXPECT_EQ(count(seen, "is jointly inconsistent with rule"), 2u);  // the line and its note
+}
+
 TEST(JointReport, WithoutBothNamesFailsBeforeTheSaveOffer) {
   Joint t({{1, "a", {"b"}}}, basic(1, "a", "b", "x", ">", "3"));
   t.s.store.nazwa_mo.clear();

@@ -91,6 +91,7 @@ bool badaj_sprzecznosc_modeli_relacyjnych(Session& s, WorkBudget& budget) {
     for (const ChainStep& step : chains.steps[c]) edges[c].push_back(step.next);
   const Components components = strongly_connected(edges);
   for (std::size_t i = 0; i < chains.relational.size(); ++i) {
+    budget.position(i, chains.relational.size());
     const RelationalModel& m = chains.relational[i];
     const std::string& conclusion = chains.names[static_cast<std::size_t>(m.conclusion)];
     if (!budget.spend(1)) return false;

@@ -35,6 +35,14 @@ struct regula_splaszczona {
 using regula_splaszczona_1w = regula_splaszczona;
 using sprzecznosc_1w = regula_splaszczona;
 
+// A test that found more findings than its report lists: how many it found, and whether it stopped
+// counting there.
+struct counted_findings {
+  std::string test;
+  std::size_t found = 0;
+  bool more = false;
+};
+
 // Two flattenings of one conclusion found redundant against each other.
 struct para_splaszczona_n1 {
   int first_no = 0;
@@ -123,6 +131,9 @@ struct Tables {
   // The tests stopped before their end, by name, until they run again or a rule base is loaded:
   // a stopped test refuses nothing, and its findings so far are reported as a partial list.
   FactTable<facts::Str> stopped_test;
+  // The tests whose reports list only their first findings, until they run again or a rule base
+  // is loaded.
+  FactTable<facts::counted_findings> counted_findings;
   // The flattenings of the rules, cleared when a rule base is loaded.
   FlatteningCache flattenings;
 
