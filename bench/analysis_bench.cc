@@ -1,6 +1,7 @@
 // The knowledge-base analysis on generated bases of growing size: the three exclusivity tests with
-// every rule picked and with none, and the same-result checks at exact-constraint loading and at
-// the start of chaining. Each test should give its verdict well under a second for 1,000 rules.
+// every rule picked and with none, every rule flattened in turn, and the same-result checks at
+// exact-constraint loading and at the start of chaining. Each test should give its verdict well
+// under a second for 1,000 rules.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +20,8 @@
 #include "store/report.h"
 #include "store/sections.h"
 #include "ui/scripted/scripted_port.h"
+#include "verification/flattenings.h"
+#include "verification/splaszcz.h"
 #include "peak_memory.h"
 #include "rule_shapes.h"
 #include "verification_kb.h"
@@ -177,6 +180,48 @@ void BM_ExclusivityOnShapes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExclusivityOnShapes)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every rule of a chain flattened in turn, as "Flattening all rules" asks for them, each
+// flattening visited and none accepted. Arguments: the index of the shape in `rule_base_shapes`,
+// and 1 to flatten through `flatten_rule` or 0 to run the passes of splaszcz for every rule.
+void BM_FlatteningEveryRule(benchmark::State& state) {
+  const auto& [name, text] = rule_base_shapes()[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(name);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(text, "");
+    analysis::Session& s = loaded->s;
+    verification::RuleIndex& index = verification::current_index(s);
+    state.ResumeTiming();
+    verification::WorkBudget budget;
+    std::uint64_t names = 0;
+    const verification::FlatteningVisitor visit = [&](const verification::Flattening& f) {
+      names += f.flat.size();
+      return false;
+    };
+    for (std::size_t p = 0; p < index.rules.size(); ++p) {
+      if (state.range(1) != 0)
+        verification::flatten_rule(s, p, budget, visit);
+      else
+        verification::splaszcz(index, index.rules[p].conditions, budget, visit);
+    }
+    state.PauseTiming();
+    state.counters["names"] = static_cast<double>(names);
+    state.counters["stopped"] = budget.spent() ? 1 : 0;
+    state.counters["peak_MiB"] = peak_rss_mib();
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FlatteningEveryRule)
+    ->ArgNames({"shape", "flatten_rule"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SameResultChecks(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));

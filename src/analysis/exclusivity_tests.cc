@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "analysis/clearing.h"
 #include "analysis/exclusivity_verdicts.h"
@@ -73,7 +74,7 @@ bool wyznacz_reguly(Session& s, const facts::Strings& chosen) {
     const std::optional<int> no = store::integer_from_text(item.substr(0, item.find(' ')));
     const auto rule = no ? first_rule.find(*no) : first_rule.end();
     if (rule == first_rule.end()) return false;
-    const FirstFlattening first = first_flattening(s, rule->second.position, budget);
+    FirstFlattening first = first_flattening(s, rule->second.position, budget);
     if (first.end == verification::FlatteningEnd::kOverBudget) {
       budget.close();
       const facts::Str* rule_base = s.store.nazwa_re.first();
@@ -83,7 +84,7 @@ bool wyznacz_reguly(Session& s, const facts::Strings& chosen) {
     }
     if (!first.conditions) return false;
     s.analysis.regula_do_testowania.add({*no, rule->second.conclusion, *first.conditions});
-    s.analysis.regula_do_generowania_prawdy.add({*first.conditions});
+    s.analysis.regula_do_generowania_prawdy.add({std::move(*first.conditions)});
   }
   return true;
 }

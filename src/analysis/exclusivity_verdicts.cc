@@ -1,11 +1,10 @@
 // The verdict blocks of the three exclusivity tests.
 #include "analysis/exclusivity_verdicts.h"
 
-#include <algorithm>
-#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
-#include <vector>
+#include <utility>
 
 namespace qorm::analysis {
 namespace {
@@ -76,23 +75,29 @@ Verdict non_exclusion(const Findings& f) {
 }  // namespace
 
 bool testowanie_obecnosci_wspolnych_warunkow(const Session& s) {
-  const std::vector<RegulaDoTestowania> rules = s.analysis.regula_do_testowania.rows();
-  if (rules.empty()) return false;
-  std::vector<std::unordered_set<std::string>> others;
-  for (std::size_t i = 1; i < rules.size(); ++i)
-    others.emplace_back(rules[i].conditions.begin(), rules[i].conditions.end());
-  return std::any_of(rules[0].conditions.begin(), rules[0].conditions.end(),
-                     [&](const std::string& c) {
-                       return std::all_of(others.begin(), others.end(),
-                                          [&](const auto& list) { return list.contains(c); });
-                     });
+  const RegulaDoTestowania* first = s.analysis.regula_do_testowania.first();
+  if (first == nullptr) return false;
+  // The conditions of the first rule that every rule met so far holds too.
+  std::unordered_set<std::string_view> shared(first->conditions.begin(), first->conditions.end());
+  // The walk passes over the first rule and stops once no condition is left.
+  bool first_met = false;
+  s.analysis.regula_do_testowania.first([&](const RegulaDoTestowania& r) {
+    if (!std::exchange(first_met, true)) return false;
+    std::unordered_set<std::string_view> kept;
+    for (const std::string& c : r.conditions)
+      if (shared.contains(c)) kept.insert(c);
+    shared = std::move(kept);
+    return shared.empty();
+  });
+  return !shared.empty();
 }
 
 bool testowanie_roznej_liczby_warunkow(const Session& s) {
-  std::set<std::size_t> lengths;
-  for (const RegulaDoTestowania& r : s.analysis.regula_do_testowania.rows())
-    lengths.insert(r.conditions.size());
-  return lengths.size() > 1;
+  const RegulaDoTestowania* first = s.analysis.regula_do_testowania.first();
+  const auto other_length = [&](const RegulaDoTestowania& r) {
+    return r.conditions.size() != first->conditions.size();
+  };
+  return first != nullptr && s.analysis.regula_do_testowania.contains(other_length);
 }
 
 void pisz_wnioski(Session& s) {
@@ -109,11 +114,11 @@ void pisz_wnioski(Session& s) {
                                               : non_exclusion(findings);
   s.port.pane_write(std::string(verdict.header) + "\n\n");
   const RecordForm& form = *verdict.form;
-  for (const RegulaDoTestowania& r : s.analysis.regula_do_testowania.rows()) {
+  s.analysis.regula_do_testowania.walk([&](const RegulaDoTestowania& r) {
     const std::string number = std::to_string(r.no);
     s.port.pane_write(form.line_number + number + form.line_conclusion + r.conclusion + "\n");
     s.port.note(verdict.title, form.note_number + number + form.note_conclusion + r.conclusion);
-  }
+  });
 }
 
 }  // namespace qorm::analysis

@@ -122,5 +122,26 @@ TEST(ExclusivityVerdicts, ConditionsCompareWholeAndByteWise) {
   EXPECT_TRUE(testowanie_roznej_liczby_warunkow(t.s));
 }
 
+// A shared condition stands in every list: one that a middle rule lacks is out even where the
+// later rules hold it again, and a rule alone shares any condition it has.
+TEST(ExclusivityVerdicts, SharedConditionStandsInEveryList) {
+  const struct {
+    std::vector<facts::Strings> rules;
+    bool shared;
+  } cases[] = {
+      {{{"a", "b"}, {"b", "c"}, {"a", "c"}}, false},
+      {{{"a", "b"}, {"c"}, {"a", "b"}}, false},
+      {{{"a", "b"}, {"b", "a"}, {"x", "b"}}, true},
+      {{{"a"}}, true},
+      {{{}, {"a"}}, false},
+  };
+  for (const auto& c : cases) {
+    AnalysisSession t(R"(rule(1,"a",["p"],1,"1"))");
+    for (std::size_t i = 0; i < c.rules.size(); ++i)
+      t.s.analysis.regula_do_testowania.add({static_cast<int>(i) + 1, "c", c.rules[i]});
+    EXPECT_EQ(testowanie_obecnosci_wspolnych_warunkow(t.s), c.shared) << c.rules.size();
+  }
+}
+
 }  // namespace
 }  // namespace qorm::analysis

@@ -8,14 +8,24 @@ namespace qorm::analysis {
 
 FirstFlattening first_flattening(Session& s, std::size_t position,
                                  verification::WorkBudget& budget) {
+  const verification::RuleIndex& index = verification::current_index(s);
+  if (const std::optional<std::vector<verification::NameId>> flat =
+          verification::current_first_flattenings(s).flat(index.rules[position].conditions)) {
+    if (!budget.spend(1 + verification::kStoredNameUnits * flat->size()))
+      return {.conditions = std::nullopt, .end = verification::FlatteningEnd::kOverBudget};
+    budget.flattened();
+    ++s.verification.flattenings.made;
+    return {.conditions = verification::texts(index, *flat),
+            .end = verification::FlatteningEnd::kAccepted};
+  }
   FirstFlattening first;
   first.end =
       verification::flatten_rule(s, position, budget, [&](const verification::Flattening& f) {
-        first.conditions = verification::texts(verification::current_index(s), f.flat);
+        first.conditions = verification::texts(index, f.flat);
         return true;
       });
   if (first.end == verification::FlatteningEnd::kCut)
-    verification::report_unflattenable_rule(s, verification::current_index(s).rules[position].no);
+    verification::report_unflattenable_rule(s, index.rules[position].no);
   return first;
 }
 

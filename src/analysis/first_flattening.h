@@ -17,7 +17,9 @@ struct FirstFlattening {
 
 // The first flattening of the rule at `position` of the `rule` table. A rule whose flattening
 // cannot end before its first version is named in the message window (kCut), and one that spends
-// the budget first gives kOverBudget; the caller decides how the test goes on.
+// the budget first gives kOverBudget; the caller decides how the test goes on. Where the walk of
+// first rules can follow the rule, it gives the flattening without the passes, sharing its work
+// with the rules asked for before: a chain costs the size of its flattenings.
 FirstFlattening first_flattening(Session& s, std::size_t position,
                                  verification::WorkBudget& budget);
 

@@ -1,12 +1,14 @@
 // The searches that pass over runs on the flattening bounds against the same searches walking
 // every flattening: on hundreds of small random bases (cycles, negations, shared conditions,
 // several rules for one conclusion) and on the worked examples, the findings, their order, the
-// flags and the messages are the same.
+// flags and the messages are the same; so are the first flattenings that the walk of first rules
+// finds and those splaszcz gives first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
+#include "verification/first_flattenings.h"
 #include "verification/flattenings.h"
 #include "verification/internal_inconsistency.h"
 #include "verification/redundancy.h"
@@ -193,6 +195,92 @@ TEST(BoundedSearches, RedundancyDecidedWhereTheWalkGivesUp) {
     ++decided;
   }
   EXPECT_GT(decided, 500);
+}
+
+// Rules whose conditions are drawn from the conclusions after theirs and from askable names, each
+// now and then negated: mostly trees and chains, which the walk of first rules follows, with
+// a shared condition or a second rule for one conclusion here and there.
+std::vector<TestRule> random_tree_base(std::mt19937& random) {
+  const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  std::vector<TestRule> rules;
+  const int conclusions = 1 + below(7);
+  for (int c = 0; c < conclusions; ++c) {
+    for (int r = below(6) == 0 ? 2 : 1; r > 0; --r) {
+      TestRule rule{.no = static_cast<int>(rules.size()) + 1,
+                    .conclusion = "c" + std::to_string(c),
+                    .conditions = {}};
+      for (int k = 1 + below(3); k > 0; --k) {
+        const int pick = c + 1 + below(conclusions - c + 8);
+        std::string n =
+            pick < conclusions ? "c" + std::to_string(pick) : "a" + std::to_string(below(40));
+        if (below(8) == 0) n = "n" + n;
+        rule.conditions.push_back(n);
+      }
+      rules.push_back(std::move(rule));
+    }
+  }
+  return rules;
+}
+
+// The first flattening of every rule from the walk of first rules against splaszcz's own first
+// flattening: where the walk gives one, splaszcz gives the very same list first; and where the
+// walk gives a rule's only flattening, splaszcz gives that one with the same rules used, and no
+// other. Returns how many rules the walk followed.
+int compare_first_flattenings(const std::vector<TestRule>& rules, const std::string& what) {
+  RuleBaseSession t(rules);
+  RuleIndex& index = current_index(t.s);
+  FirstFlattenings firsts(index);
+  int walked = 0;
+  for (std::size_t p = 0; p < index.rules.size(); ++p) {
+    const std::optional<std::vector<NameId>> walk = firsts.flat(index.rules[p].conditions);
+    if (!walk) continue;
+    ++walked;
+    std::vector<Flattening> all;
+    WorkBudget budget(kUnits);
+    const FlatteningEnd end =
+        splaszcz(index, index.rules[p].conditions, budget, [&](const Flattening& f) {
+          all.push_back(f);
+          return false;
+        });
+    EXPECT_FALSE(all.empty()) << what << ", rule " << p;
+    if (all.empty()) continue;
+    EXPECT_EQ(texts(index, *walk), texts(index, all.front().flat)) << what << ", rule " << p;
+    const std::optional<Flattening> sole = firsts.sole(index.rules[p].conditions);
+    if (!sole) continue;
+    EXPECT_EQ(end, FlatteningEnd::kDone) << what << ", rule " << p;
+    EXPECT_EQ(all.size(), 1u) << what << ", rule " << p;
+    EXPECT_EQ(sole->flat, all.front().flat) << what << ", rule " << p;
+    EXPECT_EQ(sole->used, all.front().used) << what << ", rule " << p;
+  }
+  return walked;
+}
+
+TEST(BoundedSearches, FirstFlatteningsWalkedAgreeWithSplaszcz) {
+  std::mt19937 random(11);
+  int walked = 0;
+  for (int base = 0; base < 400; ++base) {
+    walked += compare_first_flattenings(random_base(random), "random base " + std::to_string(base));
+    walked +=
+        compare_first_flattenings(random_tree_base(random), "tree base " + std::to_string(base));
+  }
+  EXPECT_GT(walked, 1000);
+  // Worked examples, each with how many of its rules the walk follows: a tree, a chain, negations
+  // of conclusions, a shared condition and a cycle, which are left to splaszcz.
+  const std::vector<std::pair<std::vector<TestRule>, int>> examples = {
+      {{{1, "a", {"b", "c"}}, {2, "b", {"d", "e"}}, {3, "c", {"f"}}, {4, "f", {"g", "h"}}}, 4},
+      {{{1, "x3", {"x2", "s3"}},
+        {2, "x2", {"x1", "s2"}},
+        {3, "x1", {"x0", "s1"}},
+        {4, "x0", {"s0"}}},
+       4},
+      {{{1, "a", {"nb", "c"}}, {2, "b", {"d", "e"}}, {3, "c", {"nf"}}, {4, "f", {"g"}}}, 4},
+      {{{1, "a", {"b", "c"}}, {2, "b", {"d"}}, {3, "c", {"d"}}}, 2},
+      {{{1, "a", {"b"}}, {2, "b", {"a"}}}, 0},
+  };
+  for (std::size_t e = 0; e < examples.size(); ++e)
+    EXPECT_EQ(compare_first_flattenings(examples[e].first, "example " + std::to_string(e)),
+              examples[e].second)
+        << "example " << e;
 }
 
 TEST(BoundedSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {

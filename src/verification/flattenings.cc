@@ -8,6 +8,7 @@ RuleIndex& current_index(Session& s) {
   if (!index_is_current(cache.index, s.store.rule, s.store.dopytywalny)) {
     build_rule_index(cache.index, s.store.rule, s.store.dopytywalny);
     cache.bounds = std::make_unique<FlatteningBounds>(cache.index);
+    cache.firsts = std::make_unique<FirstFlattenings>(cache.index);
     cache.rules.assign(cache.index.rules.size(), std::nullopt);
   }
   return cache.index;
@@ -16,6 +17,11 @@ RuleIndex& current_index(Session& s) {
 FlatteningBounds& current_bounds(Session& s) {
   current_index(s);
   return *s.verification.flattenings.bounds;
+}
+
+FirstFlattenings& current_first_flattenings(Session& s) {
+  current_index(s);
+  return *s.verification.flattenings.firsts;
 }
 
 namespace {
@@ -44,6 +50,17 @@ FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget&
   if (cache.bounding && cache.bounds->never_ends(rule.conditions)) {
     if (cache.sharing) kept = RuleFlattenings{.all = {}, .cut = true};
     return FlatteningEnd::kCut;
+  }
+  if (!skip) {
+    if (std::optional<Flattening> sole = cache.firsts->sole(rule.conditions)) {
+      if (!budget.spend(1 + sole->flat.size() + sole->used.size()))
+        return FlatteningEnd::kOverBudget;
+      ++cache.made;
+      budget.flattened();
+      const bool accepted = visit(*sole);
+      if (cache.sharing) kept = RuleFlattenings{.all = {std::move(*sole)}, .cut = false};
+      return accepted ? FlatteningEnd::kAccepted : FlatteningEnd::kDone;
+    }
   }
   bool skipped = false;
   RunFilter counted_skip;
@@ -78,6 +95,7 @@ FlatteningEnd flatten_rule(Session& s, std::size_t position, WorkBudget& budget,
 void clear_flattenings(Session& s) {
   FlatteningCache& cache = s.verification.flattenings;
   cache.bounds.reset();
+  cache.firsts.reset();
   cache.index.clear();
   cache.rules.clear();
   cache.made = 0;

@@ -17,13 +17,17 @@ RuleIndex& current_index(Session& s);
 // Visits the flattenings of the rule at `position`, in the order splaszcz yields them. The
 // first run that sees them all keeps them, and every later request of this load replays them at
 // the cost of one budget unit each: the results and their order are those of a fresh flattening.
-// A run the visitor stops, or that the budget ends, keeps nothing. A rule whose runs surely end
+// A run the visitor stops, or that the budget ends, keeps nothing; but a rule whose only
+// flattening the walk of first rules finds is not run through the passes, and is kept at once. A rule whose runs surely end
 // without a flattening, cut, is not flattened at all: its cycle is found once, for all its rules.
 FlatteningEnd flatten_rule(Session& s, std::size_t position, WorkBudget& budget,
                            const FlatteningVisitor& visit);
 
 // The bounds of the current index.
 FlatteningBounds& current_bounds(Session& s);
+
+// The walk of first rules over the current index, its depths shared by every test of this load.
+FirstFlattenings& current_first_flattenings(Session& s);
 
 // Visits the flattenings of the rule at `position` as flatten_rule does, less the runs `skip`
 // passes over (with bounding off it passes over none). A run that passed over some is not kept.

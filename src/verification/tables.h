@@ -10,6 +10,7 @@
 
 #include "store/bases.h"
 #include "store/fact_table.h"
+#include "verification/first_flattenings.h"
 #include "verification/flattening.h"
 #include "verification/flattening_bounds.h"
 #include "verification/rule_index.h"
@@ -104,6 +105,7 @@ struct RuleFlattenings {
 struct FlatteningCache {
   RuleIndex index;
   std::unique_ptr<FlatteningBounds> bounds;            // of `index`, made with it
+  std::unique_ptr<FirstFlattenings> firsts;            // of `index`, made with it
   std::vector<std::optional<RuleFlattenings>> rules;  // by the rule's position in `rule`
   bool sharing = true;
   bool bounding = true;

@@ -1,0 +1,151 @@
+// The first flattening as a walk of the tree of first rules, its depths memoised per name.
+#include "verification/first_flattenings.h"
+
+#include <algorithm>
+
+#include "verification/name_marks.h"
+#include "verification/splaszcz.h"
+
+namespace qorm::verification {
+namespace {
+
+// The states of a name's depth besides a depth itself.
+constexpr int kUnknown = -1;  // not looked at yet
+constexpr int kOnStack = -2;  // its tree is being looked at: met again, it closes a cycle
+constexpr int kBlocked = -3;  // the walk cannot follow its tree
+
+// Part of the tree the passes still act on: the names of `items`, each with `passes` passes to
+// go. An odd number of passes joins their replacements in reverse, an even one in order.
+struct Piece {
+  const NameId* items;
+  std::size_t size;
+  int passes;
+  std::size_t done = 0;
+};
+
+}  // namespace
+
+FirstFlattenings::FirstFlattenings(RuleIndex& index)
+    : index_(index), depths_(index.names.size(), kUnknown) {}
+
+void FirstFlattenings::open(NameId id) {
+  const NameInfo& n = index_.name(id);
+  int& depth = depths_[static_cast<std::size_t>(id)];
+  if (n.alternatives.empty()) {
+    depth = kBlocked;
+    return;
+  }
+  const Alternative& first = n.alternatives.front();
+  if (first.expansion == &n.self) {
+    depth = n.askable_at_end ? 0 : kBlocked;
+    return;
+  }
+  // An askable name that a pass still replaces by its rule, or a rule of no conditions, makes
+  // the passes depend on the rest of the list.
+  if (n.askable_at_end || first.size == 0) {
+    depth = kBlocked;
+    return;
+  }
+  depth = kOnStack;
+  stack_.push_back({.id = id});
+}
+
+int FirstFlattenings::depth(NameId id) {
+  if (depths_[static_cast<std::size_t>(id)] == kUnknown) open(id);
+  while (!stack_.empty()) {
+    Frame& f = stack_.back();
+    const Alternative& first = index_.name(f.id).alternatives.front();
+    if (f.blocked || f.next == first.size) {
+      depths_[static_cast<std::size_t>(f.id)] = f.blocked ? kBlocked : f.deepest + 1;
+      stack_.pop_back();
+      continue;
+    }
+    const NameId condition = first.expansion[f.next];
+    if (depths_[static_cast<std::size_t>(condition)] == kUnknown) {
+      open(condition);
+      continue;
+    }
+    const int below = depths_[static_cast<std::size_t>(condition)];
+    if (below < 0)
+      f.blocked = true;
+    else
+      f.deepest = std::max(f.deepest, below);
+    ++f.next;
+  }
+  return depths_[static_cast<std::size_t>(id)];
+}
+
+std::optional<int> FirstFlattenings::passes(std::span<const NameId> conditions) {
+  if (conditions.empty()) return std::nullopt;
+  // The first pass is made even on a list of askable names.
+  int most = 1;
+  for (NameId c : conditions) {
+    const int d = depth(c);
+    if (d < 0) return std::nullopt;
+    most = std::max(most, d);
+  }
+  if (static_cast<std::size_t>(most) >= pass_limit(index_)) return std::nullopt;
+  return most;
+}
+
+std::optional<std::vector<NameId>> FirstFlattenings::flat(std::span<const NameId> conditions) {
+  const std::optional<int> total = passes(conditions);
+  if (!total) return std::nullopt;
+  // A name met twice would have been joined once by some pass, which moves the pieces around it.
+  LeasedMarks seen(index_.spare_marks, index_.marks_size());
+  std::vector<NameId> out;
+  std::vector<Piece> pieces{
+      {.items = conditions.data(), .size = conditions.size(), .passes = *total}};
+  while (!pieces.empty()) {
+    Piece& p = pieces.back();
+    if (p.done == p.size) {
+      pieces.pop_back();
+      continue;
+    }
+    const std::size_t i = p.passes % 2 == 1 ? p.size - 1 - p.done : p.done;
+    ++p.done;
+    const NameId id = p.items[i];
+    if (!seen->mark(static_cast<std::size_t>(id))) return std::nullopt;
+    if (depths_[static_cast<std::size_t>(id)] == 0) {
+      out.push_back(id);
+      continue;
+    }
+    const int passes_below = p.passes - 1;
+    const Alternative& first = index_.name(id).alternatives.front();
+    pieces.push_back({.items = first.expansion, .size = first.size, .passes = passes_below});
+  }
+  return out;
+}
+
+// Each pass takes the names of its list in order and gathers the number of each one's rule (0
+// for a name kept). The names a pass replaces keep their order among themselves, reversed by
+// the next pass, and a name kept stays kept: so each pass meets the replacements of the names
+// the pass before replaced, in reverse, and the names kept only repeat the 0 they gathered
+// already.
+std::optional<Flattening> FirstFlattenings::sole(std::span<const NameId> conditions) {
+  std::optional<std::vector<NameId>> leaves = flat(conditions);
+  if (!leaves) return std::nullopt;
+  const auto single = [&](NameId id) { return index_.name(id).alternatives.size() == 1; };
+  if (!std::all_of(leaves->begin(), leaves->end(), single)) return std::nullopt;
+  LeasedMarks classes(index_.spare_marks, index_.marks_size());
+  facts::Ints first_uses;
+  std::vector<NameId> met(conditions.begin(), conditions.end());
+  std::vector<NameId> replacements;
+  for (int pass = *passes(conditions); pass > 0; --pass) {
+    for (NameId id : met) {
+      if (!single(id)) return std::nullopt;
+      const Alternative& a = index_.name(id).alternatives.front();
+      if (classes->mark(static_cast<std::size_t>(a.rule_class))) first_uses.push_back(a.number);
+    }
+    replacements.clear();
+    for (auto it = met.rbegin(); it != met.rend(); ++it) {
+      if (depths_[static_cast<std::size_t>(*it)] == 0) continue;
+      const Alternative& a = index_.name(*it).alternatives.front();
+      for (std::size_t k = 0; k < a.size; ++k) replacements.push_back(a.expansion[k]);
+    }
+    met.swap(replacements);
+  }
+  return Flattening{.flat = std::move(*leaves), .used = {first_uses.rbegin(), first_uses.rend()}};
+}
+
+}  // namespace qorm::verification
