@@ -42,13 +42,13 @@ bool all_tests_pass(Session& s) {
   verification::WorkBudget budget(s.port, verification::kSameResultTest.name, "model");
   for (const KindPair& pair : kKindPairs) {
     kasowanie_lista_war_stos_modeli_o_tych_samych_wynikach(s);
-    wyniki_wielokrotne_mieszane_z_og(s, of(models, pair.first), of(models, pair.second));
+    search_kind_pair(s, of(models, pair.first), of(models, pair.second));
     if (!test_stored_list(s, models, budget)) return false;
     if (budget.spent()) return true;
   }
   for (ModelKind kind : kKinds) {
     kasowanie_lista_war_stos_modeli_o_tych_samych_wynikach(s);
-    wyniki_wielokrotne_z_og(s, of(models, kind));
+    search_kind(s, of(models, kind));
     if (!test_stored_list(s, models, budget)) return false;
     if (budget.spent()) return true;
   }

@@ -46,7 +46,7 @@ bool testuj_liste_warunkow_stosowania(Session& s, const facts::Strings& list) {
   return false;
 }
 
-void wyniki_wielokrotne_z_og(Session& s, const KindModels& kind) {
+void search_kind(Session& s, const KindModels& kind) {
   each_result_once(s, kind, [&](const std::string& result) -> std::optional<facts::Strings> {
     facts::Strings list = kind.go_ahead_list(result);
     if (list.size() < 2) return std::nullopt;
@@ -54,8 +54,7 @@ void wyniki_wielokrotne_z_og(Session& s, const KindModels& kind) {
   });
 }
 
-void wyniki_wielokrotne_mieszane_z_og(Session& s, const KindModels& first,
-                                      const KindModels& second) {
+void search_kind_pair(Session& s, const KindModels& first, const KindModels& second) {
   each_result_once(s, first, [&](const std::string& result) -> std::optional<facts::Strings> {
     if (!second.computes(result)) return std::nullopt;
     return store::dolaczenie(first.go_ahead_list(result), second.go_ahead_list(result));

@@ -15,12 +15,11 @@ bool testuj_liste_warunkow_stosowania(Session& s, const facts::Strings& list);
 // The search of one kind: the go-ahead list of each result that several models of the kind
 // compute, in the order of the result's first model, until one is recorded. Each distinct list
 // is tested once.
-void wyniki_wielokrotne_z_og(Session& s, const KindModels& kind);
+void search_kind(Session& s, const KindModels& kind);
 
 // The search of a pair of kinds: for each result of a `first` model that a `second` model also
 // computes, in the order of its first `first` model, the go-ahead conditions of the `first`
 // models with that result followed by those of the `second` models, until one list is recorded.
-void wyniki_wielokrotne_mieszane_z_og(Session& s, const KindModels& first,
-                                      const KindModels& second);
+void search_kind_pair(Session& s, const KindModels& first, const KindModels& second);
 
 }  // namespace qorm::analysis

@@ -65,14 +65,13 @@ model_b(4,"u","v","a","+","b",1,"1")
 model_b(5,"nu","v","a","+","b",1,"1"))",
               R"(constraint(1,["q","r"]))");
   const AllModels models = all_models(t.s);
-  wyniki_wielokrotne_z_og(t.s, of(models, ModelKind::kLinear));
+  search_kind(t.s, of(models, ModelKind::kLinear));
   EXPECT_EQ(t.recorded(), nullptr);
-  wyniki_wielokrotne_z_og(t.s, of(models, ModelKind::kBasic));
+  search_kind(t.s, of(models, ModelKind::kBasic));
   ASSERT_NE(t.recorded(), nullptr);
   EXPECT_EQ(t.recorded()->items, (facts::Strings{"x", "z"}));
   t.s.analysis.lista_war_stos_modeli_o_tych_samych_wynikach.clear();
-  wyniki_wielokrotne_mieszane_z_og(t.s, of(models, ModelKind::kBasic),
-                                   of(models, ModelKind::kExtended));
+  search_kind_pair(t.s, of(models, ModelKind::kBasic), of(models, ModelKind::kExtended));
   ASSERT_NE(t.recorded(), nullptr);
   EXPECT_EQ(t.recorded()->items, (facts::Strings{"x", "z", "w"}));
 }
@@ -81,7 +80,7 @@ TEST(SameResultSearch, ResultsDifferingInCaseAreDifferentResults) {
   AtLoading t(R"(model_lin(1,"x","cost",["1"],["a"],1,"1")
 model_lin(2,"z","Cost",["1"],["a"],1,"1"))",
               "");
-  wyniki_wielokrotne_z_og(t.s, of(all_models(t.s), ModelKind::kLinear));
+  search_kind(t.s, of(all_models(t.s), ModelKind::kLinear));
   EXPECT_EQ(t.recorded(), nullptr);
 }
 

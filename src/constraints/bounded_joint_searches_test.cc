@@ -38,7 +38,7 @@ Outcome inconsistencies(const Base& base, bool bounding, const ListLimits& limit
   t.s.constraints.sprzecznosc_2.walk([&](const facts::sprzecznosc_2& f) {
     o.seen += std::to_string(f.rule_no) + "/" + std::to_string(f.constraint_no) + "\n";
   });
-  t.s.constraints.regula_splaszczona_s2p.walk([&](const facts::regula_splaszczona_s2& r) {
+  t.s.constraints.regula_splaszczona_s2p.walk([&](const facts::inconsistent_flattening& r) {
     o.seen += std::to_string(r.rule_no) + "/" + std::to_string(r.constraint_no) + " " +
               r.conclusion + " " + list(r.conditions) + " " + list(r.used) + "\n";
   });
@@ -53,16 +53,16 @@ Outcome redundancies(const Base& base, const Twin& twin, bool bounding) {
   Outcome o;
   const bool none = search_joint_redundancies(t.s, twin, budget, o.stopped);
   o.seen = none ? "none\n" : "some\n";
-  (t.s.constraints.*twin.groups).walk([&](const facts::reguly_nadmiarowe_n2& g) {
+  (t.s.constraints.*twin.groups).walk([&](const facts::redundant_group& g) {
     o.seen += list(g.rule_numbers) + " " + std::to_string(g.constraint_no) + " [";
     for (const facts::Strings& l : g.conditions) o.seen += list(l);
     o.seen += "]\n";
   });
-  (t.s.constraints.*twin.members).walk([&](const facts::regula_splaszczona_n2& m) {
+  (t.s.constraints.*twin.members).walk([&](const facts::redundant_group_member& m) {
     o.seen += std::to_string(m.rule_no) + " " + m.conclusion + " " + list(m.conditions) + " " +
               list(m.used) + "\n";
   });
-  (t.s.constraints.*twin.examined).walk([&](const facts::zbadany_wniosek& e) {
+  (t.s.constraints.*twin.examined).walk([&](const facts::examined_conclusion& e) {
     o.seen += e.conclusion + "@" + std::to_string(e.rule_no) + "\n";
   });
   return {o.seen + t.transcript(), o.stopped};

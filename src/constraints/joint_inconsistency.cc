@@ -39,7 +39,7 @@ class Search {
         budget_(budget),
         limits_(limits),
         later_(constraints_.rows.size(), 0) {
-    (s.constraints.*twin.flattened).walk([&](const facts::regula_splaszczona_s2& r) {
+    (s.constraints.*twin.flattened).walk([&](const facts::inconsistent_flattening& r) {
       kept_.insert(key(r));
       names_ += r.conditions.size();
     });
@@ -73,7 +73,7 @@ class Search {
 
  private:
   using Key = std::tuple<int, int, std::string, facts::Strings, facts::Ints>;
-  static Key key(const facts::regula_splaszczona_s2& r) {
+  static Key key(const facts::inconsistent_flattening& r) {
     return {r.rule_no, r.constraint_no, r.conclusion, r.conditions, r.used};
   }
 
@@ -120,11 +120,11 @@ class Search {
       if (!budget_.spend(copies * kFindingUnits)) return;
       for (std::uint64_t c = 0; c < copies; ++c)
         findings.add({.rule_no = rule.no, .constraint_no = no});
-      facts::regula_splaszczona_s2 record{.rule_no = rule.no,
-                                          .constraint_no = no,
-                                          .conclusion = conclusion,
-                                          .conditions = conditions,
-                                          .used = used};
+      facts::inconsistent_flattening record{.rule_no = rule.no,
+                                            .constraint_no = no,
+                                            .conclusion = conclusion,
+                                            .conditions = conditions,
+                                            .used = used};
       if (!kept_.insert(key(record)).second) continue;
       budget_.spend(verification::kStoredNameUnits * (conditions.size() + 1) + used.size());
       names_ += conditions.size();

@@ -150,7 +150,7 @@ const ReportTexts kUncertainTexts{
                  "Constraint Base\n   {C}."},
 };
 
-using Record = facts::regula_splaszczona_s2;
+using Record = facts::inconsistent_flattening;
 using RuleAndConstraint = std::pair<int, int>;
 
 // The kept flattenings by rule and constraint, in storage order, direct or indirect.

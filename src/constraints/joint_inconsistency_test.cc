@@ -23,7 +23,7 @@ std::string search(const std::vector<TestRule>& rules,
     out += std::to_string(f.rule_no) + "/" + std::to_string(f.constraint_no) + " ";
   });
   out += "; ";
-  (t.s.constraints.*twin.flattened).walk([&](const facts::regula_splaszczona_s2& r) {
+  (t.s.constraints.*twin.flattened).walk([&](const facts::inconsistent_flattening& r) {
     out += std::to_string(r.rule_no) + "/" + std::to_string(r.constraint_no) + " " +
            list(r.conditions) + " " + list(r.used) + " ; ";
   });

@@ -101,7 +101,7 @@ void block_menu(Session& s, const Twin& twin) {
     s.port.set_menu_enabled(item, false);
 }
 
-bool informuj(Session& s, const Twin& twin, const VerdictTexts& t) {
+bool tell_verdict(Session& s, const Twin& twin, const VerdictTexts& t) {
   Values v{.type = twin.inconsistency_type};
   bool stopped = false;
   if (!externally_inconsistent(s) && base_names(s, twin, v.rule_base, v.constraint_base)) {
@@ -144,8 +144,8 @@ bool informuj(Session& s, const Twin& twin, const VerdictTexts& t) {
 
 }  // namespace
 
-bool informuj_sprzecznosc_2(Session& s) { return informuj(s, kExact, kExactTexts); }
+bool informuj_sprzecznosc_2(Session& s) { return tell_verdict(s, kExact, kExactTexts); }
 
-bool informuj_sprzecznosc_2p(Session& s) { return informuj(s, kUncertain, kUncertainTexts); }
+bool informuj_sprzecznosc_2p(Session& s) { return tell_verdict(s, kUncertain, kUncertainTexts); }
 
 }  // namespace qorm::constraints

@@ -45,10 +45,10 @@ class Search {
         index_(verification::current_index(s)),
         constraints_(build_constraint_index(index_, s.store.*twin.constraints)),
         budget_(budget) {
-    (s.constraints.*twin.examined).walk([&](const facts::zbadany_wniosek& e) {
+    (s.constraints.*twin.examined).walk([&](const facts::examined_conclusion& e) {
       examined_.insert({index_.find(e.conclusion), e.rule_no});
     });
-    (s.constraints.*twin.groups).walk([&](const facts::reguly_nadmiarowe_n2& g) {
+    (s.constraints.*twin.groups).walk([&](const facts::redundant_group& g) {
       Lists<NameId> lists;
       for (const facts::Strings& l : g.conditions) lists.push_back(ids(l));
       stored_.insert({g.rule_numbers, g.constraint_no, std::move(lists)});

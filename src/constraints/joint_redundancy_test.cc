@@ -23,15 +23,15 @@ std::string search(JointSession& t, const Twin& twin) {
   const bool none = search_joint_redundancies(t.s, twin, budget, stopped);
   EXPECT_FALSE(stopped);
   std::string out;
-  (t.s.constraints.*twin.groups).walk([&](const facts::reguly_nadmiarowe_n2& g) {
+  (t.s.constraints.*twin.groups).walk([&](const facts::redundant_group& g) {
     out += list(g.rule_numbers) + "/" + std::to_string(g.constraint_no) + " " +
            lists(g.conditions) + " ; ";
   });
-  (t.s.constraints.*twin.members).walk([&](const facts::regula_splaszczona_n2& m) {
+  (t.s.constraints.*twin.members).walk([&](const facts::redundant_group_member& m) {
     out += std::to_string(m.rule_no) + " " + m.conclusion + " " + list(m.conditions) + " " +
            list(m.used) + " ; ";
   });
-  (t.s.constraints.*twin.examined).walk([&](const facts::zbadany_wniosek& e) {
+  (t.s.constraints.*twin.examined).walk([&](const facts::examined_conclusion& e) {
     out += e.conclusion + "/" + std::to_string(e.rule_no) + " ; ";
   });
   return out + (none ? "none" : "found");

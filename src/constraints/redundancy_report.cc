@@ -132,8 +132,8 @@ const ReportTexts kUncertainTexts{
                  "Constraint Base\n   {C}."},
 };
 
-using Member = facts::regula_splaszczona_n2;
-using Group = facts::reguly_nadmiarowe_n2;
+using Member = facts::redundant_group_member;
+using Group = facts::redundant_group;
 
 class Report {
  public:

@@ -165,11 +165,11 @@ const VerdictTexts kUncertainTexts{
     .fails_without_verdict = false,
 };
 
-bool informuj(Session& s, const Twin& twin, const VerdictTexts& t) {
+bool tell_verdict(Session& s, const Twin& twin, const VerdictTexts& t) {
   Values v{.type = twin.redundancy_type};
   if (externally_inconsistent(s) || !base_names(s, twin, v.rule_base, v.constraint_base))
     return !t.fails_without_verdict;
-  FactTable<facts::reguly_nadmiarowe_n2>& groups = s.constraints.*twin.groups;
+  FactTable<facts::redundant_group>& groups = s.constraints.*twin.groups;
   if (groups.empty()) {
     write(s, t.before_search, v);
     if (t.before_search_note) show(s, *t.before_search_note, v);
@@ -196,21 +196,21 @@ bool informuj(Session& s, const Twin& twin, const VerdictTexts& t) {
   return true;
 }
 
-bool testuj(Session& s, const Twin& twin, const VerdictTexts& t) {
+bool offer_test(Session& s, const Twin& twin, const VerdictTexts& t) {
   Values v{.type = twin.redundancy_type};
   write(s, t.before_names, v);
   if (!base_names(s, twin, v.rule_base, v.constraint_base)) return true;
   write(s, t.explanation, v);
   if (s.port.ask("Choose", fill(s, t.question, v), {"Yes", "No"}) != 1) return true;
-  return informuj(s, twin, t);
+  return tell_verdict(s, twin, t);
 }
 
 }  // namespace
 
-bool informuj_nadmiar_2p(Session& s) { return informuj(s, kExact, kExactTexts); }
-bool informuj_nadmiar_2pp(Session& s) { return informuj(s, kUncertain, kUncertainTexts); }
+bool informuj_nadmiar_2p(Session& s) { return tell_verdict(s, kExact, kExactTexts); }
+bool informuj_nadmiar_2pp(Session& s) { return tell_verdict(s, kUncertain, kUncertainTexts); }
 
-bool testuj_nadmiar_2p(Session& s) { return testuj(s, kExact, kExactTexts); }
-bool testuj_nadmiar_2pp(Session& s) { return testuj(s, kUncertain, kUncertainTexts); }
+bool testuj_nadmiar_2p(Session& s) { return offer_test(s, kExact, kExactTexts); }
+bool testuj_nadmiar_2pp(Session& s) { return offer_test(s, kUncertain, kUncertainTexts); }
 
 }  // namespace qorm::constraints

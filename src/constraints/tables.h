@@ -20,7 +20,7 @@ using sprzecznosc_2p = sprzecznosc_2;
 // that a rule meeting two constraints is shown under each with the flattenings that meet it.
 // `used`: the rules used, in the order of first use; empty when the rule's own conditions are
 // askable (a direct inconsistency).
-struct regula_splaszczona_s2 {
+struct inconsistent_flattening {
   int rule_no = 0;
   int constraint_no = 0;
   std::string conclusion;
@@ -30,21 +30,21 @@ struct regula_splaszczona_s2 {
 
 // A group of rules suspected of joint redundancy with one constraint; the i-th rule number and
 // the i-th condition list belong together.
-struct reguly_nadmiarowe_n2 {
+struct redundant_group {
   Ints rule_numbers;
   int constraint_no = 0;
   std::vector<Strings> conditions;
 };
 // A member of a stored group: a rule, its conclusion, one flattened condition list and the rules
 // used for it.
-struct regula_splaszczona_n2 {
+struct redundant_group_member {
   int rule_no = 0;
   std::string conclusion;
   Strings conditions;
   Ints used;
 };
 // A conclusion already examined, with the rule that opened its group.
-struct zbadany_wniosek {
+struct examined_conclusion {
   std::string conclusion;
   int rule_no = 0;
 };
@@ -58,18 +58,18 @@ namespace qorm::constraints {
 struct Tables {
   FactTable<facts::sprzecznosc_2> sprzecznosc_2;
   FactTable<facts::sprzecznosc_2p> sprzecznosc_2p;
-  FactTable<facts::regula_splaszczona_s2> regula_splaszczona_s2p;
-  FactTable<facts::regula_splaszczona_s2> regula_splaszczona_s2pp;
+  FactTable<facts::inconsistent_flattening> regula_splaszczona_s2p;
+  FactTable<facts::inconsistent_flattening> regula_splaszczona_s2pp;
   // Whether the last search ended at the length a report can hold, with more findings possible.
   bool sprzecznosc_2_cut = false;
   bool sprzecznosc_2p_cut = false;
 
-  FactTable<facts::reguly_nadmiarowe_n2> reguly_nadmiarowe_n2p;
-  FactTable<facts::reguly_nadmiarowe_n2> reguly_nadmiarowe_n2pp;
-  FactTable<facts::regula_splaszczona_n2> regula_splaszczona_n2p;
-  FactTable<facts::regula_splaszczona_n2> regula_splaszczona_n2pp;
-  FactTable<facts::zbadany_wniosek> zbadany_wniosek_p;
-  FactTable<facts::zbadany_wniosek> zbadany_wniosek_pp;
+  FactTable<facts::redundant_group> reguly_nadmiarowe_n2p;
+  FactTable<facts::redundant_group> reguly_nadmiarowe_n2pp;
+  FactTable<facts::redundant_group_member> regula_splaszczona_n2p;
+  FactTable<facts::redundant_group_member> regula_splaszczona_n2pp;
+  FactTable<facts::examined_conclusion> zbadany_wniosek_p;
+  FactTable<facts::examined_conclusion> zbadany_wniosek_pp;
 };
 
 }  // namespace qorm::constraints

@@ -15,16 +15,16 @@ struct Twin {
 
   // Joint inconsistencies: the findings and the flattenings behind them.
   FactTable<facts::sprzecznosc_2> Tables::*findings = nullptr;
-  FactTable<facts::regula_splaszczona_s2> Tables::*flattened = nullptr;
+  FactTable<facts::inconsistent_flattening> Tables::*flattened = nullptr;
   bool Tables::*cut = nullptr;  // the findings are the first of more than the list holds
   const char* inconsistency_type = "";
   int inconsistency_report = 0;  // the menu item of the report
   verification::StoppableTest inconsistency_test{};
 
   // Joint redundancies: the groups, their members and the examined conclusions.
-  FactTable<facts::reguly_nadmiarowe_n2> Tables::*groups = nullptr;
-  FactTable<facts::regula_splaszczona_n2> Tables::*members = nullptr;
-  FactTable<facts::zbadany_wniosek> Tables::*examined = nullptr;
+  FactTable<facts::redundant_group> Tables::*groups = nullptr;
+  FactTable<facts::redundant_group_member> Tables::*members = nullptr;
+  FactTable<facts::examined_conclusion> Tables::*examined = nullptr;
   // Whether the redundancy search leaves out the rules of conclusions declared disjunctive (the
   // uncertain base does: of such rules the strongest decides, so they do not add up).
   bool skips_disjunctive = false;

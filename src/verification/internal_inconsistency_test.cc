@@ -9,7 +9,7 @@
 namespace qorm::verification {
 namespace {
 
-std::string row(const facts::regula_splaszczona& r) {
+std::string row(const facts::flattened_rule& r) {
   std::string text = std::to_string(r.no) + " " + r.conclusion + " [";
   for (const std::string& c : r.conditions) text += c + " ";
   text += "] [";

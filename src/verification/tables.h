@@ -26,14 +26,14 @@ struct reguly_sprzeczne {
 };
 
 // A rule flattened down to askable conditions, with the numbers of the rules used on the way.
-struct regula_splaszczona {
+struct flattened_rule {
   int no = 0;
   std::string conclusion;
   Strings conditions;
   Ints used;
 };
-using regula_splaszczona_1w = regula_splaszczona;
-using sprzecznosc_1w = regula_splaszczona;
+using regula_splaszczona_1w = flattened_rule;
+using sprzecznosc_1w = flattened_rule;
 
 // A test that found more findings than its report lists: how many it found, and whether it stopped
 // counting there.
