@@ -50,8 +50,8 @@ TEST(ExclusivityTests, PickedItemsBecomeTheFirstFlatteningsOfTheirRules) {
   EXPECT_EQ(tested[0].no, 12);
   EXPECT_EQ(tested[0].conclusion, "keep well back");
   // Both items of rule 3 give its first rule.
-  EXPECT_EQ(tested[1].conditions, (facts::Strings{"light_green"}));
-  EXPECT_EQ(tested[2].conditions, (facts::Strings{"light_green"}));
+  EXPECT_EQ(t.s.analysis.names.texts(tested[1].conditions), (facts::Strings{"light_green"}));
+  EXPECT_EQ(t.s.analysis.names.texts(tested[2].conditions), (facts::Strings{"light_green"}));
   EXPECT_EQ(tested[3].no, 5);
   EXPECT_TRUE(t.s.analysis.opcja.empty());
 }

@@ -2,7 +2,6 @@
 #include "analysis/exclusivity_verdicts.h"
 
 #include <string>
-#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -78,13 +77,13 @@ bool testowanie_obecnosci_wspolnych_warunkow(const Session& s) {
   const RegulaDoTestowania* first = s.analysis.regula_do_testowania.first();
   if (first == nullptr) return false;
   // The conditions of the first rule that every rule met so far holds too.
-  std::unordered_set<std::string_view> shared(first->conditions.begin(), first->conditions.end());
+  std::unordered_set<ConditionId> shared(first->conditions->begin(), first->conditions->end());
   // The walk passes over the first rule and stops once no condition is left.
   bool first_met = false;
   s.analysis.regula_do_testowania.first([&](const RegulaDoTestowania& r) {
     if (!std::exchange(first_met, true)) return false;
-    std::unordered_set<std::string_view> kept;
-    for (const std::string& c : r.conditions)
+    std::unordered_set<ConditionId> kept;
+    for (ConditionId c : *r.conditions)
       if (shared.contains(c)) kept.insert(c);
     shared = std::move(kept);
     return shared.empty();
@@ -95,7 +94,7 @@ bool testowanie_obecnosci_wspolnych_warunkow(const Session& s) {
 bool testowanie_roznej_liczby_warunkow(const Session& s) {
   const RegulaDoTestowania* first = s.analysis.regula_do_testowania.first();
   const auto other_length = [&](const RegulaDoTestowania& r) {
-    return r.conditions.size() != first->conditions.size();
+    return r.conditions->size() != first->conditions->size();
   };
   return first != nullptr && s.analysis.regula_do_testowania.contains(other_length);
 }
