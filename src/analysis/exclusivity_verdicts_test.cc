@@ -23,8 +23,8 @@ struct Case {
 std::string verdict(const Case& c) {
   AnalysisSession t(R"(rule(1,"a",["p"],1,"1"))");
   for (std::size_t i = 0; i < c.rules.size(); ++i)
-    t.s.analysis.regula_do_testowania.add({static_cast<int>(i) + 1, "c" + std::to_string(i + 1),
-                                           t.s.analysis.names.ids(c.rules[i])});
+    t.s.analysis.regula_do_testowania.add(
+        {static_cast<int>(i) + 1, "c" + std::to_string(i + 1), t.s.analysis.names.ids(c.rules[i])});
   t.s.analysis.opcja.add({c.option});
   if (c.flag) {
     t.s.analysis.wykluczenie_do_jednego.add({"NO"});

@@ -6,8 +6,8 @@
 
 namespace qorm::analysis {
 
-FirstFlattening first_flattening(Session& s, std::size_t position,
-                                 verification::WorkBudget& budget, NamesOfIndex& names) {
+FirstFlattening first_flattening(Session& s, std::size_t position, verification::WorkBudget& budget,
+                                 NamesOfIndex& names) {
   const verification::RuleIndex& index = verification::current_index(s);
   if (const std::optional<std::vector<verification::NameId>> flat =
           verification::current_first_flattenings(s).flat(index.rules[position].conditions)) {
@@ -15,8 +15,7 @@ FirstFlattening first_flattening(Session& s, std::size_t position,
       return {.conditions = std::nullopt, .end = verification::FlatteningEnd::kOverBudget};
     budget.flattened();
     ++s.verification.flattenings.made;
-    return {.conditions = names.ids(*flat),
-            .end = verification::FlatteningEnd::kAccepted};
+    return {.conditions = names.ids(*flat), .end = verification::FlatteningEnd::kAccepted};
   }
   FirstFlattening first;
   first.end =

@@ -22,7 +22,7 @@ struct FirstFlattening {
 // first rules can follow the rule, it gives the flattening without the passes, sharing its work
 // with the rules asked for before: a chain costs the size of its flattenings. `names` must be of
 // the current rule index.
-FirstFlattening first_flattening(Session& s, std::size_t position,
-                                 verification::WorkBudget& budget, NamesOfIndex& names);
+FirstFlattening first_flattening(Session& s, std::size_t position, verification::WorkBudget& budget,
+                                 NamesOfIndex& names);
 
 }  // namespace qorm::analysis

@@ -24,7 +24,7 @@ struct RegulaDoTestowania {
 // exclusion lists chosen for it and the count of the rules that hold are the test's own
 // variables: nothing reads them once it has ended, so they are no tables.
 struct Tables {
-  ConditionNames names;  // the names of the conditions below
+  ConditionNames names;    // the names of the conditions below
   FactTable<Opcja> opcja;  // the exclusivity test running now
   FactTable<RegulaDoTestowania> regula_do_testowania;
   FactTable<ConditionIds> regula_do_generowania_prawdy;  // one truth assignment per rule
