@@ -31,14 +31,16 @@ facts::Strings ConditionNames::texts(const ConditionIds& ids) const {
 NamesOfIndex::NamesOfIndex(ConditionNames& names, const verification::RuleIndex& index)
     : names_(names), index_(index), of_index_(index.names.size(), -1) {}
 
+ConditionId NamesOfIndex::id(verification::NameId n) {
+  ConditionId& id = of_index_[static_cast<std::size_t>(n)];
+  if (id < 0) id = names_.id(index_.text(n));
+  return id;
+}
+
 ConditionIds NamesOfIndex::ids(const std::vector<verification::NameId>& flat) {
   auto out = std::make_shared<std::vector<ConditionId>>();
   out->reserve(flat.size());
-  for (verification::NameId n : flat) {
-    ConditionId& id = of_index_[static_cast<std::size_t>(n)];
-    if (id < 0) id = names_.id(index_.text(n));
-    out->push_back(id);
-  }
+  for (verification::NameId n : flat) out->push_back(id(n));
   return out;
 }
 

@@ -40,6 +40,7 @@ class ConditionNames {
 class NamesOfIndex {
  public:
   NamesOfIndex(ConditionNames& names, const verification::RuleIndex& index);
+  ConditionId id(verification::NameId n);
   ConditionIds ids(const std::vector<verification::NameId>& flat);
 
  private:

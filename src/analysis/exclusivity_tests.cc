@@ -71,18 +71,18 @@ bool wyznacz_reguly(Session& s, const facts::Strings& chosen) {
     ++position;
   });
   verification::WorkBudget budget(s.port, verification::kExclusivityTest.name);
-  NamesOfIndex names(s.analysis.names, verification::current_index(s));
+  FirstFlatteningRun run(s);
   for (const std::string& item : chosen) {
     const std::optional<int> no = store::integer_from_text(item.substr(0, item.find(' ')));
     const auto rule = no ? first_rule.find(*no) : first_rule.end();
     if (rule == first_rule.end()) return false;
-    FirstFlattening first = first_flattening(s, rule->second.position, budget, names);
+    FirstFlattening first = first_flattening(s, rule->second.position, budget, run);
     if (first.end == verification::FlatteningEnd::kOverBudget) {
       budget.close();
       const facts::Str* rule_base = s.store.nazwa_re.first();
       verification::report_unfinished(s, verification::kExclusivityTest,
-                                       rule_base == nullptr ? "" : rule_base->value,
-                                       budget.stop(), false);
+                                      rule_base == nullptr ? "" : rule_base->value, budget.stop(),
+                                      false);
     }
     if (!first.conditions) return false;
     s.analysis.regula_do_testowania.add({*no, rule->second.conclusion, *first.conditions});

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "verification/first_flattenings.h"
 #include "verification/flattenings.h"
@@ -77,20 +78,22 @@ Outcome redundancy(const std::vector<TestRule>& rules, bool bounding) {
 // With bounding on, every pair of rules whose flattenings end is compared without holding them,
 // with no limit: the walk must find every hit the full walk finds, in its order.
 Outcome redundancy_unheld(const std::vector<TestRule>& rules, bool bounding) {
-  return redundancy_within(
-      rules, bounding,
-      {.enumerate_up_to = bounding ? 0 : UINT64_MAX, .conflicts_per_pair = 0,
-       .steps_per_pair = UINT64_MAX, .hits_per_pair = UINT64_MAX});
+  return redundancy_within(rules, bounding,
+                           {.enumerate_up_to = bounding ? 0 : UINT64_MAX,
+                            .conflicts_per_pair = 0,
+                            .steps_per_pair = UINT64_MAX,
+                            .hits_per_pair = UINT64_MAX});
 }
 
 // The same, each pair first put to the clause solver: a pair it settles without a hit must have
 // none in the full walk.
 Outcome redundancy_decided(const std::vector<TestRule>& rules, bool bounding) {
-  return redundancy_within(
-      rules, bounding,
-      {.enumerate_up_to = bounding ? 0 : UINT64_MAX, .short_walk_steps = 0,
-       .conflicts_per_pair = UINT64_MAX,
-       .steps_per_pair = UINT64_MAX, .hits_per_pair = UINT64_MAX});
+  return redundancy_within(rules, bounding,
+                           {.enumerate_up_to = bounding ? 0 : UINT64_MAX,
+                            .short_walk_steps = 0,
+                            .conflicts_per_pair = UINT64_MAX,
+                            .steps_per_pair = UINT64_MAX,
+                            .hits_per_pair = UINT64_MAX});
 }
 
 // Every rule flattened on its own: the flattenings and how each run ended.
@@ -127,8 +130,8 @@ std::vector<TestRule> random_base(std::mt19937& random) {
   std::vector<TestRule> rules;
   const int count = 1 + below(8);
   for (int r = 0; r < count; ++r) {
-    TestRule rule{.no = 1 + below(count + 1), .conclusion = "c" + std::to_string(below(6)),
-                  .conditions = {}};
+    TestRule rule{
+        .no = 1 + below(count + 1), .conclusion = "c" + std::to_string(below(6)), .conditions = {}};
     for (int c = below(5); c > 0; --c) rule.conditions.push_back(name());
     rules.push_back(std::move(rule));
   }
@@ -174,11 +177,12 @@ TEST(BoundedSearches, RedundancyDecidedWhereTheWalkGivesUp) {
     const bool any = redundancy(rules, false).seen.rfind("some", 0) == 0;
     RuleBaseSession t(rules);
     WorkBudget budget(kUnits);
-    const RedundancySearch search = wyznacz_nadmiar(
-        t.s, budget,
-        {.enumerate_up_to = 0, .short_walk_steps = 0, .conflicts_per_pair = UINT64_MAX,
-         .steps_per_pair = steps,
-         .hits_per_pair = UINT64_MAX});
+    const RedundancySearch search = wyznacz_nadmiar(t.s, budget,
+                                                    {.enumerate_up_to = 0,
+                                                     .short_walk_steps = 0,
+                                                     .conflicts_per_pair = UINT64_MAX,
+                                                     .steps_per_pair = steps,
+                                                     .hits_per_pair = UINT64_MAX});
     ASSERT_FALSE(search.stopped) << "base " << base;
     t.s.verification.para_splaszczona_n1.walk([&](const facts::para_splaszczona_n1& p) {
       const auto within = [](const facts::Strings& a, const facts::Strings& b) {
@@ -225,14 +229,28 @@ std::vector<TestRule> random_tree_base(std::mt19937& random) {
 // The first flattening of every rule from the walk of first rules against splaszcz's own first
 // flattening: where the walk gives one, splaszcz gives the very same list first; and where the
 // walk gives a rule's only flattening, splaszcz gives that one with the same rules used, and no
-// other. Returns how many rules the walk followed.
+// other. The lists joined from the names' kept lists agree with the walk, whether the rules are
+// asked for from the top of the base down or from its bottom up. Returns how many rules the walk
+// followed.
 int compare_first_flattenings(const std::vector<TestRule>& rules, const std::string& what) {
   RuleBaseSession t(rules);
   RuleIndex& index = current_index(t.s);
   FirstFlattenings firsts(index);
+  const auto same_number = [](NameId id) { return id; };
+  FirstFlatteningLists top_down(firsts, same_number);
+  FirstFlatteningLists bottom_up(firsts, same_number);
+  const std::size_t count = index.rules.size();
   int walked = 0;
-  for (std::size_t p = 0; p < index.rules.size(); ++p) {
+  for (std::size_t p = 0; p < count; ++p) {
     const std::optional<std::vector<NameId>> walk = firsts.flat(index.rules[p].conditions);
+    for (auto [lists, at] : {std::pair{&top_down, p}, std::pair{&bottom_up, count - 1 - p}}) {
+      const std::optional<std::vector<NameId>> walk_at = firsts.flat(index.rules[at].conditions);
+      const std::optional<FirstFlatteningLists::Numbers> joined = lists->of_rule(at);
+      EXPECT_EQ(joined.has_value(), walk_at.has_value()) << what << ", rule " << at;
+      if (joined && walk_at) {
+        EXPECT_EQ(**joined, *walk_at) << what << ", rule " << at;
+      }
+    }
     if (!walk) continue;
     ++walked;
     std::vector<Flattening> all;

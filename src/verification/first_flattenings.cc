@@ -1,7 +1,9 @@
-// The first flattening as a walk of the tree of first rules, its depths memoised per name.
+// The first flattening as a walk of the tree of first rules, its depths memoised per name, and
+// as lists kept per name and joined.
 #include "verification/first_flattenings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "verification/name_marks.h"
 #include "verification/splaszcz.h"
@@ -146,6 +148,122 @@ std::optional<Flattening> FirstFlattenings::sole(std::span<const NameId> conditi
     met.swap(replacements);
   }
   return Flattening{.flat = std::move(*leaves), .used = {first_uses.rbegin(), first_uses.rend()}};
+}
+
+FirstFlatteningLists::FirstFlatteningLists(FirstFlattenings& firsts,
+                                           std::function<int(NameId)> number)
+    : firsts_(firsts),
+      number_(std::move(number)),
+      states_(firsts.index_.names.size(), State::kUnknown),
+      kept_(firsts.index_.names.size()) {}
+
+std::optional<FirstFlatteningLists::Numbers> FirstFlatteningLists::of_rule(std::size_t position) {
+  const IndexedRule& rule = firsts_.index_.rules[position];
+  const NameInfo& concluded = firsts_.index_.name(rule.conclusion);
+  const bool first_rule = !concluded.alternatives.empty() &&
+                          concluded.alternatives.front().expansion == rule.conditions.data() &&
+                          concluded.alternatives.front().size == rule.conditions.size();
+  if (!first_rule || !firsts_.passes(rule.conditions) || firsts_.depth(rule.conclusion) <= 0)
+    return flat(rule.conditions);
+  const NameId id = rule.conclusion;
+  keep_below({&id, 1});
+  if (states_[static_cast<std::size_t>(id)] == State::kRepeats) return std::nullopt;
+  return kept_[static_cast<std::size_t>(id)];
+}
+
+std::optional<FirstFlatteningLists::Numbers> FirstFlatteningLists::flat(
+    std::span<const NameId> conditions) {
+  const std::optional<int> passes = firsts_.passes(conditions);
+  if (!passes) return std::nullopt;
+  keep_below(conditions);
+  std::shared_ptr<std::vector<int>> list = join(conditions, *passes);
+  if (!list) return std::nullopt;
+  return list;
+}
+
+int FirstFlatteningLists::own_passes(NameId id) const {
+  return std::max(1, firsts_.depths_[static_cast<std::size_t>(id)] - 1);
+}
+
+// Names below a list the walk follows all have their depths; a name is kept after the names of
+// its first rule.
+void FirstFlatteningLists::keep_below(std::span<const NameId> conditions) {
+  const auto waiting = [&](NameId id) {
+    return firsts_.depths_[static_cast<std::size_t>(id)] > 0 &&
+           states_[static_cast<std::size_t>(id)] == State::kUnknown;
+  };
+  for (NameId c : conditions)
+    if (waiting(c)) stack_.push_back(c);
+  while (!stack_.empty()) {
+    const NameId id = stack_.back();
+    if (states_[static_cast<std::size_t>(id)] != State::kUnknown) {
+      stack_.pop_back();
+      continue;
+    }
+    const Alternative& first = firsts_.index_.name(id).alternatives.front();
+    const std::span<const NameId> below(first.expansion, first.size);
+    bool ready = true;
+    for (NameId c : below)
+      if (waiting(c)) {
+        stack_.push_back(c);
+        ready = false;
+      }
+    if (!ready) continue;
+    stack_.pop_back();
+    std::shared_ptr<std::vector<int>> list = join(below, own_passes(id));
+    states_[static_cast<std::size_t>(id)] = list ? State::kKept : State::kRepeats;
+    kept_[static_cast<std::size_t>(id)] = std::move(list);
+  }
+}
+
+bool FirstFlatteningLists::mark(int number) {
+  const auto at = static_cast<std::size_t>(number);
+  if (at >= marks_.size()) marks_.resize(at + 1, 0);
+  if (marks_[at] == join_) return false;
+  marks_[at] = join_;
+  return true;
+}
+
+// A name met twice would have been joined once by some pass, which moves the pieces around it:
+// the walk cannot follow such a list.
+std::shared_ptr<std::vector<int>> FirstFlatteningLists::join(std::span<const NameId> conditions,
+                                                             int passes) {
+  ++join_;
+  const auto depth = [&](NameId id) { return firsts_.depths_[static_cast<std::size_t>(id)]; };
+  std::size_t size = 0;
+  for (NameId c : conditions) {
+    if (depth(c) == 0) {
+      ++size;
+      continue;
+    }
+    if (states_[static_cast<std::size_t>(c)] == State::kRepeats) return nullptr;
+    size += kept_[static_cast<std::size_t>(c)]->size();
+  }
+  auto out = std::make_shared<std::vector<int>>();
+  out->reserve(size);
+  const auto copy = [&](auto from, auto to) {
+    for (; from != to; ++from) {
+      if (!mark(*from)) return false;
+      out->push_back(*from);
+    }
+    return true;
+  };
+  const bool backwards = passes % 2 == 1;
+  for (std::size_t k = 0; k < conditions.size(); ++k) {
+    const NameId c = conditions[backwards ? conditions.size() - 1 - k : k];
+    if (depth(c) == 0) {
+      const int number = number_(c);
+      if (!mark(number)) return nullptr;
+      out->push_back(number);
+      continue;
+    }
+    // Below this list each name's list stands as after one pass fewer.
+    const std::vector<int>& below = *kept_[static_cast<std::size_t>(c)];
+    const bool in_order = (passes - 1 - own_passes(c)) % 2 == 0;
+    if (!(in_order ? copy(below.begin(), below.end()) : copy(below.rbegin(), below.rend())))
+      return nullptr;
+  }
+  return out;
 }
 
 }  // namespace qorm::verification

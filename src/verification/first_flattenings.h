@@ -2,6 +2,9 @@
 // sharing what it learns about each name between lists.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,6 +39,8 @@ class FirstFlattenings {
   std::optional<Flattening> sole(std::span<const NameId> conditions);
 
  private:
+  friend class FirstFlatteningLists;
+
   // The passes the tree below `id` needs (0 for a name kept as askable), or a negative value
   // when the walk cannot follow it: a dead end, a cycle, or a name that is both askable at the
   // end and replaced first by a rule.
@@ -55,6 +60,49 @@ class FirstFlattenings {
   RuleIndex& index_;
   std::vector<int> depths_;  // by name; see the constants in the source
   std::vector<Frame> stack_;
+};
+
+// The first flattenings of many lists, as FirstFlattenings::flat gives them, each name written as
+// the caller's number for it. The first flattening of a name's first rule is built once, from
+// those of the names of its conditions copied whole (backwards where the passes join them the
+// other way), and kept: a rule's first flattening is then the very list kept for its conclusion,
+// shared with the caller. A chain of N rules costs the size of its flattenings, written once.
+//
+// The passes reverse the joining order at each level, so a name's list read backwards is its
+// list one pass deeper: a name keeps one list, in the order its own first rule gives it.
+//
+// `number` gives distinct names distinct numbers, none negative. Borrows `firsts`, which must
+// outlive this.
+class FirstFlatteningLists {
+ public:
+  using Numbers = std::shared_ptr<const std::vector<int>>;
+
+  FirstFlatteningLists(FirstFlattenings& firsts, std::function<int(NameId)> number);
+
+  // The first flattening of the conditions of the rule at `position`; nothing when the walk of
+  // first rules cannot follow them.
+  std::optional<Numbers> of_rule(std::size_t position);
+  // The first flattening of `conditions`; nothing when the walk cannot follow them.
+  std::optional<Numbers> flat(std::span<const NameId> conditions);
+
+ private:
+  enum class State : std::uint8_t { kUnknown, kKept, kRepeats };
+
+  // Keeps the list of every name below `conditions` that has none yet.
+  void keep_below(std::span<const NameId> conditions);
+  // The list of `conditions` joined as after `passes` passes; null when a name comes twice.
+  std::shared_ptr<std::vector<int>> join(std::span<const NameId> conditions, int passes);
+  // The passes after which a name's kept list stands in its order: those its first rule needs.
+  int own_passes(NameId id) const;
+  bool mark(int number);
+
+  FirstFlattenings& firsts_;
+  std::function<int(NameId)> number_;
+  std::vector<State> states_;         // by name
+  std::vector<Numbers> kept_;         // by name, once kept
+  std::vector<std::uint64_t> marks_;  // by number: the join that met it
+  std::uint64_t join_ = 0;
+  std::vector<NameId> stack_;
 };
 
 }  // namespace qorm::verification
