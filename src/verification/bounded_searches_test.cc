@@ -280,7 +280,8 @@ TEST(BoundedSearches, FirstFlatteningsWalkedAgreeWithSplaszcz) {
   }
   EXPECT_GT(walked, 1000);
   // Worked examples, each with how many of its rules the walk follows: a tree, a chain, negations
-  // of conclusions, a shared condition and a cycle, which are left to splaszcz.
+  // of conclusions, and what is left to splaszcz: a shared condition, a condition twice, an
+  // askable name that is also below another condition, and a cycle.
   const std::vector<std::pair<std::vector<TestRule>, int>> examples = {
       {{{1, "a", {"b", "c"}}, {2, "b", {"d", "e"}}, {3, "c", {"f"}}, {4, "f", {"g", "h"}}}, 4},
       {{{1, "x3", {"x2", "s3"}},
@@ -290,6 +291,8 @@ TEST(BoundedSearches, FirstFlatteningsWalkedAgreeWithSplaszcz) {
        4},
       {{{1, "a", {"nb", "c"}}, {2, "b", {"d", "e"}}, {3, "c", {"nf"}}, {4, "f", {"g"}}}, 4},
       {{{1, "a", {"b", "c"}}, {2, "b", {"d"}}, {3, "c", {"d"}}}, 2},
+      {{{1, "a", {"b", "x", "b"}}, {2, "b", {"d"}}}, 1},
+      {{{1, "a", {"b", "d"}}, {2, "b", {"c", "d"}}}, 1},
       {{{1, "a", {"b"}}, {2, "b", {"a"}}}, 0},
   };
   for (std::size_t e = 0; e < examples.size(); ++e)

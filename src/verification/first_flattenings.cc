@@ -225,43 +225,55 @@ bool FirstFlatteningLists::mark(int number) {
 }
 
 // A name met twice would have been joined once by some pass, which moves the pieces around it:
-// the walk cannot follow such a list.
+// the walk cannot follow such a list. No kept list holds a name twice, so the names of all pieces
+// but the longest list are marked, and the longest is only read against them.
 std::shared_ptr<std::vector<int>> FirstFlatteningLists::join(std::span<const NameId> conditions,
                                                              int passes) {
   ++join_;
   const auto depth = [&](NameId id) { return firsts_.depths_[static_cast<std::size_t>(id)]; };
+  const auto list_of = [&](NameId id) -> const std::vector<int>& {
+    return *kept_[static_cast<std::size_t>(id)];
+  };
   std::size_t size = 0;
-  for (NameId c : conditions) {
+  std::optional<std::size_t> longest;  // its place in `conditions`
+  for (std::size_t k = 0; k < conditions.size(); ++k) {
+    const NameId c = conditions[k];
     if (depth(c) == 0) {
       ++size;
+      if (!mark(number_(c))) return nullptr;
       continue;
     }
     if (states_[static_cast<std::size_t>(c)] == State::kRepeats) return nullptr;
-    size += kept_[static_cast<std::size_t>(c)]->size();
+    size += list_of(c).size();
+    if (!longest || list_of(c).size() > list_of(conditions[*longest]).size()) longest = k;
+  }
+  for (std::size_t k = 0; k < conditions.size(); ++k) {
+    if (k == longest || depth(conditions[k]) == 0) continue;
+    for (int number : list_of(conditions[k]))
+      if (!mark(number)) return nullptr;
+  }
+  if (longest) {
+    const std::vector<int>& most = list_of(conditions[*longest]);
+    const auto marked = [&](int number) {
+      return marks_[static_cast<std::size_t>(number)] == join_;
+    };
+    if (std::any_of(most.begin(), most.end(), marked)) return nullptr;
   }
   auto out = std::make_shared<std::vector<int>>();
   out->reserve(size);
-  const auto copy = [&](auto from, auto to) {
-    for (; from != to; ++from) {
-      if (!mark(*from)) return false;
-      out->push_back(*from);
-    }
-    return true;
-  };
   const bool backwards = passes % 2 == 1;
   for (std::size_t k = 0; k < conditions.size(); ++k) {
     const NameId c = conditions[backwards ? conditions.size() - 1 - k : k];
     if (depth(c) == 0) {
-      const int number = number_(c);
-      if (!mark(number)) return nullptr;
-      out->push_back(number);
+      out->push_back(number_(c));
       continue;
     }
     // Below this list each name's list stands as after one pass fewer.
-    const std::vector<int>& below = *kept_[static_cast<std::size_t>(c)];
-    const bool in_order = (passes - 1 - own_passes(c)) % 2 == 0;
-    if (!(in_order ? copy(below.begin(), below.end()) : copy(below.rbegin(), below.rend())))
-      return nullptr;
+    const std::vector<int>& below = list_of(c);
+    if ((passes - 1 - own_passes(c)) % 2 == 0)
+      out->insert(out->end(), below.begin(), below.end());
+    else
+      out->insert(out->end(), below.rbegin(), below.rend());
   }
   return out;
 }
