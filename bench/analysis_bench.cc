@@ -5,13 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/exclusivity_tests.h"
+#include "analysis/first_flattening.h"
 #include "analysis/same_result_models.h"
 #include "analysis/session.h"
 #include "store/askable_conditions.h"
@@ -180,6 +184,41 @@ void BM_ExclusivityOnShapes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExclusivityOnShapes)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first flattening of every rule of a base of `rule_base_shapes` (the argument: its index),
+// as one run of an exclusivity test asks for them with every rule picked, each list kept.
+void BM_FirstFlatteningOfEveryRule(benchmark::State& state) {
+  const auto& [name, text] = rule_base_shapes()[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(name);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto loaded = std::make_unique<Loaded>(text, "");
+    analysis::Session& s = loaded->s;
+    const std::size_t rules = verification::current_index(s).rules.size();
+    std::vector<analysis::ConditionIds> kept;
+    kept.reserve(rules);
+    state.ResumeTiming();
+    verification::WorkBudget budget;
+    analysis::FirstFlatteningRun run(s);
+    std::uint64_t names = 0;
+    for (std::size_t p = 0; p < rules; ++p) {
+      analysis::FirstFlattening first = analysis::first_flattening(s, p, budget, run);
+      if (!first.conditions) continue;
+      names += (*first.conditions)->size();
+      kept.push_back(std::move(*first.conditions));
+    }
+    state.PauseTiming();
+    state.counters["names"] = static_cast<double>(names);
+    state.counters["peak_MiB"] = peak_rss_mib();
+    kept.clear();
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstFlatteningOfEveryRule)
+    ->DenseRange(0, 2)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Every rule of a chain flattened in turn, as "Flattening all rules" asks for them, each
 // flattening visited and none accepted. Arguments: the index of the shape in `rule_base_shapes`,
