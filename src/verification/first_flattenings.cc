@@ -152,68 +152,46 @@ std::optional<Flattening> FirstFlattenings::sole(std::span<const NameId> conditi
 
 FirstFlatteningLists::FirstFlatteningLists(FirstFlattenings& firsts,
                                            std::function<int(NameId)> number)
-    : firsts_(firsts),
-      number_(std::move(number)),
-      states_(firsts.index_.names.size(), State::kUnknown),
-      kept_(firsts.index_.names.size()) {}
+    : firsts_(firsts), number_(std::move(number)), views_(firsts.index_.names.size()) {}
 
 std::optional<FirstFlatteningLists::Numbers> FirstFlatteningLists::of_rule(std::size_t position) {
   const IndexedRule& rule = firsts_.index_.rules[position];
-  const NameInfo& concluded = firsts_.index_.name(rule.conclusion);
+  const NameId id = rule.conclusion;
+  const NameInfo& concluded = firsts_.index_.name(id);
   const bool first_rule = !concluded.alternatives.empty() &&
                           concluded.alternatives.front().expansion == rule.conditions.data() &&
                           concluded.alternatives.front().size == rule.conditions.size();
-  if (!first_rule || !firsts_.passes(rule.conditions) || firsts_.depth(rule.conclusion) <= 0)
+  if (!first_rule || !firsts_.passes(rule.conditions) || firsts_.depth(id) <= 0)
     return flat(rule.conditions);
-  const NameId id = rule.conclusion;
-  keep_below({&id, 1});
-  if (states_[static_cast<std::size_t>(id)] == State::kRepeats) return std::nullopt;
-  return kept_[static_cast<std::size_t>(id)];
+  View& view = views_[static_cast<std::size_t>(id)];
+  if (!view.list) return join(rule.conditions, own_passes(id), id);
+  if (view.offset != 0 || view.size != view.list->size() || view.backwards) {
+    auto whole = std::make_shared<std::vector<int>>();
+    whole->reserve(view.size);
+    append(*whole, view, false);
+    view = {.list = std::move(whole), .offset = 0, .size = view.size, .backwards = false};
+  }
+  return view.list;
 }
 
 std::optional<FirstFlatteningLists::Numbers> FirstFlatteningLists::flat(
     std::span<const NameId> conditions) {
   const std::optional<int> passes = firsts_.passes(conditions);
   if (!passes) return std::nullopt;
-  keep_below(conditions);
-  std::shared_ptr<std::vector<int>> list = join(conditions, *passes);
-  if (!list) return std::nullopt;
-  return list;
+  return join(conditions, *passes, -1);
 }
 
 int FirstFlatteningLists::own_passes(NameId id) const {
   return std::max(1, firsts_.depths_[static_cast<std::size_t>(id)] - 1);
 }
 
-// Names below a list the walk follows all have their depths; a name is kept after the names of
-// its first rule.
-void FirstFlatteningLists::keep_below(std::span<const NameId> conditions) {
-  const auto waiting = [&](NameId id) {
-    return firsts_.depths_[static_cast<std::size_t>(id)] > 0 &&
-           states_[static_cast<std::size_t>(id)] == State::kUnknown;
-  };
-  for (NameId c : conditions)
-    if (waiting(c)) stack_.push_back(c);
-  while (!stack_.empty()) {
-    const NameId id = stack_.back();
-    if (states_[static_cast<std::size_t>(id)] != State::kUnknown) {
-      stack_.pop_back();
-      continue;
-    }
-    const Alternative& first = firsts_.index_.name(id).alternatives.front();
-    const std::span<const NameId> below(first.expansion, first.size);
-    bool ready = true;
-    for (NameId c : below)
-      if (waiting(c)) {
-        stack_.push_back(c);
-        ready = false;
-      }
-    if (!ready) continue;
-    stack_.pop_back();
-    std::shared_ptr<std::vector<int>> list = join(below, own_passes(id));
-    states_[static_cast<std::size_t>(id)] = list ? State::kKept : State::kRepeats;
-    kept_[static_cast<std::size_t>(id)] = std::move(list);
-  }
+void FirstFlatteningLists::append(std::vector<int>& out, const View& view, bool backwards) {
+  const auto from = view.list->begin() + static_cast<std::ptrdiff_t>(view.offset);
+  const auto to = from + static_cast<std::ptrdiff_t>(view.size);
+  if (backwards == view.backwards)
+    out.insert(out.end(), from, to);
+  else
+    out.insert(out.end(), std::make_reverse_iterator(to), std::make_reverse_iterator(from));
 }
 
 bool FirstFlatteningLists::mark(int number) {
@@ -224,56 +202,90 @@ bool FirstFlatteningLists::mark(int number) {
   return true;
 }
 
-// A name met twice would have been joined once by some pass, which moves the pieces around it:
-// the walk cannot follow such a list. No kept list holds a name twice, so the names of all pieces
-// but the longest list are marked, and the longest is only read against them.
-std::shared_ptr<std::vector<int>> FirstFlatteningLists::join(std::span<const NameId> conditions,
-                                                             int passes) {
+// The walk of FirstFlattenings::flat, except that a name already seen in an earlier list is
+// copied whole from there. A name met twice would have been joined once by some pass, which moves
+// the pieces around it: the walk cannot follow such a list. The names walked are marked as they
+// come; no copied list holds a name twice, so the copies but the longest are marked after the
+// walk, and the longest is only read against the marks.
+std::optional<FirstFlatteningLists::Numbers> FirstFlatteningLists::join(
+    std::span<const NameId> conditions, int passes, NameId owner) {
   ++join_;
   const auto depth = [&](NameId id) { return firsts_.depths_[static_cast<std::size_t>(id)]; };
-  const auto list_of = [&](NameId id) -> const std::vector<int>& {
-    return *kept_[static_cast<std::size_t>(id)];
+  struct Piece {
+    const NameId* items;
+    std::size_t size;
+    int passes;
+    NameId owner;       // the name whose list the piece writes; -1 for the list asked for
+    std::size_t start;  // where its list begins in `out`
+    std::size_t done = 0;
   };
-  std::size_t size = 0;
-  std::optional<std::size_t> longest;  // its place in `conditions`
-  for (std::size_t k = 0; k < conditions.size(); ++k) {
-    const NameId c = conditions[k];
-    if (depth(c) == 0) {
-      ++size;
-      if (!mark(number_(c))) return nullptr;
+  struct Copied {
+    std::size_t start;
+    std::size_t size;
+  };
+  auto out = std::make_shared<std::vector<int>>();
+  std::vector<Piece> pieces{{.items = conditions.data(),
+                             .size = conditions.size(),
+                             .passes = passes,
+                             .owner = owner,
+                             .start = 0}};
+  std::vector<Copied> copies;
+  std::vector<std::pair<NameId, View>> seen;  // the names walked, each with its list in `out`
+  while (!pieces.empty()) {
+    Piece& p = pieces.back();
+    if (p.done == p.size) {
+      if (p.owner >= 0)
+        seen.push_back({p.owner,
+                        {.list = nullptr,
+                         .offset = p.start,
+                         .size = out->size() - p.start,
+                         .backwards = (p.passes - own_passes(p.owner)) % 2 != 0}});
+      pieces.pop_back();
       continue;
     }
-    if (states_[static_cast<std::size_t>(c)] == State::kRepeats) return nullptr;
-    size += list_of(c).size();
-    if (!longest || list_of(c).size() > list_of(conditions[*longest]).size()) longest = k;
-  }
-  for (std::size_t k = 0; k < conditions.size(); ++k) {
-    if (k == longest || depth(conditions[k]) == 0) continue;
-    for (int number : list_of(conditions[k]))
-      if (!mark(number)) return nullptr;
-  }
-  if (longest) {
-    const std::vector<int>& most = list_of(conditions[*longest]);
-    const auto marked = [&](int number) {
-      return marks_[static_cast<std::size_t>(number)] == join_;
-    };
-    if (std::any_of(most.begin(), most.end(), marked)) return nullptr;
-  }
-  auto out = std::make_shared<std::vector<int>>();
-  out->reserve(size);
-  const bool backwards = passes % 2 == 1;
-  for (std::size_t k = 0; k < conditions.size(); ++k) {
-    const NameId c = conditions[backwards ? conditions.size() - 1 - k : k];
-    if (depth(c) == 0) {
-      out->push_back(number_(c));
+    const std::size_t i = p.passes % 2 == 1 ? p.size - 1 - p.done : p.done;
+    ++p.done;
+    const NameId id = p.items[i];
+    if (depth(id) == 0) {
+      const int number = number_(id);
+      if (!mark(number)) return std::nullopt;
+      out->push_back(number);
       continue;
     }
     // Below this list each name's list stands as after one pass fewer.
-    const std::vector<int>& below = list_of(c);
-    if ((passes - 1 - own_passes(c)) % 2 == 0)
-      out->insert(out->end(), below.begin(), below.end());
-    else
-      out->insert(out->end(), below.rbegin(), below.rend());
+    const int passes_below = p.passes - 1;
+    const View& view = views_[static_cast<std::size_t>(id)];
+    if (view.list) {
+      copies.push_back({.start = out->size(), .size = view.size});
+      append(*out, view, (passes_below - own_passes(id)) % 2 != 0);
+      continue;
+    }
+    const Alternative& first = firsts_.index_.name(id).alternatives.front();
+    pieces.push_back({.items = first.expansion,
+                      .size = first.size,
+                      .passes = passes_below,
+                      .owner = id,
+                      .start = out->size()});
+  }
+  if (!copies.empty()) {
+    const auto longest =
+        std::max_element(copies.begin(), copies.end(),
+                         [](const Copied& a, const Copied& b) { return a.size < b.size; });
+    for (auto c = copies.begin(); c != copies.end(); ++c) {
+      if (c == longest) continue;
+      for (std::size_t k = c->start; k < c->start + c->size; ++k)
+        if (!mark((*out)[k])) return std::nullopt;
+    }
+    const auto from = out->begin() + static_cast<std::ptrdiff_t>(longest->start);
+    const auto marked = [&](int number) {
+      return marks_[static_cast<std::size_t>(number)] == join_;
+    };
+    if (std::any_of(from, from + static_cast<std::ptrdiff_t>(longest->size), marked))
+      return std::nullopt;
+  }
+  for (auto& [id, view] : seen) {
+    view.list = out;
+    views_[static_cast<std::size_t>(id)] = std::move(view);
   }
   return out;
 }

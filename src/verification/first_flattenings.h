@@ -63,13 +63,14 @@ class FirstFlattenings {
 };
 
 // The first flattenings of many lists, as FirstFlattenings::flat gives them, each name written as
-// the caller's number for it. The first flattening of a name's first rule is built once, from
-// those of the names of its conditions copied whole (backwards where the passes join them the
-// other way), and kept: a rule's first flattening is then the very list kept for its conclusion,
-// shared with the caller. A chain of N rules costs the size of its flattenings, written once.
+// the caller's number for it. Each list is the walk of FirstFlattenings::flat, except that a name
+// already met in an earlier list is copied whole from there (backwards where the passes join it
+// the other way), and a rule's first flattening, once made, is shared with the caller: asked for
+// all the rules of a chain of N rules, in any order, it costs the size of their flattenings,
+// written once, and keeps no list the caller was not given.
 //
 // The passes reverse the joining order at each level, so a name's list read backwards is its
-// list one pass deeper: a name keeps one list, in the order its own first rule gives it.
+// list one pass deeper: a name is remembered by one place, in the order its own first rule gives.
 //
 // `number` gives distinct names distinct numbers, none negative. Borrows `firsts`, which must
 // outlive this.
@@ -86,23 +87,29 @@ class FirstFlatteningLists {
   std::optional<Numbers> flat(std::span<const NameId> conditions);
 
  private:
-  enum class State : std::uint8_t { kUnknown, kKept, kRepeats };
+  // Where a name's list stands, in the order its own first rule gives it: `size` numbers of
+  // `list` from `offset`, read backwards or not. No list until the name is met.
+  struct View {
+    Numbers list;
+    std::size_t offset = 0;
+    std::size_t size = 0;
+    bool backwards = false;
+  };
 
-  // Keeps the list of every name below `conditions` that has none yet.
-  void keep_below(std::span<const NameId> conditions);
-  // The list of `conditions` joined as after `passes` passes; null when a name comes twice.
-  std::shared_ptr<std::vector<int>> join(std::span<const NameId> conditions, int passes);
-  // The passes after which a name's kept list stands in its order: those its first rule needs.
+  // The list of `conditions` joined as after `passes` passes, which is the list of `owner` when
+  // that is a name; nothing when a name comes twice.
+  std::optional<Numbers> join(std::span<const NameId> conditions, int passes, NameId owner);
+  // The passes after which a name's list stands in its own order: those its first rule needs.
   int own_passes(NameId id) const;
+  // Appends the list of `view`, backwards from its own order or not.
+  static void append(std::vector<int>& out, const View& view, bool backwards);
   bool mark(int number);
 
   FirstFlattenings& firsts_;
   std::function<int(NameId)> number_;
-  std::vector<State> states_;         // by name
-  std::vector<Numbers> kept_;         // by name, once kept
+  std::vector<View> views_;           // by name
   std::vector<std::uint64_t> marks_;  // by number: the join that met it
   std::uint64_t join_ = 0;
-  std::vector<NameId> stack_;
 };
 
 }  // namespace qorm::verification
