@@ -185,9 +185,11 @@ void BM_ExclusivityOnShapes(benchmark::State& state) {
 }
 BENCHMARK(BM_ExclusivityOnShapes)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The first flattening of every rule of a base of `rule_base_shapes` (the argument: its index),
-// as one run of an exclusivity test asks for them with every rule picked, each list kept.
-void BM_FirstFlatteningOfEveryRule(benchmark::State& state) {
+// The first flattenings of the rules of a base of `rule_base_shapes`, as one run of an exclusivity
+// test asks for them, each list kept. Arguments: the index of the shape, and which rules are
+// asked for: 0 every rule in table order, 1 every rule from the last, 2 the last rule alone (the
+// top of a chain).
+void BM_FirstFlatteningsOfRules(benchmark::State& state) {
   const auto& [name, text] = rule_base_shapes()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(name);
   for (auto _ : state) {
@@ -201,7 +203,9 @@ void BM_FirstFlatteningOfEveryRule(benchmark::State& state) {
     verification::WorkBudget budget;
     analysis::FirstFlatteningRun run(s);
     std::uint64_t names = 0;
-    for (std::size_t p = 0; p < rules; ++p) {
+    const std::size_t asked = state.range(1) == 2 ? 1 : rules;
+    for (std::size_t k = 0; k < asked; ++k) {
+      const std::size_t p = state.range(1) == 0 ? k : rules - 1 - k;
       analysis::FirstFlattening first = analysis::first_flattening(s, p, budget, run);
       if (!first.conditions) continue;
       names += (*first.conditions)->size();
@@ -215,8 +219,9 @@ void BM_FirstFlatteningOfEveryRule(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstFlatteningOfEveryRule)
-    ->DenseRange(0, 2)
+BENCHMARK(BM_FirstFlatteningsOfRules)
+    ->ArgNames({"shape", "asked"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

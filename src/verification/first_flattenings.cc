@@ -224,6 +224,11 @@ std::optional<FirstFlatteningLists::Numbers> FirstFlatteningLists::join(
     std::size_t size;
   };
   auto out = std::make_shared<std::vector<int>>();
+  // Room for the names and copies of the list itself: a list grown copy by copy would hold up to
+  // twice its size.
+  std::size_t known = 0;
+  for (NameId c : conditions) known += depth(c) == 0 ? 1 : views_[static_cast<std::size_t>(c)].size;
+  out->reserve(known);
   std::vector<Piece> pieces{{.items = conditions.data(),
                              .size = conditions.size(),
                              .passes = passes,
