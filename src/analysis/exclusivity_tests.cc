@@ -13,6 +13,7 @@
 #include "dialogs/pick_dialogs.h"
 #include "store/lists.h"
 #include "store/number_syntax.h"
+#include "verification/flattenings.h"
 #include "verification/test_stops.h"
 
 namespace qorm::analysis {
@@ -70,11 +71,12 @@ bool wyznacz_reguly(Session& s, const facts::Strings& chosen) {
     ++position;
   });
   verification::WorkBudget budget(s.port, verification::kExclusivityTest.name);
+  NamesOfIndex names(s.analysis.names, verification::current_index(s));
   for (const std::string& item : chosen) {
     const std::optional<int> no = store::integer_from_text(item.substr(0, item.find(' ')));
     const auto rule = no ? first_rule.find(*no) : first_rule.end();
     if (rule == first_rule.end()) return false;
-    FirstFlattening first = first_flattening(s, rule->second.position, budget);
+    FirstFlattening first = first_flattening(s, rule->second.position, budget, names);
     if (first.end == verification::FlatteningEnd::kOverBudget) {
       budget.close();
       const facts::Str* rule_base = s.store.nazwa_re.first();
@@ -84,7 +86,7 @@ bool wyznacz_reguly(Session& s, const facts::Strings& chosen) {
     }
     if (!first.conditions) return false;
     s.analysis.regula_do_testowania.add({*no, rule->second.conclusion, *first.conditions});
-    s.analysis.regula_do_generowania_prawdy.add({std::move(*first.conditions)});
+    s.analysis.regula_do_generowania_prawdy.add(std::move(*first.conditions));
   }
   return true;
 }

@@ -50,9 +50,13 @@ TEST(ExclusivityTests, PickedItemsBecomeTheFirstFlatteningsOfTheirRules) {
   EXPECT_EQ(tested[0].no, 12);
   EXPECT_EQ(tested[0].conclusion, "keep well back");
   // Both items of rule 3 give its first rule.
-  EXPECT_EQ(tested[1].conditions, (facts::Strings{"light_green"}));
-  EXPECT_EQ(tested[2].conditions, (facts::Strings{"light_green"}));
+  EXPECT_EQ(t.s.analysis.names.texts(tested[1].conditions), (facts::Strings{"light_green"}));
+  EXPECT_EQ(t.s.analysis.names.texts(tested[2].conditions), (facts::Strings{"light_green"}));
   EXPECT_EQ(tested[3].no, 5);
+  // Both tables hold the one list of each rule: a long chain's flattenings are stored once.
+  const std::vector<ConditionIds> assignments = t.s.analysis.regula_do_generowania_prawdy.rows();
+  ASSERT_EQ(assignments.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(assignments[i], tested[i].conditions);
   EXPECT_TRUE(t.s.analysis.opcja.empty());
 }
 

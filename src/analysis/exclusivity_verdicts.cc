@@ -2,9 +2,7 @@
 #include "analysis/exclusivity_verdicts.h"
 
 #include <string>
-#include <string_view>
-#include <unordered_set>
-#include <utility>
+#include <vector>
 
 namespace qorm::analysis {
 namespace {
@@ -77,16 +75,17 @@ Verdict non_exclusion(const Findings& f) {
 bool testowanie_obecnosci_wspolnych_warunkow(const Session& s) {
   const RegulaDoTestowania* first = s.analysis.regula_do_testowania.first();
   if (first == nullptr) return false;
-  // The conditions of the first rule that every rule met so far holds too.
-  std::unordered_set<std::string_view> shared(first->conditions.begin(), first->conditions.end());
+  // The conditions of the first rule that every rule met so far holds too, and by condition the
+  // last rule that held it: the lists can be long, so each is read once.
+  std::vector<ConditionId> shared(*first->conditions);
+  std::vector<int> last_holding(s.analysis.names.size(), -1);
   // The walk passes over the first rule and stops once no condition is left.
-  bool first_met = false;
+  int rule = 0;
   s.analysis.regula_do_testowania.first([&](const RegulaDoTestowania& r) {
-    if (!std::exchange(first_met, true)) return false;
-    std::unordered_set<std::string_view> kept;
-    for (const std::string& c : r.conditions)
-      if (shared.contains(c)) kept.insert(c);
-    shared = std::move(kept);
+    if (rule++ == 0) return false;
+    for (ConditionId c : *r.conditions) last_holding[static_cast<std::size_t>(c)] = rule;
+    std::erase_if(shared,
+                  [&](ConditionId c) { return last_holding[static_cast<std::size_t>(c)] != rule; });
     return shared.empty();
   });
   return !shared.empty();
@@ -95,7 +94,7 @@ bool testowanie_obecnosci_wspolnych_warunkow(const Session& s) {
 bool testowanie_roznej_liczby_warunkow(const Session& s) {
   const RegulaDoTestowania* first = s.analysis.regula_do_testowania.first();
   const auto other_length = [&](const RegulaDoTestowania& r) {
-    return r.conditions.size() != first->conditions.size();
+    return r.conditions->size() != first->conditions->size();
   };
   return first != nullptr && s.analysis.regula_do_testowania.contains(other_length);
 }

@@ -24,7 +24,7 @@ std::string verdict(const Case& c) {
   AnalysisSession t(R"(rule(1,"a",["p"],1,"1"))");
   for (std::size_t i = 0; i < c.rules.size(); ++i)
     t.s.analysis.regula_do_testowania.add(
-        {static_cast<int>(i) + 1, "c" + std::to_string(i + 1), c.rules[i]});
+        {static_cast<int>(i) + 1, "c" + std::to_string(i + 1), t.s.analysis.names.ids(c.rules[i])});
   t.s.analysis.opcja.add({c.option});
   if (c.flag) {
     t.s.analysis.wykluczenie_do_jednego.add({"NO"});
@@ -114,11 +114,12 @@ TEST(ExclusivityVerdicts, RecordForms) {
 
 TEST(ExclusivityVerdicts, ConditionsCompareWholeAndByteWise) {
   AnalysisSession t(R"(rule(1,"a",["p"],1,"1"))");
-  t.s.analysis.regula_do_testowania.add({1, "a", {"Rain", "wind"}});
-  t.s.analysis.regula_do_testowania.add({2, "b", {"rain", "nwind"}});
+  ConditionNames& names = t.s.analysis.names;
+  t.s.analysis.regula_do_testowania.add({1, "a", names.ids({"Rain", "wind"})});
+  t.s.analysis.regula_do_testowania.add({2, "b", names.ids({"rain", "nwind"})});
   EXPECT_FALSE(testowanie_obecnosci_wspolnych_warunkow(t.s));
   EXPECT_FALSE(testowanie_roznej_liczby_warunkow(t.s));
-  t.s.analysis.regula_do_testowania.add({3, "c", {"rain", "Rain", "wind"}});
+  t.s.analysis.regula_do_testowania.add({3, "c", names.ids({"rain", "Rain", "wind"})});
   EXPECT_TRUE(testowanie_roznej_liczby_warunkow(t.s));
 }
 
@@ -138,7 +139,8 @@ TEST(ExclusivityVerdicts, SharedConditionStandsInEveryList) {
   for (const auto& c : cases) {
     AnalysisSession t(R"(rule(1,"a",["p"],1,"1"))");
     for (std::size_t i = 0; i < c.rules.size(); ++i)
-      t.s.analysis.regula_do_testowania.add({static_cast<int>(i) + 1, "c", c.rules[i]});
+      t.s.analysis.regula_do_testowania.add(
+          {static_cast<int>(i) + 1, "c", t.s.analysis.names.ids(c.rules[i])});
     EXPECT_EQ(testowanie_obecnosci_wspolnych_warunkow(t.s), c.shared) << c.rules.size();
   }
 }

@@ -6,22 +6,21 @@
 
 namespace qorm::analysis {
 
-FirstFlattening first_flattening(Session& s, std::size_t position,
-                                 verification::WorkBudget& budget) {
+FirstFlattening first_flattening(Session& s, std::size_t position, verification::WorkBudget& budget,
+                                 NamesOfIndex& names) {
   const verification::RuleIndex& index = verification::current_index(s);
   if (const std::optional<std::vector<verification::NameId>> flat =
           verification::current_first_flattenings(s).flat(index.rules[position].conditions)) {
-    if (!budget.spend(1 + verification::kStoredNameUnits * flat->size()))
+    if (!budget.spend(1 + flat->size()))
       return {.conditions = std::nullopt, .end = verification::FlatteningEnd::kOverBudget};
     budget.flattened();
     ++s.verification.flattenings.made;
-    return {.conditions = verification::texts(index, *flat),
-            .end = verification::FlatteningEnd::kAccepted};
+    return {.conditions = names.ids(*flat), .end = verification::FlatteningEnd::kAccepted};
   }
   FirstFlattening first;
   first.end =
       verification::flatten_rule(s, position, budget, [&](const verification::Flattening& f) {
-        first.conditions = verification::texts(index, f.flat);
+        first.conditions = names.ids(f.flat);
         return true;
       });
   if (first.end == verification::FlatteningEnd::kCut)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "analysis/condition_names.h"
 #include "analysis/session.h"
 #include "verification/flattening.h"
 #include "verification/work_budget.h"
@@ -11,7 +12,7 @@
 namespace qorm::analysis {
 
 struct FirstFlattening {
-  std::optional<facts::Strings> conditions;  // the askable conditions; none when there is none
+  std::optional<ConditionIds> conditions;  // the askable conditions; none when there is none
   verification::FlatteningEnd end = verification::FlatteningEnd::kDone;  // why there is none
 };
 
@@ -19,8 +20,9 @@ struct FirstFlattening {
 // cannot end before its first version is named in the message window (kCut), and one that spends
 // the budget first gives kOverBudget; the caller decides how the test goes on. Where the walk of
 // first rules can follow the rule, it gives the flattening without the passes, sharing its work
-// with the rules asked for before: a chain costs the size of its flattenings.
-FirstFlattening first_flattening(Session& s, std::size_t position,
-                                 verification::WorkBudget& budget);
+// with the rules asked for before: a chain costs the size of its flattenings. `names` must be of
+// the current rule index.
+FirstFlattening first_flattening(Session& s, std::size_t position, verification::WorkBudget& budget,
+                                 NamesOfIndex& names);
 
 }  // namespace qorm::analysis

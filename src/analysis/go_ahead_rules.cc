@@ -19,13 +19,15 @@ Behind rule_behind(Session& s, const std::string& name, const AllModels& models,
                    verification::WorkBudget& budget) {
   const verification::RuleIndex& index = verification::current_index(s);
   if (const verification::NameId id = index.find(name); id >= 0) {
+    NamesOfIndex names(s.analysis.names, index);
     for (int position : index.name(id).rules) {
-      const FirstFlattening first = first_flattening(s, static_cast<std::size_t>(position), budget);
+      const FirstFlattening first =
+          first_flattening(s, static_cast<std::size_t>(position), budget, names);
       if (first.end == verification::FlatteningEnd::kOverBudget) return Behind::kStopped;
       if (!first.conditions) continue;
       const int no = index.rules[static_cast<std::size_t>(position)].no;
       s.analysis.regula_do_testowania.add({no, name, *first.conditions});
-      s.analysis.regula_do_generowania_prawdy.add({*first.conditions});
+      s.analysis.regula_do_generowania_prawdy.add(*first.conditions);
       return Behind::kRule;
     }
   }

@@ -82,7 +82,7 @@ TEST(SameResultAtLoading, ANegatedConditionIsTestedThroughTheRuleOfItsName) {
   ASSERT_EQ(tested.size(), 2u);
   EXPECT_EQ(tested[0].no, 1);
   EXPECT_EQ(tested[0].conclusion, "summer");
-  EXPECT_EQ(tested[0].conditions, (facts::Strings{"month_july"}));
+  EXPECT_EQ(t.s.analysis.names.texts(tested[0].conditions), (facts::Strings{"month_july"}));
 }
 
 TEST(SameResultAtLoading, NonExclusionIsReportedAndTheBasesUnloadedWhole) {

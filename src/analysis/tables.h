@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "analysis/condition_names.h"
 #include "store/bases.h"
 #include "store/fact_table.h"
 
@@ -16,16 +17,17 @@ struct Opcja {
 struct RegulaDoTestowania {
   int no = 0;
   std::string conclusion;
-  facts::Strings conditions;
+  ConditionIds conditions;
 };
 
 // What one truth-assignment test works on and finds. The truth assignment under test, the
 // exclusion lists chosen for it and the count of the rules that hold are the test's own
 // variables: nothing reads them once it has ended, so they are no tables.
 struct Tables {
+  ConditionNames names;    // the names of the conditions below
   FactTable<Opcja> opcja;  // the exclusivity test running now
   FactTable<RegulaDoTestowania> regula_do_testowania;
-  FactTable<facts::StrList> regula_do_generowania_prawdy;  // one truth assignment per rule
+  FactTable<ConditionIds> regula_do_generowania_prawdy;  // one truth assignment per rule
   // The verdicts of the three options, each "NO" once an assignment refutes the exclusion.
   FactTable<facts::Str> wykluczenie_do_jednego;
   FactTable<facts::Str> wykluczenie_do_zadnego;

@@ -9,7 +9,7 @@ namespace qorm::analysis {
 
 // `wyznacz_reguly_wszystkie`: the lists of `regula_do_generowania_prawdy`, in table order; each
 // is one truth assignment of the test.
-std::vector<facts::Strings> wyznacz_reguly_wszystkie(const Session& s);
+std::vector<ConditionIds> wyznacz_reguly_wszystkie(const Session& s);
 
 // `testuj`: under each truth assignment in order, counts the `regula_do_testowania` facts whose
 // conditions all hold and, when the count refutes the exclusion that the first `opcja` fact asks
@@ -18,6 +18,6 @@ std::vector<facts::Strings> wyznacz_reguly_wszystkie(const Session& s);
 // `exclusive_models` list or an exact constraint) holds any condition of the assignment. Fails,
 // keeping the flags recorded so far, at the first assignment with a condition that no
 // `exclusive_models` list holds while there is no exact constraint: it cannot be formed.
-bool testuj(Session& s, const std::vector<facts::Strings>& assignments);
+bool testuj(Session& s, const std::vector<ConditionIds>& assignments);
 
 }  // namespace qorm::analysis

@@ -31,8 +31,9 @@ std::pair<bool, bool> run(const Case& c, int option) {
   testing::read_base_text(store::constraint_base_section(t.s.store), c.constraints);
   testing::read_base_text(store::model_base_section(t.s.store), c.declarations);
   for (const Rule& r : c.rules) {
-    t.s.analysis.regula_do_testowania.add({r.no, "c" + std::to_string(r.no), r.conditions});
-    t.s.analysis.regula_do_generowania_prawdy.add({r.conditions});
+    const ConditionIds conditions = t.s.analysis.names.ids(r.conditions);
+    t.s.analysis.regula_do_testowania.add({r.no, "c" + std::to_string(r.no), conditions});
+    t.s.analysis.regula_do_generowania_prawdy.add(conditions);
   }
   t.s.analysis.opcja.add({option});
   const bool formed = testuj(t.s, wyznacz_reguly_wszystkie(t.s));
