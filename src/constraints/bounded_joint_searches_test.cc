@@ -56,8 +56,7 @@ Outcome redundancies(const Base& base, const Twin& twin, bool bounding,
   t.s.store.disjunctive_rule.add({"c1"});
   verification::WorkBudget budget(kUnits);
   Outcome o;
-  const bool none =
-      search_joint_redundancies(t.s, twin, budget, o.stopped, o.undecided, limits);
+  const bool none = search_joint_redundancies(t.s, twin, budget, o.stopped, o.undecided, limits);
   o.seen = none ? "none\n" : "some\n";
   (t.s.constraints.*twin.groups).walk([&](const facts::redundant_group& g) {
     o.seen += list(g.rule_numbers) + " " + std::to_string(g.constraint_no) + " [";

@@ -381,7 +381,7 @@ class Search {
   ConstraintIndex constraints_;
   WorkBudget& budget_;
   const JointRedundancyLimits& limits_;
-  std::size_t undecided_ = 0;  // conclusions over the limit
+  std::size_t undecided_ = 0;                         // conclusions over the limit
   std::vector<std::vector<Flattening>> flattenings_;  // by rule position
   std::vector<std::vector<Place>> holding_;           // by name id
   std::set<std::pair<NameId, int>> examined_;
