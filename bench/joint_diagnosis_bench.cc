@@ -128,9 +128,10 @@ void measure_four(benchmark::State& state, constraints::Session& s, Tests tests 
       constraints::search_joint_inconsistencies(s, twin, b, stopped);
     };
   };
+  std::size_t undecided = 0;
   const auto redundancies = [&](const constraints::Twin& twin) {
     return [&](verification::WorkBudget& b, bool& stopped) {
-      constraints::search_joint_redundancies(s, twin, b, stopped);
+      constraints::search_joint_redundancies(s, twin, b, stopped, undecided);
     };
   };
   if (tests != Tests::kRedundancies) {
@@ -140,10 +141,14 @@ void measure_four(benchmark::State& state, constraints::Session& s, Tests tests 
             [&] { return s.constraints.sprzecznosc_2p.size(); });
   }
   if (tests == Tests::kInconsistencies) return;
+  // The conclusions a redundancy test leaves unexamined, their flattenings beyond counting.
   measure(state, s, "exact_redundancy", redundancies(constraints::kExact),
           [&] { return s.constraints.reguly_nadmiarowe_n2p.size(); });
+  state.counters["exact_redundancy_undecided"] = static_cast<double>(undecided);
+  undecided = 0;
   measure(state, s, "uncertain_redundancy", redundancies(constraints::kUncertain),
           [&] { return s.constraints.reguly_nadmiarowe_n2pp.size(); });
+  state.counters["uncertain_redundancy_undecided"] = static_cast<double>(undecided);
 }
 
 // Arguments: the number of rules and of constraints; one rule in fifty belongs to a redundant

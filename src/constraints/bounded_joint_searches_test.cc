@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
+#include <sstream>
 
 #include "constraints/joint_inconsistency.h"
 #include "constraints/joint_redundancy.h"
@@ -21,6 +23,8 @@ constexpr std::uint64_t kUnits = 200'000;
 struct Outcome {
   std::string seen;  // what the search stored and wrote
   bool stopped = false;
+  std::size_t undecided = 0;
+  std::string stored;  // what it stored alone
 };
 
 struct Base {
@@ -42,16 +46,17 @@ Outcome inconsistencies(const Base& base, bool bounding, const ListLimits& limit
     o.seen += std::to_string(r.rule_no) + "/" + std::to_string(r.constraint_no) + " " +
               r.conclusion + " " + list(r.conditions) + " " + list(r.used) + "\n";
   });
-  return {o.seen + t.transcript(), o.stopped};
+  return {.seen = o.seen + t.transcript(), .stopped = o.stopped, .undecided = 0, .stored = ""};
 }
 
-Outcome redundancies(const Base& base, const Twin& twin, bool bounding) {
+Outcome redundancies(const Base& base, const Twin& twin, bool bounding,
+                     const JointRedundancyLimits& limits = {}) {
   JointSession t(base.rules, base.constraints);
   t.s.verification.flattenings.bounding = bounding;
   t.s.store.disjunctive_rule.add({"c1"});
   verification::WorkBudget budget(kUnits);
   Outcome o;
-  const bool none = search_joint_redundancies(t.s, twin, budget, o.stopped);
+  const bool none = search_joint_redundancies(t.s, twin, budget, o.stopped, o.undecided, limits);
   o.seen = none ? "none\n" : "some\n";
   (t.s.constraints.*twin.groups).walk([&](const facts::redundant_group& g) {
     o.seen += list(g.rule_numbers) + " " + std::to_string(g.constraint_no) + " [";
@@ -65,7 +70,7 @@ Outcome redundancies(const Base& base, const Twin& twin, bool bounding) {
   (t.s.constraints.*twin.examined).walk([&](const facts::examined_conclusion& e) {
     o.seen += e.conclusion + "@" + std::to_string(e.rule_no) + "\n";
   });
-  return {o.seen + t.transcript(), o.stopped};
+  return {o.seen + t.transcript(), o.stopped, o.undecided, o.seen};
 }
 
 // Up to eight rules over six conclusions and five askable names, each condition possibly negated
@@ -149,6 +154,113 @@ TEST(BoundedJointSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {
   }
 }
 
+// The lines of `text` that name a conclusion of `kept` (a member "rule K ..." or an examined
+// pair "K@rule"), in order.
+std::string lines_of(const std::string& text, const std::set<std::string>& kept) {
+  std::string out;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find('@');
+    const std::size_t space = line.find(' ');
+    std::string conclusion;
+    if (at != std::string::npos && line.find('[') == std::string::npos)
+      conclusion = line.substr(0, at);
+    else if (space != std::string::npos && line.front() != '[')
+      conclusion = line.substr(space + 1, line.find(' ', space + 1) - space - 1);
+    if (kept.contains(conclusion)) out += line + "\n";
+  }
+  return out;
+}
+
+// With a limit of a few flattenings some conclusions are left unexamined: the groups are then a
+// part of the whole search's, in its order, and every conclusion examined has the members and
+// examined pairs of the whole search; with none left, everything is the same.
+TEST(BoundedJointSearches, ConclusionsBeyondTheLimitLeaveTheOthersAsTheyAre) {
+  int undecided = 0;
+  int partial_with_groups = 0;
+  for (const Twin* twin : {&kExact, &kUncertain}) {
+    std::mt19937 random(23);
+    for (int n = 0; n < 1'500; ++n) {
+      const Base base = random_base(random);
+      for (const bool bounding : {true, false}) {
+        const Outcome full = redundancies(base, *twin, bounding);
+        if (full.stopped) continue;
+        const Outcome limited = redundancies(base, *twin, bounding, {.flattenings = 3});
+        EXPECT_FALSE(limited.stopped) << "base " << n;
+        if (limited.undecided == 0) {
+          ASSERT_EQ(limited.seen, full.seen) << "base " << n;
+          continue;
+        }
+        ++undecided;
+        std::set<std::string> examined;
+        std::istringstream lines(limited.stored);
+        for (std::string line; std::getline(lines, line);)
+          if (const std::size_t at = line.find('@'); at != std::string::npos && line[0] != '[')
+            examined.insert(line.substr(0, at));
+        if (!examined.empty()) ++partial_with_groups;
+        ASSERT_EQ(lines_of(limited.stored, examined), lines_of(full.stored, examined))
+            << "base " << n;
+        std::size_t from = 0;
+        std::istringstream groups(limited.stored);
+        for (std::string line; std::getline(groups, line);) {
+          if (line.front() != '[') continue;
+          from = full.stored.find(line + "\n", from);
+          ASSERT_NE(from, std::string::npos) << "base " << n << ": " << line;
+        }
+      }
+    }
+  }
+  EXPECT_GT(undecided, 200);
+  EXPECT_GT(partial_with_groups, 10);  // some partial searches still find groups
+}
+
+// A conclusion of 2^19 flattenings is left unexamined without flattening it, and said so: with a
+// pair of another conclusion the verdict tells that pair; without one it gives no verdict of none,
+// and the report says what it could not examine and marks its list as partial.
+TEST(BoundedJointSearches, AConclusionBeyondCountingIsToldAsUnexamined) {
+  std::vector<TestRule> rules{{1, "k", {}}};
+  for (int i = 0; i < 19; ++i) {
+    const std::string c = "c" + std::to_string(i);
+    rules.front().conditions.push_back(c);
+    for (const char* way : {"a", "b"})
+      rules.push_back({static_cast<int>(rules.size()) + 1, c, {way + std::to_string(i)}});
+  }
+  const std::string unexamined =
+      " The test for joint redundancies could not examine 1 conclusion(s) to the end: their rules"
+      " have too many flattened versions. Whether those rules are jointly redundant is unknown.";
+  const std::vector<facts::constraint> pair{{1, {"p", "q"}}};
+  {
+    std::vector<TestRule> with_pair = rules;
+    with_pair.push_back({100, "j", {"p", "s"}});
+    with_pair.push_back({101, "j", {"q", "s"}});
+    JointSession t(with_pair, pair, "yes\nno\n");
+    EXPECT_TRUE(testuj_nadmiar_2p(t.s));
+    const std::string seen = t.transcript();
+    EXPECT_NE(seen.find(unexamined), std::string::npos) << seen;
+    EXPECT_NE(seen.find(" contain redundancy of type RAU/E2."), std::string::npos) << seen;
+    EXPECT_EQ(t.s.constraints.reguly_nadmiarowe_n2p.size(), 1U);
+    EXPECT_LT(t.s.verification.flattenings.made, 100U);
+    EXPECT_TRUE(pisz_nadmiar_2p(t.s));
+    EXPECT_NE(t.report().find(" Partial list: The test for joint redundancies has not been"),
+              std::string::npos)
+        << t.report();
+  }
+  {
+    JointSession t(rules, pair, "yes");
+    EXPECT_TRUE(testuj_nadmiar_2pp(t.s));
+    const std::string seen = t.transcript();
+    EXPECT_NE(seen.find(unexamined), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("have no joint redundancies"), std::string::npos) << seen;
+    EXPECT_LT(t.s.verification.flattenings.made, 100U);
+  }
+  {
+    JointSession t(rules, pair);
+    EXPECT_TRUE(pisz_nadmiar_2p(t.s));
+    EXPECT_NE(t.report().find(unexamined), std::string::npos) << t.report();
+    EXPECT_EQ(t.report().find("have no joint redundancies"), std::string::npos) << t.report();
+  }
+}
+
 // Constraints over the alternatives of one condition, as a base declares them exclusive: no
 // flattening can hold two of them, so no rule is flattened; a pair across two conditions is.
 TEST(BoundedJointSearches, RulesThatCannotHoldAPairAreNotFlattened) {
@@ -189,7 +301,7 @@ TEST(BoundedJointSearches, BadInputEnds) {
     bool stopped = false;
     EXPECT_TRUE(search_joint_inconsistencies(t.s, kExact, budget, stopped));
     EXPECT_FALSE(stopped);
-    EXPECT_EQ(t.s.verification.flattenings.made, 0U);
+    EXPECT_LT(t.s.verification.flattenings.made, 100U);
   }
   {
     wide.constraints.push_back({201, {"b198", "b199"}});

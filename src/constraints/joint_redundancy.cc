@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "constraints/constraint_index.h"
+#include "constraints/flattening_counts.h"
 #include "constraints/list_operations.h"
 #include "constraints/single_flattenings.h"
+#include "store/report.h"
 #include "verification/flattenings.h"
 #include "verification/test_stops.h"
 
@@ -39,12 +42,13 @@ struct Collection {
 
 class Search {
  public:
-  Search(Session& s, const Twin& twin, WorkBudget& budget)
+  Search(Session& s, const Twin& twin, WorkBudget& budget, const JointRedundancyLimits& limits)
       : s_(s),
         twin_(twin),
         index_(verification::current_index(s)),
         constraints_(build_constraint_index(index_, s.store.*twin.constraints)),
-        budget_(budget) {
+        budget_(budget),
+        limits_(limits) {
     (s.constraints.*twin.examined).walk([&](const facts::examined_conclusion& e) {
       examined_.insert({index_.find(e.conclusion), e.rule_no});
     });
@@ -72,6 +76,8 @@ class Search {
     return true;
   }
 
+  std::size_t undecided() const { return undecided_; }
+
  private:
   using GroupKey = std::tuple<facts::Ints, int, Lists<NameId>>;
 
@@ -90,29 +96,82 @@ class Search {
            s_.store.disjunctive_rule.first_with(index_.text(r.conclusion)) != nullptr;
   }
 
-  // Every flattening of every rule the search may take, and for each name the flattenings that
-  // hold it.
+  // Every flattening of every rule the search may take, but for the conclusions beyond the limit,
+  // and for each name the flattenings that hold it.
   bool flatten_all() {
     flattenings_.resize(index_.rules.size());
     holding_.resize(index_.names.size());
+    std::vector<std::size_t> walked(index_.names.size(), 0);  // by conclusion
+    std::size_t kept = 0;
     const SingleFlattenings single(s_, index_);
+    std::vector<char> over = beyond_limit(single);  // by conclusion
     for (std::size_t p = 0; p < index_.rules.size(); ++p) {
       const verification::IndexedRule& r = index_.rules[p];
-      if (left_out(r)) continue;
+      const std::size_t conclusion = static_cast<std::size_t>(r.conclusion);
+      if (left_out(r) || over[conclusion] != 0) continue;
       if (bounding_ && alone(r.conclusion, single)) continue;
       std::vector<Flattening>& of_rule = flattenings_[p];
+      bool too_many = false;
       const FlatteningEnd end =
           verification::flatten_rule(s_, p, budget_, [&](const Flattening& f) {
-            const Place place{.rule = static_cast<int>(p),
-                              .flattening = static_cast<int>(of_rule.size())};
-            for (NameId id : f.flat) holding_[static_cast<std::size_t>(id)].push_back(place);
+            if (kept == limits_.flattenings) {
+              too_many = true;
+              return true;
+            }
+            ++kept;
+            ++walked[conclusion];
             of_rule.push_back(f);
             return !budget_.spend(f.flat.size() + f.used.size());
           });
       if (end == FlatteningEnd::kOverBudget || budget_.spent()) return false;
+      if (too_many) {
+        over[conclusion] = 1;
+        ++undecided_;
+        kept -= walked[conclusion];
+        for (int q : index_.name(r.conclusion).rules)
+          std::vector<Flattening>().swap(flattenings_[static_cast<std::size_t>(q)]);
+        continue;
+      }
       if (end == FlatteningEnd::kCut) verification::report_unflattenable_rule(s_, r.no);
     }
+    for (std::size_t p = 0; p < flattenings_.size(); ++p)
+      for (std::size_t i = 0; i < flattenings_[p].size(); ++i)
+        for (NameId id : flattenings_[p][i].flat)
+          holding_[static_cast<std::size_t>(id)].push_back(
+              {.rule = static_cast<int>(p), .flattening = static_cast<int>(i)});
     return true;
+  }
+
+  // By conclusion: those the search leaves unexamined, counted. The conclusions whose rules all
+  // end are taken by the bound on their flattenings, the least first, as long as the bounds of
+  // those taken stay within the limit; the walk of the others keeps within what is left of it.
+  std::vector<char> beyond_limit(const SingleFlattenings& single) {
+    std::vector<char> over(index_.names.size(), 0);
+    FlatteningCounts counts(s_, index_);
+    std::vector<std::pair<double, NameId>> bounded;
+    for (std::size_t k = 0; k < index_.names.size(); ++k) {
+      const NameId conclusion = static_cast<NameId>(k);
+      const std::vector<int>& rules = index_.names[k].rules;
+      if (rules.empty() || left_out(rule(rules.front()))) continue;
+      if (bounding_ && alone(conclusion, single)) continue;
+      double bound = 0;
+      bool ends = true;
+      for (int p : rules) {
+        const double at_most = counts.at_most(rule(p));
+        ends = ends && at_most > 0;
+        bound += at_most;
+      }
+      if (ends) bounded.emplace_back(bound, conclusion);
+    }
+    std::sort(bounded.begin(), bounded.end());
+    double taken = 0;
+    for (const auto& [bound, conclusion] : bounded) {
+      taken += bound;
+      if (taken <= static_cast<double>(limits_.flattenings)) continue;
+      over[static_cast<std::size_t>(conclusion)] = 1;
+      ++undecided_;
+    }
+    return over;
   }
 
   // Whether the rules of `conclusion` the search takes have one flattening between them: one
@@ -321,6 +380,8 @@ class Search {
   verification::RuleIndex& index_;
   ConstraintIndex constraints_;
   WorkBudget& budget_;
+  const JointRedundancyLimits& limits_;
+  std::size_t undecided_ = 0;                         // conclusions over the limit
   std::vector<std::vector<Flattening>> flattenings_;  // by rule position
   std::vector<std::vector<Place>> holding_;           // by name id
   std::set<std::pair<NameId, int>> examined_;
@@ -336,9 +397,30 @@ class Search {
 
 }  // namespace
 
-bool search_joint_redundancies(Session& s, const Twin& twin, WorkBudget& budget, bool& stopped) {
-  stopped = !Search(s, twin, budget).run();
+bool search_joint_redundancies(Session& s, const Twin& twin, WorkBudget& budget, bool& stopped,
+                               std::size_t& undecided, const JointRedundancyLimits& limits) {
+  Search search(s, twin, budget, limits);
+  stopped = !search.run();
+  undecided = search.undecided();
   return (s.constraints.*twin.groups).empty();
+}
+
+bool search_joint_redundancies(Session& s, const Twin& twin, WorkBudget& budget, bool& stopped) {
+  std::size_t undecided = 0;
+  return search_joint_redundancies(s, twin, budget, stopped, undecided);
+}
+
+void report_undecided(Session& s, const Twin& twin, std::size_t undecided) {
+  if (undecided == 0) return;
+  const std::string text = std::string(twin.redundancy_test.name) + " could not examine " +
+                           std::to_string(undecided) +
+                           " conclusion(s) to the end: their rules have too many flattened"
+                           " versions. Whether those rules are jointly redundant is unknown.";
+  store::pisz(s, " " + text);
+  store::piszcr(s);
+  s.port.note("Attention!", text);
+  if (!verification::stopped_early(s, twin.redundancy_test))
+    s.verification.stopped_test.add({twin.redundancy_test.name});
 }
 
 }  // namespace qorm::constraints

@@ -3,6 +3,8 @@
 // in the conditions of one constraint.
 #pragma once
 
+#include <cstddef>
+
 #include "constraints/session.h"
 #include "constraints/twins.h"
 #include "verification/work_budget.h"
@@ -17,8 +19,26 @@ namespace qorm::constraints {
 // examined with the opening rule from then on. A rule whose flattening cannot end is named once
 // and counts with the flattenings before the cut. Returns whether no group is stored afterwards;
 // `stopped` tells whether the budget ran out first.
+//
+// The search keeps at most `limits` flattenings, so that it ends on bases whose flattenings are
+// beyond counting: the conclusions whose rules have the fewest flattenings, by a bound told
+// without flattening them, are examined first, and the others left unexamined, a conclusion whose
+// walk passes the limit letting go of what it walked. Only the groups of those conclusions are
+// missing; the groups of every other conclusion are those of the whole search. `undecided`
+// counts them.
+struct JointRedundancyLimits {
+  std::size_t flattenings = 250'000;
+};
+bool search_joint_redundancies(Session& s, const Twin& twin, verification::WorkBudget& budget,
+                               bool& stopped, std::size_t& undecided,
+                               const JointRedundancyLimits& limits = {});
 bool search_joint_redundancies(Session& s, const Twin& twin, verification::WorkBudget& budget,
                                bool& stopped);
+
+// After a search that left `undecided` conclusions unexamined: says so in the message window, the
+// report text and a note, and records the test as not completed, so that its report is marked as a
+// partial list. Nothing when there are none.
+void report_undecided(Session& s, const Twin& twin, std::size_t undecided);
 
 // The prompts that end the constraint-base loads: they explain the test, ask whether to run it
 // and, on Yes, run the verdict. They succeed when a base is missing or the user declines, and

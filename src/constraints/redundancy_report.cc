@@ -1,5 +1,6 @@
 // The joint redundancy reports: every stored group, its members with their flattenings, then
 // the constraint they differ in.
+#include <cstddef>
 #include <map>
 #include <utility>
 #include <vector>
@@ -219,13 +220,18 @@ bool pisz(Session& s, const Twin& twin, const ReportTexts& t) {
     verification::forget_stop(s, twin.redundancy_test);
     verification::WorkBudget budget(s.port, twin.redundancy_test.name);
     bool stopped = false;
-    search_joint_redundancies(s, twin, budget, stopped);
+    std::size_t undecided = 0;
+    search_joint_redundancies(s, twin, budget, stopped, undecided);
     budget.close();
     if (stopped)
       verification::report_unfinished(s, twin.redundancy_test, v.constraint_base, budget.stop(),
                                       !(s.constraints.*twin.groups).empty());
+    store::kasowanie_tekst_raportu(s);
+    if (!stopped) report_undecided(s, twin, undecided);
+    if ((s.constraints.*twin.groups).empty() && undecided > 0) return true;
+  } else {
+    store::kasowanie_tekst_raportu(s);
   }
-  store::kasowanie_tekst_raportu(s);
   if ((s.constraints.*twin.groups).empty()) {
     write(s, t.none, v);
     show(s, t.none_note, v);

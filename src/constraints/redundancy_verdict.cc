@@ -1,4 +1,5 @@
 // The joint redundancy prompts after a constraint base has been loaded, and their verdicts.
+#include <cstddef>
 #include <optional>
 
 #include "constraints/joint_redundancy.h"
@@ -176,15 +177,18 @@ bool tell_verdict(Session& s, const Twin& twin, const VerdictTexts& t) {
     verification::forget_stop(s, twin.redundancy_test);
     verification::WorkBudget budget(s.port, twin.redundancy_test.name);
     bool stopped = false;
-    const bool none = search_joint_redundancies(s, twin, budget, stopped);
+    std::size_t undecided = 0;
+    const bool none = search_joint_redundancies(s, twin, budget, stopped, undecided);
     budget.close();
     // A redundancy never blocks the bases, so neither does a test that could not finish; the
     // groups it found before it stopped are told as usual, and reported as a partial list.
     if (stopped)
       verification::report_unfinished(s, twin.redundancy_test, v.constraint_base, budget.stop(),
                                       !none);
+    else
+      report_undecided(s, twin, undecided);
     if (none) {
-      if (stopped) return true;
+      if (stopped || undecided > 0) return true;
       write(s, t.none, v);
       show(s, t.none_note, v);
       return true;
