@@ -31,6 +31,7 @@
 #include "verification/test_stops.h"
 #include "verification_kb.h"
 #include "verification_model_kb.h"
+#include "rule_shapes.h"
 #include "verification_shapes.h"
 
 namespace qorm::bench {
@@ -126,22 +127,26 @@ BENCHMARK(BM_VerificationTests)
     ->Args({10'000, 0})
     ->Unit(benchmark::kMillisecond);
 
-// The three rule tests, as the load runs them, on the shapes people build.
-const std::vector<std::pair<const char*, std::string>>& rule_shapes() {
-  static const std::vector<std::pair<const char*, std::string>> shapes{
-      {"layered_1000", generate_drawn_layers_rule_base({})},
-      {"peers_like_1000", generate_peers_like_rule_base(1'000, 5, 3, 3, 1)},
-      {"chain_1452", generate_chain_rule_base(1'452)},
-      {"chain_10000", generate_chain_rule_base(10'000)},
-      {"layered_2700", generate_drawn_layers_rule_base({.layers = 3, .conclusions = 450})},
-      {"layers_below_1000", generate_drawn_layers_rule_base({.askables_above = false})},
-  };
-  return shapes;
+// The external and the internal test, each measured with the findings it counted.
+void measure_inconsistency_tests(benchmark::State& state, verification::Session& s) {
+  measure(
+      state, s, "external",
+      [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_1z(s, b); },
+      [&] {
+        return counted(s, verification::kExternalTest, s.verification.reguly_sprzeczne.size());
+      });
+  measure(
+      state, s, "internal",
+      [&](verification::WorkBudget& b) { verification::wyznacz_sprzecznosc_1w(s, b); },
+      [&] {
+        return counted(s, verification::kInternalTest, s.verification.sprzecznosc_1w.size());
+      });
 }
 
-// Argument: the index of the shape in `rule_shapes`; "rule_tests_ms" is the figure to watch.
+// The three rule tests, as the load runs them, on the shapes people build.
+// Argument: the index of the shape in `rule_base_shapes`; "rule_tests_ms" is the figure to watch.
 void BM_RuleTestsOnShapes(benchmark::State& state) {
-  const auto& [name, rules] = rule_shapes()[static_cast<std::size_t>(state.range(0))];
+  const auto& [name, rules] = rule_base_shapes()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(name);
   for (auto _ : state) {
     state.PauseTiming();
@@ -149,18 +154,7 @@ void BM_RuleTestsOnShapes(benchmark::State& state) {
     verification::Session& s = loaded->s;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    measure(
-        state, s, "external",
-        [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_1z(s, b); },
-        [&] {
-          return counted(s, verification::kExternalTest, s.verification.reguly_sprzeczne.size());
-        });
-    measure(
-        state, s, "internal",
-        [&](verification::WorkBudget& b) { verification::wyznacz_sprzecznosc_1w(s, b); },
-        [&] {
-          return counted(s, verification::kInternalTest, s.verification.sprzecznosc_1w.size());
-        });
+    measure_inconsistency_tests(state, s);
     std::size_t undecided = 0;
     measure(
         state, s, "redundancy",
@@ -194,18 +188,7 @@ void BM_InconsistencyTestsOnPeersBase(benchmark::State& state) {
     auto loaded = std::make_unique<Loaded>(rules);
     verification::Session& s = loaded->s;
     state.ResumeTiming();
-    measure(
-        state, s, "external",
-        [&](verification::WorkBudget& b) { verification::badaj_sprzecznosc_1z(s, b); },
-        [&] {
-          return counted(s, verification::kExternalTest, s.verification.reguly_sprzeczne.size());
-        });
-    measure(
-        state, s, "internal",
-        [&](verification::WorkBudget& b) { verification::wyznacz_sprzecznosc_1w(s, b); },
-        [&] {
-          return counted(s, verification::kInternalTest, s.verification.sprzecznosc_1w.size());
-        });
+    measure_inconsistency_tests(state, s);
     state.PauseTiming();
     state.counters["external_listed"] =
         static_cast<double>(s.verification.reguly_sprzeczne.size());

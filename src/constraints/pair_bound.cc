@@ -14,11 +14,6 @@ bool holds_any(const std::vector<std::uint64_t>& set) {
   return std::any_of(set.begin(), set.end(), [](std::uint64_t w) { return w != 0; });
 }
 
-// The alternative by which an askable name stays what it is.
-bool stays_itself(const verification::NameInfo& n, const verification::Alternative& a) {
-  return a.number == 0 && a.size == 1 && a.expansion[0] == n.self;
-}
-
 }  // namespace
 
 PairBound::PairBound(Session& s, const verification::RuleIndex& index,
@@ -70,36 +65,22 @@ void PairBound::meeting_across(std::span<const NameId> list, Constraints& out) {
   }
 }
 
-// Depth first with a stack of its own, as chains run thousands deep.
 const PairBound::Constraints& PairBound::meeting_within(NameId name) {
-  std::vector<std::pair<NameId, bool>> stack{{name, false}};
-  while (!stack.empty()) {
-    const auto [id, below_done] = stack.back();
-    stack.pop_back();
-    const std::size_t n = static_cast<std::size_t>(id);
-    if (known_[n] != 0) continue;
-    const verification::NameInfo& info = index_.name(id);
-    if (!below_done) {
-      stack.push_back({id, true});
-      for (const verification::Alternative& a : info.alternatives)
-        if (!stays_itself(info, a))
-          for (std::size_t k = 0; k < a.size; ++k)
-            if (known_[static_cast<std::size_t>(a.expansion[k])] == 0)
-              stack.push_back({a.expansion[k], false});
-      continue;
-    }
-    Constraints within(words_, 0);
-    for (const verification::Alternative& a : info.alternatives) {
-      if (stays_itself(info, a)) continue;
-      meeting_across(std::span<const NameId>(a.expansion, a.size), within);
-      for (std::size_t k = 0; k < a.size; ++k) {
-        const Constraints& below = within_[static_cast<std::size_t>(a.expansion[k])];
-        for (std::size_t w = 0; w < below.size(); ++w) within[w] |= below[w];
-      }
-    }
-    within_[n] = std::move(within);
-    known_[n] = 1;
-  }
+  verification::finish_below_first(
+      index_, name, [&](NameId id) { return known_[static_cast<std::size_t>(id)] != 0; },
+      [&](NameId id, const verification::NameInfo& info) {
+        Constraints within(words_, 0);
+        for (const verification::Alternative& a : info.alternatives) {
+          if (info.stays_itself(a)) continue;
+          meeting_across(std::span<const NameId>(a.expansion, a.size), within);
+          for (std::size_t k = 0; k < a.size; ++k) {
+            const Constraints& below = within_[static_cast<std::size_t>(a.expansion[k])];
+            for (std::size_t w = 0; w < below.size(); ++w) within[w] |= below[w];
+          }
+        }
+        within_[static_cast<std::size_t>(id)] = std::move(within);
+        known_[static_cast<std::size_t>(id)] = 1;
+      });
   return within_[static_cast<std::size_t>(name)];
 }
 

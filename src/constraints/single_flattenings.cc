@@ -37,7 +37,7 @@ bool SingleFlattenings::single(NameId name) const {
       continue;
     }
     const verification::Alternative& a = n.alternatives.front();
-    if (a.number == 0 && a.size == 1 && a.expansion[0] == id) {
+    if (n.stays_itself(a)) {
       known = 1;
       continue;
     }

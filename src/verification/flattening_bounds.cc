@@ -48,7 +48,7 @@ FlatteningBounds::FlatteningBounds(const RuleIndex& index) : index_(index) {
 
 // The alternative by which an askable name stays what it is.
 bool FlatteningBounds::is_stay(const NameInfo& n, const Alternative& a) const {
-  return n.askable_at_end && a.number == 0 && a.size == 1 && a.expansion[0] == n.self;
+  return n.askable_at_end && n.stays_itself(a);
 }
 
 template <class Visit>

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "store/bases.h"
@@ -36,6 +37,11 @@ struct NameInfo {
   bool askable_at_end = false;            // whether flattening may stop at this name
   std::vector<int> rules;                 // positions of the rules that conclude the name, in order
   std::vector<Alternative> alternatives;  // in the order flattening tries them
+
+  // Whether `a` is the alternative by which an askable name stays what it is.
+  bool stays_itself(const Alternative& a) const {
+    return a.number == 0 && a.size == 1 && a.expansion[0] == self;
+  }
 };
 
 struct IndexedRule {
@@ -90,6 +96,30 @@ struct RuleIndex {
   const std::string& text(NameId id) const { return names[static_cast<std::size_t>(id)].text; }
   const NameInfo& name(NameId id) const { return names[static_cast<std::size_t>(id)]; }
 };
+
+// Calls `finish(id, info)` for `name` and for every name below it that `known(id)` does not hold
+// yet, each after the names its alternatives replace it by (staying itself aside): depth first
+// with a stack of its own, as chains run thousands deep. Below a rule whose runs all end, no name
+// leads back to itself.
+template <class Known, class Finish>
+void finish_below_first(const RuleIndex& index, NameId name, Known known, Finish finish) {
+  std::vector<std::pair<NameId, bool>> stack{{name, false}};
+  while (!stack.empty()) {
+    const auto [id, below_done] = stack.back();
+    stack.pop_back();
+    if (known(id)) continue;
+    const NameInfo& info = index.name(id);
+    if (below_done) {
+      finish(id, info);
+      continue;
+    }
+    stack.push_back({id, true});
+    for (const Alternative& a : info.alternatives)
+      if (!info.stays_itself(a))
+        for (std::size_t k = 0; k < a.size; ++k)
+          if (!known(a.expansion[k])) stack.push_back({a.expansion[k], false});
+  }
+}
 
 using RuleTable = decltype(store::Tables::rule);
 
