@@ -44,6 +44,15 @@ Attempt apply(Session& s, const Model& m, double value, Explain explanation) {
   return Attempt::kApplied;
 }
 
+// Whether the model may be computed now: its go-ahead condition holds (judging it may have acted)
+// and its result is fixed neither by it nor by another model.
+template <class Model>
+inference::GoAhead ready(Session& s, const Model& m) {
+  inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
+  go.holds = go.holds && !applied(s, m.no) && !fixed(s, m.result);
+  return go;
+}
+
 // Applies the first model of the case, in table order, for which `attempt` succeeds.
 template <class Model, class Try>
 bool first_applied(Session& s, ModelCase c, const std::vector<Model>& models, Try attempt) {
@@ -58,8 +67,8 @@ bool first_applied(Session& s, ModelCase c, const std::vector<Model>& models, Tr
 bool apply_basic_model(Session& s) {
   return first_applied(s, kBasicModel, s.forward.basic_models, [&](const facts::model_b& m) {
     if (!store::reads_as(m.cf, 1) || relational(m.op)) return Attempt::kIdle;
-    const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
-    if (!go.holds || applied(s, m.no) || fixed(s, m.result)) return failed_attempt(go.acted);
+    const inference::GoAhead go = ready(s, m);
+    if (!go.holds) return failed_attempt(go.acted);
     bool acted = go.acted;
     const std::optional<double> a = explanation::oblicz(s, m.arg1, acted);
     if (!a) return failed_attempt(acted);
@@ -74,8 +83,8 @@ bool apply_basic_model(Session& s) {
 bool apply_extended_model(Session& s) {
   return first_applied(s, kExtendedModel, s.forward.extended_models, [&](const facts::model_e& m) {
     if (!store::reads_as(m.cf, 1) || relational(m.op)) return Attempt::kIdle;
-    const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
-    if (!go.holds || applied(s, m.no) || fixed(s, m.result)) return failed_attempt(go.acted);
+    const inference::GoAhead go = ready(s, m);
+    if (!go.holds) return failed_attempt(go.acted);
     bool acted = go.acted;
     const std::optional<inference::Reals> values = explanation::wyznacz_liste(s, m.args, acted);
     if (!values) return failed_attempt(acted);
@@ -89,8 +98,8 @@ bool apply_linear_model(Session& s) {
   return first_applied(s, kLinearModel, s.forward.linear_models, [&](const facts::model_lin& m) {
     // Without terms it computes nothing (see the backward goals of models).
     if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return Attempt::kIdle;
-    const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
-    if (!go.holds || fixed(s, m.result) || applied(s, m.no)) return failed_attempt(go.acted);
+    const inference::GoAhead go = ready(s, m);
+    if (!go.holds) return failed_attempt(go.acted);
     bool acted = go.acted;
     const std::optional<inference::Reals> coefficients =
         explanation::wyznacz_liste(s, m.coefficients, acted);
@@ -108,8 +117,8 @@ bool apply_polynomial_model(Session& s) {
   return first_applied(
       s, kPolynomialModel, s.forward.polynomial_models, [&](const facts::model_poly& m) {
         if (!store::reads_as(m.cf, 1) || m.coefficients.empty()) return Attempt::kIdle;
-        const inference::GoAhead go = inference::judge_go_ahead(s, m.go_ahead);
-        if (!go.holds || fixed(s, m.result) || applied(s, m.no)) return failed_attempt(go.acted);
+        const inference::GoAhead go = ready(s, m);
+        if (!go.holds) return failed_attempt(go.acted);
         bool acted = go.acted;
         const std::optional<inference::Reals> coefficients =
             explanation::wyznacz_liste(s, m.coefficients, acted);
