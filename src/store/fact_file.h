@@ -50,7 +50,8 @@ struct Section {
 // character stood just after its end: the number of what was required, at the line's length + 1;
 // a number cut off before its digits keeps the position before the number. The name of a table
 // without arguments may also be followed by ",", ")" or "]", which is ignored like the text
-// after a closing ")", unless that text begins another fact (kSecondFact, at its first
+// after a closing ")", unless that text holds another fact: a table name of the section, not the
+// tail of a longer word, then optional blanks and "(" (kSecondFact, at the name's first
 // character). A real too small for a double reads as a zero of its sign.
 namespace load_error {
 constexpr int kCannotOpen = 1400;      // the file cannot be opened or read; no line, position 0

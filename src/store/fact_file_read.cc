@@ -41,16 +41,36 @@ bool LineReader::end_argument() {
   return expect(')', load_error::kBadArgumentEnd) && end_fact();
 }
 
-// Text after a fact is ignored, as stored bases may carry remarks there; but a second fact, a
-// table name followed by "(", is not dropped without a word: it fails at its first character.
+namespace {
+
+// The characters of the table names, which are all words of ASCII letters, digits and "_": a
+// name that one of them stands right before is the tail of a longer word, such as "rule" in
+// "xrule". Any other byte, one above 127 too, may stand right before a second fact.
+bool word_character(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+}  // namespace
+
+// Text after a fact is ignored, as stored bases may carry remarks there; but a second fact is
+// not dropped without a word, whatever stands between the two: a table name of the section,
+// optional blanks and "(" anywhere in that text fail at the name's first character. Each "(" of
+// the text is looked at, and the word before it. Double quotes shield nothing: a second fact
+// holds quotes of its own, so a remark that quotes a fact stops the load too, which rewording it
+// mends, while a fact taken for quoted text would be lost unseen.
 bool LineReader::end_fact() {
-  skip_blanks();
-  const std::size_t start = pos_;
-  const std::string_view next = name();
-  if (at_end() || line_[pos_] != '(' ||
-      std::find(tables_.begin(), tables_.end(), next) == tables_.end())
-    return true;
-  return fail(load_error::kSecondFact, start + 1);
+  const std::size_t text = pos_;
+  for (std::size_t open = line_.find('(', text); open != std::string_view::npos;
+       open = line_.find('(', open + 1)) {
+    std::size_t end = open;
+    while (end > text && line_[end - 1] == ' ') --end;
+    std::size_t start = end;
+    while (start > text && word_character(line_[start - 1])) --start;
+    if (start < end && std::find(tables_.begin(), tables_.end(),
+                                 line_.substr(start, end - start)) != tables_.end())
+      return fail(load_error::kSecondFact, start + 1);
+  }
+  return true;
 }
 
 bool LineReader::read(std::string& out) { return read_string(out) && end_argument(); }

@@ -235,37 +235,68 @@ TEST(FactFileRead, LinesAndLineEnds) {
   }
 }
 
-// Text after a fact is ignored unless it begins a second fact of the section, which stops the
-// load at its first character without adding the first.
+// Text after a fact is ignored unless it holds a second fact of the section: a table name that
+// is no tail of a longer word, optional blanks and "(", whatever stands before it. The load stops
+// at the name's first character, without the first fact of the line. Each case stands between
+// the lines num(0) and num(3).
 TEST(FactFileRead, ASecondFactOnALineStopsTheLoad) {
+  const std::string remark_of_parentheses = [] {
+    std::string r;
+    for (int i = 0; i < 50'000; ++i) r += " x(";
+    return r;
+  }();
   const struct {
-    std::string line;
-    int position;  // 0: the line loads its one fact
+    std::string text;
+    int position;           // of the second fact; 0: the text loads
+    std::size_t facts;      // in the tables afterwards
+    std::string line = "";  // the bad line as reported, when it is not `text`
   } cases[] = {
-      {"num(1)num(2)", 7},
-      {"num(1)   fact(\"a\",\"b\")", 10},
-      {"flag()num(2)", 7},
-      {"flag num(2)", -1},  // the name is "flag num": no table
-      {"num(1) num (2)", 0},
-      {"num(1) and num(2) in words", 0},
-      {"num(1) % an old remark (kept)", 0},
-      {"num(1) nosuch(2)", 0},
-      {"num(1),num(2)", 0},
-      {"num(1)num", 0},
+      // Whatever stands between the two facts.
+      {"num(1)num(2)", 7, 1},
+      {"num(1) num(2)", 8, 1},
+      {"num(1)\tnum(2)", 8, 1},
+      {"num(1),num(2)", 8, 1},
+      {"num(1);num(2)", 8, 1},
+      {"num(1).num(2)", 8, 1},
+      {"num(1) and then num(2) in words", 17, 1},
+      {"num(1) num (2)", 8, 1},     // a blank before "(" still makes it a fact
+      {"num(1) \"num(2)\"", 9, 1},  // quotes shield nothing
+      {"num(1)   fact(\"a\",\"b\")", 10, 1},
+      {"num(1) num(2) num(4) num(5)", 8, 1},
+      {"num(1) % see remark (kept) num(2)", 28, 1},
+      {"flag()num(2)", 7, 1},
+      {"flag,num(2)", 6, 1},
+      {"num(1) flag ( )", 8, 1},
+      {"num(1)" + remark_of_parentheses + " num(2)", 150'008, 1},
+      // Line ends: a carriage return with or without a line feed ends a line.
+      {"num(1) num(2)\r", 8, 1, "num(1) num(2)"},
+      {"num(1)\rnum(2)", 0, 4},
+      {"num(1)\r num(2)\r", 0, 4},
+      {"num(1)\rnum(2) num(4)", 8, 2, "num(2) num(4)"},
+      // Text that holds no fact.
+      {"num(1).", 0, 3},
+      {"num(1) % an old remark (kept)", 0, 3},
+      {"num(1) nosuch(2)", 0, 3},
+      {"num(1) xnum(2) num_(2) _num(2) 2num(2)", 0, 3},  // tails of longer words
+      {"num(1)num", 0, 3},
+      {"num(1) num\t(2)", 0, 3},  // a tab is no blank
+      {"num(1) flag", 0, 3},      // a name without "(" is a word
+      {"num(1)" + remark_of_parentheses, 0, 3},
+      {"flag num(2)", -1, 1},  // the name is "flag num": no table
   };
   for (const auto& c : cases) {
-    const Loaded r = load("num(0)\n" + c.line + "\nnum(3)\n");
+    const Loaded r = load("num(0)\n" + c.text + "\nnum(3)\n");
+    const std::string shown = c.text.substr(0, 60);
+    EXPECT_EQ(r.facts.size(), c.facts) << shown;
     if (c.position == 0) {
-      EXPECT_TRUE(r.ok) << c.line;
-      EXPECT_EQ(r.facts.size(), 3u) << c.line;
+      EXPECT_TRUE(r.ok) << shown << " -> " << r.error.number << " at " << r.error.position;
     } else if (c.position > 0) {
-      EXPECT_FALSE(r.ok) << c.line;
-      EXPECT_EQ(r.error.number, load_error::kSecondFact) << c.line;
-      EXPECT_EQ(r.error.position, c.position) << c.line;
-      EXPECT_EQ(r.error.line, c.line);
-      EXPECT_EQ(r.facts.size(), 1u) << c.line;
+      EXPECT_FALSE(r.ok) << shown;
+      EXPECT_EQ(r.error.number, load_error::kSecondFact) << shown;
+      EXPECT_EQ(r.error.position, c.position) << shown;
+      EXPECT_EQ(r.error.line, c.line.empty() ? c.text : c.line) << shown;
     } else {
-      EXPECT_EQ(r.error.number, load_error::kUnknownName) << c.line;
+      EXPECT_EQ(r.error.number, load_error::kUnknownName) << shown;
     }
   }
 }

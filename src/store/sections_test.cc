@@ -177,6 +177,45 @@ TEST(BaseSections, RefuseLinesOfOtherSectionsAndBadSetAsideLines) {
   }
 }
 
+// Each base kind stops at a second fact of any of its own tables, remark and set-aside tables
+// among them; a name of another base's table after a fact is text like any other.
+TEST(BaseSections, StopAtASecondFactOfTheirOwnTables) {
+  struct Case {
+    Section (*section)(Tables&);
+    const char* line;
+    int position;  // of the second fact; 0: the line loads
+  };
+  const Case cases[] = {
+      {rule_base_section, "rule(1,\"c\",[\"a\",\"b\"],1,\"0.5\") ; rule(2,\"d\",[\"c\"],1,\"1\")",
+       33},
+      {rule_base_section, "fact(\"a\",\"1\"),disjunctive_rule(\"c\")", 15},
+      {rule_base_section, "rule(1,\"c\",[\"a\"],1,\"1\") _rule(2,\"d\",[],1,\"1\")", 25},
+      {rule_base_section, "disjunctive_rule(\"c\") rem_rule (\"why\")", 23},
+      {rule_base_section,
+       "rule(1,\"c\",[\"a\"],1,\"1\") model_b(1,\"g\",\"r\",\"a\",\"+\",\"2\",1,\"1\")", 0},
+      {model_base_section,
+       "model_b(1,\"g\",\"r\",\"a\",\"+\",\"2\",1,\"1\")\tmodel_e(2,\"g\",\"s\",\"+\",[],1,\"1\")",
+       38},
+      {model_base_section, "m_fact(\"g\",\"1\"). argument_known(\"a\",2)", 18},
+      {constraint_base_section, "constraint(1,[\"a\",\"b\"]) constraint(2,[\"c\",\"d\"])", 25},
+      {uncertain_constraint_base_section, "constraint_u(1,[\"a\",\"b\"])constraint_u(2,[\"c\"])",
+       26},
+      {advice_base_section, "advice(1,\"a.txt\") and advice(2,\"b.txt\")", 23},
+      {graphics_base_section, "graphics(1,\"a.bmp\") ngraphics(1,\"b.bmp\")", 21},
+      {sound_base_section, "sounds(1,\"a.wav\") nsounds (1,\"b.wav\")", 19},
+  };
+  for (const Case& c : cases) {
+    Tables t;
+    LoadError error;
+    const bool loaded = load_section_text(c.section(t), c.line, error);
+    EXPECT_EQ(loaded, c.position == 0) << c.line;
+    if (!loaded) {
+      EXPECT_EQ(error.number, load_error::kSecondFact) << c.line;
+      EXPECT_EQ(error.position, c.position) << c.line;
+    }
+  }
+}
+
 TEST(BaseSections, LoadingAddsAfterTheFactsAlreadyThere) {
   Tables t;
   t.constraint.add({7, {"x", "y"}});
