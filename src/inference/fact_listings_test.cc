@@ -55,9 +55,10 @@ TEST(GenerujEtykiety, NoLabels) {
   EXPECT_EQ(t.transcript(), "ask| Generating labels | Save summary labels? -> no\n");
 }
 
-TEST(GenerujEtykiety, LabelsInTypingOrderUntilNoOrCancel) {
+TEST(GenerujEtykiety, LabelsInTypingOrderUntilNo) {
+  // A cancelled prompt is shown again and adds nothing; only "&NO" to "Next label?" ends.
   for (const char* answers : {"yes\ntext first\nyes\ntext\nno\n",
-                              "yes\ntext first\nyes\ntext\nyes\ncancel\n"}) {
+                              "yes\ncancel\ntext first\nyes\ncancel\ncancel\ntext\nno\n"}) {
     TestSession t(answers);
     generuj_etykiety(t.s);
     std::vector<std::string> labels;

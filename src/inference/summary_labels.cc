@@ -12,10 +12,10 @@ void generuj_etykiety(Session& s) {
 
 void generuj_etykiety_dalej(Session& s) {
   do {
-    const ui::Answer<std::string> label =
-        s.port.entry_dialog({0, kTitle, "", "", "Write label:", "", false});
-    // Cancel ends the labels: shown again, the prompt would leave the user no way out but OK.
-    if (label.closed != ui::Closed::Ok) return;
+    ui::Answer<std::string> label;
+    do {
+      label = s.port.entry_dialog({0, kTitle, "", "", "Write label:", "", false});
+    } while (label.closed != ui::Closed::Ok);
     s.inference.etykieta.add({label.value});
   } while (s.port.ask("Next label?", "", {"&YES", "&NO"}) != 2);
 }

@@ -5,8 +5,8 @@
 
 namespace qorm::inference {
 
-// Asks "Save summary labels?"; on "&YES" asks for labels until "Next label?" is answered "&NO"
-// or a label prompt is cancelled, which adds no label.
+// Asks "Save summary labels?"; on "&YES" asks for labels until "Next label?" is answered "&NO",
+// the only way out: a cancelled label prompt is shown again.
 void generuj_etykiety(Session& s);
 void generuj_etykiety_dalej(Session& s);
 

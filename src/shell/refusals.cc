@@ -2,10 +2,12 @@
 #include "shell/refusals.h"
 
 #include <array>
+#include <cctype>
 
 #include "platform/paths.h"
 #include "store/bases.h"
 #include "validation/unique_numbers.h"
+#include "verification/diagnosed_tests.h"
 #include "windows/record_window.h"
 
 namespace qorm::shell {
@@ -25,17 +27,28 @@ std::string model_base(const Session& s) {
 
 bool holds_yes(const FactTable<facts::Str>& verdict) { return store::holds(verdict, "YES"); }
 
+// The remedy of a verdict that a diagnosing command explains: `run` it, then `repair`; once its
+// report has been shown, what is left is the repair.
+std::string remedy(const Session& s, const verification::StoppableTest& test,
+                   const std::string& run, std::string repair) {
+  if (!verification::diagnosed(s, test)) return run + repair;
+  repair[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(repair[0])));
+  return repair;
+}
+
 Refusal externally_inconsistent_rules(const Session& s) {
   return {"the Rule Base " + name_of(s.store.nazwa_re) + " is externally inconsistent",
-          "Run 'Diagnosing external inconsistencies', remove the inconsistencies with 'Rule Base "
-          "editing' and load the Rule Base again"};
+          remedy(s, verification::kExternalTest, "Run 'Diagnosing external inconsistencies', ",
+                 "remove the inconsistencies with 'Rule Base editing' and load the Rule Base "
+                 "again")};
 }
 
 Refusal jointly_inconsistent_models(const Session& s) {
   return {"the Model Base " + model_base(s) + " and the Rule Base " + name_of(s.store.nazwa_re) +
               " are jointly inconsistent",
-          "Run 'Diagnosing joint Model- and Rule Base inconsistencies', then load a corrected "
-          "Model Base, or the Rule Base again to chain without models"};
+          remedy(s, verification::kJointModelTest,
+                 "Run 'Diagnosing joint Model- and Rule Base inconsistencies', then ",
+                 "load a corrected Model Base, or the Rule Base again to chain without models")};
 }
 
 }  // namespace
@@ -98,10 +111,11 @@ std::optional<Refusal> inconsistency(const Session& s) {
   // The verdict takes the model base's name away; the refused base is named by its record.
   if (holds_yes(v.model_aryt_sprzeczny) || holds_yes(v.model_sprzeczny_gleboko) ||
       holds_yes(v.model_rela_sprzeczny))
-    return Refusal{"the Model Base " + model_base(s) + " has been refused as inconsistent",
-                   "Run 'Diagnosing Model Base inconsistencies', correct the base with 'Model Base "
-                   "editing' and load it again, or load the Rule Base again to chain without "
-                   "models"};
+    return Refusal{
+        "the Model Base " + model_base(s) + " has been refused as inconsistent",
+        remedy(s, verification::kModelTest, "Run 'Diagnosing Model Base inconsistencies', ",
+               "correct the base with 'Model Base editing' and load it again, or load "
+               "the Rule Base again to chain without models")};
   if (holds_yes(v.sprzecznosc_mr)) return jointly_inconsistent_models(s);
   return std::nullopt;
 }

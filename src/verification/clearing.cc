@@ -1,6 +1,8 @@
 // The clearing of the verdicts, findings and working tables of the verification.
 #include "verification/clearing.h"
 
+#include "verification/diagnosed_tests.h"
+
 namespace qorm::verification {
 namespace {
 
@@ -16,6 +18,7 @@ void kasowanie_rozszerzenie(Session& s) { s.verification.rozszerzenie.clear(); }
 void kasowanie_sprzecz_1z(Session& s) {
   s.verification.sprzecznosc_1z.clear();
   s.verification.reguly_sprzeczne.clear();
+  forget_diagnosed(s, kExternalTest);
 }
 void kasowanie_sprzecz_1w(Session& s) {
   s.verification.sprzecznosc_1_w.clear();
@@ -28,19 +31,23 @@ void kasowanie_nadmiar_n1(Session& s) { s.verification.reguly_nadmiarowe_n1.clea
 void kasowanie_model_arytmetyczny_sprzeczny(Session& s) {
   s.verification.model_arytmetyczny_sprzeczny.clear();
   remove_yes(s.verification.model_aryt_sprzeczny);
+  forget_diagnosed(s, kModelTest);
 }
 void kasowanie_model_arytmetyczny_sprzeczny_gleboko(Session& s) {
   s.verification.model_arytmetyczny_sprzeczny_gleboko.clear();
   remove_yes(s.verification.model_sprzeczny_gleboko);
+  forget_diagnosed(s, kModelTest);
 }
 void kasowanie_model_relacyjny_sprzeczny(Session& s) {
   s.verification.model_relacyjny_sprzeczny.clear();
   s.verification.relational_model_cycle.clear();
   remove_yes(s.verification.model_rela_sprzeczny);
+  forget_diagnosed(s, kModelTest);
 }
 void kasowanie_modeli_i_regul_sprzecznych(Session& s) {
   s.verification.modele_i_reguly_sprzeczne.clear();
   s.verification.sprzecznosc_mr.clear();
+  forget_diagnosed(s, kJointModelTest);
 }
 
 void clear_stopped_tests(Session& s) {

@@ -1,5 +1,6 @@
 // The clearing of the verdicts, findings and working tables of the verification: each removes
-// every fact of the tables it names (a model verdict only its one "YES" flag).
+// every fact of the tables it names (a model verdict only its one "YES" flag), and with the
+// findings of a test the record that they have been diagnosed.
 #pragma once
 
 #include "verification/session.h"

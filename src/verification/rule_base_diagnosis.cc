@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/bases.h"
+#include "verification/diagnosed_tests.h"
 #include "verification/reports.h"
 
 namespace qorm::verification {
@@ -28,8 +29,11 @@ bool nothing_to_report(Session& s) {
 
 bool report(Session& s, int option) {
   switch (option) {
-    case 6:
-      return pisz_sprzecznosc_1z(s);
+    case 6: {
+      const bool written = pisz_sprzecznosc_1z(s);
+      if (!s.store.nazwa_re.empty()) record_diagnosed(s, kExternalTest);
+      return written;
+    }
     case 9:
       return pisz_sprzecznosc_1w(s);
     case 7:

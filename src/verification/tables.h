@@ -134,6 +134,9 @@ struct Tables {
   // The tests whose reports list only their first findings, until they run again or a rule base
   // is loaded.
   FactTable<facts::counted_findings> counted_findings;
+  // The tests whose findings a diagnosing command has shown, by name, until those findings are
+  // cleared: what is left to the user then is the repair.
+  FactTable<facts::Str> diagnosed_test;
   // The flattenings of the rules, cleared when a rule base is loaded.
   FlatteningCache flattenings;
 
