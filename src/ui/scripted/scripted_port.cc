@@ -427,10 +427,15 @@ void ScriptedPort::import_choice_dialog(const ImportChoiceDialog& dialog,
 }
 
 Closed ScriptedPort::imported_facts_dialog(const ImportedFactsDialog& dialog) {
-  std::string shown = content(dialog.facts_group, dialog.facts) + "\n" +
-                      content(dialog.arguments_group, dialog.arguments);
-  if (!dialog.skipped.empty()) shown += "\n" + content(dialog.skipped_group, dialog.skipped);
-  const std::string event = "dialog| " + dialog.title + " | " + shown;
+  // Built in one string: an imported value may be megabytes long.
+  std::string event = "dialog| " + dialog.title + " | ";
+  append_content(event, dialog.facts_group, dialog.facts);
+  event += '\n';
+  append_content(event, dialog.arguments_group, dialog.arguments);
+  if (!dialog.skipped.empty()) {
+    event += '\n';
+    append_content(event, dialog.skipped_group, dialog.skipped);
+  }
   const ScriptLine* line = script_.peek();
   if (line != nullptr && line->verb == "cancel") {
     script_.pop();
