@@ -75,10 +75,10 @@ int listed_at(const std::string& name) {
 }
 
 // One import of the data source `source`, whose only table is picked; the summary is
-// acknowledged. The number of rows and argument values it imported.
+// acknowledged and the transcript discarded. The number of rows and argument values it imported.
 std::size_t import_source(const std::string& source) {
   ui::Script script = ui::Script::parse("pick " + std::to_string(listed_at(source)) + "\npick 1\n");
-  std::ostringstream out;
+  std::ostream out(nullptr);
   ui::ScriptedPort port(script, out);
   windows::Session s(port);
   windows::dlg_wybor_bazy_Create(s);
