@@ -19,9 +19,8 @@ namespace qorm::windows {
 struct FakeCell {
   odbc::Datum value{};  // the whole text, the number, the date; `null` for SQL NULL
   bool fails = false;   // its read fails
-  // A text: what each read that leaves some of it says is left, as SQL_NO_TOTAL or a length
-  // does. The truth by default; `told_rest` = {} when nothing is told, or `told_rest` = N, always
-  // N bytes whatever is left.
+  // A text: what each read that leaves some of it says is left. The truth while `tells_truth`;
+  // otherwise `told_rest`, whatever is left: nothing (as SQL_NO_TOTAL) or always the same length.
   bool tells_truth = true;
   std::optional<std::size_t> told_rest{};
   std::size_t largest_piece = std::string::npos;  // a text: no piece is longer, whatever the room
