@@ -2,7 +2,9 @@
 // no real driver gives on demand.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,11 @@ namespace qorm::windows {
 struct FakeCell {
   odbc::Datum value{};  // the whole text, the number, the date; `null` for SQL NULL
   bool fails = false;   // its read fails
+  // A text: what each read that leaves some of it says is left. The truth while `tells_truth`;
+  // otherwise `told_rest`, whatever is left: nothing (as SQL_NO_TOTAL) or always the same length.
+  bool tells_truth = true;
+  std::optional<std::size_t> told_rest{};
+  std::size_t largest_piece = std::string::npos;  // a text: no piece is longer, whatever the room
 };
 FakeCell text(std::string t);
 FakeCell integer(long long v);
@@ -42,13 +49,14 @@ struct FakeSource {
 struct FakeHandle;
 
 // The fake must outlive every handle it gave out; it keeps them all until it goes, so that a
-// handle released twice is found. A text arrives in pieces of 99 characters, as a real driver
-// gives it into the layer's buffer.
+// handle released twice is found. A text arrives in pieces that fill the room of each read, as a
+// real driver gives it.
 struct FakeOdbc {
   std::vector<FakeSource> sources{};
   bool no_environment = false;  // no environment can be allocated
   int live_handles = 0;         // handles allocated and not released
   std::vector<std::string> executed{};
+  std::vector<std::size_t> text_rooms{};  // the room of every read of a text, in order
   std::vector<std::shared_ptr<FakeHandle>> handles{};
 
   // The driver table whose calls reach this fake.

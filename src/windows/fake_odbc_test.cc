@@ -1,6 +1,7 @@
 // FakeOdbc: handles are objects that lead back to the fake and to what they serve.
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "windows/fake_odbc_for_test.h"
 #include "windows/odbc_access.h"
@@ -35,7 +36,6 @@ struct FakeHandle {
 
 namespace {
 
-constexpr std::size_t kPiece = 99;
 constexpr std::size_t kAllGiven = std::string::npos;
 
 FakeHandle* h(Handle handle) { return static_cast<FakeHandle*>(handle); }
@@ -150,17 +150,27 @@ Return fetch(Handle statement) {
   return Return::Success;
 }
 
-Return get_data(Handle statement, int column, Kind kind, odbc::Datum* datum) {
+Return get_data(Handle statement, int column, Kind kind, std::size_t room, odbc::Datum* datum) {
   Result& r = *h(statement)->result;
   const FakeCell& cell = r.rows.at(r.row - 1).at(column - 1);
   if (cell.fails) return fail(statement, "conversion failed");
-  *datum = cell.value;
-  if (kind != Kind::Text && kind != Kind::Numeric) return Return::Success;
+  if (kind != Kind::Text && kind != Kind::Numeric) {
+    *datum = cell.value;
+    return Return::Success;
+  }
+  h(statement)->odbc->text_rooms.push_back(room);
   std::size_t& given = r.read[column - 1];
   if (given == kAllGiven) return Return::NoData;
-  datum->text = cell.value.text.substr(given, kPiece);
-  given += kPiece;
-  datum->more = given < cell.value.text.size();
+  const std::string& whole = cell.value.text;
+  const std::size_t piece = std::min({room - 1, cell.largest_piece, whole.size() - given});
+  // A text of the driver's own ends at its first NUL byte.
+  const std::string_view text = std::string_view(whole).substr(given, piece);
+  datum->text.append(text.substr(0, text.find('\0')));
+  datum->null = cell.value.null;
+  given += piece;
+  datum->more = given < whole.size();
+  datum->rest.reset();
+  if (datum->more) datum->rest = cell.tells_truth ? whole.size() - given : cell.told_rest;
   if (!datum->more) given = kAllGiven;
   return Return::Success;
 }

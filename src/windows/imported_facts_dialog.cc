@@ -1,6 +1,7 @@
 // The summary of an import: dialog 10012 or the note that nothing was imported.
 #include "windows/imported_facts_dialog.h"
 
+#include <utility>
 #include <vector>
 
 #include "ui/sorted_list.h"
@@ -11,9 +12,10 @@ namespace {
 // The command of the import, which a confirmed summary greys.
 constexpr int kImportCommand = 10068;
 
-std::vector<std::string> texts(const FactTable<facts::Str>& table) {
+// The lines of `table`, which is left empty: an imported value may be megabytes long.
+std::vector<std::string> taken(FactTable<facts::Str>& table) {
   std::vector<std::string> out;
-  for (const facts::Str& line : table.rows()) out.push_back(line.value);
+  for (facts::Str& line : table.take_all()) out.push_back(std::move(line.value));
   return out;
 }
 
@@ -30,10 +32,9 @@ void spr_dane(Session& s, const std::string& table, long rows) {
             " names a fact or an argument value.\nThe first three columns of each row must "
             "hold, as text, the kind (\"fact\" or \"argument_known\"), the name and the value.";
   }
-  const std::vector<std::string> skipped = texts(s.windows.skipped_rows);
+  const std::vector<std::string> skipped = taken(s.windows.skipped_rows);
   if (!skipped.empty()) text += "\n\nRows passed over:";
   for (const std::string& line : skipped) text += "\n" + line;
-  s.windows.skipped_rows.clear();
   s.port.note("Attention!", text);
 }
 
@@ -41,15 +42,12 @@ void dlg_przeglad_zaimportowanych_faktow_Create(Session& s) {
   const ui::ImportedFactsDialog dialog{
       .title = "Imported facts inspection",
       .facts_group = "Following facts have been imported to the Rule Base:",
-      .facts = ui::sorted_as_listed(texts(s.windows.faktdowyswietlenia)),
+      .facts = ui::sorted_as_listed(taken(s.windows.faktdowyswietlenia)),
       .arguments_group = "Following argument values have been imported to the Model Base:",
-      .arguments = ui::sorted_as_listed(texts(s.windows.argument_znanydowyswietlenia)),
+      .arguments = ui::sorted_as_listed(taken(s.windows.argument_znanydowyswietlenia)),
       .skipped_group = "Following rows have not been imported:",
-      .skipped = texts(s.windows.skipped_rows),
+      .skipped = taken(s.windows.skipped_rows),
   };
-  s.windows.faktdowyswietlenia.clear();
-  s.windows.argument_znanydowyswietlenia.clear();
-  s.windows.skipped_rows.clear();
   if (s.port.imported_facts_dialog(dialog) == ui::Closed::Ok)
     s.port.set_menu_enabled(kImportCommand, false);
 }

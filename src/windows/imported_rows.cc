@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "store/askable_conditions.h"
 #include "store/lists.h"
@@ -19,8 +20,9 @@ namespace {
 // What a usable name or value cannot be.
 bool unusable(const facts::OdbcCell& cell) { return cell->empty() || *cell == kErrorLoading; }
 
-// `value` with every decimal comma a point, by way of `dane_przecinek`.
-std::string with_points(Session& s, const std::string& value) {
+// `value` with every decimal comma a point, by way of `dane_przecinek`; the text stays in the
+// table until it is cleared.
+const std::string& with_points(Session& s, const std::string& value) {
   windows::sprawdz_przecinek(s, value, "");
   return s.windows.dane_przecinek.first()->value;
 }
@@ -38,7 +40,7 @@ bool same_cf(const std::string& a, const std::string& b) {
 }
 
 void add_fact(Session& s, RowChecks& checks, long row, const std::vector<facts::OdbcCell>& cells) {
-  const std::string cf = with_points(s, *cells[2]);
+  const std::string& cf = with_points(s, *cells[2]);
   if (!validation::cf_in_range(cf))
     return skip(s, row, cells, "the CF is not a number from -1 to 1");
   if (const char* why = checks.refused_fact(*cells[1], cf)) return skip(s, row, cells, why);
@@ -60,7 +62,7 @@ bool out_of_range(const std::string& text, double value) {
 
 void add_argument(Session& s, const RowChecks& checks, long row,
                   const std::vector<facts::OdbcCell>& cells) {
-  const std::string text = with_points(s, *cells[2]);
+  const std::string& text = with_points(s, *cells[2]);
   const std::optional<double> value = store::read_real(text);
   if (!value || std::isnan(*value)) return skip(s, row, cells, "the value is not a number");
   if (out_of_range(text, *value)) {
@@ -69,8 +71,9 @@ void add_argument(Session& s, const RowChecks& checks, long row,
   }
   if (const char* why = checks.refused_argument(*cells[1])) return skip(s, row, cells, why);
   s.store.argument_known.add({*cells[1], *value});
+  std::string line = *cells[1] + " = " + text;
   s.windows.dane_przecinek.clear();
-  s.windows.argument_znanydowyswietlenia.add({*cells[1] + " = " + text});
+  s.windows.argument_znanydowyswietlenia.add({std::move(line)});
 }
 
 }  // namespace
@@ -111,6 +114,8 @@ void sprczytofakt(Session& s, RowChecks& checks, long row,
     return;
   if (!cells[1] || !cells[2])
     return skip(s, row, cells, "the name or the value is a long text, which is not read");
+  if (cells[1] == kTooLong || cells[2] == kTooLong)
+    return skip(s, row, cells, "the name or the value is too long to be held in memory");
   if (unusable(cells[1])) return skip(s, row, cells, "the name is empty or cannot be read");
   if (unusable(cells[2])) return skip(s, row, cells, "the value is empty or cannot be read");
   if (*cells[0] == "fact")

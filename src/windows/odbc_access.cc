@@ -113,9 +113,10 @@ std::optional<std::vector<std::string>> odbc_gettablenamelist(Session& s, const 
   std::vector<std::string> names;
   Return r = d.tables(stmt, database);
   if (r == Return::Success) {
+    const std::size_t budget = text_budget();
     while ((r = d.fetch(stmt)) == Return::Success) {
-      const facts::OdbcCell name = odbc_get_data(d, stmt, 3, odbc::Kind::Text);
-      if (name == kErrorLoading) break;
+      const facts::OdbcCell name = odbc_get_data(d, stmt, 3, odbc::Kind::Text, budget);
+      if (name == kErrorLoading || name == kTooLong) break;
       names.push_back(*name);
     }
   }
@@ -172,11 +173,12 @@ std::optional<OpenedTable> odbc_open_table(Session& s, const std::string& table,
     opened.kinds.push_back(kind);
   }
   s.windows.odbc_buffer.remove_all([&](const auto& row) { return row.link == link.link; });
+  const std::size_t budget = text_budget();
   Return r;
   while ((r = d.fetch(link.statement)) == Return::Success) {
     facts::odbc_buffer row{.link = link.link, .row = ++opened.rows, .cells = {}};
     for (int i = 1; i <= columns; ++i)
-      row.cells.push_back(odbc_get_data(d, link.statement, i, opened.kinds[i - 1]));
+      row.cells.push_back(odbc_get_data(d, link.statement, i, opened.kinds[i - 1], budget));
     s.windows.odbc_buffer.add(std::move(row));
   }
   if (r != Return::NoData && !ok(r)) return std::nullopt;

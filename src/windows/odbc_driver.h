@@ -1,6 +1,8 @@
 // OdbcDriver: the calls the import makes of the ODBC driver manager, as a table of functions.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace qorm::windows {
@@ -40,11 +42,17 @@ enum class Kind {
 // What the driver manager can be asked about a connection.
 enum class Info { DatabaseName, IdentifierQuote };
 
-// One cell, or one piece of it, as the driver delivers it for its column's kind.
+// One cell as the driver delivers it for its column's kind. A text comes in pieces, each read
+// adding one to `text`; every other field tells of the last read alone.
 struct Datum {
   bool null = false;
-  std::string text{};     // Text (one piece of at most 99 characters), Numeric
-  bool more = false;      // Text: the piece filled the buffer; the next read gives the rest
+  // Text, Numeric: the text read so far; a read appends its piece, up to the first NUL byte the
+  // driver gave in it.
+  std::string text{};
+  bool more = false;  // Text, Numeric: the piece filled its room; the next read gives the rest
+  // Text, Numeric, with `more`: how many bytes the driver says are left after the piece; none
+  // when it does not know (SQL_NO_TOTAL). Drivers may be wrong about it.
+  std::optional<std::size_t> rest{};
   long long integer = 0;  // Bit, TinyInt, SmallInt, Integer
   double real = 0;        // Real, Double
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;  // Date, Time, Timestamp
@@ -75,9 +83,12 @@ struct OdbcDriver {
   // Column `column` (1-based): its name and the kind of its SQL type.
   Return (*describe_col)(Handle statement, int column, std::string* name, odbc::Kind* kind);
   Return (*fetch)(Handle statement);
-  // Reads column `column` of the fetched row as `kind` says. Text comes in pieces: a read after
-  // one that set `more` gives the next piece, and a read after the last piece gives NoData.
-  Return (*get_data)(Handle statement, int column, odbc::Kind kind, odbc::Datum* datum);
+  // Reads column `column` of the fetched row as `kind` says. Text comes in pieces of at most
+  // `room` - 1 bytes (the room holds the terminating NUL too; at least 2), each appended to
+  // `datum->text`: a read after one that set `more` gives the next piece, and a read after the
+  // last piece gives NoData. Other kinds ignore `room`.
+  Return (*get_data)(Handle statement, int column, odbc::Kind kind, std::size_t room,
+                     odbc::Datum* datum);
   Return (*close_cursor)(Handle statement);
   Return (*free_stmt)(Handle statement);
   Return (*disconnect)(Handle connection);

@@ -2,6 +2,10 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <cstring>
+#include <string>
+#include <utility>
+
 #include "windows/odbc_driver.h"
 
 namespace qorm::windows {
@@ -12,7 +16,7 @@ using odbc::Handle;
 using odbc::Kind;
 using odbc::Return;
 
-// The buffer a cell is read into: a text arrives in pieces of at most 99 characters.
+// The buffer a binary cell is read into: only whether it can be read matters.
 constexpr SQLLEN kCellBuffer = 100;
 // Names of data sources, tables and columns, and answers about a connection.
 constexpr SQLSMALLINT kNameBuffer = 256;
@@ -181,26 +185,36 @@ SQLRETURN read_value(Handle statement, int column, SQLSMALLINT type, T* value, D
   return r;
 }
 
-SQLRETURN read_text(Handle statement, int column, Datum* datum) {
-  char buffer[kCellBuffer] = {};
+// Reads the next piece of a text straight onto the end of the text read so far, in a room of
+// `room` bytes there: the piece's terminating NUL takes the place of the string's own.
+SQLRETURN read_text(Handle statement, int column, std::size_t room, Datum* datum) {
+  std::string& text = datum->text;
+  const std::size_t had = text.size();
+  text.resize(had + room - 1);
   SQLLEN indicator = 0;
-  const SQLRETURN r = SQLGetData(statement, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR, buffer,
-                                 kCellBuffer, &indicator);
+  const SQLRETURN r = SQLGetData(statement, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR,
+                                 text.data() + had, static_cast<SQLLEN>(room), &indicator);
+  text.resize(SQL_SUCCEEDED(r) ? had + strnlen(text.data() + had, room - 1) : had);
   if (!SQL_SUCCEEDED(r)) return r;
   datum->null = indicator == SQL_NULL_DATA;
-  datum->text = buffer;
-  datum->more =
-      r == SQL_SUCCESS_WITH_INFO && (indicator == SQL_NO_TOTAL || indicator >= kCellBuffer);
+  datum->more = r == SQL_SUCCESS_WITH_INFO &&
+                (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(room));
+  // The indicator counts what was left before this piece, which filled the room.
+  if (datum->more && indicator >= 0) {
+    const auto before = static_cast<std::size_t>(indicator);
+    datum->rest = before > room - 1 ? before - (room - 1) : 0;
+  }
   return r;
 }
 
-Return get_data(Handle statement, int column, Kind kind, Datum* datum) {
-  *datum = Datum{};
+Return get_data(Handle statement, int column, Kind kind, std::size_t room, Datum* datum) {
+  std::string text = std::move(datum->text);
+  *datum = Datum{.text = std::move(text)};
   SQLRETURN r = SQL_ERROR;
   switch (kind) {
     case Kind::Text:
     case Kind::Numeric:
-      r = read_text(statement, column, datum);
+      r = read_text(statement, column, room, datum);
       break;
     case Kind::Bit: {
       unsigned char v = 0;

@@ -58,6 +58,43 @@ TEST(OdbcSqlite, ListsSourcesAndTablesAndReadsEveryRowOfATableWithABlankInItsNam
   disconnect_base(q.t.s, *c);
 }
 
+// The reads of cells through the real driver manager, counted.
+int cell_reads = 0;
+odbc::Return counted_get_data(odbc::Handle statement, int column, odbc::Kind kind, std::size_t room,
+                              odbc::Datum* datum) {
+  ++cell_reads;
+  return driver_manager().get_data(statement, column, kind, room, datum);
+}
+
+// The driver measures what is left of a text at every read of it: a long value read in small
+// pieces costs time with the square of its length.
+TEST(OdbcSqlite, ALongTextIsReadInTwoReads) {
+  Sqlite q;
+  std::string why;
+  constexpr int kBytes = 4 << 20;
+  ASSERT_TRUE(q.sources.add(
+      "long", "long.db",
+      {"CREATE TABLE t (kind VARCHAR(20), name VARCHAR(20), value VARCHAR(20))",
+       "INSERT INTO t VALUES ('argument_known', 'weight', substr(replace(hex(zeroblob(" +
+           std::to_string(kBytes) + ")), '0', '5'), 1, " + std::to_string(kBytes) + "))"},
+      &why))
+      << why;
+  OdbcDriver counting = driver_manager();
+  counting.get_data = counted_get_data;
+  q.t.s.windows.odbc_driver = &counting;
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, "long", nullptr);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(odbc_gettablenamelist(q.t.s, "long", *c, nullptr));
+  cell_reads = 0;
+  ASSERT_TRUE(odbc_open_table(q.t.s, "t", nullptr));
+  const std::vector<facts::odbc_buffer> rows = q.t.s.windows.odbc_buffer.rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].cells[2], std::string(kBytes, '5'));
+  EXPECT_EQ(cell_reads, 1 + 1 + 2);
+  odbc_shutdown(q.t.s);
+  disconnect_base(q.t.s, *c);
+}
+
 TEST(OdbcSqlite, ADatabaseThatCannotBeOpenedRefusesTheConnectionWithTheDriversWords) {
   Sqlite q;
   q.sources.add_unopened("gone", "no such folder/cases.db");

@@ -39,10 +39,12 @@ void write_report(std::string_view text, std::ostream& out) {
 
 // The "print NAME" line: the lines of a file the run has written (a summary, a report), each as
 // "print| LINE" without its carriage return; the file is then removed, so that a run leaves
-// nothing behind.
+// nothing behind. A folder is no file to print and stays.
 void print_file(const std::string& name, std::ostream& out) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) {
+  std::error_code failed;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(name, failed)) in.open(name, std::ios::binary);
+  if (!in.is_open()) {
     out << "print| (no file " << name << ")\n";
     return;
   }
@@ -51,7 +53,7 @@ void print_file(const std::string& name, std::ostream& out) {
     out << "print| " << line << '\n';
   }
   in.close();
-  std::filesystem::remove(name);
+  std::filesystem::remove(name, failed);
 }
 
 // The "copy FROM TO" line: a file for a command to show or delete, copied from one the tree
@@ -74,18 +76,20 @@ struct DataSources {
 };
 
 // The "datasource NAME FILE" line: the data source NAME on a new SQLite database that the
-// statements of FILE build.
-void add_data_source(std::optional<DataSources>& run_sources, const qorm::ui::ScriptLine& line) {
+// statements of FILE, in the script's directory `dir`, build.
+void add_data_source(std::optional<DataSources>& run_sources, const std::filesystem::path& dir,
+                     const qorm::ui::ScriptLine& line) {
   const auto space = line.rest.find(' ');
   const std::string name = line.rest.substr(0, space);
   const std::string file = space == std::string::npos ? "" : line.rest.substr(space + 1);
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in;
+  if (!file.empty()) in.open(dir / file, std::ios::binary);
   std::stringstream sql;
   sql << in.rdbuf();
   std::string why = "cannot read " + file;
   if (!run_sources) run_sources.emplace();
-  if (!in || !run_sources->sources.add(name, name + ".db", qorm::testing::sql_statements(sql.str()),
-                                       &why))
+  if (!in.is_open() ||
+      !run_sources->sources.add(name, name + ".db", qorm::testing::sql_statements(sql.str()), &why))
     throw qorm::ui::ScriptMismatch("script line " + std::to_string(line.number) +
                                    ": data source " + name + ": " + why);
 }
@@ -137,7 +141,7 @@ int run(const std::filesystem::path& script_path, bool phases) {
       }
       if (line.verb == "datasource") {
         script.pop();
-        add_data_source(data_sources, line);
+        add_data_source(data_sources, dir, line);
         continue;
       }
       if (qorm::ui::ScriptedWindows::is_action(line.verb)) {

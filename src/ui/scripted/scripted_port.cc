@@ -1,6 +1,7 @@
 // ScriptedPort: replays the answers of a script and writes the transcript of a scripted run.
 #include "ui/scripted/scripted_port.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -246,13 +247,69 @@ int ScriptedPort::ask(const std::string& title, const std::string& text,
   return button;
 }
 
+namespace {
+
+// The path the current directory had, when it has been removed since: the system still names it,
+// with " (deleted)" after it. Empty when it does not.
+std::filesystem::path removed_current_directory() {
+  constexpr std::string_view kRemoved = " (deleted)";
+  std::error_code failed;
+  std::string path = std::filesystem::read_symlink("/proc/self/cwd", failed).string();
+  if (failed || !path.ends_with(kRemoved)) return {};
+  path.resize(path.size() - kRemoved.size());
+  return path;
+}
+
+// The full path of `name`, taken in the current directory, as a file dialog returns it. When the
+// current directory has been removed, the dialog still shows it, and the name is taken in it: the
+// system then fails to read or write it as any file that is not there.
+std::string full_path(const std::string& name) {
+  std::error_code failed;
+  std::filesystem::path path = std::filesystem::absolute(name, failed);
+  if (failed) path = removed_current_directory() / name;
+  return path.lexically_normal().string();
+}
+
+}  // namespace
+
 std::string ScriptedPort::file_dialog(const std::string& event) {
-  const ScriptLine& line = next_answer(event);
-  if (line.verb != "file") mismatch(line, event);
-  record(event, line.rest);
-  // A file dialog returns the full path of the name typed in the current directory.
-  if (line.rest.empty()) return "";
-  return std::filesystem::absolute(line.rest).lexically_normal().string();
+  for (;;) {
+    const ScriptLine& line = next_answer(event);
+    if (line.verb == "mkdir" || line.verb == "rmdir") {
+      record(event, line.text);
+      folder_command(line);
+      continue;
+    }
+    if (line.verb != "file") mismatch(line, event);
+    record(event, line.rest);
+    return line.rest.empty() ? "" : full_path(line.rest);
+  }
+}
+
+void ScriptedPort::folder_command(const ScriptLine& line) {
+  const std::filesystem::path folder = full_path(line.rest);
+  std::error_code failed;
+  if (line.verb == "mkdir") {
+    if (std::filesystem::create_directory(folder, failed)) {
+      made_folders_.push_back(folder);
+      return;
+    }
+  } else {
+    const auto made = std::find(made_folders_.begin(), made_folders_.end(), folder);
+    if (made == made_folders_.end())
+      throw ScriptMismatch("script line " + std::to_string(line.number) + ": '" + line.text +
+                           "' names no folder the script made");
+    made_folders_.erase(made);
+    if (std::filesystem::remove_all(folder, failed) != static_cast<std::uintmax_t>(-1)) return;
+  }
+  throw ScriptMismatch("script line " + std::to_string(line.number) + ": '" + line.text +
+                       "': " + (failed ? failed.message() : "the folder is there already"));
+}
+
+ScriptedPort::~ScriptedPort() {
+  std::error_code ignored;
+  for (const std::filesystem::path& folder : made_folders_)
+    std::filesystem::remove_all(folder, ignored);
 }
 
 namespace {
@@ -427,10 +484,15 @@ void ScriptedPort::import_choice_dialog(const ImportChoiceDialog& dialog,
 }
 
 Closed ScriptedPort::imported_facts_dialog(const ImportedFactsDialog& dialog) {
-  std::string shown = content(dialog.facts_group, dialog.facts) + "\n" +
-                      content(dialog.arguments_group, dialog.arguments);
-  if (!dialog.skipped.empty()) shown += "\n" + content(dialog.skipped_group, dialog.skipped);
-  const std::string event = "dialog| " + dialog.title + " | " + shown;
+  // Built in one string: an imported value may be megabytes long.
+  std::string event = "dialog| " + dialog.title + " | ";
+  append_content(event, dialog.facts_group, dialog.facts);
+  event += '\n';
+  append_content(event, dialog.arguments_group, dialog.arguments);
+  if (!dialog.skipped.empty()) {
+    event += '\n';
+    append_content(event, dialog.skipped_group, dialog.skipped);
+  }
   const ScriptLine* line = script_.peek();
   if (line != nullptr && line->verb == "cancel") {
     script_.pop();

@@ -1,6 +1,7 @@
 // ScriptedPort: the test backend, which answers from a script and records every interaction.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
@@ -17,6 +18,10 @@ namespace qorm::ui {
 class ScriptedPort : public Port {
  public:
   ScriptedPort(Script& script, std::ostream& out) : script_(script), out_(out) {}
+  // Removes the folders the script made in file dialogs and left, with all they hold.
+  ~ScriptedPort() override;
+  ScriptedPort(const ScriptedPort&) = delete;
+  ScriptedPort& operator=(const ScriptedPort&) = delete;
 
   void set_title(const std::string& title) override;
   void set_menu(const std::vector<MenuItem>& menu) override;
@@ -34,6 +39,8 @@ class ScriptedPort : public Port {
   void note(const std::string& title, const std::string& text) override;
   int ask(const std::string& title, const std::string& text,
           const std::vector<std::string>& buttons) override;
+  // Each takes a `file` line; before it, `mkdir NAME` and `rmdir NAME` lines work the dialog's
+  // folder commands, each leaving the dialog open and recorded again.
   std::string file_open(const FileDialog& dialog) override;
   std::string file_save(const FileDialog& dialog) override;
   Closed message_dialog(const std::string& title, const std::vector<std::string>& lines,
@@ -133,8 +140,10 @@ class ScriptedPort : public Port {
   // The next answer line; records `event` without an answer and throws when there is none.
   const ScriptLine& next_answer(const std::string& event);
   [[noreturn]] void mismatch(const ScriptLine& line, const std::string& event);
-  // Answers a file dialog: the full path of the name on the next line, "" when cancelled.
+  // Answers a file dialog: the full path of the name on the next `file` line, "" when cancelled.
   std::string file_dialog(const std::string& event);
+  // A `mkdir` or `rmdir` line in a file dialog.
+  void folder_command(const ScriptLine& line);
   // The next answer to a list dialog, after the `help` lines before it: each presses "&Help" of
   // a dialog that has one, which does what the dialog's help does, and the dialog, still open, is
   // recorded again.
@@ -154,6 +163,7 @@ class ScriptedPort : public Port {
   std::string progress_title_;
   bool progress_cancelled_ = false;
   int pending_end_ = 0;  // 1 or 2: how to answer the question that follows an "End" button
+  std::vector<std::filesystem::path> made_folders_;  // by `mkdir` lines, as full paths
   ScriptedWindows windows_{[this](const std::string& line) { write_line(line); }};
 };
 

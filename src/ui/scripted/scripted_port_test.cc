@@ -1,9 +1,13 @@
-// The transcript lines of the scripted port: line ends inside a text are written escaped.
+// The scripted port: line ends inside a text written escaped, progress, help, and the folder
+// commands of file dialogs.
 #include "ui/scripted/scripted_port.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+
+#include "testing/temp_dir.h"
 
 namespace qorm::ui {
 namespace {
@@ -79,6 +83,40 @@ TEST(ScriptedPort, HelpInAListDialogKeepsItOpenAndOnlyADialogWithHelpTakesIt) {
   EXPECT_THROW(port.pick_one({.title = "T", .items = {"a"}}), ScriptMismatch);
   EXPECT_THROW(port.pick_one({.title = "T", .items = {"a"}, .has_end = true, .help = [] {}}),
                ScriptMismatch);
+}
+
+// A script never removes a folder it did not make, nor takes one that is there for its own; what
+// it makes and leaves goes with the port.
+TEST(ScriptedPort, AFileDialogRemovesOnlyTheFoldersTheScriptMade) {
+  const testing::TempDir dir;
+  dir.write("theirs/kept.txt", "x");
+  const std::string d = dir.path().string() + "/";
+  const FileDialog dialog{.mask = "*.txt", .filters = {}, .title = "T"};
+  const struct {
+    std::string lines;
+    bool fits;
+  } cases[] = {
+      {"mkdir " + d + "ours\nrmdir " + d + "ours\nfile\n", true},
+      {"rmdir " + d + "theirs\n", false},
+      {"mkdir " + d + "theirs\n", false},
+      {"mkdir " + d + "left\nfile\n", true},
+  };
+  for (const auto& c : cases) {
+    Script script = Script::parse(c.lines);
+    std::ostringstream out;
+    {
+      ScriptedPort port(script, out);
+      if (c.fits) {
+        EXPECT_EQ(port.file_open(dialog), "") << c.lines;
+        if (std::filesystem::exists(dir.path() / "left")) dir.write("left/made.txt", "x");
+      } else {
+        EXPECT_THROW(port.file_open(dialog), ScriptMismatch) << c.lines;
+      }
+    }
+    EXPECT_EQ(dir.read("theirs/kept.txt"), "x") << c.lines;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "ours")) << c.lines;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "left")) << c.lines;
+  }
 }
 
 }  // namespace
