@@ -58,5 +58,18 @@ TEST(UzupelnienieWykluczajacych, OutsideEveryConstraintOnlyTheNegation) {
   EXPECT_FALSE(uzupelnienie_wykluczajacych(t.s, "z", 1.5));
 }
 
+// A name first recorded as the negation of another declaration stands at that CF: a completion
+// that later appends its own declared CF to it does not make it complete its constraints.
+TEST(SeedWorkingMemory, OnlyANameStandingAtItsDeclaredCfIsCompleted) {
+  TestSession t;
+  t.s.store.constraint.add({1, {"p", "q"}});
+  t.s.store.fact.add({"p", "1"});
+  t.s.store.fact.add({"nq", "0.3"});
+  t.s.store.fact.add({"q", "-1"});
+  seed_working_memory(t.s);
+  // p sets its partner q false; nq records its negation once more; q, at -0.3, sets nothing.
+  EXPECT_EQ(t.store(), "p=1 np=-1 nq=0.3 q=-0.3 q=-1 q=-0.3");
+}
+
 }  // namespace
 }  // namespace qorm::inference
