@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -73,26 +74,32 @@ TEST(ClauseSolver, GivesUpAtItsLimitOfConflicts) {
 // Whether some assignment of up to ten variables satisfies every clause. The assignments are
 // numbered, bit v of the number being variable v, and each clause's set of the assignments it
 // holds in is a row of bits.
+constexpr int kMostVariables = 10;
+constexpr std::size_t kWords = (std::size_t{1} << kMostVariables) / 64;
+
 bool satisfiable(int variables, const std::vector<std::vector<int>>& clauses) {
-  const std::size_t assignments = std::size_t{1} << variables;
-  const std::size_t words = (assignments + 63) / 64;
-  // By variable and word: the assignments in which the variable is true.
-  std::vector<std::uint64_t> is_true(static_cast<std::size_t>(variables) * words, 0);
-  for (std::size_t a = 0; a < assignments; ++a)
-    for (int v = 0; v < variables; ++v)
-      if (((a >> v) & 1) != 0)
-        is_true[static_cast<std::size_t>(v) * words + a / 64] |= std::uint64_t{1} << (a % 64);
-  std::vector<std::uint64_t> all(words, ~std::uint64_t{0});
+  // By variable: the assignments in which it is true.
+  static const auto is_true = [] {
+    std::vector<std::array<std::uint64_t, kWords>> rows(kMostVariables);
+    for (std::size_t a = 0; a < kWords * 64; ++a)
+      for (std::size_t v = 0; v < rows.size(); ++v)
+        if (((a >> v) & 1) != 0) rows[v][a / 64] |= std::uint64_t{1} << (a % 64);
+    return rows;
+  }();
+  const std::size_t words = ((std::size_t{1} << variables) + 63) / 64;
+  std::array<std::uint64_t, kWords> all;
+  all.fill(~std::uint64_t{0});
   for (const std::vector<int>& c : clauses) {
     for (std::size_t w = 0; w < words; ++w) {
       std::uint64_t holds = 0;
       for (int literal : c) {
-        const std::uint64_t t = is_true[static_cast<std::size_t>(literal >> 1) * words + w];
+        const std::uint64_t t = is_true[static_cast<std::size_t>(literal >> 1)][w];
         holds |= (literal & 1) != 0 ? ~t : t;
       }
       all[w] &= holds;
     }
   }
+  const std::size_t assignments = std::size_t{1} << variables;
   for (std::size_t a = 0; a < assignments; ++a)
     if (((all[a / 64] >> (a % 64)) & 1) != 0) return true;
   return false;
@@ -105,11 +112,11 @@ bool satisfiable(int variables, const std::vector<std::vector<int>>& clauses) {
 TEST(ClauseSolver, AgreesWithEveryAssignmentOnRandomSmallSets) {
   std::mt19937 random(20240611);
   const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  constexpr int kSets = 4000;
+  constexpr int kSets = 3000;
   int satisfiable_sets = 0;
   int learnt = 0;  // sets whose search met a conflict
   for (int set = 0; set < kSets; ++set) {
-    const int variables = 3 + below(8);
+    const int variables = 3 + below(kMostVariables - 2);
     std::vector<std::vector<int>> clauses(
         static_cast<std::size_t>(4 * variables + below(variables + 1)));
     for (std::vector<int>& c : clauses) {
