@@ -8,24 +8,9 @@
 #include "inference/declared_fact_listings.h"
 #include "inference/declared_facts.h"
 #include "inference/listings.h"
-#include "store/lists.h"
-#include "store/real_reading.h"
 #include "store/rule_groups.h"
 
 namespace qorm::backward {
-namespace {
-
-// Only a fact that stands at its own declared CF completes its constraints.
-template <class Fact>
-void complete(Session& s, FactTable<Fact>& declared) {
-  declared.walk([&](const Fact& f) {
-    const std::optional<double> v = store::read_real(f.cf);
-    if (v && inference::has_entry(s, f.name, *v))
-      inference::uzupelnienie_wykluczajacych(s, f.name, *v);
-  });
-}
-
-}  // namespace
 
 std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis) {
   s.inference.dysjunkt.clear();
@@ -46,13 +31,7 @@ std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis) 
 }
 
 std::optional<double> ocena_hipotezy_cd_0(Session& s, const std::string& hypothesis) {
-  inference::record_declared(s, s.store.fact);
-  complete(s, s.store.fact);
-  inference::record_declared(s, s.store.m_fact);
-  complete(s, s.store.m_fact);
-  s.store.argument_known.walk([&](const facts::argument_known& a) {
-    s.inference.zmienna_ustalona.add({a.name, a.value});
-  });
+  inference::seed_working_memory(s, inference::StandsAtDeclaredCf::kAnyRow);
   return ocena_hipotezy_cd(s, hypothesis);
 }
 

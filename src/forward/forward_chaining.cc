@@ -12,22 +12,10 @@
 #include "inference/declared_fact_listings.h"
 #include "inference/declared_facts.h"
 #include "inference/listings.h"
-#include "store/lists.h"
-#include "store/real_reading.h"
 #include "store/rule_groups.h"
 
 namespace qorm::forward {
 namespace {
-
-// The constraints of each declared name that still stands at its declared value are completed.
-template <class Declared>
-void complete_declared(Session& s, FactTable<Declared>& table) {
-  table.walk([&](const Declared& d) {
-    const std::optional<double> v = store::read_real(d.cf);
-    const std::optional<double> recorded = inference::resultant(s, d.name);
-    if (v && recorded && *recorded == *v) inference::uzupelnienie_wykluczajacych(s, d.name, *v);
-  });
-}
 
 // The cases of a pass in their order; the first that commits ends the pass.
 bool pass(Session& s) {
@@ -55,13 +43,7 @@ bool wnioskowanie(Session& s) {
 }
 
 bool wnioskowanie_cd_0(Session& s) {
-  inference::record_declared(s, s.store.fact);
-  complete_declared(s, s.store.fact);
-  s.store.argument_known.walk([&](const facts::argument_known& a) {
-    s.inference.zmienna_ustalona.add({a.name, a.value});
-  });
-  inference::record_declared(s, s.store.m_fact);
-  complete_declared(s, s.store.m_fact);
+  inference::seed_working_memory(s, inference::StandsAtDeclaredCf::kResultant);
   build_agenda(s);
   return wnioskowanie_cd(s);
 }

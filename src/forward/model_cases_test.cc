@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "forward/agenda.h"
 #include "forward/arithmetic_cases.h"
@@ -206,6 +208,69 @@ TEST(ModelAgenda, TheAttemptsOwnAccountDecides) {
     apply_first_model(t.s, kBasicModel, attempt);
     EXPECT_EQ(tries, c.tries_before_resolved + c.tries_after_resolved) << static_cast<int>(c.did);
   }
+}
+
+// An idle model waits under every name its attempt looked up, not only the first: resolving only
+// the last of two or three names, by a resultant or by a value, brings it back.
+TEST(ModelAgenda, AModelWakesOnTheLastNameItLookedUp) {
+  const struct {
+    std::vector<std::string> looked_up;  // all but the last for a resultant
+    bool last_gets_a_value;
+  } cases[] = {
+      {{"a", "b"}, false},
+      {{"a", "b"}, true},
+      {{"a", "b", "c"}, false},
+      {{"a", "b", "c"}, true},
+  };
+  for (const auto& c : cases) {
+    TestSession t;
+    t.s.store.model_b.add({1, "No condition", "y", "a", "+", "1", 0, "1"});
+    inference::append(t.s, "No condition", 1.0);
+    build_agenda(t.s);
+    const auto& candidates = t.s.forward.model_candidates[kBasicModel];
+    const auto attempt = [&](std::size_t) {
+      for (std::size_t i = 0; i + 1 < c.looked_up.size(); ++i)
+        inference::resultant(t.s, c.looked_up[i]);
+      if (c.last_gets_a_value)
+        inference::fixed_value(t.s, c.looked_up.back());
+      else
+        inference::resultant(t.s, c.looked_up.back());
+      return Attempt::kIdle;
+    };
+    EXPECT_FALSE(apply_first_model(t.s, kBasicModel, attempt));
+    inference::append(t.s, "other", 0.5);
+    wake(t.s);
+    EXPECT_TRUE(candidates.empty());
+
+    const std::string& last = c.looked_up.back();
+    if (c.last_gets_a_value)
+      t.s.inference.zmienna_ustalona.add({last, 4});
+    else
+      inference::append(t.s, last, 0.5);
+    wake(t.s);
+    EXPECT_EQ(candidates, (std::set<std::size_t>{0}))
+        << c.looked_up.size() << " names, " << (c.last_gets_a_value ? "value" : "resultant");
+  }
+}
+
+// A relational model whose argument has two models, neither able to go ahead yet, looks up its
+// conclusion, the argument and both go-ahead conditions; the argument's value, fixed passes
+// later, brings it back, and its conclusion gets the CF the user declares.
+TEST(ModelAgenda, ARelationalModelWaitsForItsArgumentsModels) {
+  TestSession t("arg 2\ncf 0.8\ncf 0.7\nno");
+  t.rule(1, "g", {"cold"}, "1");
+  t.s.store.model_b.add({1, "g", "t", "40", "+", "0", 0, "1"});
+  t.s.store.model_b.add({2, "h", "t", "10", "+", "0", 0, "1"});
+  // Its bound is known from the start: a value first fixed while the case of a false relation
+  // tries the model would count there as if the relation held.
+  t.s.store.argument_known.add({"limit", 30});
+  t.s.store.model_b.add({7, "No condition", "hot", "t", ">", "limit", 0, "cf_hot"});
+  t.s.store.model_b.add({8, "No condition", "cold", "u", "<", "5", 0, "cf_cold"});
+  EXPECT_TRUE(t.run());
+  EXPECT_EQ(t.resultant("g"), "0.8");
+  EXPECT_EQ(fixed_values(t.s), "limit=30 u=2 5=5 40=40 0=0 t=40");
+  EXPECT_EQ(t.resultant("hot"), "0.7");
+  EXPECT_FALSE(t.answers_left());
 }
 
 // An idle attempt that looked nothing up leaves its model out for good.

@@ -119,7 +119,6 @@ void kasowanie_zmienna_ustalona(Session& s) { s.inference.zmienna_ustalona.clear
 void kasowanie_blad_wykluczajacych(Session& s) { s.inference.blad_wykluczajacych.clear(); }
 void kasowanie_etykiety(Session& s) { s.inference.etykieta.clear(); }
 void kasowanie_regula_zastosowana(Session& s) { s.inference.regula_zastosowana.clear(); }
-void kasowanie_wnioski(Session& s) { s.inference.wniosek.clear(); }
 void kasowanie_zadeklarowane_wykluczajace_p(Session& s) {
   s.inference.zadeklarowane_wykluczajace_p.clear();
 }

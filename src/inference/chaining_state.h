@@ -65,7 +65,6 @@ void kasowanie_zmienna_ustalona(Session& s);
 void kasowanie_blad_wykluczajacych(Session& s);
 void kasowanie_etykiety(Session& s);
 void kasowanie_regula_zastosowana(Session& s);
-void kasowanie_wnioski(Session& s);
 void kasowanie_zadeklarowane_wykluczajace_p(Session& s);
 
 }  // namespace qorm::inference

@@ -1,4 +1,5 @@
-// The completion of the exclusive partners of the declared facts when a consultation starts.
+// The declared facts at the start of a consultation: recorded in the CF store, and the exclusive
+// partners of each completed.
 #include "inference/declared_facts.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "inference/exact_completion.h"
 #include "inference/uncertain_completion.h"
 #include "store/lists.h"
+#include "store/real_reading.h"
 
 namespace qorm::inference {
 namespace {
@@ -35,7 +37,47 @@ bool set_others_false(Session& s, const std::string& x, const facts::Strings& ot
   return done;
 }
 
+template <class Fact>
+void record_declared(Session& s, FactTable<Fact>& declared) {
+  ResultantTable& rows = s.inference.wypadkowa_prbd;
+  declared.walk([&](const Fact& f) {
+    const std::optional<double> v = store::read_real(f.cf);
+    if (!v) return;
+    // A name without a resultant gets its row here, so numbering it now changes no number.
+    const NameId name = rows.id(f.name);
+    if (resultant(s, name)) return;
+    rows.add(name, *v);
+    const NameId negation = rows.negation(name);
+    if (!resultant(s, negation)) rows.add(negation, 0.0 - *v);
+  });
+}
+
+// Only a name that stands at its own declared CF completes its constraints.
+template <class Fact>
+void complete_declared(Session& s, FactTable<Fact>& declared, StandsAtDeclaredCf stands) {
+  declared.walk([&](const Fact& f) {
+    const std::optional<double> v = store::read_real(f.cf);
+    if (!v) return;
+    const std::optional<double> recorded = resultant(s, f.name);
+    const bool at_declared = stands == StandsAtDeclaredCf::kAnyRow
+                                 ? has_entry(s, f.name, *v)
+                                 : recorded && *recorded == *v;
+    if (at_declared) uzupelnienie_wykluczajacych(s, f.name, *v);
+  });
+}
+
 }  // namespace
+
+void seed_working_memory(Session& s, StandsAtDeclaredCf stands) {
+  record_declared(s, s.store.fact);
+  complete_declared(s, s.store.fact, stands);
+  record_declared(s, s.store.m_fact);
+  complete_declared(s, s.store.m_fact, stands);
+  // No completion reads an argument value, so fixing them before the m_facts or after is alike.
+  s.store.argument_known.walk([&](const facts::argument_known& a) {
+    s.inference.zmienna_ustalona.add({a.name, a.value});
+  });
+}
 
 bool uzupelnienie_wykluczajacych(Session& s, const std::string& x, double v) {
   Constraints& exact = s.store.constraint;

@@ -1,13 +1,11 @@
-// The completion of the exclusive partners of the declared facts when a consultation starts.
+// The declared facts at the start of a consultation: recorded in the CF store, and the exclusive
+// partners of each completed.
 #pragma once
 
 #include <string>
 
-#include "inference/chaining_state.h"
 #include "inference/session.h"
 #include "store/bases.h"
-#include "store/lists.h"
-#include "store/real_reading.h"
 
 namespace qorm::inference {
 
@@ -17,24 +15,18 @@ namespace qorm::inference {
 // outside [-1, 1] and when a false member of a larger exact constraint finds no true one.
 bool uzupelnienie_wykluczajacych(Session& s, const std::string& x, double v);
 
-// Records the declared facts (or m_facts) of `declared` in the CF store at the start of a
-// consultation, each with its negation at the opposite CF. A fact whose CF text is no number
-// takes no part; a name recorded already, by an earlier fact or a completion, keeps its CF and
-// so does a negation recorded already.
-template <class Fact>
-void record_declared(Session& s, FactTable<Fact>& declared) {
-  ResultantTable& rows = s.inference.wypadkowa_prbd;
-  declared.walk([&](const Fact& f) {
-    const std::optional<double> v = store::read_real(f.cf);
-    if (!v) return;
-    // A name without a resultant gets its row here, so numbering it now changes no number.
-    const NameId name = rows.id(f.name);
-    if (resultant(s, name)) return;
-    rows.add(name, *v);
-    const NameId negation = rows.negation(name);
-    if (!resultant(s, negation)) rows.add(negation, 0.0 - *v);
-  });
-}
+// Seeds the working memory at the start of either consultation, from the bases: records each
+// declared fact with its negation at the opposite CF, then completes the exclusive partners of
+// those that stand at their declared CF; the same for the m_facts; then fixes the known argument
+// values, a name declared twice getting two values. A fact whose CF text is no number takes no
+// part; a name recorded already, by an earlier fact or a completion, keeps its CF and gets no
+// completion, and so does a negation recorded already.
+//
+// The engines tell apart whether a declared name stands at its declared CF: backward chaining
+// asks whether any row of the name holds that CF, forward chaining whether its resultant (the
+// first row) does. They differ only where a completion appended a second row of a declared name.
+enum class StandsAtDeclaredCf { kAnyRow, kResultant };
+void seed_working_memory(Session& s, StandsAtDeclaredCf stands);
 
 // The search for a member declared false in the exact constraint `members`: when another member
 // stands at 1, the members still without a CF become false. Fails when none stands at 1.

@@ -58,5 +58,27 @@ TEST(UzupelnienieWykluczajacych, OutsideEveryConstraintOnlyTheNegation) {
   EXPECT_FALSE(uzupelnienie_wykluczajacych(t.s, "z", 1.5));
 }
 
+// A name first recorded as the negation of another declaration stands at that CF; a completion
+// then appends a row at its own declared CF. Forward chaining reads the resultant and completes
+// nothing more; backward chaining finds the row and completes the name's constraints too.
+TEST(SeedWorkingMemory, ANameStandsAtItsDeclaredCfAsEachEngineReadsIt) {
+  const struct {
+    StandsAtDeclaredCf stands;
+    const char* store;
+  } cases[] = {
+      {StandsAtDeclaredCf::kResultant, "p=1 np=-1 nq=0.3 q=-0.3 q=-1 q=-0.3"},
+      {StandsAtDeclaredCf::kAnyRow, "p=1 np=-1 nq=0.3 q=-0.3 q=-1 q=-0.3 nq=1"},
+  };
+  for (const auto& c : cases) {
+    TestSession t;
+    t.s.store.constraint.add({1, {"p", "q"}});
+    t.s.store.fact.add({"p", "1"});
+    t.s.store.fact.add({"nq", "0.3"});
+    t.s.store.fact.add({"q", "-1"});
+    seed_working_memory(t.s, c.stands);
+    EXPECT_EQ(t.store(), c.store);
+  }
+}
+
 }  // namespace
 }  // namespace qorm::inference

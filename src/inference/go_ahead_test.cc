@@ -5,6 +5,7 @@
 #include "inference/chaining_state.h"
 #include "inference/model_blocking.h"
 #include "inference/test_session.h"
+#include "ui/ids.h"
 
 namespace qorm::inference {
 namespace {
@@ -112,8 +113,8 @@ TEST(InneWarunkiStosowaniaModelu, TheGoAheadTextsOfAResult) {
 // second line is never ended.
 TEST(Blokowanie, ReportsGreysAndFails) {
   TestSession t;
-  t.s.port.set_menu_enabled(10170, true);
-  t.s.port.set_menu_enabled(10171, true);
+  t.s.port.set_menu_enabled(ui::menu::kForwardChaining, true);
+  t.s.port.set_menu_enabled(ui::menu::kBackwardChaining, true);
   EXPECT_FALSE(blokowanie_modelu_arytmetycznego(t.s, 7, "x"));
   store::pisz(t.s, " and on");
   EXPECT_EQ(t.transcript(),

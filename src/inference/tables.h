@@ -87,9 +87,6 @@ struct Tables {
   FactTable<facts::StrList> lista_bez_warunku;
   FactTable<facts::zadeklarowane_wykluczajace_p> zadeklarowane_wykluczajace_p;
 
-  // Emptied with the rest at a rule-base load; nothing else uses it.
-  FactTable<facts::Str> wniosek;
-
   // How many goals and model arguments are being evaluated, one inside the other, and the stack
   // segments their evaluations run on (inference/nesting.h).
   std::size_t nesting = 0;

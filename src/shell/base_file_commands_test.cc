@@ -9,6 +9,7 @@
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
 #include "testing/test_session.h"
+#include "ui/ids.h"
 
 namespace qorm::shell {
 namespace {
@@ -51,7 +52,7 @@ TEST(BaseFileCommands, CancellingModelBaseCreatingStillClearsTheModelsRuleBaseCr
   Loaded t("file\nfile\n");
   t.s.store.lista_wszystkich_dopytywalnych_dla_wyswietlania.add({{}});
   t.s.store.dopytywalny.add({"left_by_the_models"});
-  EXPECT_FALSE(run_base_file_command(t.s, 10091));
+  EXPECT_FALSE(run_base_file_command(t.s, ui::menu::kModelBaseCreating));
   const auto& m = t.s.store;
   EXPECT_TRUE(m.model_b.empty() && m.model_e.empty() && m.model_lin.empty() &&
               m.model_poly.empty() && m.argument_known.empty() && m.nazwa_mo.empty());
@@ -62,14 +63,14 @@ TEST(BaseFileCommands, CancellingModelBaseCreatingStillClearsTheModelsRuleBaseCr
   EXPECT_EQ(m.m_fact.size(), 1u);
   EXPECT_EQ(m.exclusive_models.size(), 1u);
   EXPECT_EQ(m.nazwa_mo_pelna.size(), 1u);
-  EXPECT_FALSE(run_base_file_command(t.s, 10074));
+  EXPECT_FALSE(run_base_file_command(t.s, ui::menu::kRuleBaseCreating));
   EXPECT_EQ(m.rule.size(), 1u);
   EXPECT_EQ(m.nazwa_re.size(), 1u);
 }
 
 TEST(BaseFileCommands, DecliningToEditANewRuleBaseLeavesItsEmptyFileAndTheRulesCleared) {
   Loaded t("file RUold.AUB\nno\n");
-  EXPECT_FALSE(run_base_file_command(t.s, 10074));
+  EXPECT_FALSE(run_base_file_command(t.s, ui::menu::kRuleBaseCreating));
   EXPECT_EQ(t.dir.read("RUold.AUB"), "");
   const auto& m = t.s.store;
   EXPECT_TRUE(m.rule.empty() && m.nazwa_re.empty() && m.nazwa_re_pelna.empty());
@@ -85,8 +86,8 @@ TEST(BaseFileCommands, DecliningToEditANewRuleBaseLeavesItsEmptyFileAndTheRulesC
 
 TEST(BaseFileCommands, ANewGraphicsOrSoundBaseIsTheOnlyOneNamedAndOpensEmpty) {
   Loaded t("file GRnew.AUB\nyes\nno\nfile SOnew.AUB\nyes\nno\n");
-  EXPECT_TRUE(run_base_file_command(t.s, 10131));
-  EXPECT_TRUE(run_base_file_command(t.s, 10142));
+  EXPECT_TRUE(run_base_file_command(t.s, ui::menu::kGraphicsBaseCreating));
+  EXPECT_TRUE(run_base_file_command(t.s, ui::menu::kSoundBaseCreating));
   const auto& m = t.s.store;
   ASSERT_EQ(m.nazwa_gr.size(), 1u);
   EXPECT_EQ(m.nazwa_gr.first()->value, t.path("GRnew.AUB"));
@@ -105,8 +106,8 @@ TEST(BaseFileCommands, EditingAModelBaseFileNamesItInFrontOfTheLoadedModelBase) 
   Loaded t("file MOa.AUB\nno\nfile MOb.AUB\nno\n");
   t.dir.write("MOa.AUB", "");
   t.dir.write("MOb.AUB", "");
-  EXPECT_TRUE(run_base_file_command(t.s, 10090));
-  EXPECT_TRUE(run_base_file_command(t.s, 10090));
+  EXPECT_TRUE(run_base_file_command(t.s, ui::menu::kModelBaseEditing));
+  EXPECT_TRUE(run_base_file_command(t.s, ui::menu::kModelBaseEditing));
   std::vector<std::string> names;
   for (const facts::Str& n : t.s.store.nazwa_mo.rows()) names.push_back(n.value);
   EXPECT_EQ(names, (std::vector<std::string>{t.path("MOb.AUB"), t.path("MOa.AUB"), "MOold.AUB"}));
@@ -114,7 +115,7 @@ TEST(BaseFileCommands, EditingAModelBaseFileNamesItInFrontOfTheLoadedModelBase) 
 
 TEST(BaseFileCommands, DeletingAnyRuleBaseFileUnloadsTheLoadedRuleBase) {
   Loaded t("file RUother.AUB\nyes\n");
-  EXPECT_TRUE(run_base_file_command(t.s, 10075));
+  EXPECT_TRUE(run_base_file_command(t.s, ui::menu::kRuleBaseDeleting));
   EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "RUother.AUB"));
   const auto& m = t.s.store;
   EXPECT_TRUE(m.nazwa_re.empty() && m.rule.empty() && m.disjunctive_rule.empty() &&
@@ -127,9 +128,9 @@ TEST(BaseFileCommands, DeletingLeavesTheNegatedPicturesAndSoundsAndClearsTheWhol
   t.dir.write("GRx.AUB", "");
   t.dir.write("SOx.AUB", "");
   t.dir.write("MOx.AUB", "");
-  EXPECT_TRUE(run_base_file_command(t.s, 10132));
-  EXPECT_TRUE(run_base_file_command(t.s, 10143));
-  EXPECT_TRUE(run_base_file_command(t.s, 10092));
+  EXPECT_TRUE(run_base_file_command(t.s, ui::menu::kGraphicsBaseDeleting));
+  EXPECT_TRUE(run_base_file_command(t.s, ui::menu::kSoundBaseDeleting));
+  EXPECT_TRUE(run_base_file_command(t.s, ui::menu::kModelBaseDeleting));
   const auto& m = t.s.store;
   EXPECT_TRUE(m.graphics.empty() && m.nazwa_gr.empty() && m.sounds.empty() && m.nazwa_me.empty());
   EXPECT_EQ(m.ngraphics.size(), 1u);
@@ -142,7 +143,7 @@ TEST(BaseFileCommands, DeletingLeavesTheNegatedPicturesAndSoundsAndClearsTheWhol
 
 TEST(BaseFileCommands, DecliningToDeleteDeletesAndUnloadsNothing) {
   Loaded t("file RUother.AUB\nno\n");
-  EXPECT_FALSE(run_base_file_command(t.s, 10075));
+  EXPECT_FALSE(run_base_file_command(t.s, ui::menu::kRuleBaseDeleting));
   EXPECT_TRUE(std::filesystem::exists(t.dir.path() / "RUother.AUB"));
   EXPECT_EQ(t.s.store.rule.size(), 1u);
 }

@@ -30,7 +30,7 @@ namespace menu = ui::menu;
 // The load of a base kind through `opcja_z_menu_glownego`; completed when a file was loaded.
 // The rule-base load starts with the dialog parameters cleared.
 bool load(Session& s, int option) {
-  if (option == 1) {
+  if (option == kLoadRuleBase) {
     s.dialogs.dane_str.clear();
     s.dialogs.dane_lista_str.clear();
     s.dialogs.dane_int.clear();
@@ -43,12 +43,12 @@ bool load(Session& s, int option) {
 // The chaining commands start with a cleared message window.
 bool forward_chaining(Session& s) {
   s.port.pane_clear();
-  return opcja_z_menu_glownego(s, 10).has_value();
+  return opcja_z_menu_glownego(s, kStartForwardChaining).has_value();
 }
 
 bool backward_chaining(Session& s) {
   s.port.pane_clear();
-  return opcja_z_menu_glownego(s, 11).has_value();
+  return opcja_z_menu_glownego(s, kStartBackwardChaining).has_value();
 }
 
 // "Message Window Creating": a new, empty message window.
@@ -134,7 +134,7 @@ std::vector<Command> build() {
                    menu::kConstraintBaseLoading, menu::kUncertainConstraintBaseLoading,
                    menu::kAdviceBaseLoading, menu::kGraphicsBaseLoading, menu::kSoundBaseLoading,
                    menu::kForwardChaining, menu::kBackwardChaining, menu::kAskablesFileCreating},
-       .run = [](Session& s) { return load(s, 1); }},
+       .run = [](Session& s) { return load(s, kLoadRuleBase); }},
       {.id = menu::kImportingAskableData,
        .caption = "Importing askable conditions and argument values from external data sources",
        .run = importing_askable_data},
@@ -171,7 +171,7 @@ std::vector<Command> build() {
        .enables = {menu::kInspectingLinearModels, menu::kInspectingExtendedModels,
                    menu::kInspectingBasicModels, menu::kInspectingPolynomialModels,
                    menu::kInspectingAllModels, menu::kModelBaseAskables, menu::kJointAskables},
-       .run = [](Session& s) { return load(s, 2); }},
+       .run = [](Session& s) { return load(s, kLoadModelBase); }},
       {.id = menu::kInspectingLinearModels,
        .caption = "Linear models",
        .run = inspecting_linear_models},
@@ -217,7 +217,7 @@ std::vector<Command> build() {
                    menu::kTestingExclusionToOne, menu::kTestingExclusionToNone,
                    menu::kTestingNonExclusion, menu::kDiagnosingJointConstraintInconsistencies,
                    menu::kDiagnosingJointConstraintRedundancies},
-       .run = [](Session& s) { return load(s, 3); }},
+       .run = [](Session& s) { return load(s, kLoadConstraintBase); }},
       {.id = menu::kInspectingASingleConstraint,
        .caption = "Inspecting a single constraint",
        .run = inspecting_a_single_constraint},
@@ -248,7 +248,7 @@ std::vector<Command> build() {
                    menu::kInspectingASingleUncertainConstraint,
                    menu::kDiagnosingJointUncertainConstraintInconsistencies,
                    menu::kDiagnosingJointUncertainConstraintRedundancies},
-       .run = [](Session& s) { return load(s, 4); }},
+       .run = [](Session& s) { return load(s, kLoadUncertainConstraintBase); }},
       {.id = menu::kInspectingASingleUncertainConstraint,
        .caption = "Inspecting a single constraint",
        .run = inspecting_a_single_uncertain_constraint},
@@ -286,7 +286,7 @@ std::vector<Command> build() {
        .caption = "Advice Base loading",
        .enables = {menu::kAdviceBaseInspection, menu::kAdviceTextFileInspection,
                    menu::kAdviceSubdirectoriesAndTextFiles},
-       .run = [](Session& s) { return load(s, 5); }},
+       .run = [](Session& s) { return load(s, kLoadAdviceBase); }},
       {.id = menu::kAdviceBaseInspection,
        .caption = "Advice Base inspection",
        .run = advice_base_inspection},
@@ -325,7 +325,7 @@ std::vector<Command> build() {
       {.id = menu::kGraphicsBaseLoading,
        .caption = "Graphics Base loading",
        .enables = {menu::kGraphicsBaseInspection, menu::kGraphicsFileInspection},
-       .run = [](Session& s) { return load(s, 16); }},
+       .run = [](Session& s) { return load(s, kLoadGraphicsBase); }},
       {.id = menu::kGraphicsBaseInspection,
        .caption = "Graphics Base inspection",
        .run = graphics_base_inspection},
@@ -361,7 +361,7 @@ std::vector<Command> build() {
       {.id = menu::kSoundBaseLoading,
        .caption = "Sound Base loading",
        .enables = {menu::kSoundFilePlaying, menu::kSoundBaseInspection},
-       .run = [](Session& s) { return load(s, 17); }},
+       .run = [](Session& s) { return load(s, kLoadSoundBase); }},
       {.id = menu::kSoundBaseInspection,
        .caption = "Sound Base inspection",
        .run = sound_base_inspection},

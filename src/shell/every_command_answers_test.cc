@@ -106,58 +106,79 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 
 std::vector<Scenario> scenarios() {
   const std::string r = kRuleBase;
-  const std::string every = r + load(10080, "MOWALK.AUB") + load(10096, "ECWALK.AUB", "no\n") +
-                            load(10106, "UCWALK.AUB", "no\n") + load(10116, "ADWALK.AUB") +
-                            load(10128, "GRWALK.AUB") + load(10139, "SOWALK.AUB");
+  const std::string every = r + load(ui::menu::kModelBaseLoading, "MOWALK.AUB") +
+                            load(ui::menu::kConstraintBaseLoading, "ECWALK.AUB", "no\n") +
+                            load(ui::menu::kUncertainConstraintBaseLoading, "UCWALK.AUB", "no\n") +
+                            load(ui::menu::kAdviceBaseLoading, "ADWALK.AUB") +
+                            load(ui::menu::kGraphicsBaseLoading, "GRWALK.AUB") +
+                            load(ui::menu::kSoundBaseLoading, "SOWALK.AUB");
   return {
       {"nothing loaded", ""},
       {"every base loaded", every},
       // The items of the further bases stay enabled, their bases cleared.
       {"every base loaded, then the rule base again",
-       every + load(10067, "RUWALK.AUB", "no\nno\nno\n")},
+       every + load(ui::menu::kRuleBaseLoading, "RUWALK.AUB", "no\nno\nno\n")},
       {"every base loaded, then Model Base creating cancelled", every + "menu 10091\nfile\n"},
-      {"advice, graphics and sound bases without entries", r + load(10116, "ADWALK-empty.AUB") +
-                                                               load(10128, "GRWALK-empty.AUB") +
-                                                               load(10139, "SOWALK-empty.AUB")},
-      {"rule base externally inconsistent", r + load(10067, "RUWALK-ext.AUB", "yes\n")},
+      {"advice, graphics and sound bases without entries",
+       r + load(ui::menu::kAdviceBaseLoading, "ADWALK-empty.AUB") +
+           load(ui::menu::kGraphicsBaseLoading, "GRWALK-empty.AUB") +
+           load(ui::menu::kSoundBaseLoading, "SOWALK-empty.AUB")},
+      {"rule base externally inconsistent",
+       r + load(ui::menu::kRuleBaseLoading, "RUWALK-ext.AUB", "yes\n")},
       {"rule base externally inconsistent and diagnosed",
-       r + load(10067, "RUWALK-ext.AUB", "yes\n") + "menu 10076\nno\n"},
-      {"rule base internally inconsistent", r + load(10067, "RUWALK-int.AUB", "no\nyes\n")},
+       r + load(ui::menu::kRuleBaseLoading, "RUWALK-ext.AUB", "yes\n") + "menu 10076\nno\n"},
+      {"rule base internally inconsistent",
+       r + load(ui::menu::kRuleBaseLoading, "RUWALK-int.AUB", "no\nyes\n")},
       {"rule base internally inconsistent and diagnosed",
-       r + load(10067, "RUWALK-int.AUB", "no\nyes\n") + "menu 10077\nno\n"},
+       r + load(ui::menu::kRuleBaseLoading, "RUWALK-int.AUB", "no\nyes\n") + "menu 10077\nno\n"},
       {"rule base with redundancies diagnosed",
-       load(10067, "BASES/RUWALK-red.AUB", "no\nno\nyes\n") + "menu 10078\nno\n"},
-      {"rule base with duplicate numbers", r + load(10067, "RUWALK-dup.AUB")},
-      {"rule base with a syntax error", r + load(10067, "RUWALK-bad.AUB")},
+       load(ui::menu::kRuleBaseLoading, "BASES/RUWALK-red.AUB", "no\nno\nyes\n") +
+           "menu 10078\nno\n"},
+      {"rule base with duplicate numbers", r + load(ui::menu::kRuleBaseLoading, "RUWALK-dup.AUB")},
+      {"rule base with a syntax error", r + load(ui::menu::kRuleBaseLoading, "RUWALK-bad.AUB")},
       // The level of detail, no labels, the fact declaration mode, no summary, no report.
       {"consultation on two facts that exclude each other",
-       load(10067, "BASES/RUWALK-facts.AUB", "no\nno\nno\n") +
-           load(10096, "ECWALK-facts.AUB", "no\n") + "menu 10170\nradio 1\nno\nradio 1\nno\nno\n"},
-      {"model base inconsistent", r + load(10080, "MOWALK-arith.AUB")},
+       load(ui::menu::kRuleBaseLoading, "BASES/RUWALK-facts.AUB", "no\nno\nno\n") +
+           load(ui::menu::kConstraintBaseLoading, "ECWALK-facts.AUB", "no\n") +
+           "menu 10170\nradio 1\nno\nradio 1\nno\nno\n"},
+      {"model base inconsistent", r + load(ui::menu::kModelBaseLoading, "MOWALK-arith.AUB")},
       {"model base inconsistent and diagnosed",
-       r + load(10080, "MOWALK-arith.AUB") + "menu 10093\nno\n"},
-      {"model base jointly inconsistent with the rules", r + load(10080, "MOWALK-joint.AUB")},
+       r + load(ui::menu::kModelBaseLoading, "MOWALK-arith.AUB") + "menu 10093\nno\n"},
+      {"model base jointly inconsistent with the rules",
+       r + load(ui::menu::kModelBaseLoading, "MOWALK-joint.AUB")},
       {"model base jointly inconsistent with the rules and diagnosed",
-       r + load(10080, "MOWALK-joint.AUB") + "menu 10094\nno\n"},
-      {"model base with a singular model", r + load(10080, "MOWALK-single.AUB")},
+       r + load(ui::menu::kModelBaseLoading, "MOWALK-joint.AUB") + "menu 10094\nno\n"},
+      {"model base with a singular model",
+       r + load(ui::menu::kModelBaseLoading, "MOWALK-single.AUB")},
       {"model base with a faulty CF after a sound one",
-       r + load(10080, "MOWALK.AUB") + load(10080, "MOWALK-cf.AUB")},
-      {"model base naming a rule conclusion", r + load(10080, "MOWALK-clash.AUB")},
-      {"model base with duplicate numbers", r + load(10080, "MOWALK-dup.AUB")},
+       r + load(ui::menu::kModelBaseLoading, "MOWALK.AUB") +
+           load(ui::menu::kModelBaseLoading, "MOWALK-cf.AUB")},
+      {"model base naming a rule conclusion",
+       r + load(ui::menu::kModelBaseLoading, "MOWALK-clash.AUB")},
+      {"model base with duplicate numbers",
+       r + load(ui::menu::kModelBaseLoading, "MOWALK-dup.AUB")},
       {"constraint bases without a constraint",
-       r + load(10096, "ECWALK-empty.AUB", "no\n") + load(10106, "UCWALK-empty.AUB", "no\n")},
-      {"exact constraint base jointly inconsistent", r + load(10096, "ECWALK-joint.AUB")},
+       r + load(ui::menu::kConstraintBaseLoading, "ECWALK-empty.AUB", "no\n") +
+           load(ui::menu::kUncertainConstraintBaseLoading, "UCWALK-empty.AUB", "no\n")},
+      {"exact constraint base jointly inconsistent",
+       r + load(ui::menu::kConstraintBaseLoading, "ECWALK-joint.AUB")},
       {"exact constraint base jointly inconsistent and diagnosed",
-       r + load(10096, "ECWALK-joint.AUB") + "menu 10103\nno\n"},
-      {"exact constraint base with duplicate numbers", r + load(10096, "ECWALK-dup.AUB")},
-      {"exact constraint base with a syntax error", r + load(10096, "ECWALK-bad.AUB")},
-      {"uncertain constraint base jointly inconsistent", r + load(10106, "UCWALK-joint.AUB")},
+       r + load(ui::menu::kConstraintBaseLoading, "ECWALK-joint.AUB") + "menu 10103\nno\n"},
+      {"exact constraint base with duplicate numbers",
+       r + load(ui::menu::kConstraintBaseLoading, "ECWALK-dup.AUB")},
+      {"exact constraint base with a syntax error",
+       r + load(ui::menu::kConstraintBaseLoading, "ECWALK-bad.AUB")},
+      {"uncertain constraint base jointly inconsistent",
+       r + load(ui::menu::kUncertainConstraintBaseLoading, "UCWALK-joint.AUB")},
       {"uncertain constraint base jointly inconsistent and diagnosed",
-       r + load(10106, "UCWALK-joint.AUB") + "menu 10113\nno\n"},
-      {"advice base with duplicate numbers", r + load(10116, "ADWALK-dup.AUB")},
-      {"advice base with a syntax error", r + load(10116, "ADWALK-bad.AUB")},
-      {"graphics base with a syntax error", r + load(10128, "GRWALK-bad.AUB")},
-      {"sound base with a syntax error", r + load(10139, "SOWALK-bad.AUB")},
+       r + load(ui::menu::kUncertainConstraintBaseLoading, "UCWALK-joint.AUB") +
+           "menu 10113\nno\n"},
+      {"advice base with duplicate numbers",
+       r + load(ui::menu::kAdviceBaseLoading, "ADWALK-dup.AUB")},
+      {"advice base with a syntax error", r + load(ui::menu::kAdviceBaseLoading, "ADWALK-bad.AUB")},
+      {"graphics base with a syntax error",
+       r + load(ui::menu::kGraphicsBaseLoading, "GRWALK-bad.AUB")},
+      {"sound base with a syntax error", r + load(ui::menu::kSoundBaseLoading, "SOWALK-bad.AUB")},
   };
 }
 

@@ -14,6 +14,7 @@
 #include "shell/task_window.h"
 #include "testing/in_directory.h"
 #include "testing/test_session.h"
+#include "ui/ids.h"
 
 namespace qorm::shell {
 namespace {
@@ -81,15 +82,18 @@ TEST(GuideExamples, EveryBaseLoadsAndEveryFileItNamesIsShipped) {
   TaskWindow task(t.s);
   task.start();
   task.close_intro();
-  for (int load : {10067, 10080, 10096, 10106, 10116, 10128, 10139})
+  for (int load :
+       {ui::menu::kRuleBaseLoading, ui::menu::kModelBaseLoading, ui::menu::kConstraintBaseLoading,
+        ui::menu::kUncertainConstraintBaseLoading, ui::menu::kAdviceBaseLoading,
+        ui::menu::kGraphicsBaseLoading, ui::menu::kSoundBaseLoading})
     EXPECT_TRUE(task.command(load)) << load << "\n" << t.transcript();
   const std::string seen = t.transcript();
   for (const auto* loaded : {&t.s.store.nazwa_re, &t.s.store.nazwa_mo, &t.s.store.nazwa_og,
                              &t.s.store.nazwa_op, &t.s.store.nazwa_ra, &t.s.store.nazwa_gr,
                              &t.s.store.nazwa_me})
     EXPECT_NE(loaded->first(), nullptr) << seen;
-  EXPECT_TRUE(task.enabled(10170)) << seen;
-  EXPECT_TRUE(task.enabled(10171)) << seen;
+  EXPECT_TRUE(task.enabled(ui::menu::kForwardChaining)) << seen;
+  EXPECT_TRUE(task.enabled(ui::menu::kBackwardChaining)) << seen;
 
   // The side files, each where the shell looks for it, not empty and of its kind: a picture a
   // bitmap, a sound a wave file.

@@ -10,15 +10,15 @@
 
 namespace qorm::shell {
 
-std::optional<std::string> load_rule_base(Session& s);                 // option 1
-std::optional<std::string> load_model_base(Session& s);                // option 2
-std::optional<std::string> load_constraint_base(Session& s);           // option 3
-std::optional<std::string> load_uncertain_constraint_base(Session& s);  // option 4
-std::optional<std::string> load_advice_base(Session& s);               // option 5
-std::optional<std::string> load_graphics_base(Session& s);             // option 16
-std::optional<std::string> load_sound_base(Session& s);                // option 17
-std::optional<std::string> start_forward_chaining(Session& s);         // option 10
-std::optional<std::string> start_backward_chaining(Session& s);        // option 11
+std::optional<std::string> load_rule_base(Session& s);
+std::optional<std::string> load_model_base(Session& s);
+std::optional<std::string> load_constraint_base(Session& s);
+std::optional<std::string> load_uncertain_constraint_base(Session& s);
+std::optional<std::string> load_advice_base(Session& s);
+std::optional<std::string> load_graphics_base(Session& s);
+std::optional<std::string> load_sound_base(Session& s);
+std::optional<std::string> start_forward_chaining(Session& s);
+std::optional<std::string> start_backward_chaining(Session& s);
 
 // The reset of a rule-base load: every base, derived list, verdict, the consultation state, the
 // report text, the knowledge-base name and the abstract's path.

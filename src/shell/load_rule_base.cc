@@ -159,7 +159,6 @@ void reset_for_rule_base(Session& s) {
   constraints::kasowanie_sprzecz_2(s);
   constraints::kasowanie_sprzecz_2p(s);
   inference::kasowanie_blad_wykluczajacych(s);
-  inference::kasowanie_wnioski(s);
   inference::kasowanie_zadeklarowane_wykluczajace_p(s);
 
   inference::kasowanie_listy_bez_warunku(s);

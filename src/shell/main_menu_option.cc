@@ -7,23 +7,23 @@ namespace qorm::shell {
 
 std::optional<std::string> opcja_z_menu_glownego(Session& s, int option) {
   switch (option) {
-    case 1:
+    case kLoadRuleBase:
       return load_rule_base(s);
-    case 2:
+    case kLoadModelBase:
       return load_model_base(s);
-    case 3:
+    case kLoadConstraintBase:
       return load_constraint_base(s);
-    case 4:
+    case kLoadUncertainConstraintBase:
       return load_uncertain_constraint_base(s);
-    case 5:
+    case kLoadAdviceBase:
       return load_advice_base(s);
-    case 16:
+    case kLoadGraphicsBase:
       return load_graphics_base(s);
-    case 17:
+    case kLoadSoundBase:
       return load_sound_base(s);
-    case 10:
+    case kStartForwardChaining:
       return start_forward_chaining(s);
-    case 11:
+    case kStartBackwardChaining:
       return start_backward_chaining(s);
     default:
       return std::nullopt;

@@ -8,10 +8,22 @@
 
 namespace qorm::shell {
 
-// Options 1 (rule base), 2 (model base), 3 (exact constraint base), 4 (uncertain constraint
-// base), 5 (advice base), 16 (graphics base), 17 (sound base), 10 (forward chaining) and 11
-// (backward chaining). Returns the full path of the loaded base file, "" when the option ended
-// without a load and without an error report, or nullopt when it failed. Any other option fails.
+// The options, each by the base it loads or the consultation it starts.
+enum MainMenuOption : int {
+  kLoadRuleBase = 1,
+  kLoadModelBase = 2,
+  kLoadConstraintBase = 3,
+  kLoadUncertainConstraintBase = 4,
+  kLoadAdviceBase = 5,
+  kStartForwardChaining = 10,
+  kStartBackwardChaining = 11,
+  kLoadGraphicsBase = 16,
+  kLoadSoundBase = 17,
+};
+
+// Runs one of the options. Returns the full path of the loaded base file, "" when the option
+// ended without a load and without an error report, or nullopt when it failed. Any other option
+// fails.
 std::optional<std::string> opcja_z_menu_glownego(Session& s, int option);
 
 }  // namespace qorm::shell

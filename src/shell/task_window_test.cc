@@ -13,6 +13,7 @@
 #include "testing/temp_dir.h"
 #include "testing/test_session.h"
 #include "ui/errors.h"
+#include "ui/ids.h"
 
 namespace qorm::shell {
 namespace {
@@ -62,11 +63,51 @@ TEST(TaskWindow, ClosingTheIntroEnablesExactlyTheCommandsThatNeedNoBase) {
   for (int id : menu_ids()) EXPECT_FALSE(task.enabled(id)) << id;
   EXPECT_FALSE(t.port.pane_exists());
   task.close_intro();
-  const std::set<int> no_base{10067, 10073, 10074, 10075, 10090, 10091, 10092, 10100, 10101,
-                              10102, 10110, 10111, 10112, 10118, 10119, 10120, 10123, 10125,
-                              10126, 10130, 10131, 10132, 10134, 10135, 10137, 10141, 10142,
-                              10143, 10145, 10146, 10148, 10157, 10158, 10159, 10160, 10161,
-                              10162, 10163, 10164, 10167, 10168, 10173, 10174, 10175, 10176};
+  const std::set<int> no_base{ui::menu::kRuleBaseLoading,
+                              ui::menu::kRuleBaseEditing,
+                              ui::menu::kRuleBaseCreating,
+                              ui::menu::kRuleBaseDeleting,
+                              ui::menu::kModelBaseEditing,
+                              ui::menu::kModelBaseCreating,
+                              ui::menu::kModelBaseDeleting,
+                              ui::menu::kConstraintBaseEditing,
+                              ui::menu::kConstraintBaseCreating,
+                              ui::menu::kConstraintBaseDeleting,
+                              ui::menu::kUncertainConstraintBaseEditing,
+                              ui::menu::kUncertainConstraintBaseCreating,
+                              ui::menu::kUncertainConstraintBaseDeleting,
+                              ui::menu::kAdviceBaseEditing,
+                              ui::menu::kAdviceBaseCreating,
+                              ui::menu::kAdviceBaseDeleting,
+                              ui::menu::kAdviceSubdirectoryCreating,
+                              ui::menu::kAdviceTextFileCreating,
+                              ui::menu::kAdviceTextFileDeleting,
+                              ui::menu::kGraphicsBaseEditing,
+                              ui::menu::kGraphicsBaseCreating,
+                              ui::menu::kGraphicsBaseDeleting,
+                              ui::menu::kGraphicsSubdirectoriesAndFiles,
+                              ui::menu::kGraphicsSubdirectoryCreating,
+                              ui::menu::kGraphicsFileDeleting,
+                              ui::menu::kSoundBaseEditing,
+                              ui::menu::kSoundBaseCreating,
+                              ui::menu::kSoundBaseDeleting,
+                              ui::menu::kSoundSubdirectoriesAndFiles,
+                              ui::menu::kSoundSubdirectoryCreating,
+                              ui::menu::kSoundFileDeleting,
+                              ui::menu::kReportInspection,
+                              ui::menu::kReportDeleting,
+                              ui::menu::kAbstractInspection,
+                              ui::menu::kAbstractEditing,
+                              ui::menu::kAbstractCreating,
+                              ui::menu::kAbstractDeleting,
+                              ui::menu::kSummaryReading,
+                              ui::menu::kSummaryDeleting,
+                              ui::menu::kAskablesFileReading,
+                              ui::menu::kAskablesFileDeleting,
+                              ui::menu::kMessageWindowCreating,
+                              ui::menu::kPathToBasesSetup,
+                              ui::menu::kHelp,
+                              ui::menu::kAbout};
   ASSERT_EQ(no_base.size(), 45u);
   for (int id : menu_ids()) EXPECT_EQ(task.enabled(id), no_base.count(id) == 1) << id;
   EXPECT_TRUE(t.port.pane_exists());
@@ -101,7 +142,7 @@ TEST(TaskWindow, AGreyedCommandDoesNotRun) {
   testing::TestSession<Session> t;
   TaskWindow task(t.s);
   task.start();
-  EXPECT_FALSE(task.command(10176));
+  EXPECT_FALSE(task.command(ui::menu::kAbout));
   EXPECT_EQ(t.transcript().find("About"), std::string::npos);
 }
 

@@ -126,6 +126,7 @@ namespace dialog {
 
 constexpr int kDeclareCfValue = 10000;
 constexpr int kPickARuleForFlattening = 10005;
+constexpr int kExternalDataSources = 10019;
 constexpr int kTypeOfHypothesis = 10020;
 constexpr int kArgumentValue = 10028;
 constexpr int kPickFacts = 10033;

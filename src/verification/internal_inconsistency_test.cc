@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/ids.h"
 #include "verification/test_stops.h"
 #include "verification/verification_test_base.h"
 
@@ -98,7 +99,7 @@ TEST(InternalInconsistency, ACancelledTestKeepsItsFindingsAndRefusesNothing) {
   EXPECT_TRUE(stopped_early(t.s, kInternalTest));
   EXPECT_EQ(t.s.verification.sprzecznosc_1w.size(), 1u);
   EXPECT_TRUE(t.s.verification.sprzecznosc_1_w.empty());
-  EXPECT_TRUE(t.port.menu_enabled(10077));
+  EXPECT_TRUE(t.port.menu_enabled(ui::menu::kDiagnosingInternalInconsistencies));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/ids.h"
 #include "verification/joint_models_rules.h"
 #include "verification/model_base_diagnosis.h"
 #include "verification/model_inconsistency.h"
@@ -320,7 +321,7 @@ TEST(JointReport, ACancelledTestListsItsRecordsAsAPartialList) {
                                     "by 'Uncertain Model Base /Diagnosing joint Model- and Rule "
                                     "Base inconsistencies'."));
   EXPECT_TRUE(t.s.verification.sprzecznosc_mr.empty());
-  EXPECT_TRUE(t.port.menu_enabled(10094));
+  EXPECT_TRUE(t.port.menu_enabled(ui::menu::kDiagnosingJointModelAndRuleInconsistencies));
   ASSERT_TRUE(model_base_diagnosis(t.s, 8).has_value());
   const std::string seen = t.transcript();
   EXPECT_TRUE(shown(seen, "pane|  Partial list: The test for joint inconsistencies with the rule "

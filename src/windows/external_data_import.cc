@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/ids.h"
 #include "ui/sorted_list.h"
 #include "windows/imported_facts_dialog.h"
 #include "windows/imported_rows.h"
@@ -102,7 +103,7 @@ void dlg_wybor_bazy_Create(Session& s) {
     return;
   }
   bool chosen = false;
-  s.port.import_choice_dialog({.resource = 10019,
+  s.port.import_choice_dialog({.resource = ui::dialog::kExternalDataSources,
                                .title = "External data sources",
                                .group = "Choose external data source",
                                .items = ui::sorted_as_listed(*sources)},

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "ui/ids.h"
 #include "windows/fake_odbc_for_test.h"
 
 namespace qorm::windows {
@@ -30,7 +31,7 @@ struct Import : FakeOdbcSession {
          const std::function<void(Session&)>& loaded = {})
       : FakeOdbcSession(std::move(sources), answers) {
     if (loaded) loaded(t.s);
-    t.s.port.set_menu_enabled(10068, true);
+    t.s.port.set_menu_enabled(ui::menu::kImportingAskableData, true);
     t.transcript();
     dlg_wybor_bazy_Create(t.s);
   }
@@ -163,7 +164,7 @@ TEST(ExternalDataImport, TheSummaryClosedByItsFrameLeavesTheCommandEnabled) {
   Import i({cases({{.name = "t", .columns = kTextColumns, .rows = {row("fact", "a", "1")}}})},
            "button 1\nbutton 1\ncancel\n");
   EXPECT_EQ(i.facts(), std::vector<std::string>{"a=1"});
-  EXPECT_TRUE(i.t.s.port.menu_enabled(10068));
+  EXPECT_TRUE(i.t.s.port.menu_enabled(ui::menu::kImportingAskableData));
   EXPECT_TRUE(i.t.script.done());
 }
 
@@ -279,14 +280,14 @@ TEST(ExternalDataImport, BadInputGivesAClearNoteAndAddsNothing) {
   for (const auto& c : cases_) {
     FakeOdbcSession f(c.sources, c.answers);
     f.odbc.no_environment = c.no_environment;
-    f.t.s.port.set_menu_enabled(10068, true);
+    f.t.s.port.set_menu_enabled(ui::menu::kImportingAskableData, true);
     dlg_wybor_bazy_Create(f.t.s);
     const std::string seen = f.t.transcript();
     EXPECT_NE(seen.find(c.note), std::string::npos) << c.name << "\n" << seen;
     EXPECT_EQ(seen.find("note|"), seen.rfind("note|")) << c.name << "\n" << seen;
     EXPECT_TRUE(f.t.s.store.fact.empty()) << c.name;
     EXPECT_TRUE(f.t.s.store.argument_known.empty()) << c.name;
-    EXPECT_TRUE(f.t.s.port.menu_enabled(10068)) << c.name;
+    EXPECT_TRUE(f.t.s.port.menu_enabled(ui::menu::kImportingAskableData)) << c.name;
     EXPECT_EQ(f.odbc.live_handles, 0) << c.name;
     EXPECT_TRUE(f.t.script.done()) << c.name;
   }

@@ -16,6 +16,7 @@
 #include "desktop.h"
 #include "modals.h"
 #include "testing/temp_dir.h"
+#include "ui/ids.h"
 
 namespace qorm::gui_test {
 
@@ -99,13 +100,13 @@ void BackwardConsultationTest::a_consultation_runs_from_the_menu_to_the_saved_re
   {
     // The file, the note of the load, and the three tests of the rule base, declined.
     Modals m(std::vector<Modals::Step>(5, [&](QWidget* w) { user.answer(w); }));
-    d.window.action(10067)->trigger();
+    d.window.action(ui::menu::kRuleBaseLoading)->trigger();
     QVERIFY(m.done());
   }
   user.seen.clear();
-  QVERIFY(d.window.action(10171)->isEnabled());
+  QVERIFY(d.window.action(ui::menu::kBackwardChaining)->isEnabled());
   Modals m(std::vector<Modals::Step>(23, [&](QWidget* w) { user.answer(w); }));
-  d.window.action(10171)->trigger();
+  d.window.action(ui::menu::kBackwardChaining)->trigger();
   QVERIFY(m.done());
 
   // Every modal in its order, step dialogs by their heading.

@@ -14,6 +14,7 @@
 #include "modals.h"
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
+#include "ui/ids.h"
 #include "ui/qt/editor_text.h"
 
 namespace qorm::gui_test {
@@ -40,7 +41,7 @@ QByteArray every_byte_between(const QByteArray& before, const QByteArray& after)
 // The editor's window in the base editor, opened on `file` from the rule base menu.
 QWidget* open_in_editor(Desktop& d, const char* file) {
   Modals m({gui_test::file(QString::fromLatin1(file)), button(QStringLiteral("&No"))});
-  d.window.action(10073)->trigger();
+  d.window.action(ui::menu::kRuleBaseEditing)->trigger();
   if (!m.done()) return nullptr;
   QMdiSubWindow* frame = d.window.area().activeSubWindow();
   return frame != nullptr ? frame->widget() : nullptr;

@@ -16,6 +16,7 @@
 
 #include "desktop.h"
 #include "modals.h"
+#include "ui/ids.h"
 
 namespace qorm::gui_test {
 
@@ -78,9 +79,9 @@ void ForwardConsultationTest::the_menu_runs_a_forward_consultation_to_the_saved_
              report});
   // More steps than the consultation opens modals; each step answers one.
   Modals m(std::vector<Modals::Step>(400, [&](QWidget* w) { user.answer(w); }));
-  d.window.action(10067)->trigger();
-  QVERIFY(d.window.action(10170)->isEnabled());
-  d.window.action(10170)->trigger();
+  d.window.action(ui::menu::kRuleBaseLoading)->trigger();
+  QVERIFY(d.window.action(ui::menu::kForwardChaining)->isEnabled());
+  d.window.action(ui::menu::kForwardChaining)->trigger();
 
   QVERIFY(user.cf_answers() > 0);
   QVERIFY(d.window.pane()->toPlainText().contains(QStringLiteral("End of forward chaining")));

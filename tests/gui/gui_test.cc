@@ -30,6 +30,7 @@
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
 #include "ui/errors.h"
+#include "ui/ids.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_port.h"
 #include "ui/qt/text.h"
@@ -68,11 +69,51 @@ struct Desk {
   shell::TaskWindow task;
 };
 
-const std::set<int> kNoBase{10067, 10073, 10074, 10075, 10090, 10091, 10092, 10100, 10101,
-                            10102, 10110, 10111, 10112, 10118, 10119, 10120, 10123, 10125,
-                            10126, 10130, 10131, 10132, 10134, 10135, 10137, 10141, 10142,
-                            10143, 10145, 10146, 10148, 10157, 10158, 10159, 10160, 10161,
-                            10162, 10163, 10164, 10167, 10168, 10173, 10174, 10175, 10176};
+const std::set<int> kNoBase{ui::menu::kRuleBaseLoading,
+                            ui::menu::kRuleBaseEditing,
+                            ui::menu::kRuleBaseCreating,
+                            ui::menu::kRuleBaseDeleting,
+                            ui::menu::kModelBaseEditing,
+                            ui::menu::kModelBaseCreating,
+                            ui::menu::kModelBaseDeleting,
+                            ui::menu::kConstraintBaseEditing,
+                            ui::menu::kConstraintBaseCreating,
+                            ui::menu::kConstraintBaseDeleting,
+                            ui::menu::kUncertainConstraintBaseEditing,
+                            ui::menu::kUncertainConstraintBaseCreating,
+                            ui::menu::kUncertainConstraintBaseDeleting,
+                            ui::menu::kAdviceBaseEditing,
+                            ui::menu::kAdviceBaseCreating,
+                            ui::menu::kAdviceBaseDeleting,
+                            ui::menu::kAdviceSubdirectoryCreating,
+                            ui::menu::kAdviceTextFileCreating,
+                            ui::menu::kAdviceTextFileDeleting,
+                            ui::menu::kGraphicsBaseEditing,
+                            ui::menu::kGraphicsBaseCreating,
+                            ui::menu::kGraphicsBaseDeleting,
+                            ui::menu::kGraphicsSubdirectoriesAndFiles,
+                            ui::menu::kGraphicsSubdirectoryCreating,
+                            ui::menu::kGraphicsFileDeleting,
+                            ui::menu::kSoundBaseEditing,
+                            ui::menu::kSoundBaseCreating,
+                            ui::menu::kSoundBaseDeleting,
+                            ui::menu::kSoundSubdirectoriesAndFiles,
+                            ui::menu::kSoundSubdirectoryCreating,
+                            ui::menu::kSoundFileDeleting,
+                            ui::menu::kReportInspection,
+                            ui::menu::kReportDeleting,
+                            ui::menu::kAbstractInspection,
+                            ui::menu::kAbstractEditing,
+                            ui::menu::kAbstractCreating,
+                            ui::menu::kAbstractDeleting,
+                            ui::menu::kSummaryReading,
+                            ui::menu::kSummaryDeleting,
+                            ui::menu::kAskablesFileReading,
+                            ui::menu::kAskablesFileDeleting,
+                            ui::menu::kMessageWindowCreating,
+                            ui::menu::kPathToBasesSetup,
+                            ui::menu::kHelp,
+                            ui::menu::kAbout};
 
 // The number of distinct colours in an image: a blank picture has one.
 int colours(const QImage& image) {
@@ -166,9 +207,10 @@ void GuiTest::the_menu_bar_follows_the_core_table() {
   for (QAction* a : d.window.menuBar()->actions()) titles << a->text();
   QCOMPARE(titles.front(), QStringLiteral("Uncertain Rule &Base"));
   QCOMPARE(titles.back(), QStringLiteral("&About"));
-  QCOMPARE(d.window.action(10176), d.window.menuBar()->actions().back());
-  QCOMPARE(d.window.action(10102)->text(), QStringLiteral("Constraint  Base deleting"));
-  auto* single = qobject_cast<QMenu*>(d.window.action(10083)->parent());
+  QCOMPARE(d.window.action(ui::menu::kAbout), d.window.menuBar()->actions().back());
+  QCOMPARE(d.window.action(ui::menu::kConstraintBaseDeleting)->text(),
+           QStringLiteral("Constraint  Base deleting"));
+  auto* single = qobject_cast<QMenu*>(d.window.action(ui::menu::kInspectingLinearModels)->parent());
   QVERIFY(single != nullptr);
   QCOMPARE(single->title(), QStringLiteral("Inspecting a single model"));
   QVERIFY(single->isEnabled());
@@ -205,7 +247,7 @@ void GuiTest::a_broken_or_huge_intro_picture_leaves_the_intro_blank_and_the_prog
     QCOMPARE(colours(picture->grab().toImage()) > 1, c.drawn);
     QTest::keyClick(picture, Qt::Key_Escape);
     QTRY_VERIFY2(d.intro() == nullptr, c.kind);
-    QVERIFY(d.window.action(10067)->isEnabled());
+    QVERIFY(d.window.action(ui::menu::kRuleBaseLoading)->isEnabled());
     QVERIFY(d.window.pane() != nullptr);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
@@ -221,7 +263,7 @@ void GuiTest::escape_or_enter_closes_the_intro() {
     QVERIFY(d.intro() != nullptr);
     QTest::keyClick(picture, key);
     QTRY_VERIFY(d.intro() == nullptr);
-    QVERIFY(d.window.action(10067)->isEnabled());
+    QVERIFY(d.window.action(ui::menu::kRuleBaseLoading)->isEnabled());
   }
 }
 
@@ -479,7 +521,7 @@ void GuiTest::the_message_window_keeps_100_lines_and_drops_text_without_it() {
   QVERIFY(pane->toPlainText().contains(QStringLiteral("line 120")));
   QVERIFY(!pane->toPlainText().contains(QStringLiteral("line 20\n")));
   QVERIFY(!pane->toPlainText().contains(QStringLiteral("dropped")));
-  QVERIFY(d.task.command(10173));
+  QVERIFY(d.task.command(ui::menu::kMessageWindowCreating));
   QVERIFY(d.window.pane() != nullptr);
   QCOMPARE(d.window.pane()->toPlainText(), QString());
 }
@@ -493,7 +535,7 @@ void GuiTest::about_shows_the_program_and_closes_on_ok() {
     label = dialog->findChild<QLabel*>(QStringLiteral("10054"))->text();
     click(dialog, "1");
   }});
-  QVERIFY(d.task.command(10176));
+  QVERIFY(d.task.command(ui::menu::kAbout));
   QCOMPARE(title, QStringLiteral("About"));
   QCOMPARE(label, QStringLiteral("qorm_AU"));
 }

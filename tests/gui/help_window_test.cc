@@ -19,6 +19,7 @@
 
 #include "desktop.h"
 #include "modals.h"
+#include "ui/ids.h"
 
 namespace qorm::gui_test {
 namespace {
@@ -28,10 +29,12 @@ namespace {
 struct Loaded {
   Loaded() {
     const QString bases = QStringLiteral(QORM_EXAMPLES "/BASES/");
-    load(10067, {file(bases + "RUCAR.AUB"), ok(), no(), no(), no()});
-    load(10080, {file(QStringLiteral("MOCAR.AUB")), ok(), ok(), ok()});
-    load(10096, {file(QStringLiteral("ECCAR.AUB")), ok(), ok(), ok(), no()});
-    load(10106, {file(QStringLiteral("UCCAR.AUB")), ok(), ok(), ok(), no()});
+    load(ui::menu::kRuleBaseLoading, {file(bases + "RUCAR.AUB"), ok(), no(), no(), no()});
+    load(ui::menu::kModelBaseLoading, {file(QStringLiteral("MOCAR.AUB")), ok(), ok(), ok()});
+    load(ui::menu::kConstraintBaseLoading,
+         {file(QStringLiteral("ECCAR.AUB")), ok(), ok(), ok(), no()});
+    load(ui::menu::kUncertainConstraintBaseLoading,
+         {file(QStringLiteral("UCCAR.AUB")), ok(), ok(), ok(), no()});
   }
   ~Loaded() { std::filesystem::current_path(before); }
   static Modals::Step ok() { return button(QStringLiteral("OK")); }
@@ -80,7 +83,7 @@ void HelpWindowTest::the_menu_opens_the_guide_beside_the_program_at_its_start() 
   Loaded l;
   QVERIFY(std::filesystem::current_path().string().ends_with("BASES"));
   QVERIFY(!std::filesystem::exists("qorm_AU.html"));
-  l.d.window.action(10175)->trigger();
+  l.d.window.action(ui::menu::kHelp)->trigger();
   QWidget* help = l.help();
   QVERIFY(help != nullptr);
   QTRY_VERIFY(help->isVisible());
@@ -92,7 +95,11 @@ void HelpWindowTest::the_menu_opens_the_guide_beside_the_program_at_its_start() 
 
 void HelpWindowTest::every_inspection_windows_help_button_opens_the_context_page() {
   Loaded l;
-  for (int command : {10070, 10084, 10085, 10083, 10086, 10098, 10108, 10072}) {
+  for (int command :
+       {ui::menu::kInspectingASingleRule, ui::menu::kInspectingBasicModels,
+        ui::menu::kInspectingExtendedModels, ui::menu::kInspectingLinearModels,
+        ui::menu::kInspectingPolynomialModels, ui::menu::kInspectingASingleConstraint,
+        ui::menu::kInspectingASingleUncertainConstraint, ui::menu::kAskableConditions}) {
     l.d.window.action(command)->trigger();
     QWidget* window = last_window(l.d);
     QVERIFY(window != nullptr);
@@ -109,7 +116,7 @@ void HelpWindowTest::every_inspection_windows_help_button_opens_the_context_page
 
 void HelpWindowTest::contents_back_and_search_find_their_way_in_the_guide() {
   Loaded l;
-  l.d.window.action(10175)->trigger();
+  l.d.window.action(ui::menu::kHelp)->trigger();
   QWidget* help = l.help();
   QTextBrowser* browser = l.browser();
 
@@ -177,7 +184,7 @@ void HelpWindowTest::the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it
               click(dialog, "1");
             },
             Loaded::no()});
-  l.d.window.action(10151)->trigger();
+  l.d.window.action(ui::menu::kFlatteningAChosenRule)->trigger();
   QVERIFY(m.done());
   QCOMPARE(topic, QStringLiteral("analysis"));
   QVERIFY(at_section);

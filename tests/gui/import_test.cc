@@ -14,6 +14,7 @@
 #include "modals.h"
 #include "testing/odbc_sources.h"
 #include "testing/temp_dir.h"
+#include "ui/ids.h"
 
 namespace qorm::gui_test {
 namespace {
@@ -69,7 +70,7 @@ void ImportTest::a_refused_source_is_explained_and_the_chosen_table_is_imported(
   Sources sources;
   QVERIFY(sources.ok);
   Desktop d;
-  d.port.set_menu_enabled(10068, true);
+  d.port.set_menu_enabled(ui::menu::kImportingAskableData, true);
 
   QString choice_title, refused, table_title, summary_title;
   QStringList shown_sources, shown_tables, facts, arguments, skipped;
@@ -110,7 +111,7 @@ void ImportTest::a_refused_source_is_explained_and_the_chosen_table_is_imported(
                          inside(w, "skipped", "skipped_group");
               click(w, "1");
             }});
-  d.window.action(10068)->trigger();
+  d.window.action(ui::menu::kImportingAskableData)->trigger();
 
   QVERIFY(m.done());
   QCOMPARE(choice_title, QStringLiteral("External data sources"));
@@ -126,7 +127,7 @@ void ImportTest::a_refused_source_is_explained_and_the_chosen_table_is_imported(
       skipped,
       (QStringList{"Row 4: fact  cough  <Error loading>: the value is empty or cannot be read"}));
   QVERIFY(laid_out);
-  QVERIFY(!d.window.action(10068)->isEnabled());
+  QVERIFY(!d.window.action(ui::menu::kImportingAskableData)->isEnabled());
   QCOMPARE(d.s.store.fact.size(), std::size_t{1});
   QCOMPARE(d.s.store.argument_known.first()->value, 38.5);
   QVERIFY(d.window.pane()->toPlainText().contains(QStringLiteral("SELECT * FROM \"case data\"")));

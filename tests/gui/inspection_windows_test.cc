@@ -21,6 +21,7 @@
 #include "modals.h"
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
+#include "ui/ids.h"
 #include "ui/qt/layout_rect.h"
 #include "windows/layouts.h"
 
@@ -79,10 +80,10 @@ void click_row(QListWidget* list, int row) {
 // The bundled rule, model and both constraint bases, loaded from the menu.
 struct Loaded {
   Loaded() {
-    load(10067, example("RUCAR.AUB"), 1);
-    load(10080, QStringLiteral("MOCAR.AUB"), 3);
-    load(10096, QStringLiteral("ECCAR.AUB"), 3);
-    load(10106, QStringLiteral("UCCAR.AUB"), 3);
+    load(ui::menu::kRuleBaseLoading, example("RUCAR.AUB"), 1);
+    load(ui::menu::kModelBaseLoading, QStringLiteral("MOCAR.AUB"), 3);
+    load(ui::menu::kConstraintBaseLoading, QStringLiteral("ECCAR.AUB"), 3);
+    load(ui::menu::kUncertainConstraintBaseLoading, QStringLiteral("UCCAR.AUB"), 3);
   }
   ~Loaded() { std::filesystem::current_path(before); }
   // The file, then `notes` notes; the rule base's three tests and the joint redundancy test of
@@ -90,9 +91,10 @@ struct Loaded {
   void load(int id, const QString& name, int notes) {
     std::vector<Modals::Step> steps{file(name)};
     for (int i = 0; i < notes; ++i) steps.push_back(ok());
-    if (id == 10067)
+    if (id == ui::menu::kRuleBaseLoading)
       for (int test = 0; test < 3; ++test) steps.push_back(button(QStringLiteral("No")));
-    if (id == 10096 || id == 10106) steps.push_back(button(QStringLiteral("No")));
+    if (id == ui::menu::kConstraintBaseLoading || id == ui::menu::kUncertainConstraintBaseLoading)
+      steps.push_back(button(QStringLiteral("No")));
     Modals m(steps);
     d.window.action(id)->trigger();
     QVERIFY2(m.done(), qPrintable(name));
@@ -122,14 +124,20 @@ void InspectionWindowsTest::each_record_window_opens_from_the_menu_and_follows_t
     const char* title;
     windows::Layout (*layout)(int, int);
   } cases[] = {
-      {10070, "Inspection of rules", windows::rule_window_layout},
-      {10084, "Inspection of basic models", windows::basic_model_window_layout},
-      {10085, "Inspection of extended models", windows::extended_model_window_layout},
-      {10083, "Inspection of linear models", windows::linear_model_window_layout},
-      {10086, "Inspection of polynomial models", windows::polynomial_model_window_layout},
-      {10098, "Inspection of constraints", windows::constraint_window_layout},
-      {10108, "Inspection of constraints", windows::constraint_window_layout},
-      {10072, "Inspection of askables", windows::askables_window_layout},
+      {ui::menu::kInspectingASingleRule, "Inspection of rules", windows::rule_window_layout},
+      {ui::menu::kInspectingBasicModels, "Inspection of basic models",
+       windows::basic_model_window_layout},
+      {ui::menu::kInspectingExtendedModels, "Inspection of extended models",
+       windows::extended_model_window_layout},
+      {ui::menu::kInspectingLinearModels, "Inspection of linear models",
+       windows::linear_model_window_layout},
+      {ui::menu::kInspectingPolynomialModels, "Inspection of polynomial models",
+       windows::polynomial_model_window_layout},
+      {ui::menu::kInspectingASingleConstraint, "Inspection of constraints",
+       windows::constraint_window_layout},
+      {ui::menu::kInspectingASingleUncertainConstraint, "Inspection of constraints",
+       windows::constraint_window_layout},
+      {ui::menu::kAskableConditions, "Inspection of askables", windows::askables_window_layout},
   };
   for (const auto& c : cases) {
     l.d.window.resize(1000, 700);
@@ -156,7 +164,7 @@ void InspectionWindowsTest::each_record_window_opens_from_the_menu_and_follows_t
 
 void InspectionWindowsTest::entries_are_picked_by_clicking_also_in_lists_inside_group_boxes() {
   Loaded l;
-  l.d.window.action(10070)->trigger();
+  l.d.window.action(ui::menu::kInspectingASingleRule)->trigger();
   QWidget* rules = last_window(l.d);
   auto* numbers = rules->findChild<QComboBox*>(QStringLiteral("10183"));
   QCOMPARE(numbers->currentIndex(), -1);
@@ -172,7 +180,7 @@ void InspectionWindowsTest::entries_are_picked_by_clicking_also_in_lists_inside_
   click_entry(numbers, 0);
   QCOMPARE(conditions->item(2)->text(), QStringLiteral("lights_dim"));
 
-  l.d.window.action(10085)->trigger();
+  l.d.window.action(ui::menu::kInspectingExtendedModels)->trigger();
   QWidget* extended = last_window(l.d);
   click_entry(extended->findChild<QComboBox*>(QStringLiteral("10183")), 0);
   auto* arguments = extended->findChild<QListWidget*>(QStringLiteral("10234"));
@@ -180,7 +188,7 @@ void InspectionWindowsTest::entries_are_picked_by_clicking_also_in_lists_inside_
   click_row(arguments, 2);
   QCOMPARE(arguments->currentRow(), 2);
 
-  l.d.window.action(10072)->trigger();
+  l.d.window.action(ui::menu::kAskableConditions)->trigger();
   QWidget* askables = last_window(l.d);
   auto* names = askables->findChild<QListWidget*>(QStringLiteral("10184"));
   QVERIFY(names->count() > 3);
@@ -193,7 +201,7 @@ void InspectionWindowsTest::entries_are_picked_by_clicking_also_in_lists_inside_
 void InspectionWindowsTest::the_text_window_shows_a_whole_base_read_only() {
   Loaded l;
   Modals m({button(QStringLiteral("&Yes"))});
-  l.d.window.action(10099)->trigger();
+  l.d.window.action(ui::menu::kInspectingAllConstraints)->trigger();
   QVERIFY(m.done());
   // The task window's title, followed by that of the maximized window.
   QVERIFY(l.d.window.windowTitle().startsWith(
@@ -217,7 +225,7 @@ void InspectionWindowsTest::the_editor_edits_and_saves_a_file_from_its_own_menu(
   QAction* rule_base_menu = d.window.menuBar()->actions().front();
   {
     Modals m({file(QStringLiteral("RUtoy.AUB")), button(QStringLiteral("&No"))});
-    d.window.action(10073)->trigger();
+    d.window.action(ui::menu::kRuleBaseEditing)->trigger();
     QVERIFY(m.done());
   }
   QWidget* window = last_window(d);
@@ -279,7 +287,7 @@ void InspectionWindowsTest::a_long_file_fills_the_editor_piece_by_piece_and_save
   Desktop d;
   const auto open = [&] {
     Modals m({file(QStringLiteral("RUlong.AUB")), button(QStringLiteral("&No"))});
-    d.window.action(10073)->trigger();
+    d.window.action(ui::menu::kRuleBaseEditing)->trigger();
     QVERIFY(m.done());
   };
   std::string expected = lines;

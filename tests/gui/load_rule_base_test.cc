@@ -10,6 +10,7 @@
 
 #include "desktop.h"
 #include "modals.h"
+#include "ui/ids.h"
 
 namespace qorm::gui_test {
 
@@ -41,16 +42,22 @@ void LoadRuleBaseTest::the_menu_loads_the_bundled_rule_base() {
             [](QWidget* w) { click_text(w, QStringLiteral("No")); },
             [](QWidget* w) { click_text(w, QStringLiteral("No")); },
             [](QWidget* w) { click_text(w, QStringLiteral("No")); }});
-  QVERIFY(d.window.action(10067)->isEnabled());
-  QVERIFY(!d.window.action(10080)->isEnabled());
-  d.window.action(10067)->trigger();
+  QVERIFY(d.window.action(ui::menu::kRuleBaseLoading)->isEnabled());
+  QVERIFY(!d.window.action(ui::menu::kModelBaseLoading)->isEnabled());
+  d.window.action(ui::menu::kRuleBaseLoading)->trigger();
 
   QVERIFY(m.done());
   QCOMPARE(note, QStringLiteral("Successful  loading of Rule Base"));
   QCOMPARE(d.window.windowTitle(), QStringLiteral("qorm_AU consults Knowledge Base CAR"));
   QVERIFY(d.window.pane()->toPlainText().contains(QStringLiteral("Rule base  RUCAR.AUB")));
-  for (int id : {10068, 10070, 10071, 10072, 10151, 10152, 10080, 10096, 10106, 10116, 10128,
-                 10139, 10170, 10171, 10166})
+  for (int id :
+       {ui::menu::kImportingAskableData, ui::menu::kInspectingASingleRule,
+        ui::menu::kInspectingAllRules, ui::menu::kAskableConditions,
+        ui::menu::kFlatteningAChosenRule, ui::menu::kFlatteningAllRules,
+        ui::menu::kModelBaseLoading, ui::menu::kConstraintBaseLoading,
+        ui::menu::kUncertainConstraintBaseLoading, ui::menu::kAdviceBaseLoading,
+        ui::menu::kGraphicsBaseLoading, ui::menu::kSoundBaseLoading, ui::menu::kForwardChaining,
+        ui::menu::kBackwardChaining, ui::menu::kAskablesFileCreating})
     QVERIFY2(d.window.action(id)->isEnabled(), qPrintable(QString::number(id)));
   QCOMPARE(QString::fromStdString(d.s.store.nazwa_re.first()->value), QStringLiteral("RUCAR.AUB"));
   QCOMPARE(d.s.store.rule.size(), std::size_t{13});

@@ -20,6 +20,7 @@
 #include "desktop.h"
 #include "modals.h"
 #include "testing/in_directory.h"
+#include "ui/ids.h"
 #include "windows/side_file_viewers.h"
 
 namespace qorm::gui_test {
@@ -95,7 +96,7 @@ void ViewersTest::a_picture_from_the_menu_fills_the_graphics_window_at_every_siz
               question = qobject_cast<QMessageBox*>(w)->text();
               click_text(w, QStringLiteral("No"));
             }});
-  d.window.action(10134)->trigger();
+  d.window.action(ui::menu::kGraphicsSubdirectoriesAndFiles)->trigger();
   // The question comes once the first paint is over, from the event loop.
   QTRY_VERIFY(m.done());
   QCOMPARE(question, QStringLiteral("Do you wish to close the graphics window?"));
@@ -125,7 +126,7 @@ void ViewersTest::a_file_that_is_no_picture_is_named_once_and_the_window_stays_b
               note = qobject_cast<QMessageBox*>(w)->text();
               click_text(w, QStringLiteral("OK"));
             }});
-  d.window.action(10134)->trigger();
+  d.window.action(ui::menu::kGraphicsSubdirectoriesAndFiles)->trigger();
   QTRY_VERIFY(m.done());
   QVERIFY2(note.contains(QStringLiteral("fuel.hlp can not be shown")), qPrintable(note));
   QWidget* window = graphics_window(d);
@@ -182,13 +183,13 @@ void ViewersTest::a_consultation_shows_the_picture_it_offers() {
   {
     // The rule base (its file, its note and three declined tests), then the graphics base.
     Modals m(std::vector<Modals::Step>(7, user));
-    d.window.action(10067)->trigger();
-    d.window.action(10128)->trigger();
+    d.window.action(ui::menu::kRuleBaseLoading)->trigger();
+    d.window.action(ui::menu::kGraphicsBaseLoading)->trigger();
     QVERIFY(m.done());
   }
   QVERIFY(d.s.store.nazwa_gr.size() == 1);
   Modals m(std::vector<Modals::Step>(60, user));
-  d.window.action(10171)->trigger();
+  d.window.action(ui::menu::kBackwardChaining)->trigger();
   QCOMPARE(asked, QStringLiteral("Do you wish to  see the graphics?"));
   QVERIFY(drawn);
 }

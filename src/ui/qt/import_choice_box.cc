@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "ui/ids.h"
 #include "ui/qt/dialog_units.h"
 #include "ui/qt/text.h"
 
@@ -27,7 +28,8 @@ ImportChoiceBox::ImportChoiceBox(QWidget* parent, const ui::ImportChoiceDialog& 
   auto* button = new QPushButton(QStringLiteral("&OK"), this);
   button->setObjectName(QStringLiteral("1"));
   button->setDefault(true);
-  button->setGeometry(dialog_rect(*this, 43, dialog.resource == 10019 ? 145 : 146, 40, 12));
+  button->setGeometry(dialog_rect(
+      *this, 43, dialog.resource == ui::dialog::kExternalDataSources ? 145 : 146, 40, 12));
   connect(button, &QPushButton::clicked, this, [this] { press_ok(); });
   setFixedSize(dialog_units(*this, 125, 160));
   list_->setFocus();

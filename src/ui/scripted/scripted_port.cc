@@ -231,17 +231,15 @@ int ScriptedPort::ask(const std::string& title, const std::string& text,
   }
   const ScriptLine& line = next_answer(event);
   int button = 0;
-  if (line.verb == "yes")
+  if (line.verb == "yes") {
     button = 1;
-  else if (line.verb == "no")
+  } else if (line.verb == "no") {
     button = 2;
-  else if (line.verb == "button" && parse_int(line.rest, button) && button >= 1 &&
-           button <= static_cast<int>(buttons.size()))
-    ;
-  else if (line.verb == "cancel")
-    button = 0;
-  else
+  } else if (line.verb == "button") {
+    if (!parse_int(line.rest, button) || button < 1) mismatch(line, event);
+  } else if (line.verb != "cancel") {
     mismatch(line, event);
+  }
   if (button > static_cast<int>(buttons.size())) mismatch(line, event);
   record(event, line.text);
   return button;
