@@ -33,7 +33,7 @@ class FlatteningBounds {
   // them to names that are never askable and whose first alternatives lead to such names again.
   // They do too when no run can give a flattening while some run goes on for ever: a name of the
   // list stays unflattened whatever the choices, and every name of it can be replaced for ever.
-  // Either way the first run that ends at all is cut, and no flattening comes before it.
+  // Either way the walk from the list meets a cut before any flattening, and the cut ends it.
   bool surely_cuts(std::span<const NameId> list) const;
   // Whether every run from `list` ends within `passes` further passes, none cut.
   bool ends_within(std::span<const NameId> list, std::size_t passes) const;
@@ -71,7 +71,7 @@ class FlatteningBounds {
   std::vector<std::vector<int>> members_;  // by component, in the order the components close
   std::vector<char> plain_;                // by name
   std::vector<std::size_t> height_;        // by name; meaningful for plain names
-  std::vector<std::uint8_t> cut_marks_;    // by name: the kCut* bits of the source
+  std::vector<std::uint8_t> cut_marks_;    // by name: its marks for surely_cuts (see the source)
   // By name: whether the graph leads to it from a rule's condition; no other name can end up in
   // a flattening, so the sets of names below leave the others out.
   std::vector<char> used_;
