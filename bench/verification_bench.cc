@@ -1,7 +1,7 @@
 // The three load-time tests of the rule base on generated bases of growing size, each with its
 // flattenings made, findings, time and the peak memory, with the flattenings shared between the
-// tests and made afresh for every request; and the two tests of a generated model base beside a
-// generated rule base.
+// tests and made afresh for every request; "Flattening all rules" on rule bases with cycles; and
+// the two tests of a generated model base beside a generated rule base.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -40,8 +40,8 @@ namespace {
 // A session holding the loaded rule base with its askable conditions, as the tests find it; an
 // analysis session, so that the flattening commands can run on it too.
 struct Loaded {
-  explicit Loaded(const std::string& rules)
-      : script(ui::Script::parse("")), port(script, out), s(port) {
+  explicit Loaded(const std::string& rules, const std::string& answers = "")
+      : script(ui::Script::parse(answers)), port(script, out), s(port) {
     port.pane_open();
     store::kasowanie_tekst_raportu(s);
     store::LoadError error;
@@ -200,25 +200,50 @@ void BM_InconsistencyTestsOnPeersBase(benchmark::State& state) {
 }
 BENCHMARK(BM_InconsistencyTestsOnPeersBase)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// "Flattening all rules" on one cycle of rules (the external test declined): every rule is named
-// as one that cannot be flattened, and no question is asked. Argument: the length of the cycle.
-void BM_FlatteningAllRulesOnCycle(benchmark::State& state) {
-  const std::string rules = generate_cycle_rule_base(static_cast<int>(state.range(0)));
+// The cycles "Flattening all rules" meets with the external test declined: one cycle of rules of
+// one condition each; a cycle whose rules hold an askable condition each, entered by one rule
+// more; the same cycle through a disjunctive conclusion, its other rule after the cycle's; and
+// such a cycle entered from a chain of as many rules. Every rule that leads into the cycle is
+// named as one that cannot be flattened; the one rule outside the cycles that flattens is
+// answered Yes.
+struct CycleShape {
+  const char* name;
+  std::string (*generate)(int rules);
+};
+const CycleShape kCycleShapes[] = {
+    {"cycle", generate_cycle_rule_base},
+    {"askable_cycle", generate_askable_cycle_rule_base},
+    {"disjunctive_cycle", generate_disjunctive_cycle_rule_base},
+    {"chain_into_cycle", generate_chain_into_cycle_rule_base},
+};
+
+// Arguments: the index of the shape in `kCycleShapes` and the number of rules; "named" counts the
+// rules named as ones that cannot be flattened.
+void BM_FlatteningAllRulesOnCycles(benchmark::State& state) {
+  const CycleShape& shape = kCycleShapes[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(shape.name);
+  const std::string rules = shape.generate(static_cast<int>(state.range(1)));
   for (auto _ : state) {
     state.PauseTiming();
-    auto loaded = std::make_unique<Loaded>(rules);
+    auto loaded = std::make_unique<Loaded>(rules, "yes\n");
     state.ResumeTiming();
     analysis::tryb_splaszczenia(loaded->s);
     state.PauseTiming();
+    const std::string shown = loaded->out.str();
+    std::size_t named = 0;
+    for (std::size_t at = shown.find("cannot be flattened"); at != std::string::npos;
+         at = shown.find("cannot be flattened", at + 1))
+      ++named;
+    state.counters["named"] = static_cast<double>(named);
+    state.counters["rules"] = static_cast<double>(loaded->s.store.rule.size());
     state.counters["peak_MiB"] = peak_rss_mib();
     loaded.reset();
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FlatteningAllRulesOnCycle)
-    ->Arg(500)
-    ->Arg(2'000)
-    ->Arg(10'000)
+BENCHMARK(BM_FlatteningAllRulesOnCycles)
+    ->ArgNames({"shape", "rules"})
+    ->ArgsProduct({{0, 1, 2, 3}, {2'000, 10'000}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

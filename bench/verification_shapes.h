@@ -1,6 +1,6 @@
 // Rule bases of the shapes people build, for the verification benchmark: layers of conclusions
 // drawn from the layer below and the askables, plain chains, a base of the peers harness' shape,
-// and one cycle of rules.
+// and cycles of rules.
 #pragma once
 
 #include <algorithm>
@@ -129,6 +129,41 @@ inline std::string generate_cycle_rule_base(int rules) {
   for (int k = 0; k < rules; ++k)
     text += rule_line(k + 1, "y" + std::to_string(k), {"y" + std::to_string((k + 1) % rules)});
   return text;
+}
+
+// Rules `first` to `first + length - 1` concluding c0 .. c(length-1) round a cycle, each from the
+// next name of the cycle and an askable condition of its own.
+inline std::string cycle_with_askables(int first, int length) {
+  std::string text;
+  for (int k = 0; k < length; ++k)
+    text += rule_line(first + k, "c" + std::to_string(k),
+                      {"c" + std::to_string((k + 1) % length), "x" + std::to_string(k)});
+  return text;
+}
+
+// A cycle of `rules` - 1 rules, each with an askable condition besides the next name of the
+// cycle, and one rule h <- c0, y that leads into it.
+inline std::string generate_askable_cycle_rule_base(int rules) {
+  return cycle_with_askables(1, rules - 1) + rule_line(rules, "h", {"c0", "y"});
+}
+
+// The cycle of generate_askable_cycle_rule_base through a disjunctive conclusion: c0 is
+// concluded by the rule of the cycle and, after it, by a rule of one askable condition.
+inline std::string generate_disjunctive_cycle_rule_base(int rules) {
+  return "disjunctive_rule(\"c0\")\r\n" + cycle_with_askables(1, rules - 1) +
+         rule_line(rules, "c0", {"z"});
+}
+
+// A chain of half the rules, a0 <- a1, s0 down to the rule that enters the cycle of the other
+// half at c0, each rule with an askable condition besides.
+inline std::string generate_chain_into_cycle_rule_base(int rules) {
+  const int chain = rules / 2;
+  std::string text;
+  for (int k = 0; k < chain; ++k)
+    text += rule_line(
+        k + 1, "a" + std::to_string(k),
+        {k + 1 < chain ? "a" + std::to_string(k + 1) : std::string("c0"), "s" + std::to_string(k)});
+  return text + cycle_with_askables(chain + 1, rules - chain);
 }
 
 // A model base of one chain of `models` arithmetical models, each computing its value from the

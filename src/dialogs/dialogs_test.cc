@@ -217,18 +217,22 @@ TEST(ArgumentDialog, EndAnsweredYesEndsTheProgramStoringNothing) {
   EXPECT_EQ(t.s.dialogs.dane_arg_nazwa.size(), 1u);
 }
 
-TEST(FlatteningDialog, SortsRuleLinesByNumber) {
-  std::vector<std::string> lines{"2  a", "10  b", "1  c", "x  d", "3  Zebra", "3  apple", "11  e"};
-  sort_rule_lines(lines);
-  EXPECT_EQ(lines, (std::vector<std::string>{"1  c", "2  a", "3  apple", "3  Zebra", "10  b",
-                                             "11  e", "x  d"}));
+// The lines stand as a sorted list box keeps them, by text: a blank before a digit, so the line
+// of rule 10 before that of rule 2, and letters without regard to case.
+TEST(FlatteningDialog, ShowsTheRuleLinesInTheOrderOfTheirText) {
+  testing::TestSession<Session> t("pick 1");
+  dlg_wybor_reguly_do_splaszczenia_Create(t.s, {"2  a", "10  b", "1  c", "3  apple", "3  Zebra"});
+  EXPECT_EQ(t.transcript(),
+            "dialog| Pick a rule for flattening | Rule number              Rule conclusion\\n"
+            "1  c\\n10  b\\n2  a\\n3  apple\\n3  Zebra -> pick 1\n");
+  EXPECT_EQ(values(t.s.dialogs.tok), std::vector<std::string>{"1"});
 }
 
 TEST(FlatteningDialog, LeavesOnlyTheRuleNumberOfTheLineChosen) {
   const struct {
     const char* answer;
     std::vector<std::string> tok;
-  } cases[] = {{"pick 1", {"3"}}, {"pick 2", {"12"}}, {"cancel", {}}};
+  } cases[] = {{"pick 1", {"12"}}, {"pick 2", {"3"}}, {"cancel", {}}};
   for (const auto& c : cases) {
     testing::TestSession<Session> t(c.answer);
     t.s.dialogs.tok.add({"7"});

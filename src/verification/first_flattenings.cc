@@ -211,7 +211,7 @@ std::optional<FirstFlatteningLists::Numbers> FirstFlatteningLists::join(
     std::span<const NameId> conditions, int passes, NameId owner) {
   ++join_;
   const auto depth = [&](NameId id) { return firsts_.depths_[static_cast<std::size_t>(id)]; };
-  struct Piece {
+  struct OwnedPiece {
     const NameId* items;
     std::size_t size;
     int passes;
@@ -229,15 +229,15 @@ std::optional<FirstFlatteningLists::Numbers> FirstFlatteningLists::join(
   std::size_t known = 0;
   for (NameId c : conditions) known += depth(c) == 0 ? 1 : views_[static_cast<std::size_t>(c)].size;
   out->reserve(known);
-  std::vector<Piece> pieces{{.items = conditions.data(),
-                             .size = conditions.size(),
-                             .passes = passes,
-                             .owner = owner,
-                             .start = 0}};
+  std::vector<OwnedPiece> pieces{{.items = conditions.data(),
+                                  .size = conditions.size(),
+                                  .passes = passes,
+                                  .owner = owner,
+                                  .start = 0}};
   std::vector<Copied> copies;
   std::vector<std::pair<NameId, View>> seen;  // the names walked, each with its list in `out`
   while (!pieces.empty()) {
-    Piece& p = pieces.back();
+    OwnedPiece& p = pieces.back();
     if (p.done == p.size) {
       if (p.owner >= 0)
         seen.push_back({p.owner,

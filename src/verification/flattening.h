@@ -23,7 +23,8 @@ enum class FlatteningEnd {
   kDone,        // every flattening was visited (there may have been none)
   kAccepted,    // the visitor stopped the run
   kCut,         // a flattening could not end: a pass gave a list an earlier pass of the same
-                // flattening gave, or the passes outnumbered the rules; nothing follows it
+                // flattening gave, or the passes outnumbered the rules, or the bounds showed that
+                // the walk would come to such a pass before its next flattening; nothing follows
   kOverBudget,  // the budget was spent
 };
 

@@ -16,6 +16,91 @@ std::uint64_t negated(std::uint64_t word) {
 
 void set_bit(std::uint64_t* words, std::size_t bit) { words[bit / 64] |= 1ULL << (bit % 64); }
 
+// How a name joins a set that grows to its least fixed point.
+enum class Join {
+  kWholeAlternative,  // once every name of one of its alternatives has joined
+  kEachAlternative,   // once each of its alternatives holds a name that has joined
+};
+
+// The least set of names that holds those `in` marks and every name that joins it by `join`,
+// looking at all the alternatives of each name, or at its first alternative only. Linear in the
+// size of the alternatives: each name, once joined, is looked up in the alternatives it stands
+// in, whatever cycles the names form.
+std::vector<char> closure(const RuleIndex& index, bool first_only, Join join,
+                          std::vector<char> in) {
+  const std::size_t names = index.names.size();
+  struct Looked {
+    std::size_t owner;
+    const Alternative* alternative;
+  };
+  std::vector<Looked> looked;
+  for (std::size_t n = 0; n < names; ++n) {
+    const std::vector<Alternative>& alternatives = index.names[n].alternatives;
+    const std::size_t count =
+        first_only ? std::min<std::size_t>(1, alternatives.size()) : alternatives.size();
+    for (std::size_t a = 0; a < count; ++a) looked.push_back({n, &alternatives[a]});
+  }
+  // Where each name stands: the alternatives that hold it, once for each time they do.
+  std::vector<std::size_t> first_at(names + 1, 0);
+  for (const Looked& l : looked)
+    for (std::size_t k = 0; k < l.alternative->size; ++k)
+      ++first_at[static_cast<std::size_t>(l.alternative->expansion[k]) + 1];
+  for (std::size_t n = 0; n < names; ++n) first_at[n + 1] += first_at[n];
+  std::vector<std::size_t> stands_in(first_at.back());
+  std::vector<std::size_t> filled(first_at.begin(), first_at.end() - 1);
+  for (std::size_t a = 0; a < looked.size(); ++a)
+    for (std::size_t k = 0; k < looked[a].alternative->size; ++k)
+      stands_in[filled[static_cast<std::size_t>(looked[a].alternative->expansion[k])]++] = a;
+
+  // kWholeAlternative: the names of each alternative not joined yet. kEachAlternative: the
+  // alternatives of each name that hold no joined name yet, and which alternatives hold one.
+  std::vector<std::size_t> waiting(join == Join::kWholeAlternative ? looked.size() : names, 0);
+  std::vector<char> met(join == Join::kEachAlternative ? looked.size() : 0, 0);
+  for (std::size_t a = 0; a < looked.size(); ++a)
+    if (join == Join::kWholeAlternative)
+      waiting[a] = looked[a].alternative->size;
+    else
+      ++waiting[looked[a].owner];
+  std::vector<std::size_t> joined;
+  const auto add = [&](std::size_t n) {
+    if (in[n] != 0) return;
+    in[n] = 1;
+    joined.push_back(n);
+  };
+  for (std::size_t n = 0; n < names; ++n)
+    if (in[n] != 0) joined.push_back(n);
+  if (join == Join::kWholeAlternative) {
+    for (std::size_t a = 0; a < looked.size(); ++a)
+      if (waiting[a] == 0) add(looked[a].owner);
+  } else {
+    for (std::size_t n = 0; n < names; ++n)
+      if (waiting[n] == 0) add(n);
+  }
+  while (!joined.empty()) {
+    const std::size_t m = joined.back();
+    joined.pop_back();
+    for (std::size_t at = first_at[m]; at < first_at[m + 1]; ++at) {
+      const std::size_t a = stands_in[at];
+      if (join == Join::kWholeAlternative) {
+        if (--waiting[a] == 0) add(looked[a].owner);
+      } else if (met[a] == 0) {
+        met[a] = 1;
+        if (--waiting[looked[a].owner] == 0) add(looked[a].owner);
+      }
+    }
+  }
+  return in;
+}
+
+// The bits of cut_marks_, by name.
+constexpr std::uint8_t kFirstDeadEnd = 1;  // its first alternatives lead to a name without any
+constexpr std::uint8_t kFirstEndless = 2;  // its first alternative holds a name that is never
+                                           // askable and whose first alternative holds such a
+                                           // name again
+constexpr std::uint8_t kUnflattened = 4;   // no choice of alternatives flattens it
+constexpr std::uint8_t kPerishing = 8;     // every choice of alternatives meets, within some
+                                           // passes, a name without any
+
 }  // namespace
 
 FlatteningBounds::FlatteningBounds(const RuleIndex& index) : index_(index) {
@@ -44,6 +129,7 @@ FlatteningBounds::FlatteningBounds(const RuleIndex& index) : index_(index) {
   for (std::size_t name = 0; name < edges_.size(); ++name)
     members_[static_cast<std::size_t>(components_.of[name])].push_back(static_cast<int>(name));
   bound_runs();
+  bound_cuts();
 }
 
 // The alternative by which an askable name stays what it is.
@@ -62,7 +148,6 @@ void FlatteningBounds::bound_runs() {
   const std::size_t names = edges_.size();
   plain_.assign(names, 0);
   height_.assign(names, 0);
-  endless_.assign(members_.size(), 1);
   for (std::size_t c = 0; c < members_.size(); ++c) {
     for (int m : members_[c]) {
       const std::size_t name = static_cast<std::size_t>(m);
@@ -72,27 +157,55 @@ void FlatteningBounds::bound_runs() {
           std::all_of(n.alternatives.begin(), n.alternatives.end(),
                       [&](const Alternative& a) { return is_stay(n, a); });
       bool plain = components_.cyclic[c] == 0 && (!n.askable_at_end || stays_only);
-      bool endless = !n.askable_at_end && !n.alternatives.empty() &&
-                     std::none_of(n.alternatives.begin(), n.alternatives.end(),
-                                  [](const Alternative& a) { return a.size == 0; });
       std::size_t height = 0;
       for_each_successor(name, [&](std::size_t next) {
         plain = plain && plain_[next] != 0;
         height = std::max(height, height_[next]);
-        if (static_cast<std::size_t>(components_.of[next]) != c)
-          endless = endless && endless_[static_cast<std::size_t>(components_.of[next])] != 0;
       });
       plain_[name] = plain ? 1 : 0;
       height_[name] = n.askable_at_end ? 0 : height + 1;
-      if (!endless) endless_[c] = 0;
     }
   }
 }
 
-bool FlatteningBounds::never_ends(std::span<const NameId> list) const {
-  return !list.empty() && std::all_of(list.begin(), list.end(), [&](NameId id) {
-    return endless_[static_cast<std::size_t>(components_.of[static_cast<std::size_t>(id)])] != 0;
-  });
+// Four sets of names, each found once for the whole index, whatever cycles the names form.
+void FlatteningBounds::bound_cuts() {
+  const std::size_t names = index_.names.size();
+  std::vector<char> none(names, 0);
+  std::vector<char> askable(names, 0);
+  std::vector<char> stopping(names, 0);
+  for (std::size_t n = 0; n < names; ++n) {
+    askable[n] = index_.names[n].askable_at_end ? 1 : 0;
+    stopping[n] = askable[n] != 0 || index_.names[n].alternatives.empty() ? 1 : 0;
+  }
+  const std::vector<char> dead_end = closure(index_, true, Join::kEachAlternative, none);
+  // Its complement: the names that are never askable and whose first alternative holds such a
+  // name again.
+  const std::vector<char> first_ends = closure(index_, true, Join::kWholeAlternative, stopping);
+  const std::vector<char> flattened = closure(index_, false, Join::kWholeAlternative, askable);
+  const std::vector<char> perishing = closure(index_, false, Join::kEachAlternative, none);
+  cut_marks_.assign(names, 0);
+  for (std::size_t n = 0; n < names; ++n) {
+    const std::vector<Alternative>& alternatives = index_.names[n].alternatives;
+    std::uint8_t marks = 0;
+    if (dead_end[n] != 0) marks |= kFirstDeadEnd;
+    if (!alternatives.empty()) {
+      const Alternative& first = alternatives.front();
+      for (std::size_t k = 0; k < first.size; ++k)
+        if (first_ends[static_cast<std::size_t>(first.expansion[k])] == 0) marks |= kFirstEndless;
+    }
+    if (flattened[n] == 0) marks |= kUnflattened;
+    if (perishing[n] != 0) marks |= kPerishing;
+    cut_marks_[n] = marks;
+  }
+}
+
+bool FlatteningBounds::surely_cuts(std::span<const NameId> list) const {
+  std::uint8_t any = 0;
+  for (NameId id : list) any |= cut_marks_[static_cast<std::size_t>(id)];
+  const bool first_run_endless = (any & kFirstEndless) != 0 && (any & kFirstDeadEnd) == 0;
+  const bool none_but_endless = (any & kUnflattened) != 0 && (any & kPerishing) == 0;
+  return first_run_endless || none_but_endless;
 }
 
 bool FlatteningBounds::ends_within(std::span<const NameId> list, std::size_t passes) const {

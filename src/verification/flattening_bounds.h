@@ -27,9 +27,14 @@ class FlatteningBounds {
  public:
   explicit FlatteningBounds(const RuleIndex& index);
 
-  // Whether every run from `list` surely ends without a flattening, at a pass that repeats or
-  // passes the limit: every name below it needs a further pass and has alternatives, none empty.
-  bool never_ends(std::span<const NameId> list) const;
+  // Whether the runs from `list`, the next list to expand, surely cut before they give a
+  // flattening. They do when the run that takes the first alternative of every name never ends:
+  // no name below the list by first alternatives lacks alternatives, and one of its names leads by
+  // them to names that are never askable and whose first alternatives lead to such names again.
+  // They do too when no run can give a flattening while some run goes on for ever: a name of the
+  // list stays unflattened whatever the choices, and every name of it can be replaced for ever.
+  // Either way the walk from the list meets a cut before any flattening, and the cut ends it.
+  bool surely_cuts(std::span<const NameId> list) const;
   // Whether every run from `list` ends within `passes` further passes, none cut.
   bool ends_within(std::span<const NameId> list, std::size_t passes) const;
 
@@ -56,6 +61,7 @@ class FlatteningBounds {
   template <class Visit>
   void for_each_successor(std::size_t name, Visit visit) const;
   void bound_runs();
+  void bound_cuts();
   void bound_pairs();
   void bound_askables();
 
@@ -65,7 +71,7 @@ class FlatteningBounds {
   std::vector<std::vector<int>> members_;  // by component, in the order the components close
   std::vector<char> plain_;                // by name
   std::vector<std::size_t> height_;        // by name; meaningful for plain names
-  std::vector<char> endless_;              // by component: every run below surely cuts
+  std::vector<std::uint8_t> cut_marks_;    // by name: its marks for surely_cuts (see the source)
   // By name: whether the graph leads to it from a rule's condition; no other name can end up in
   // a flattening, so the sets of names below leave the others out.
   std::vector<char> used_;

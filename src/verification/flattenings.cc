@@ -47,10 +47,6 @@ FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget&
   std::optional<RuleFlattenings>& kept = cache.rules[position];
   if (kept) return replay(*kept, budget, visit);
   const IndexedRule& rule = index.rules[position];
-  if (cache.bounding && cache.bounds->never_ends(rule.conditions)) {
-    if (cache.sharing) kept = RuleFlattenings{.all = {}, .cut = true};
-    return FlatteningEnd::kCut;
-  }
   if (!skip) {
     if (std::optional<Flattening> sole = cache.firsts->sole(rule.conditions)) {
       if (!budget.spend(1 + sole->flat.size() + sole->used.size()))
@@ -70,6 +66,11 @@ FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget&
       skipped = skipped || pass_over;
       return pass_over;
     };
+  CutTest cut;
+  if (cache.bounding)
+    cut = [&bounds = *cache.bounds](std::span<const NameId> list) {
+      return bounds.surely_cuts(list);
+    };
   RuleFlattenings made;
   const FlatteningEnd end = splaszcz(
       index, rule.conditions, budget,
@@ -79,7 +80,7 @@ FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget&
         if (cache.sharing) made.all.push_back(f);
         return visit(f);
       },
-      counted_skip);
+      counted_skip, cut);
   if (cache.sharing && !skipped && (end == FlatteningEnd::kDone || end == FlatteningEnd::kCut)) {
     made.cut = end == FlatteningEnd::kCut;
     kept = std::move(made);

@@ -18,8 +18,9 @@ RuleIndex& current_index(Session& s);
 // first run that sees them all keeps them, and every later request of this load replays them at
 // the cost of one budget unit each: the results and their order are those of a fresh flattening.
 // A run the visitor stops, or that the budget ends, keeps nothing; but a rule whose only
-// flattening the walk of first rules finds is not run through the passes, and is kept at once. A rule whose runs surely end
-// without a flattening, cut, is not flattened at all: its cycle is found once, for all its rules.
+// flattening the walk of first rules finds is not run through the passes, and is kept at once.
+// A run that surely cuts before its next flattening (FlatteningBounds::surely_cuts, worked out
+// once for all the names) is cut where that shows, not followed round its cycle.
 FlatteningEnd flatten_rule(Session& s, std::size_t position, WorkBudget& budget,
                            const FlatteningVisitor& visit);
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "verification/internal_inconsistency.h"
 #include "verification/redundancy.h"
 #include "verification/verification_test_base.h"
@@ -64,6 +66,108 @@ TEST(Flattenings, ACutIsReplayedToo) {
   EXPECT_EQ(end, FlatteningEnd::kCut);
   all_of(t.s, 0, &end);
   EXPECT_EQ(end, FlatteningEnd::kCut);
+}
+
+// Rule bases with cycles of `n` rules (n at least 4), as users build them, each with the numbers
+// of its rules that flatten to the end; every other rule leads into a cycle and cuts.
+struct CycleShape {
+  const char* name;
+  std::vector<TestRule> (*rules)(int n);
+  std::vector<int> ending;
+};
+
+std::string nth(const char* name, int k) { return name + std::to_string(k); }
+
+// c0 <- c1, ..., c(n-1) <- c0, each rule with `askables` askable conditions besides.
+std::vector<TestRule> cycle(int n, int askables, int first_no = 1) {
+  std::vector<TestRule> rules;
+  for (int k = 0; k < n; ++k) {
+    TestRule r{
+        .no = first_no + k, .conclusion = nth("c", k), .conditions = {nth("c", (k + 1) % n)}};
+    for (int a = 0; a < askables; ++a) r.conditions.push_back(nth("x", k) + "_" + nth("", a));
+    rules.push_back(r);
+  }
+  return rules;
+}
+
+// A chain a0 <- a1, s0 ... of `n` rules whose last rule concludes from `last`.
+std::vector<TestRule> chain(int n, const std::string& last) {
+  std::vector<TestRule> rules;
+  for (int k = 0; k < n; ++k)
+    rules.push_back({.no = 10'001 + k,
+                     .conclusion = nth("a", k),
+                     .conditions = {k + 1 < n ? nth("a", k + 1) : last, nth("s", k)}});
+  return rules;
+}
+
+std::vector<TestRule> plus(std::vector<TestRule> rules, const std::vector<TestRule>& more) {
+  rules.insert(rules.end(), more.begin(), more.end());
+  return rules;
+}
+
+const CycleShape kCycleShapes[] = {
+    {"one condition a rule", [](int n) { return cycle(n, 0); }, {}},
+    {"an askable condition besides, entered by one rule",
+     [](int n) {
+       return plus(cycle(n, 1), {{.no = 20'001, .conclusion = "h", .conditions = {"c0", "y"}}});
+     },
+     {}},
+    {"three askable conditions besides", [](int n) { return cycle(n, 3); }, {}},
+    {"through a disjunctive conclusion, its other rule after the cycle's",
+     [](int n) {
+       return plus(cycle(n, 1), {{.no = 20'001, .conclusion = "c0", .conditions = {"z"}}});
+     },
+     {20'001}},
+    {"entered from a long chain", [](int n) { return plus(chain(n, "c0"), cycle(n, 1)); }, {}},
+    {"two cycles sharing rules",
+     [](int n) {
+       return plus(cycle(n, 1),
+                   {{.no = 20'001, .conclusion = "c0", .conditions = {nth("c", n / 2), "w"}}});
+     },
+     {}},
+    {"a chain ending in a rule that concludes its own condition",
+     [](int n) {
+       return plus(
+           chain(n - 1, nth("a", n - 1)),
+           {{.no = 20'001, .conclusion = nth("a", n - 1), .conditions = {nth("a", n - 1), "y"}}});
+     },
+     {}},
+    {"the first rule of a name of the cycle a dead end",
+     [](int n) {
+       return plus({{.no = 20'001, .conclusion = "c0", .conditions = {"No condition"}}},
+                   cycle(n, 1));
+     },
+     {20'001}},
+};
+
+// Every rule shows what the walk without bounds shows, and a rule that leads into a cycle is cut
+// at once, not followed round it: a few units of work for each rule are enough.
+TEST(Flattenings, RulesThatLeadIntoACycleAreCutAtOnce) {
+  for (const CycleShape& shape : kCycleShapes) {
+    const std::vector<TestRule> small = shape.rules(6);
+    RuleBaseSession bounded(small);
+    RuleBaseSession plain(small);
+    plain.s.verification.flattenings.bounding = false;
+    for (std::size_t p = 0; p < small.size(); ++p) {
+      FlatteningEnd end = FlatteningEnd::kDone;
+      FlatteningEnd plain_end = FlatteningEnd::kDone;
+      EXPECT_EQ(all_of(bounded.s, p, &end), all_of(plain.s, p, &plain_end))
+          << shape.name << ", rule " << small[p].no;
+      EXPECT_EQ(end, plain_end) << shape.name << ", rule " << small[p].no;
+    }
+
+    const std::vector<TestRule> large = shape.rules(2'000);
+    RuleBaseSession t(large);
+    for (std::size_t p = 0; p < large.size(); ++p) {
+      const bool ends =
+          std::find(shape.ending.begin(), shape.ending.end(), large[p].no) != shape.ending.end();
+      WorkBudget budget(1'000);
+      const FlatteningEnd end =
+          flatten_rule(t.s, p, budget, [](const Flattening&) { return false; });
+      ASSERT_EQ(end, ends ? FlatteningEnd::kDone : FlatteningEnd::kCut)
+          << shape.name << ", rule " << large[p].no;
+    }
+  }
 }
 
 TEST(Flattenings, UnloadedRulesAreIndexedAnew) {

@@ -125,45 +125,64 @@ void reference_walk(const std::vector<TestRule>& rules, int root, const std::str
   }
 }
 
-std::vector<TestRule> random_rules(std::mt19937& random) {
-  static const char* const kNames[] = {"a", "b", "c", "d", "na", "nb", "nc", "x", "nx", "nna"};
+// Up to six rules concluding a, b, c or d from up to three of `names`, the first four of which
+// are those conclusions.
+template <std::size_t N>
+std::vector<TestRule> random_rules(std::mt19937& random, const char* const (&names)[N]) {
   std::vector<TestRule> rules;
   const int count = 1 + static_cast<int>(random() % 6);
   for (int i = 0; i < count; ++i) {
     TestRule r{.no = 1 + static_cast<int>(random() % 6),
-               .conclusion = kNames[random() % 4],
+               .conclusion = names[random() % 4],
                .conditions = {}};
     const int conditions = static_cast<int>(random() % 4);
-    for (int k = 0; k < conditions; ++k) r.conditions.push_back(kNames[random() % 10]);
+    for (int k = 0; k < conditions; ++k) r.conditions.push_back(names[random() % N]);
     rules.push_back(r);
   }
   return rules;
 }
 
+std::string flattening_text(const RuleIndex& index, const Flattening& f) {
+  std::string text;
+  for (const std::string& e : texts(index, f.flat)) text += e + ",";
+  text += "/";
+  for (int n : f.used) text += std::to_string(n) + ",";
+  return text;
+}
+
+// The flattenings of every rule, from splaszcz alone and from the shared flattenings with their
+// bounds, are the reference's.
+void expect_flattenings_of_the_reference(const std::vector<TestRule>& rules, int round) {
+  RuleBaseSession t(rules);
+  const Strings askable = t.s.store.lista_warunkow_dopytywalnych.first()->items;
+  ReferenceFlattening reference(rules, askable);
+  RuleIndex& index = current_index(t.s);
+  for (std::size_t p = 0; p < rules.size(); ++p) {
+    const std::vector<std::string> expected = reference.all(rules[p].conditions);
+    std::vector<std::string> seen;
+    WorkBudget budget;
+    const auto record = [&](const Flattening& f) {
+      seen.push_back(flattening_text(index, f));
+      return false;
+    };
+    if (splaszcz(index, index.rules[p].conditions, budget, record) == FlatteningEnd::kCut)
+      seen.push_back("cut");
+    ASSERT_EQ(seen, expected) << "splaszcz, round " << round << " rule " << p;
+    seen.clear();
+    if (flatten_rule(t.s, p, budget, record) == FlatteningEnd::kCut) seen.push_back("cut");
+    ASSERT_EQ(seen, expected) << "shared flattenings, round " << round << " rule " << p;
+  }
+}
+
 TEST(Reference, FlatteningAndExternalWalkAgreeOnRandomBases) {
+  static const char* const kNames[] = {"a", "b", "c", "d", "na", "nb", "nc", "x", "nx", "nna"};
   std::mt19937 random(7);
   for (int round = 0; round < 3'000; ++round) {
-    const std::vector<TestRule> rules = random_rules(random);
-    RuleBaseSession t(rules);
-    const Strings askable = t.s.store.lista_warunkow_dopytywalnych.first()->items;
-    ReferenceFlattening reference(rules, askable);
-    RuleIndex& index = current_index(t.s);
-    for (std::size_t p = 0; p < rules.size(); ++p) {
-      std::vector<std::string> seen;
-      WorkBudget budget;
-      const FlatteningEnd end =
-          splaszcz(index, index.rules[p].conditions, budget, [&](const Flattening& f) {
-            std::string text;
-            for (const std::string& e : texts(index, f.flat)) text += e + ",";
-            text += "/";
-            for (int n : f.used) text += std::to_string(n) + ",";
-            seen.push_back(text);
-            return false;
-          });
-      if (end == FlatteningEnd::kCut) seen.push_back("cut");
-      ASSERT_EQ(seen, reference.all(rules[p].conditions)) << "round " << round << " rule " << p;
-    }
+    const std::vector<TestRule> rules = random_rules(random, kNames);
+    expect_flattenings_of_the_reference(rules, round);
+    if (::testing::Test::HasFatalFailure()) return;
 
+    RuleBaseSession t(rules);
     std::vector<std::string> expected;
     for (const TestRule& r : rules)
       reference_walk(rules, r.no, r.conclusion, r.conditions, {r.no}, {r.conclusion}, expected);
@@ -177,6 +196,18 @@ TEST(Reference, FlatteningAndExternalWalkAgreeOnRandomBases) {
       found.push_back(std::to_string(f.root) + "/" + c);
     });
     ASSERT_EQ(found, expected) << "round " << round;
+  }
+}
+
+// Bases of cycles through conclusions and their negations, with names that have no
+// alternative: the runs that are cut before they flatten are cut where the old walk cuts them.
+TEST(Reference, FlatteningOfRandomBasesWithCycles) {
+  static const char* const kNames[] = {"a", "b",  "c",  "d", "a",
+                                       "b", "na", "nb", "x", "No condition"};
+  std::mt19937 random(11);
+  for (int round = 0; round < 3'000; ++round) {
+    expect_flattenings_of_the_reference(random_rules(random, kNames), round);
+    if (::testing::Test::HasFatalFailure()) return;
   }
 }
 

@@ -28,11 +28,12 @@ struct Pass {
 class Producer {
  public:
   Producer(RuleIndex& index, WorkBudget& budget, const FlatteningVisitor& visit,
-           const RunFilter& skip)
+           const RunFilter& skip, const CutTest& cut)
       : index_(index),
         budget_(budget),
         visit_(visit),
         skip_(skip),
+        cut_(cut),
         names_(index.spare_marks, index.marks_size()),
         classes_(index.spare_marks, index.marks_size()),
         pass_limit_(pass_limit(index)) {}
@@ -40,6 +41,7 @@ class Producer {
   FlatteningEnd run(std::span<const NameId> conditions) {
     std::vector<NameId> start(conditions.begin(), conditions.end());
     if (!expandable(start) || (skip_ && skip_(start, pass_limit_))) return FlatteningEnd::kDone;
+    if (cut_ && cut_(start)) return FlatteningEnd::kCut;
     const std::uint64_t hash = hash_of(start);
     push(std::move(start), hash);
     for (;;) {
@@ -130,7 +132,8 @@ class Producer {
       if (!expandable(list) || (skip_ && skip_(list, pass_limit_ - passes_.size())))
         return std::nullopt;
       const std::uint64_t hash = hash_of(list);
-      if (passes_.size() >= pass_limit_ || repeats(list, hash)) return FlatteningEnd::kCut;
+      if (passes_.size() >= pass_limit_ || repeats(list, hash) || (cut_ && cut_(list)))
+        return FlatteningEnd::kCut;
       push(std::move(list), hash);
     }
   }
@@ -156,6 +159,7 @@ class Producer {
   WorkBudget& budget_;
   const FlatteningVisitor& visit_;
   const RunFilter& skip_;
+  const CutTest& cut_;
   LeasedMarks names_;
   LeasedMarks classes_;
   std::size_t pass_limit_;
@@ -172,8 +176,8 @@ class Producer {
 }  // namespace
 
 FlatteningEnd splaszcz(RuleIndex& index, std::span<const NameId> conditions, WorkBudget& budget,
-                       const FlatteningVisitor& visit, const RunFilter& skip) {
-  return Producer(index, budget, visit, skip).run(conditions);
+                       const FlatteningVisitor& visit, const RunFilter& skip, const CutTest& cut) {
+  return Producer(index, budget, visit, skip, cut).run(conditions);
 }
 
 }  // namespace qorm::verification

@@ -24,13 +24,19 @@ using FlatteningVisitor = std::function<bool(const Flattening&)>;
 // the visitor nothing and end without a cut.
 using RunFilter = std::function<bool(std::span<const NameId> list, std::size_t passes)>;
 
+// Returns true when the runs from `list`, the next list to expand, surely cut before they give
+// the visitor anything (FlatteningBounds::surely_cuts); the run is then cut at once.
+using CutTest = std::function<bool(std::span<const NameId> list)>;
+
 // Visits the flattenings of `conditions` in order: depth first over the choices of every pass,
 // the last choice of the last pass changing first. Each pass replaces every condition of the
 // list by one of its alternatives and joins the replacements last condition first, keeping the
 // last occurrence of each name; the passes go on while the list holds a condition that is not
 // askable. The index lends the run its scratch sets. With a filter, the runs it passes over are
-// left out; everything else comes as without it.
+// left out; with a cut test, a run that must cut is cut where the test sees it; everything else
+// comes as without them.
 FlatteningEnd splaszcz(RuleIndex& index, std::span<const NameId> conditions, WorkBudget& budget,
-                       const FlatteningVisitor& visit, const RunFilter& skip = {});
+                       const FlatteningVisitor& visit, const RunFilter& skip = {},
+                       const CutTest& cut = {});
 
 }  // namespace qorm::verification

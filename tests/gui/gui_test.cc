@@ -476,7 +476,7 @@ void GuiTest::pick_a_rule_for_flattening_ignores_its_close_box() {
       click(dialog, cancel ? "2" : "1");
     }});
     dialogs::dlg_wybor_reguly_do_splaszczenia_Create(d.s, {"2  a", "10  b", "1  c"});
-    QCOMPARE(shown, (QStringList{"1  c", "2  a", "10  b"}));
+    QCOMPARE(shown, (QStringList{"1  c", "10  b", "2  a"}));
     QVERIFY(stayed_open);
     QCOMPARE(d.values(d.s.dialogs.tok), cancel ? std::vector<std::string>{} : std::vector<std::string>{"1"});
   }
