@@ -112,7 +112,7 @@ TEST(MelodyDialog, PlaysTheChosenFileAndNamesTheProgram) {
       {"s.wav", ""},
       {"missing.wav",
        "note| Sound | The sound file\\n   ..\\SOUNDS\\kb\\missing.wav\\ncannot be played.\\nThe "
-       "file does not exist or cannot be read.\n"},
+       "file cannot be read: No such file or directory.\n"},
   };
   for (const auto& c : cases) {
     Viewers t("button 1\npick 1\n");
