@@ -385,8 +385,10 @@ TEST(Saving, EveryNameTheFileSystemTakesCanBeSaved) {
   for (long length = longest - 8; length <= longest; ++length) {
     const std::string name = "RU" + std::string(static_cast<std::size_t>(length - 6), 'n') + ".AUB";
     const fs::path path = dir.path() / name;
-    ASSERT_EQ(write_file(path.string(), "new"), std::nullopt) << length;
-    ASSERT_EQ(write_file(path.string(), "newer"), std::nullopt) << length;
+    for (const char* text : {"new", "newer"}) {  // a new file, then over the old one
+      const std::optional<FileError> error = write_file(path.string(), text);
+      ASSERT_FALSE(error.has_value()) << length << " bytes: " << error->text;
+    }
     EXPECT_EQ(dir.read(name), "newer") << length;
     fs::remove(path);
   }
