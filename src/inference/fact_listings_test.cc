@@ -56,8 +56,8 @@ TEST(GenerujEtykiety, NoLabels) {
 }
 
 TEST(GenerujEtykiety, LabelsInTypingOrderUntilNoOrCancel) {
-  for (const char* answers :
-       {"yes\ntext first\nyes\ntext\nno\n", "yes\ntext first\nyes\ntext\nyes\ncancel\n"}) {
+  for (const char* answers : {"yes\ntext first\nyes\ntext\nno\n",
+                              "yes\ntext first\nyes\ntext\nyes\ncancel\n"}) {
     TestSession t(answers);
     generuj_etykiety(t.s);
     std::vector<std::string> labels;

@@ -84,8 +84,8 @@ void add_data_source(std::optional<DataSources>& run_sources, const qorm::ui::Sc
   sql << in.rdbuf();
   std::string why = "cannot read " + file;
   if (!run_sources) run_sources.emplace();
-  if (!in ||
-      !run_sources->sources.add(name, name + ".db", qorm::testing::sql_statements(sql.str()), &why))
+  if (!in || !run_sources->sources.add(name, name + ".db", qorm::testing::sql_statements(sql.str()),
+                                       &why))
     throw qorm::ui::ScriptMismatch("script line " + std::to_string(line.number) +
                                    ": data source " + name + ": " + why);
 }
