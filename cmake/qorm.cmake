@@ -1,5 +1,6 @@
-# qorm_subsystem(NAME DEPS ...): one static library from the folder's *.cc files, and one
-# GoogleTest binary NAME_test from its *_test.cc files, registered with ctest.
+# qorm_subsystem(NAME DEPS ... [TEST_DEPS ...] [TEST_TIMEOUT SECONDS]): one static library from
+# the folder's *.cc files, and one GoogleTest binary NAME_test from its *_test.cc files,
+# registered with ctest; with TEST_TIMEOUT each of its tests is ended after SECONDS.
 include(GoogleTest)
 include(${CMAKE_CURRENT_LIST_DIR}/unity_excluded.cmake)
 
@@ -15,7 +16,7 @@ function(qorm_unity_exclusions)
 endfunction()
 
 function(qorm_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_TIMEOUT" "DEPS;TEST_DEPS" ${ARGN})
   qorm_unity_exclusions()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
   list(FILTER sources EXCLUDE REGEX "_test\\.cc$")
@@ -33,10 +34,14 @@ function(qorm_subsystem name)
   if(tests AND NOT QORM_FUZZ)
     add_executable(${name}_test ${tests})
     target_link_libraries(${name}_test PRIVATE qorm_${name} qorm_testing ${ARG_TEST_DEPS} GTest::gtest_main)
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(ARG_TEST_TIMEOUT)
+      list(APPEND properties TIMEOUT ${ARG_TEST_TIMEOUT})
+    endif()
     gtest_discover_tests(${name}_test
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
       DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ${properties})
   endif()
 endfunction()
 

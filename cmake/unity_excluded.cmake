@@ -4,8 +4,6 @@
 # breaks the unity build with "redefinition of", "conflicting declaration" or "is ambiguous" goes
 # on this list (or gives its helper a name of its own); paths are relative to the project root.
 set(QORM_UNITY_EXCLUDED
-  src/platform/file_saving.cc
-  src/platform/files.cc
   src/platform/files_test.cc
   src/store/fact_file_read.cc
   src/store/name_index.cc

@@ -10,9 +10,9 @@ std::string guide_path(Session& s) {
   const std::string program_folder = platform::split_path(s.port.module_path()).directory;
   if (!program_folder.empty()) {
     const std::string beside = program_folder + "/" + kGuide;
-    if (platform::file_exists(beside)) return platform::host_path(beside);
+    if (!platform::unreadable(beside)) return platform::host_path(beside);
   }
-  if (platform::file_exists(kGuide)) return platform::host_path(kGuide);
+  if (!platform::unreadable(kGuide)) return platform::host_path(kGuide);
   return "";
 }
 

@@ -16,7 +16,9 @@ inline constexpr char kContextTopic[] = "context";
 inline constexpr char kFlatteningTopic[] = "analysis";
 
 // The guide's path: beside the program first, since a base load changes the current directory,
-// then in the current directory (either without regard to letter case). "" when neither has it.
+// then in the current directory (either without regard to letter case). "" when neither has it
+// as a file that can be read (a named pipe of that name is passed over: the help window would
+// wait on it for ever).
 std::string guide_path(Session& s);
 
 // Shows the guide at `topic` ("" for its start) in the help window. When the guide is nowhere,

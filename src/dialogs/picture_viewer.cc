@@ -1,6 +1,10 @@
 // The picture viewer of a consultation, and the note of a picture that cannot be shown.
 #include "dialogs/picture_viewer.h"
 
+#include <optional>
+
+#include "platform/files.h"
+
 namespace qorm::dialogs {
 
 void dlg_przeglad_grafiki_Create(Session& s) {
@@ -11,11 +15,12 @@ void dlg_przeglad_grafiki_Create(Session& s) {
 }
 
 void note_unreadable_picture(Session& s, const std::string& path) {
+  const std::optional<platform::FileError> unread = platform::unreadable(path);
   s.port.note("Attention error!",
-              "The picture file " + path +
-                  " can not be shown: it is missing, or it is no picture that can be read.\n"
-                  "Put a bitmap (*.bmp) of that name there, or correct the name in the graphics "
-                  "base.");
+              "The picture file " + path + " can not be shown: " +
+                  (unread ? unread->text + "." : "it is no picture that can be read.") +
+                  "\nPut a bitmap (*.bmp) of that name there, or correct the name in the "
+                  "graphics base.");
 }
 
 }  // namespace qorm::dialogs

@@ -13,7 +13,8 @@ namespace qorm::dialogs {
 // and is named in a note.
 void dlg_przeglad_grafiki_Create(Session& s);
 
-// The note that the picture file `path` cannot be shown, saying how to repair it.
+// The note that the picture file `path` cannot be shown, saying why (it cannot be read, and for
+// what reason, or it is no picture) and how to repair it.
 void note_unreadable_picture(Session& s, const std::string& path);
 
 }  // namespace qorm::dialogs

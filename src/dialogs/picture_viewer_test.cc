@@ -22,13 +22,15 @@ TEST(PictureViewer, ShowsTheStoredPictureAndLeavesItStored) {
     std::string seen;
   };
   const Case cases[] = {
-      {"a.bmp", "picture| dialog | a.bmp | 600x325\n"
-                "dialog| Graphics file inspection | a.bmp -> ok\n"},
-      {"b.bmp", "picture| dialog | b.bmp | not a picture\n"
-                "note| Attention error! | The picture file b.bmp can not be shown: it is missing, "
-                "or it is no picture that can be read.\\nPut a bitmap (*.bmp) of that name "
-                "there, or correct the name in the graphics base.\n"
-                "dialog| Graphics file inspection | b.bmp -> ok\n"},
+      {"a.bmp",
+       "picture| dialog | a.bmp | 600x325\n"
+       "dialog| Graphics file inspection | a.bmp -> ok\n"},
+      {"b.bmp",
+       "picture| dialog | b.bmp | not a picture\n"
+       "note| Attention error! | The picture file b.bmp can not be shown: it is no "
+       "picture that can be read.\\nPut a bitmap (*.bmp) of that name there, or "
+       "correct the name in the graphics base.\n"
+       "dialog| Graphics file inspection | b.bmp -> ok\n"},
       {nullptr, "dialog| Graphics file inspection |  -> ok\n"},
   };
   for (const Case& c : cases) {

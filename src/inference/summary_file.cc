@@ -56,9 +56,8 @@ bool podsumowanie_1(Session& s) {
       return true;
     }
     s.port.note("Attention error!", "The summary file " + file + " could not be written:\n" +
-                                        error->text +
-                                        ".\nSave the summary under another name or in a "
-                                        "directory where you may write.");
+                                        error->text + ".\n" + platform::save_advice(*error) +
+                                        "\nThen save the summary again.");
   }
 }
 

@@ -2,38 +2,19 @@
 // mapped or its size is not known beforehand.
 #include "platform/file_bytes.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
-#include "platform/paths.h"
+#include "platform/file_opening.h"
 
 namespace qorm::platform {
 namespace {
 
-FileError os_error(int number) { return FileError{number, std::strerror(number)}; }
-
 // Large pages are 2 MiB; a mapping of a whole number of them can be made of them alone.
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // Reads until `size` bytes are in or the file ends; the count read, or -1 with errno set.
 long read_fully(int fd, char* into, std::size_t size) {
@@ -82,44 +63,38 @@ void FileBytes::release() {
 }
 
 std::optional<FileBytes> read_file_bytes(const std::string& path, FileError* why) {
-  const auto fail = [&](int number) -> std::optional<FileBytes> {
-    if (why) *why = os_error(number);
+  FileError error;
+  const auto fail = [&]() -> std::optional<FileBytes> {
+    if (why) *why = error;
     return std::nullopt;
   };
-  const Descriptor file(::open(host_path(path).c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) return fail(errno != 0 ? errno : ENOENT);
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0) return fail(errno);
-  if (S_ISDIR(status.st_mode)) return fail(EISDIR);
+  const std::optional<ReadingFile> file = open_for_reading(path, error);
+  if (!file) return fail();
 
   FileBytes bytes;
-  const auto expected = static_cast<std::size_t>(status.st_size);
+  const std::size_t expected = file->size;
   // One byte more than the size, so that a file that has grown since is noticed.
-  const std::size_t room = (expected + 1 + kLargePage - 1) / kLargePage * kLargePage;
-  void* block = S_ISREG(status.st_mode) && expected > 0
-                    ? ::mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                             -1, 0)
-                    : MAP_FAILED;
+  const std::size_t mapping = (expected + 1 + kLargePage - 1) / kLargePage * kLargePage;
+  void* block = expected > 0 ? ::mmap(nullptr, mapping, PROT_READ | PROT_WRITE,
+                                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                             : MAP_FAILED;
   if (block != MAP_FAILED) {
     // Only advice: without large pages the block is read as well, page by page.
-    ::madvise(block, room, MADV_HUGEPAGE);
+    ::madvise(block, mapping, MADV_HUGEPAGE);
     bytes.data_ = static_cast<char*>(block);
-    bytes.mapped_ = room;
-    const long n = read_fully(file.get(), bytes.data_, expected + 1);
-    if (n < 0) return fail(errno);
+    bytes.mapped_ = mapping;
+    const long n = read_fully(file->file.get(), bytes.data_, expected + 1);
+    if (n < 0) {
+      error = os_error(errno);
+      return fail();
+    }
     bytes.size_ = static_cast<std::size_t>(n);
     if (bytes.size_ <= expected) return bytes;
     // The file has grown while it was read: what is read so far goes on in a string.
     bytes.held_.assign(bytes.data_, bytes.size_);
     bytes.release();
   }
-  char buffer[1 << 16];
-  for (;;) {
-    const long n = read_fully(file.get(), buffer, sizeof buffer);
-    if (n < 0) return fail(errno);
-    bytes.held_.append(buffer, static_cast<std::size_t>(n));
-    if (static_cast<std::size_t>(n) < sizeof buffer) break;
-  }
+  if (!read_to_end(*file, bytes.held_, error)) return fail();
   bytes.data_ = bytes.held_.data();
   bytes.size_ = bytes.held_.size();
   return bytes;

@@ -34,8 +34,8 @@ class FileBytes {
   std::string held_;
 };
 
-// The whole file, as read_text_file reads it but with every byte kept; nullopt when it cannot be
-// read, with the reason in `why` when one is given.
+// The whole file, as read_text_file reads it (and refuses it) but with every byte kept; nullopt
+// when it cannot be read, with the reason in `why` when one is given.
 std::optional<FileBytes> read_file_bytes(const std::string& path, FileError* why = nullptr);
 
 }  // namespace qorm::platform

@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
+#include "platform/descriptor.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -16,42 +16,42 @@ namespace qorm::platform {
 namespace fs = std::filesystem;
 namespace {
 
-FileError os_error(int number) { return FileError{number, std::strerror(number)}; }
-
 // As many links as the system itself follows in one path before it gives up.
 constexpr int kLinksFollowed = 40;
+// Names of a file of our own tried in one folder before giving up: more than a folder holds of
+// them, as each is removed again by the save that made it.
+constexpr int kNamesTried = 100;
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { close(); }
-  int get() const { return fd_; }
-  // Closes the file now; false with errno set when the close reports an error.
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd < 0 || ::close(fd) == 0;
+// A file a save makes for itself: the new text beside the target, or the old text kept
+// elsewhere. It is removed when it goes, unless it is kept. Its name is the folder's, then
+// `stem`, the process number and the attempt: unique, and short whatever the target's name is,
+// so that it fits wherever the target's own name fits.
+struct OwnFile {
+  OwnFile(const SaveCalls& calls, const std::string& folder, std::string_view stem) {
+    for (int attempt = 0; attempt < kNamesTried; ++attempt) {
+      path = folder + "/" + std::string(stem) + std::to_string(::getpid()) + "-" +
+             std::to_string(attempt);
+      const int fd = calls.open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd >= 0) {
+        file = Descriptor(fd);
+        made = true;
+        return;
+      }
+      if (errno != EEXIST) break;
+    }
+    error = os_error(errno);
   }
-
- private:
-  int fd_;
-};
-
-// A temporary file that is deleted unless it is kept.
-struct TempFile {
-  explicit TempFile(std::string pattern)
-      : path(std::move(pattern)), file(::mkstemp(path.data())), made(file.get() >= 0) {}
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-  ~TempFile() {
+  OwnFile(const OwnFile&) = delete;
+  OwnFile& operator=(const OwnFile&) = delete;
+  ~OwnFile() {
     if (made && !kept) ::unlink(path.c_str());
   }
+
   std::string path;
   Descriptor file;
-  bool made;
+  bool made = false;
   bool kept = false;
+  FileError error;  // why it could not be made
 };
 
 // The file `path` names once every symbolic link on the way is followed; a link to a file that
@@ -73,12 +73,11 @@ std::optional<std::string> followed(std::string path, FileError& why) {
 }
 
 // Writes all of `bytes` from the start of `fd`, cuts the file there and flushes it to the disk.
-std::optional<FileError> write_whole(int fd, std::string_view bytes, const WriteCall& put) {
-  if (::lseek(fd, 0, SEEK_SET) != 0) return os_error(errno);
+std::optional<FileError> write_whole(int fd, std::string_view bytes, const SaveCalls& calls) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const long n = put ? put(fd, bytes.data() + done, bytes.size() - done)
-                       : ::write(fd, bytes.data() + done, bytes.size() - done);
+    const long n =
+        calls.write(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
       return os_error(errno);
@@ -86,19 +85,19 @@ std::optional<FileError> write_whole(int fd, std::string_view bytes, const Write
     if (n == 0) return os_error(EIO);
     done += static_cast<std::size_t>(n);
   }
-  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0)
+  if (calls.truncate(fd, static_cast<off_t>(bytes.size())) != 0 || calls.sync(fd) != 0)
     return os_error(errno);
   return std::nullopt;
 }
 
-// The folder of `path`, for a temporary file beside it.
+// The folder of `path`, for a file beside it.
 std::string beside(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
   return (folder.empty() ? fs::path(".") : folder).string();
 }
 
-// Flushes the renaming of a file in `folder` to the disk; a folder that cannot be flushed is
-// left to the system.
+// Flushes the renaming of a file in `folder` to the disk. The file is saved whether or not this
+// succeeds, so a folder that cannot be flushed is left to the system.
 void flush_folder(const std::string& folder) {
   const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
@@ -106,18 +105,25 @@ void flush_folder(const std::string& folder) {
 
 enum class Outcome { Saved, Failed, NotBeside };
 
+// The mode a file made by a plain create gets: what the umask leaves of read and write for all.
+mode_t created_mode() {
+  const mode_t umask_now = ::umask(0);
+  ::umask(umask_now);
+  return 0666 & ~umask_now;
+}
+
 // Writes `bytes` into a new file beside `target` and renames it over `target`. `existing` is the
 // status of the file it replaces, whose mode and owner the new one takes, or null for a new
 // file. NotBeside when the folder takes no new file or the owner cannot be kept.
 Outcome replace_beside(const std::string& target, const struct stat* existing,
-                       std::string_view bytes, const WriteCall& put, FileError& why) {
-  TempFile temp(target + ".XXXXXX");
+                       std::string_view bytes, const SaveCalls& calls, FileError& why) {
+  OwnFile temp(calls, beside(target), ".qorm");
   if (!temp.made) {
-    const int number = errno;
-    why = os_error(number);
-    return number == EACCES || number == EPERM || number == EROFS ? Outcome::NotBeside
-                                                                  : Outcome::Failed;
+    why = temp.error;
+    return why.number == EACCES || why.number == EPERM || why.number == EROFS ? Outcome::NotBeside
+                                                                              : Outcome::Failed;
   }
+  mode_t mode = created_mode();
   if (existing != nullptr) {
     struct stat made {};
     if (::fstat(temp.file.get(), &made) != 0) {
@@ -127,18 +133,18 @@ Outcome replace_beside(const std::string& target, const struct stat* existing,
     if ((made.st_uid != existing->st_uid || made.st_gid != existing->st_gid) &&
         ::fchown(temp.file.get(), existing->st_uid, existing->st_gid) != 0)
       return Outcome::NotBeside;
-    ::fchmod(temp.file.get(), existing->st_mode & 07777);
-  } else {
-    // mkstemp creates the file for its owner only; give it what a plain create would.
-    const mode_t umask_now = ::umask(0);
-    ::umask(umask_now);
-    ::fchmod(temp.file.get(), 0666 & ~umask_now);
+    mode = existing->st_mode & 07777;
   }
-  if (const std::optional<FileError> error = write_whole(temp.file.get(), bytes, put)) {
+  if (calls.chmod(temp.file.get(), mode) != 0) {
+    why = os_error(errno);
+    return Outcome::Failed;
+  }
+  if (const std::optional<FileError> error = write_whole(temp.file.get(), bytes, calls)) {
     why = *error;
     return Outcome::Failed;
   }
-  if (!temp.file.close() || std::rename(temp.path.c_str(), target.c_str()) != 0) {
+  if (calls.close(temp.file.release()) != 0 ||
+      calls.rename(temp.path.c_str(), target.c_str()) != 0) {
     why = os_error(errno);
     return Outcome::Failed;
   }
@@ -148,11 +154,11 @@ Outcome replace_beside(const std::string& target, const struct stat* existing,
 }
 
 // The whole of an open file from its start; nullopt with errno set when it cannot be read.
-std::optional<std::string> read_whole(int fd) {
+std::optional<std::string> read_whole(int fd, const SaveCalls& calls) {
   std::string bytes;
   char buffer[1 << 16];
   for (off_t at = 0;;) {
-    const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+    const long n = calls.read(fd, buffer, sizeof buffer, at);
     if (n < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;
@@ -163,26 +169,26 @@ std::optional<std::string> read_whole(int fd) {
   }
 }
 
-// Writes `bytes` into `file`, the open target itself, once its old text is safe in a temporary
-// file elsewhere; a write that fails puts the old text back. Should that fail too, the copy
-// stays and the error names it.
+// Writes `bytes` into `file`, the open target itself, once its old text is safe in a file
+// elsewhere; a write that fails puts the old text back. Should that fail too, the copy stays and
+// the error names it.
 std::optional<FileError> write_in_place(const std::string& target, int file, std::string_view bytes,
-                                        const WriteCall& put) {
-  const Descriptor reading(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+                                        const SaveCalls& calls) {
+  const Descriptor reading(calls.open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
   if (reading.get() < 0) return os_error(errno);
-  const std::optional<std::string> old = read_whole(reading.get());
+  const std::optional<std::string> old = read_whole(reading.get(), calls);
   if (!old) return os_error(errno);
   std::error_code ec;
   const fs::path folder = fs::temp_directory_path(ec);
   if (ec) return os_error(ec.value());
-  TempFile copy((folder / "qorm-saved-XXXXXX").string());
-  if (!copy.made) return os_error(errno);
-  if (const std::optional<FileError> error = write_whole(copy.file.get(), *old, {})) return error;
-  std::optional<FileError> error = write_whole(file, bytes, put);
+  OwnFile copy(calls, folder.string(), "qorm-saved-");
+  if (!copy.made) return copy.error;
+  if (const std::optional<FileError> error = write_whole(copy.file.get(), *old, calls))
+    return error;
+  std::optional<FileError> error = write_whole(file, bytes, calls);
   if (!error) return std::nullopt;
-  if (!write_whole(file, *old, put)) return error;
+  if (!write_whole(file, *old, calls)) return error;
   copy.kept = true;
-  copy.file.close();
   error->text += "; the old text of the file is kept in " + copy.path;
   return error;
 }
@@ -190,25 +196,26 @@ std::optional<FileError> write_in_place(const std::string& target, int file, std
 }  // namespace
 
 std::optional<FileError> write_file(const std::string& path, const std::string& bytes,
-                                    const WriteCall& put) {
+                                    const SaveCalls& calls) {
   FileError why;
   const std::optional<std::string> target = followed(host_path(path), why);
   if (!target) return why;
   struct stat status {};
   if (::stat(target->c_str(), &status) != 0) {
     if (errno != ENOENT) return os_error(errno);
-    if (replace_beside(*target, nullptr, bytes, put, why) == Outcome::Saved) return std::nullopt;
+    if (replace_beside(*target, nullptr, bytes, calls, why) == Outcome::Saved) return std::nullopt;
     return why;
   }
-  if (S_ISDIR(status.st_mode)) return os_error(EISDIR);
-  if (!S_ISREG(status.st_mode)) return FileError{ENODEV, "It is not a regular file"};
+  if (std::optional<FileError> refused = not_a_regular_file(status.st_mode)) return refused;
   // The right to write the file itself counts, not only the folder's; a file without any write
   // permission is read-only for the superuser too.
   if ((status.st_mode & 0222) == 0) return os_error(EACCES);
-  const Descriptor file(::open(target->c_str(), O_WRONLY | O_CLOEXEC));
-  if (file.get() < 0) return os_error(errno);
+  // Not waiting: a named pipe put in the file's place since cannot hold the save up.
+  const Descriptor file(calls.open(target->c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0));
+  if (file.get() < 0 || ::fstat(file.get(), &status) != 0) return os_error(errno);
+  if (std::optional<FileError> refused = not_a_regular_file(status.st_mode)) return refused;
   if (status.st_nlink == 1) {
-    switch (replace_beside(*target, &status, bytes, put, why)) {
+    switch (replace_beside(*target, &status, bytes, calls, why)) {
       case Outcome::Saved:
         return std::nullopt;
       case Outcome::Failed:
@@ -217,7 +224,7 @@ std::optional<FileError> write_file(const std::string& path, const std::string& 
         break;
     }
   }
-  return write_in_place(*target, file.get(), bytes, put);
+  return write_in_place(*target, file.get(), bytes, calls);
 }
 
 }  // namespace qorm::platform

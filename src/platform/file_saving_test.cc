@@ -8,8 +8,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "testing/temp_dir.h"
@@ -30,22 +37,85 @@ mode_t mode_of(const fs::path& path) {
   return status.st_mode & 07777;
 }
 
-// A write call that takes `allowed` bytes and then fails as a full disk does: once, when the
+// System calls whose writes take `allowed` bytes and then fail as on a full disk: once, when the
 // disk `recovers` (the space freed by a failed save comes back), or from then on.
-WriteCall disk_full_after(std::size_t allowed, bool recovers) {
-  return [allowed, recovers, failed = false](int fd, const char* data,
-                                             std::size_t size) mutable -> long {
+SaveCalls disk_full_after(std::size_t allowed, bool recovers) {
+  SaveCalls calls;
+  calls.write = [allowed, recovers, failed = false](int fd, const char* data, std::size_t size,
+                                                    off_t at) mutable -> long {
     if (allowed == 0 && !(failed && recovers)) {
       failed = true;
       errno = ENOSPC;
       return -1;
     }
-    if (failed) return ::write(fd, data, size);
+    if (failed) return ::pwrite(fd, data, size, at);
     const std::size_t n = std::min(size, allowed);
     allowed -= n;
-    return ::write(fd, data, n);
+    return ::pwrite(fd, data, n, at);
   };
+  return calls;
 }
+
+// System calls that count the calls of each kind and make the `nth` call of kind `failing` fail
+// with `number`, the others doing what the system's own do.
+struct FailingCalls {
+  std::map<std::string, int> made;
+  std::string failing;
+  int nth = 0;
+  int number = 0;
+
+  bool fails(const std::string& kind) {
+    if (++made[kind] != nth || kind != failing) return false;
+    errno = number;
+    return true;
+  }
+  static SaveCalls of(const std::shared_ptr<FailingCalls>& c) {
+    const SaveCalls system;
+    SaveCalls calls;
+    calls.open = [c, system](const char* path, int flags, mode_t mode) {
+      return c->fails("open") ? -1 : system.open(path, flags, mode);
+    };
+    calls.read = [c, system](int fd, char* into, std::size_t size, off_t at) {
+      return c->fails("read") ? -1 : system.read(fd, into, size, at);
+    };
+    calls.write = [c, system](int fd, const char* data, std::size_t size, off_t at) {
+      return c->fails("write") ? -1 : system.write(fd, data, size, at);
+    };
+    calls.truncate = [c, system](int fd, off_t size) {
+      return c->fails("truncate") ? -1 : system.truncate(fd, size);
+    };
+    calls.sync = [c, system](int fd) { return c->fails("sync") ? -1 : system.sync(fd); };
+    calls.chmod = [c, system](int fd, mode_t mode) {
+      return c->fails("chmod") ? -1 : system.chmod(fd, mode);
+    };
+    // A close that fails has closed the file all the same, as the system's does.
+    calls.close = [c, system](int fd) {
+      const int closed = system.close(fd);
+      return c->fails("close") ? -1 : closed;
+    };
+    calls.rename = [c, system](const char* from, const char* to) {
+      return c->fails("rename") ? -1 : system.rename(from, to);
+    };
+    return calls;
+  }
+};
+
+// The temporary folder, where a save written in place keeps the old text meanwhile, is `folder`
+// while this lives.
+struct TemporaryFolderAt {
+  explicit TemporaryFolderAt(const fs::path& folder) {
+    if (const char* now = std::getenv("TMPDIR")) saved = now;
+    fs::create_directories(folder);
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TemporaryFolderAt() {
+    if (saved)
+      ::setenv("TMPDIR", saved->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+  }
+  std::optional<std::string> saved;
+};
 
 // Runs `check` as the ordinary user "nobody", in a child process when this one is the
 // superuser; `check` returns "" when all is well, else what went wrong.
@@ -199,8 +269,9 @@ TEST(Saving, AFailedRestoreKeepsTheOldTextInACopyAndSaysWhere) {
   testing::TempDir dir;
   const fs::path path = dir.write("RUtwo.AUB", "the old text");
   fs::create_hard_link(path, dir.path() / "link.AUB");
+  // The 12 bytes of the copy go to the disk; 3 of the new text, and then nothing more.
   const std::optional<FileError> error =
-      write_file(path.string(), "a much longer new text", disk_full_after(3, false));
+      write_file(path.string(), "a much longer new text", disk_full_after(12 + 3, false));
   ASSERT_TRUE(error.has_value());
   const std::string marker = "the old text of the file is kept in ";
   const std::size_t at = error->text.find(marker);
@@ -237,6 +308,116 @@ TEST(Saving, AnOrdinaryUserIsRefusedFilesNotTheirsAndSavesInReadOnlyFolders) {
   EXPECT_EQ(f.dir.read("own/RUroot.AUB"), "root's");
   EXPECT_EQ(mode_of(writable), 0640u);
   EXPECT_EQ(entries(f.folder), 2u);
+}
+
+// Each system call of a save fails in turn, on each road a save takes: a new file, a file replaced
+// by one written beside it, and a file with other links, written in place once its old text is
+// copied elsewhere. The error is the call's own, the old file stays byte for byte and mode for
+// mode as it was, and nothing is left beside it or in the temporary folder.
+TEST(Saving, EachSystemCallThatFailsLeavesTheOldFileWhole) {
+  const std::map<std::string, int> numbers{{"open", EMFILE},  {"read", EIO},    {"write", ENOSPC},
+                                           {"truncate", EIO}, {"sync", EIO},    {"chmod", EPERM},
+                                           {"close", EDQUOT}, {"rename", EBUSY}};
+  const struct {
+    const char* road;
+    bool exists;
+    bool linked;
+    std::vector<std::string> kinds;  // the calls the road makes
+  } roads[] = {
+      {"new file", false, false, {"open", "chmod", "write", "truncate", "sync", "close", "rename"}},
+      {"replaced", true, false, {"open", "chmod", "write", "truncate", "sync", "close", "rename"}},
+      {"in place", true, true, {"open", "read", "write", "truncate", "sync"}},
+  };
+  const std::string old_text = "the old text, kept whole";
+  for (const auto& road : roads) {
+    // Sets the road's files up in a fresh folder, saves with `calls` and says what went wrong.
+    const auto save = [&](const SaveCalls& calls, std::optional<FileError>& error) {
+      testing::TempDir dir;
+      const TemporaryFolderAt temporary(dir.path() / "tmp");
+      const fs::path path = dir.path() / "RUcar.AUB";
+      if (road.exists) {
+        dir.write("RUcar.AUB", old_text);
+        fs::permissions(path, static_cast<fs::perms>(0640));
+      }
+      if (road.linked) fs::create_hard_link(path, dir.path() / "link.AUB");
+      const std::size_t before = entries(dir.path());
+      error = write_file(path.string(), "a new text", calls);
+      std::string wrong;
+      const std::size_t made = !error && !road.exists ? 1 : 0;
+      if (entries(dir.path()) != before + made) wrong += " a file was left beside it;";
+      if (!fs::is_empty(dir.path() / "tmp")) wrong += " a file was left in the temporary folder;";
+      if (error && road.exists && (dir.read("RUcar.AUB") != old_text || mode_of(path) != 0640))
+        wrong += " the old file changed;";
+      if (error && road.linked && fs::hard_link_count(path) != 2) wrong += " a link was lost;";
+      if (error && !road.exists && fs::exists(path)) wrong += " a file was made;";
+      if (!error && dir.read("RUcar.AUB") != "a new text") wrong += " the new text is not saved;";
+      return wrong;
+    };
+    const auto counter = std::make_shared<FailingCalls>();
+    std::optional<FileError> error;
+    ASSERT_EQ(save(FailingCalls::of(counter), error), "") << road.road;
+    ASSERT_FALSE(error.has_value()) << road.road << ": " << error->text;
+    const std::map<std::string, int> made = counter->made;
+    for (const std::string& kind : road.kinds) {
+      ASSERT_GT(made.count(kind), 0u) << road.road << " makes no call " << kind;
+      for (int nth = 1; nth <= made.at(kind); ++nth) {
+        const auto failing = std::make_shared<FailingCalls>();
+        failing->failing = kind;
+        failing->nth = nth;
+        failing->number = numbers.at(kind);
+        const std::string wrong = save(FailingCalls::of(failing), error);
+        const std::string where = std::string(road.road) + ", " + kind + " " + std::to_string(nth);
+        EXPECT_EQ(wrong, "") << where;
+        ASSERT_TRUE(error.has_value()) << where << ": saved though the call failed";
+        EXPECT_EQ(error->number, failing->number) << where;
+        EXPECT_EQ(error->text, std::strerror(failing->number)) << where;
+      }
+    }
+  }
+}
+
+// Every name the file system takes can be saved, new or over an old file: the file written
+// beside the target has a short name of its own.
+TEST(Saving, EveryNameTheFileSystemTakesCanBeSaved) {
+  testing::TempDir dir;
+  const long longest = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 16);
+  for (long length = longest - 8; length <= longest; ++length) {
+    const std::string name = "RU" + std::string(static_cast<std::size_t>(length - 6), 'n') + ".AUB";
+    const fs::path path = dir.path() / name;
+    for (const char* text : {"new", "newer"}) {  // a new file, then over the old one
+      const std::optional<FileError> error = write_file(path.string(), text);
+      ASSERT_FALSE(error.has_value()) << length << " bytes: " << error->text;
+    }
+    EXPECT_EQ(dir.read(name), "newer") << length;
+    fs::remove(path);
+  }
+  EXPECT_EQ(entries(dir.path()), 0u);
+}
+
+// The advice after a failed save fits its cause: only a full disk is to be freed.
+TEST(Saving, TheAdviceFitsTheCause) {
+  const struct {
+    FileError why;
+    const char* advice;
+  } cases[] = {
+      {os_error(ENOSPC), "The disk is full: free some space on it"},
+      {os_error(EDQUOT), "The disk is full: free some space on it"},
+      {os_error(EACCES), "You may not write to this file or to its folder"},
+      {os_error(EROFS), "You may not write to this file or to its folder"},
+      {FileError{ENODEV, "It is not a regular file"}, "The name is taken by a folder or"},
+      {os_error(EISDIR), "The name is taken by a folder or"},
+      {os_error(ENOENT), "Its folder does not exist"},
+      {os_error(ENAMETOOLONG), "The name is too long"},
+      {os_error(EIO), "Try again"},
+  };
+  for (const auto& c : cases) {
+    const std::string advice = save_advice(c.why);
+    EXPECT_EQ(advice.rfind(c.advice, 0), 0u) << c.why.text << ": " << advice;
+    if (c.why.number != ENOSPC && c.why.number != EDQUOT) {
+      EXPECT_EQ(advice.find("free"), std::string::npos) << c.why.text << ": " << advice;
+    }
+  }
 }
 
 }  // namespace

@@ -4,49 +4,35 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "platform/file_opening.h"
 #include "platform/paths.h"
 
 namespace qorm::platform {
 namespace fs = std::filesystem;
 
-namespace {
-
-FileError os_error(int number) { return FileError{number, std::strerror(number)}; }
-
-}  // namespace
-
 std::optional<std::string> read_text_file(const std::string& path, FileError* why) {
-  const std::string host = host_path(path);
-  std::error_code ec;
-  if (fs::is_directory(host, ec)) {
-    if (why) *why = os_error(EISDIR);
-    return std::nullopt;
-  }
-  errno = 0;
-  std::ifstream in(host, std::ios::binary);
-  if (!in) {
-    if (why) *why = os_error(errno != 0 ? errno : ENOENT);
-    return std::nullopt;
-  }
-  // One read of the whole file: large bases (tens of megabytes) open at once.
+  FileError error;
+  const std::optional<ReadingFile> file = open_for_reading(path, error);
   std::string bytes;
-  std::error_code size_error;
-  const std::uintmax_t size = fs::file_size(host, size_error);
-  if (!size_error) bytes.reserve(static_cast<std::size_t>(size));
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) {
-    if (why) *why = os_error(EIO);
-    return std::nullopt;
+  if (file) {
+    // One read of the whole file: large bases (tens of megabytes) open at once.
+    bytes.reserve(file->size);
+    if (read_to_end(*file, bytes, error)) {
+      std::erase(bytes, '\r');
+      return bytes;
+    }
   }
-  std::erase(bytes, '\r');
-  return bytes;
+  if (why) *why = error;
+  return std::nullopt;
+}
+
+std::optional<FileError> unreadable(const std::string& path) {
+  FileError why;
+  if (open_for_reading(path, why)) return std::nullopt;
+  return why;
 }
 
 std::string with_crlf(const std::string& text) {

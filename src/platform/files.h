@@ -1,39 +1,37 @@
 // Files: whole text files read and written in one step, existence and deletion, by path text.
 #pragma once
 
-#include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
+
+#include "platform/file_faults.h"
+#include "platform/save_calls.h"
 
 namespace qorm::platform {
 
 // Every function takes a path text of the system and maps it as host_path does.
 
-// Why a file could not be read or written: the operating system's error number and its text.
-struct FileError {
-  int number = 0;
-  std::string text;
-};
-
 // The whole file with every carriage-return byte dropped; nullopt when it cannot be read, with
-// the reason in `why` when one is given.
+// the reason in `why` when one is given. What open_for_reading refuses (no regular file, more
+// than the memory left) is refused unopened.
 std::optional<std::string> read_text_file(const std::string& path, FileError* why = nullptr);
 
-// How a save puts bytes into an open file: as write(2) does, the count written or -1 with errno
-// set. Empty for the system's own; a test gives one that fails part-way.
-using WriteCall = std::function<long(int fd, const char* data, std::size_t size)>;
+// Why the file cannot be read, as read_text_file would find, without reading it: nothing when it
+// can. For readers outside the program's own (a picture or help viewer) that take a file name.
+std::optional<FileError> unreadable(const std::string& path);
 
 // The one way every file of the user is saved: writes `bytes` to `path` whole or not at all.
 // A symbolic link is followed and the file it points at is written. A file that exists keeps
 // its mode, its owner and its other hard links; one the user may not write (a read-only file,
 // even for the superuser), a directory and anything else that is no regular file are refused.
-// The bytes go into a temporary file beside the target, which then replaces it; where that
-// cannot be (the folder is read-only, the file has other links or another owner) the old text
-// is first copied to a temporary file elsewhere, the file is written in place, and a write that
-// fails puts the old text back. Returns the error when it fails; the file is then as it was.
+// The bytes go into a file of a short name of its own beside the target, which then replaces it
+// (so every name the file system takes can be saved); where that cannot be (the folder is
+// read-only, the file has other links or another owner) the old text is first copied to a file
+// elsewhere, the file is written in place, and a write that fails puts the old text back.
+// Returns the error when it fails; the file is then as it was, and nothing else is left behind.
+// `calls` are the system calls it makes.
 std::optional<FileError> write_file(const std::string& path, const std::string& bytes,
-                                    const WriteCall& put = {});
+                                    const SaveCalls& calls = {});
 
 // The bytes of a text file the system writes: every line feed preceded by a carriage return.
 std::string with_crlf(const std::string& text);

@@ -23,22 +23,40 @@ std::optional<std::uint64_t> number_in(const std::string& path) {
   return value;
 }
 
+// The value of the line "NAME N" of a control group's memory.stat; 0 when it has none.
+std::uint64_t statistic(const std::string& path, const std::string& name) {
+  std::ifstream in(path);
+  std::string key;
+  unsigned long long value = 0;
+  while (in >> key >> value)
+    if (key == name) return value;
+  return 0;
+}
+
 // What the program's control group still lets it take: its limit less its use, under cgroup v2
-// ("0::PATH") or the v1 memory controller ("N:memory:PATH"). None where no limit is set.
+// ("0::PATH") or the v1 memory controller ("N:memory:PATH"). The use counts the files the group
+// has read as well; those of them not used lately are given back as soon as memory is asked
+// for, so they count as free. None where no limit is set.
 std::optional<std::uint64_t> control_group_headroom() {
   std::ifstream groups("/proc/self/cgroup");
   for (std::string line; std::getline(groups, line);) {
     std::optional<std::uint64_t> limit, used;
+    std::uint64_t reclaimable = 0;
     if (line.rfind("0::", 0) == 0) {
       const std::string dir = "/sys/fs/cgroup" + line.substr(3);
       limit = number_in(dir + "/memory.max");
       used = number_in(dir + "/memory.current");
+      reclaimable = statistic(dir + "/memory.stat", "inactive_file");
     } else if (const std::size_t at = line.find(":memory:"); at != std::string::npos) {
       const std::string dir = "/sys/fs/cgroup/memory" + line.substr(at + 8);
       limit = number_in(dir + "/memory.limit_in_bytes");
       used = number_in(dir + "/memory.usage_in_bytes");
+      reclaimable = statistic(dir + "/memory.stat", "total_inactive_file");
     }
-    if (limit && used) return *limit > *used ? *limit - *used : 0;
+    if (limit && used) {
+      const std::uint64_t held = *used > reclaimable ? *used - reclaimable : 0;
+      return *limit > held ? *limit - held : 0;
+    }
   }
   return std::nullopt;
 }

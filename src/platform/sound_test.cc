@@ -80,7 +80,7 @@ TEST(PlayWave, SaysWhyAFileIsNoPlayableWave) {
     EXPECT_EQ(fault->rfind(c.fault, 0), 0u) << c.name << ": " << *fault;
   }
   EXPECT_EQ(play_wave((dir.path() / "missing.wav").string()),
-            "The file does not exist or cannot be read.");
+            "The file cannot be read: No such file or directory.");
 }
 
 TEST(PlayWave, SaysSoWithoutASoundDevice) {

@@ -21,9 +21,9 @@ bool edit_file(Session& s, const std::string& file, const ui::FileDialog& dialog
 
 void create_empty_file(const std::string& file) {
   if (const std::optional<platform::FileError> error = platform::write_file(file, "")) {
-    throw ui::RunTimeError(7000 + error->number,
-                           "The file " + file + " can not be created: " + error->text +
-                               ".\nName a file in a folder you may write to.");
+    throw ui::RunTimeError(7000 + error->number, "The file " + file +
+                                                     " can not be created: " + error->text + ".\n" +
+                                                     platform::save_advice(*error));
   }
 }
 

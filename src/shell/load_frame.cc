@@ -81,10 +81,10 @@ std::optional<Outcome> read_base_file(Session& s, const BaseFile& base, bool fur
   if (error.number == store::load_error::kCannotOpen) {
     // Nothing was read: say so, instead of letting the fallbacks take it for empty lines.
     store::kasowanie_jestem_tu(s);
-    s.port.pane_write("\nThe file " + path + "\ncannot be opened.\n" +
-                      store::load_error_message(error.number) + "\n");
-    s.port.note("Error", "The file " + platform::file_name_part(path) + "\ncannot be opened.\n" +
-                             store::load_error_message(error.number));
+    const std::string why =
+        "\ncannot be opened: " + error.reason + ".\n" + store::load_error_message(error.number);
+    s.port.pane_write("\nThe file " + path + why + "\n");
+    s.port.note("Error", "The file " + platform::file_name_part(path) + why);
     return fail_option();
   }
   obsluga_bledu_konsultacji(s, path, error);

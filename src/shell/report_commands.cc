@@ -33,8 +33,9 @@ bool report_inspection(Session& s) {
   store::LoadError error;
   if (!store::load_section(store::make_section({store::bind("tekst_raportu", read)}), file,
                            error)) {
-    const std::string line = error.line.empty() ? "" : error.line + "\n";
-    note_no_report(s, file, line + store::load_error_message(error.number));
+    std::string why = error.reason.empty() ? "" : error.reason + ".\n";
+    if (!error.line.empty()) why += error.line + "\n";
+    note_no_report(s, file, why + store::load_error_message(error.number));
     return false;
   }
   if (read.empty()) {

@@ -157,9 +157,10 @@ void zachowaj_1(Session& s) {
   const std::optional<platform::FileError> error =
       platform::write_file(file, platform::with_crlf(askables_text(s, loaded_bases(s))));
   if (error) {
-    s.port.note("Attention error!",
-                "The Askable Conditions and Arguments File " + file + " could not be written:\n" +
-                    error->text + ".\nChoose another name, or a directory where you may write.");
+    s.port.note("Attention error!", "The Askable Conditions and Arguments File " + file +
+                                        " could not be written:\n" + error->text + ".\n" +
+                                        platform::save_advice(*error) +
+                                        "\nThen create the file again.");
     return;
   }
   s.store.nazwa_pliku_war_arg.add(facts::Str{file});

@@ -69,11 +69,13 @@ constexpr int kIntegerRange = 1031;    // beyond -2147483647..2147483647
 }  // namespace load_error
 
 // Why a load stopped: the load-error number, the bad line as read and the position in it
-// (an empty line and position 0 for errors that have no position).
+// (an empty line and position 0 for errors that have no position), and for kCannotOpen the
+// file layer's reason ("No such file or directory", "It is not a regular file", ...).
 struct LoadError {
   int number = 0;
   std::string line;
   int position = 0;
+  std::string reason = {};
 };
 
 // Loads the fact file `path` into `section`, adding each line's fact at the end of its table.

@@ -315,9 +315,10 @@ bool load_section_text(const Section& section, std::string_view text, LoadError&
 
 bool load_section(const Section& section, const std::string& path, LoadError& error) {
   // The bytes as they are: the lines lose their carriage returns as they are read.
-  const std::optional<platform::FileBytes> bytes = platform::read_file_bytes(path);
+  platform::FileError why;
+  const std::optional<platform::FileBytes> bytes = platform::read_file_bytes(path, &why);
   if (!bytes) {
-    error = LoadError{load_error::kCannotOpen, "", 0};
+    error = LoadError{load_error::kCannotOpen, "", 0, why.text};
     return false;
   }
   return load_section_text(section, bytes->view(), error);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_faults.h"
 #include "platform/paths.h"
 #include "store/section_binding.h"
 
@@ -94,10 +95,10 @@ bool raport(Session& s) {
     if (name.empty()) return false;
     const std::optional<platform::FileError> error = save_section(report_section(s), name);
     if (!error) break;
-    s.port.note("Attention error!",
-                "Report " + platform::file_name_part(name) + " could not be saved: " + error->text +
-                    ".\nCheck that its folder exists, that you may write there and that the "
-                    "disk is not full, then save the report again under this or another name.");
+    s.port.note("Attention error!", "Report " + name + " could not be saved: " + error->text +
+                                        ".\n" + platform::save_advice(*error) +
+                                        "\nThen save the report again, under this or another "
+                                        "name.");
   }
   s.port.pane_write("\n Report " + name + " has been saved.\n");
   s.port.pane_write("\n\n");

@@ -179,7 +179,7 @@ TEST_F(ReportTest, UnwritableReportFileIsReportedAndAskedForAgain) {
     EXPECT_EQ(text(), "kept");
     const std::string log = transcript();
     const std::size_t note =
-        log.find("note| Attention error! | Report out.RPT could not be saved: ");
+        log.find("note| Attention error! | Report " + path + " could not be saved: ");
     ASSERT_NE(note, std::string::npos) << log;
     EXPECT_NE(log.find("pane|  Declare name of report (*.RPT): ", note), std::string::npos) << log;
     EXPECT_EQ(dir.read("other.RPT").empty(), cancelled);

@@ -25,9 +25,10 @@ bool write_text(Session& s, ui::WindowId id, int editor, const EditedFile& file,
       platform::write_file(path, file_bytes(s.port.text(id, editor), file.ends));
   if (!error) return true;
   s.port.note("Attention error!",
-              "The file " + path + " could not be saved: " + error->text +
-                  ".\nThe text stays in the editor: free the disk or the file's folder and save "
-                  "again, or save it under another name with \"Zapisz jako\".");
+              "The file " + path + " could not be saved: " + error->text + ".\n" +
+                  platform::save_advice(*error) +
+                  "\nThe text stays in the editor: save it again, or under another name with "
+                  "\"Zapisz jako\".");
   return false;
 }
 

@@ -168,9 +168,10 @@ TEST(EditorWindow, AReadOnlyFileIsRefusedAndTheTextCanBeSavedElsewhere) {
   t.act("command 10064");
   EXPECT_EQ(t.seen(), "act| 1 | command 10064\nnote| Attention error! | The file " +
                           t.path("RUcar.AUB") +
-                          " could not be saved: Permission denied.\\nThe text stays in the "
-                          "editor: free the disk or the file's folder and save again, or save it "
-                          "under another name with \"Zapisz jako\".\n");
+                          " could not be saved: Permission denied.\\nYou may not write to this "
+                          "file or to its folder: choose another name, in a folder where you may "
+                          "write.\\nThe text stays in the editor: save it again, or under another "
+                          "name with \"Zapisz jako\".\n");
   EXPECT_EQ(t.dir.read("RUcar.AUB"), "rule(1,\"a\",[\"b\"],1,\"0.9\")\r\nfact(\"b\",\"1\")\r\n");
   t.act("command 10063");
   EXPECT_EQ(t.dir.read("RUcopy.AUB"),

@@ -76,8 +76,8 @@ TEST(GraphicsWindow, AFileThatIsNoPictureIsNamedOnceAndTheWindowStaysEmpty) {
             "window| open 1 | Inspection of graphics | 1000x640\n"
             "picture| 1 | ..\\GRAPHICS\\kb\\b.bmp | not a picture\n"
             "note| Attention error! | The picture file ..\\GRAPHICS\\kb\\b.bmp can not be shown: "
-            "it is missing, or it is no picture that can be read.\\nPut a bitmap (*.bmp) of that "
-            "name there, or correct the name in the graphics base.\n"
+            "it is no picture that can be read.\\nPut a bitmap (*.bmp) of that name there, or "
+            "correct the name in the graphics base.\n"
             "act| 1 | resize 300 200\n"
             "picture| 1 | ..\\GRAPHICS\\kb\\b.bmp | not a picture\n"
             "picture| 1 | ..\\GRAPHICS\\kb\\b.bmp | not a picture\n");
@@ -112,7 +112,7 @@ TEST(MelodyDialog, PlaysTheChosenFileAndNamesTheProgram) {
       {"s.wav", ""},
       {"missing.wav",
        "note| Sound | The sound file\\n   ..\\SOUNDS\\kb\\missing.wav\\ncannot be played.\\nThe "
-       "file does not exist or cannot be read.\n"},
+       "file cannot be read: No such file or directory.\n"},
   };
   for (const auto& c : cases) {
     Viewers t("button 1\npick 1\n");

@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -25,11 +24,7 @@ IntroWindow::IntroWindow(const std::string& picture, std::function<void()> close
 }
 
 void IntroWindow::paintEvent(QPaintEvent*) {
-  QImageReader reader(host_file(picture_));
-  // The size comes from the file's header, before any pixel is read.
-  const QSize size = reader.size();
-  if (size.isValid() && qint64{size.width()} * size.height() > kLargestPicture) return;
-  const QImage image = reader.read();
+  const QImage image = read_picture(picture_, kLargestPicture);
   if (image.isNull()) return;
   QPainter painter(this);
   painter.drawImage(rect(), image);

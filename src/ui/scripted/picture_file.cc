@@ -1,17 +1,16 @@
 // Pictures as the test backend sees them.
 #include "ui/scripted/picture_file.h"
 
-#include <fstream>
+#include <optional>
 
-#include "platform/paths.h"
+#include "platform/file_bytes.h"
 
 namespace qorm::ui {
 
 bool reads_as_picture(const std::string& file) {
   if (file.empty()) return false;
-  std::ifstream in(platform::host_path(file), std::ios::binary);
-  char head[2] = {};
-  return in.read(head, 2) && head[0] == 'B' && head[1] == 'M';
+  const std::optional<platform::FileBytes> bytes = platform::read_file_bytes(file);
+  return bytes && bytes->view().starts_with("BM");
 }
 
 }  // namespace qorm::ui

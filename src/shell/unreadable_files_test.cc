@@ -1,0 +1,113 @@
+// Every command that reads a file the user picks refuses a named pipe, a device and a socket
+// unread, with a note that names the file and the reason, and goes on. A command that waited on
+// one would hang: ctest's timeout ends such a run.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "shell/task_window.h"
+#include "testing/in_directory.h"
+#include "testing/temp_dir.h"
+#include "ui/scripted/scripted_port.h"
+
+namespace qorm::shell {
+namespace {
+namespace fs = std::filesystem;
+
+// One command and the file it reads: `name` is given to the special file, `answers` pick it, and
+// the transcript shows `said`.
+struct Reading {
+  int command;
+  const char* name;
+  const char* answers;
+  const char* said;
+};
+
+const Reading kReadings[] = {
+    {10067, "RUkb.AUB", "file RUkb.AUB\n", "cannot be opened: It is not a regular file."},
+    {10073, "RUkb.AUB", "file RUkb.AUB\n",
+     "can not be opened for editing: It is not a regular file."},
+    {10160, "kb.abs", "file kb.abs\n", "can not be opened for editing: It is not a regular file."},
+    {10159, "kb.abs", "file kb.abs\n", "can not be read: It is not a regular file."},
+    {10163, "kb.txt", "file kb.txt\n", "can not be read: It is not a regular file."},
+    {10167, "kb.txt", "file kb.txt\n", "can not be read: It is not a regular file."},
+    {10157, "kb.rpt", "file kb.rpt\n", "can not be read as a report:\\nIt is not a regular file."},
+    {10134, "kb.bmp", "file kb.bmp\n", "can not be shown: It is not a regular file."},
+    {10145, "kb.wav", "file kb.wav\n", "The file cannot be read: It is not a regular file."},
+    {10175, "qorm_AU.html", "", "The help file \"qorm_AU.html\" is neither beside the program"},
+};
+
+// Runs `reading` with the special file that `make` makes of its name in a folder of its own.
+// What went wrong, or "" when the command refused the file and said so.
+std::string refused(const Reading& reading, const std::function<bool(const fs::path&)>& make) {
+  testing::TempDir dir;
+  testing::InDirectory here(dir.path());
+  if (!make(dir.path() / reading.name)) return "the special file could not be made";
+  std::ostringstream out;
+  ui::Script script = ui::Script::parse(reading.answers);
+  ui::ScriptedPort port(script, out);
+  Session s(port);
+  TaskWindow task(s);
+  port.set_events(&task);
+  task.start();
+  task.close_intro();
+  out.str("");
+  task.command(reading.command);
+  port.flush_pane();
+  port.report_windows();
+  const std::string seen = out.str();
+  if (!script.done()) return "not every answer was asked for:\n" + seen;
+  if (seen.find(reading.said) == std::string::npos) return "the reason is not given:\n" + seen;
+  if (seen.find("note| ") == std::string::npos) return "no note is shown:\n" + seen;
+  return "";
+}
+
+void expect_every_reading_refuses(const char* kind,
+                                  const std::function<bool(const fs::path&)>& make) {
+  for (const Reading& reading : kReadings)
+    EXPECT_EQ(refused(reading, make), "") << kind << ", command " << reading.command;
+}
+
+TEST(UnreadableFiles, ANamedPipeASocketAndALinkToTheZeroDeviceAreRefused) {
+  expect_every_reading_refuses("named pipe", [](const fs::path& path) {
+    return ::mkfifo(path.c_str(), 0666) == 0;  // no writer: an open would wait for one
+  });
+  expect_every_reading_refuses("socket", [](const fs::path& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return bound;
+  });
+  expect_every_reading_refuses("link to the zero device", [](const fs::path& path) {
+    std::error_code ec;
+    fs::create_symlink("/dev/zero", path, ec);  // a read of it never ends
+    return !ec;
+  });
+}
+
+TEST(UnreadableFiles, APrivateDeviceNodeIsRefused) {
+  testing::TempDir probe;
+  const fs::path node = probe.path() / "zero";
+  if (::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) != 0)
+    GTEST_SKIP() << "no device node can be made here: " << std::strerror(errno);
+  expect_every_reading_refuses("device node of the zero device", [](const fs::path& path) {
+    return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0;
+  });
+}
+
+}  // namespace
+}  // namespace qorm::shell
