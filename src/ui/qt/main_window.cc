@@ -40,27 +40,42 @@ MainWindow::MainWindow() : area_(new QMdiArea(this)) {
   area_->viewport()->installEventFilter(this);
   menuBar()->setStyle(tight_menu_bar_style(this));
   menuBar()->installEventFilter(this);
-  connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::follow_activation);
+  // A sub-window is maximized only by its own choice or the user's, never because the one
+  // active before it was: so the message window stays at its place when a maximized window
+  // closes, or opens, and whatever else the area activates keeps its size.
+  area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::show_title);
   resize(1024, 720);
 }
 
 MainWindow::~MainWindow() {
   // The area activates its sub-windows again as it destroys them, after this window's members
   // have gone.
-  disconnect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::follow_activation);
+  disconnect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::show_title);
 }
 
-void MainWindow::follow_activation(QMdiSubWindow* window) {
-  // The area maximizes the window it activates after a maximized one closed; the message window
-  // goes back to its own place instead.
-  const bool after_close =
-      had_active_ && (last_active_ == nullptr || !last_active_->isVisible());
-  if (window != nullptr && window == pane_window() && window->isMaximized() && after_close) {
-    window->showNormal();
-    fit_pane();
+void MainWindow::set_title(const std::string& title) {
+  title_ = to_qt(title);
+  show_title();
+}
+
+QMdiSubWindow* MainWindow::maximized_window() const {
+  const auto* bar = qobject_cast<const QMenuBar*>(menuWidget());
+  if (bar == nullptr) return nullptr;
+  for (QMdiSubWindow* window : area_->subWindowList()) {
+    const QWidget* controls = window->maximizedButtonsWidget();
+    if (controls != nullptr && bar->cornerWidget(Qt::TopRightCorner) == controls) return window;
   }
-  last_active_ = window;
-  had_active_ = window != nullptr;
+  return nullptr;
+}
+
+void MainWindow::show_title() {
+  // The area writes such a title itself as a sub-window is maximized, but keeps the name of one
+  // hidden or closed while maximized, and builds on a title that already names one.
+  QString title = title_;
+  if (const QMdiSubWindow* maximized = maximized_window())
+    title += QStringLiteral(" - [") + maximized->windowTitle() + QLatin1Char(']');
+  if (windowTitle() != title) setWindowTitle(title);
 }
 
 void MainWindow::show_maximized() {
@@ -153,7 +168,10 @@ void MainWindow::open_pane() {
   window->setAttribute(Qt::WA_DeleteOnClose);
   pane_ = text;
   fit_pane();
-  window->show();
+  if (pane_maximized_)
+    window->showMaximized();
+  else
+    window->show();
 }
 
 QPlainTextEdit* MainWindow::pane() {
@@ -203,6 +221,7 @@ QMdiSubWindow* MainWindow::pane_window() const {
 void MainWindow::close_pane() {
   pane_text_.clear();
   QMdiSubWindow* window = pane_window();
+  pane_maximized_ = window != nullptr && window->isMaximized();
   pane_ = nullptr;
   delete window;
 }
@@ -218,6 +237,11 @@ void MainWindow::fit_pane() {
 void MainWindow::close_program() {
   ending_ = true;
   close();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange) show_title();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -239,8 +263,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A sub-window maximized or restored adds or takes away the bar's corner controls. Only the
   // bar's own layout requests count: asking for the bar at other times, while the window is
   // being destroyed, would make a new one.
-  if (event->type() == QEvent::LayoutRequest && watched == menuWidget())
+  // They also come and go with the maximized sub-window that the title names.
+  if (event->type() == QEvent::LayoutRequest && watched == menuWidget()) {
     fit_menu_bar(*menuBar());
+    show_title();
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

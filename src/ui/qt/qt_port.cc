@@ -44,7 +44,7 @@ int exec_fitted(QDialog& dialog) {
 
 }  // namespace
 
-void QtPort::set_title(const std::string& title) { window_.setWindowTitle(to_qt(title)); }
+void QtPort::set_title(const std::string& title) { window_.set_title(title); }
 
 void QtPort::set_menu(const std::vector<MenuItem>& menu) { window_.build_menu(menu); }
 
