@@ -315,13 +315,13 @@ void DesktopEdgesTest::esc_closes_the_intro_after_a_menu_was_opened_and_closed()
       QCOMPARE(QApplication::focusWidget(), &window.area());
     }
     QVERIFY(window.findChild<QWidget*>(QStringLiteral("intro")) != nullptr);
-    // Each Esc as a key press arrives: at the focus widget, through the window's shortcuts.
+    // One Esc, as a key press arrives: at the focus widget, through the window's shortcuts; after
+    // Esc closed the menu, it also leaves the menu bar.
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
-    // After Esc closed the menu, the first Esc leaves the menu bar, as on every desktop.
-    if (after == After::EscInTheMenu) QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY2(window.findChild<QWidget*>(QStringLiteral("intro")) == nullptr,
                  qPrintable(QString::number(static_cast<int>(after))));
     QVERIFY(port.pane_exists());
+    QVERIFY(bar->activeAction() == nullptr);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -152,6 +153,7 @@ void MainWindow::open_intro(const std::string& title, const std::string& picture
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, window, &QMdiSubWindow::close);
   connect(window, &QObject::destroyed, escape, &QObject::deleteLater);
+  intro_ = window;
   window->show();
   intro->setFocus();
 }
@@ -264,6 +266,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // bar's own layout requests count: asking for the bar at other times, while the window is
   // being destroyed, would make a new one.
   // They also come and go with the maximized sub-window that the title names.
+  // A menu closed by Esc leaves the bar waiting for the keyboard, so that the next Esc goes to
+  // the bar and not to the intro's shortcut: there it closes the intro as well, and the bar
+  // stops waiting.
+  if (event->type() == QEvent::KeyPress && watched == menuWidget() && intro_ != nullptr &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    intro_->close();
   if (event->type() == QEvent::LayoutRequest && watched == menuWidget()) {
     fit_menu_bar(*menuBar());
     show_title();

@@ -40,7 +40,8 @@ class MainWindow : public QMainWindow {
   QAction* action(int id) const;
 
   // The intro window (320 by 280 pixels at 100, 80), its picture read at each paint; it takes
-  // the keyboard focus, and Esc closes it wherever the focus has gone since.
+  // the keyboard focus, and one Esc closes it wherever the focus has gone since, the menu bar
+  // after Esc closed a menu included.
   void open_intro(const std::string& title, const std::string& picture);
 
   // The message window: at most one, keeping the last 100 lines. Text written to it is shown
@@ -76,6 +77,7 @@ class MainWindow : public QMainWindow {
   QMdiArea* area_;
   TaskEvents* events_ = nullptr;
   std::map<int, QAction*> actions_;
+  QPointer<QMdiSubWindow> intro_;
   QPointer<QPlainTextEdit> pane_;
   std::string pane_text_;  // written but not yet shown
   bool pane_maximized_ = false;  // the user maximized the message window; a new one is, too
