@@ -107,6 +107,7 @@ class DesktopEdgesTest : public QObject {
   void esc_closes_the_intro_after_a_menu_was_opened_and_closed();
   void the_label_prompt_stands_over_its_box();
   void file_dialogs_open_in_their_folder_with_whole_columns();
+  void save_as_opens_in_the_folder_of_the_edited_file();
 
  private:
   testing::TempDir settings_;
@@ -385,6 +386,31 @@ void DesktopEdgesTest::file_dialogs_open_in_their_folder_with_whole_columns() {
     QCOMPARE(folder, QStringLiteral("ABSTRACTS"));
     QVERIFY2(whole, narrow_saved ? "narrow columns saved before" : "no settings");
   }
+}
+
+void DesktopEdgesTest::save_as_opens_in_the_folder_of_the_edited_file() {
+  testing::TempDir dir;
+  const std::filesystem::path edited = dir.write("bases/RUtoy.AUB", "fact(\"a\",\"1\")\r\n");
+  Desktop d;
+  QVERIFY(!std::filesystem::equivalent(std::filesystem::current_path(), edited.parent_path()));
+  {
+    Modals m({file(QString::fromStdString(edited.string())), button(QStringLiteral("&No"))});
+    d.window.action(ui::menu::kRuleBaseEditing)->trigger();
+    QVERIFY(m.done());
+  }
+  QString folder;
+  Modals m({[&](QWidget* w) {
+    auto* chooser = qobject_cast<QFileDialog*>(w);
+    QVERIFY(chooser != nullptr);
+    folder = chooser->directory().absolutePath();
+    chooser->reject();
+  }});
+  QAction* save_as = d.window.area().activeSubWindow()->widget()->findChild<QAction*>(
+      QStringLiteral("10063"));  // "Zapisz jako"
+  QVERIFY(save_as != nullptr);
+  save_as->trigger();
+  QVERIFY(m.done());
+  QCOMPARE(folder, QString::fromStdString(edited.parent_path().string()));
 }
 
 }  // namespace qorm::gui_test
