@@ -109,7 +109,7 @@ Closed QtPort::message_dialog(const std::string& heading, const std::vector<std:
                               bool has_end) {
   ConsultationListDialog dialog(&window_, kStepTitle, heading, lines,
                                 ConsultationListDialog::Selection::None);
-  dialog.findChild<QPushButton*>(QStringLiteral("2"))->setVisible(has_end);
+  dialog.show_end(has_end);
   return closed_by(exec_fitted(dialog), ConsultationListDialog::kContinue,
                    ConsultationListDialog::kEnd);
 }
