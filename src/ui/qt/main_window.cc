@@ -3,7 +3,6 @@
 #include "ui/qt/main_window.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -12,6 +11,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "ui/qt/fixed_font.h"
 #include "ui/qt/guard.h"
 #include "ui/qt/intro_window.h"
 #include "ui/qt/menu_bar_fit.h"
@@ -164,7 +164,7 @@ void MainWindow::open_pane() {
   text->setObjectName(QStringLiteral("messages"));
   text->setReadOnly(true);
   text->setMaximumBlockCount(kPaneLines);
-  text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text->setFont(fixed_font());
   text->setWindowTitle(QStringLiteral("Messages"));
   QMdiSubWindow* window = area_->addSubWindow(text);
   window->setAttribute(Qt::WA_DeleteOnClose);
