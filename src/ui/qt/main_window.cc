@@ -262,16 +262,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == area_->viewport()) fit_pane();
     if (watched == menuBar()) fit_menu_bar(*menuBar());
   }
-  // A sub-window maximized or restored adds or takes away the bar's corner controls. Only the
-  // bar's own layout requests count: asking for the bar at other times, while the window is
-  // being destroyed, would make a new one.
-  // They also come and go with the maximized sub-window that the title names.
   // A menu closed by Esc leaves the bar waiting for the keyboard, so that the next Esc goes to
   // the bar and not to the intro's shortcut: there it closes the intro as well, and the bar
   // stops waiting.
   if (event->type() == QEvent::KeyPress && watched == menuWidget() && intro_ != nullptr &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
     intro_->close();
+  // A sub-window maximized or restored adds or takes away the bar's corner controls, and with
+  // them the name in the title. Only the bar's own layout requests count: asking for the bar at
+  // other times, while the window is being destroyed, would make a new one.
   if (event->type() == QEvent::LayoutRequest && watched == menuWidget()) {
     fit_menu_bar(*menuBar());
     show_title();
