@@ -1,6 +1,6 @@
 // The progress dialog of a long test: nothing while the test is short, the dialog with where the
 // test stands once it runs long, and its Cancel, which the next step reports; Esc cancels too,
-// Return does not.
+// no other key does.
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -15,7 +15,7 @@ class ProgressDialogTest : public QObject {
 
  private slots:
   void shown_only_once_the_test_runs_long_and_cancelled_by_its_button();
-  void esc_cancels_and_return_does_not();
+  void esc_cancels_and_no_other_key_does();
 };
 
 void ProgressDialogTest::shown_only_once_the_test_runs_long_and_cancelled_by_its_button() {
@@ -40,7 +40,7 @@ void ProgressDialogTest::shown_only_once_the_test_runs_long_and_cancelled_by_its
   QVERIFY(window.findChildren<QProgressDialog*>().isEmpty());
 }
 
-void ProgressDialogTest::esc_cancels_and_return_does_not() {
+void ProgressDialogTest::esc_cancels_and_no_other_key_does() {
   ui::qt::MainWindow window;
   ui::qt::QtPort port(window);
   window.show();
@@ -48,7 +48,10 @@ void ProgressDialogTest::esc_cancels_and_return_does_not() {
   const struct {
     Qt::Key key;
     bool cancels;
-  } cases[] = {{Qt::Key_Return, false}, {Qt::Key_Enter, false}, {Qt::Key_Escape, true}};
+  } cases[] = {{Qt::Key_Return, false},
+               {Qt::Key_Enter, false},
+               {Qt::Key_Space, false},
+               {Qt::Key_Escape, true}};
   for (const auto& c : cases) {
     port.progress_begin("The test for redundancies");
     QTest::qWait(600);

@@ -33,10 +33,11 @@ bool ProgressBox::step(const ProgressStep& step) {
     dialog_ = std::make_unique<QProgressDialog>(QString(), QString(), 0, 0, parent_);
     dialog_->setWindowTitle(to_qt(title_));
     dialog_->setWindowModality(Qt::ApplicationModal);
-    // Return goes to no button: a user pressing it through the notes that came before the test
-    // would cancel it unawares. A click on Cancel, or Esc, cancels.
+    // No key but Esc presses Cancel: a user pressing Return or Space through the notes that came
+    // before the test would cancel it unawares. A click on Cancel, or Esc, cancels.
     auto* cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setAutoDefault(false);
+    cancel->setFocusPolicy(Qt::NoFocus);
     dialog_->setCancelButton(cancel);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
