@@ -63,7 +63,11 @@ void MainWindow::set_title(const std::string& title) {
 QMdiSubWindow* MainWindow::maximized_window() const {
   const auto* bar = qobject_cast<const QMenuBar*>(menuWidget());
   if (bar == nullptr) return nullptr;
-  for (QMdiSubWindow* window : area_->subWindowList()) {
+  // The area lists a sub-window being destroyed until it is gone, when it is no longer one; a
+  // child of the viewport is asked what it is.
+  for (QObject* child : area_->viewport()->children()) {
+    auto* window = qobject_cast<QMdiSubWindow*>(child);
+    if (window == nullptr) continue;
     const QWidget* controls = window->maximizedButtonsWidget();
     if (controls != nullptr && bar->cornerWidget(Qt::TopRightCorner) == controls) return window;
   }
