@@ -68,11 +68,14 @@ bool save(Session& s, ui::WindowId id, int editor, const EditedFile& file) {
 }
 
 bool save_as(Session& s, ui::WindowId id, int editor, const EditedFile& file) {
-  const ui::FileDialog dialog =
+  ui::FileDialog dialog =
       file.mask.empty() ? ui::FileDialog{"*.*",
                                          {"RU*.AUB, MO*.AUB, EC*.AUB, UC*.AUB,  AD*.AUB", "*.AUB"},
                                          s.port.window_title(id)}
                         : ui::FileDialog{file.mask, file.filters, s.port.window_title(id)};
+  // The new file goes beside the edited one, wherever the current directory is.
+  if (const facts::dla_zapisu* f = recorded(s, id))
+    dialog.folder = platform::split_path(f->file).directory;
   const std::string chosen = with_extension(s.port.file_save(dialog), file.mask);
   if (chosen.empty()) return false;
   if (!write_text(s, id, editor, file, chosen)) return true;

@@ -179,6 +179,19 @@ TEST(EditorWindow, AReadOnlyFileIsRefusedAndTheTextCanBeSavedElsewhere) {
   EXPECT_TRUE(t.s.windows.dla_zapisu.empty());
 }
 
+// Wherever the current directory is, "Zapisz jako" opens beside the edited file.
+TEST(EditorWindow, SaveAsOpensInTheFolderOfTheEditedFile) {
+  Editor t("no\nfile\n");
+  t.dir.write("bases/RUfar.AUB", "");
+  t.open("bases/RUfar.AUB");
+  t.seen();
+  t.act("command 10063");
+  EXPECT_EQ(t.seen(),
+            "act| 1 | command 10063\n"
+            "file| save RU*.AUB | Editing the file: RUfar.AUB | in " +
+                t.path("bases") + "\n");
+}
+
 TEST(EditorWindow, CancellingSaveAsKeepsTheWindowOpen) {
   Editor t("no\nfile\n");
   const ui::WindowId id = (t.open("MOcar.AUB"), 1);

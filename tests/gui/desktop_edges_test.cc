@@ -1,8 +1,10 @@
 // The desktop's rough edges, on a screen of 1280 by 900 pixels: the whole menu bar beside a
-// maximized sub-window, the message window back at its place when a maximized window closes,
+// maximized sub-window, the message window back at its place and the title naming only what is
+// open when a maximized window of any kind closes,
 // keyboard mnemonics and texts of questions, Esc on the intro after a menu, the label prompt,
 // and the file dialogs' folders and columns.
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,13 +17,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
-
 #include <filesystem>
 
 #include "desktop.h"
 #include "modals.h"
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
+#include "ui/ids.h"
 #include "ui/qt/mnemonics.h"
 
 namespace qorm::gui_test {
@@ -36,6 +38,57 @@ QMdiSubWindow* pane_frame(Desktop& d) {
   return qobject_cast<QMdiSubWindow*>(d.window.pane()->parentWidget());
 }
 
+// The frame of the document window that is open, if one is.
+QMdiSubWindow* open_document_frame(Desktop& d) {
+  for (QMdiSubWindow* frame : d.window.area().subWindowList())
+    if (frame->isVisible() && frame->widget()->objectName().startsWith(QStringLiteral("window")))
+      return frame;
+  return nullptr;
+}
+
+// Answers what loading a base asks: the file `name`, a note's "OK", "No" to every test offered.
+Modals::Step loading(const QString& name) {
+  return [name](QWidget* w) {
+    if (w->objectName() == QStringLiteral("file_dialog")) return file(name)(w);
+    auto* box = qobject_cast<QMessageBox*>(w);
+    QVERIFY(box != nullptr);
+    click_text(w, box->buttons().size() > 1 ? QStringLiteral("No") : QStringLiteral("OK"));
+  };
+}
+
+// Answers what a consultation asks as a user in a hurry: "No" to every question, a CF or a
+// value of 1, the first choice of every list, no file.
+void hurried(QWidget* w) {
+  if (auto* box = qobject_cast<QMessageBox*>(w)) {
+    for (QAbstractButton* b : box->buttons())
+      if (b->text().remove(QLatin1Char('&')).compare(QStringLiteral("No"), Qt::CaseInsensitive) ==
+          0)
+        return b->click();
+    return box->buttons().front()->click();
+  }
+  if (auto* chooser = qobject_cast<QFileDialog*>(w)) return chooser->reject();
+  for (const char* value : {"10004", "10027"})
+    if (auto* field = w->findChild<QLineEdit*>(QString::fromLatin1(value))) field->setText("1");
+  click(w, "1");
+}
+
+// The bundled rule, model, exact constraint and graphics bases, loaded from the menu.
+void load_example(Desktop& d) {
+  const struct {
+    int command;
+    QString file;
+  } loads[] = {
+      {ui::menu::kRuleBaseLoading, QStringLiteral(QORM_EXAMPLES "/BASES/RUCAR.AUB")},
+      {ui::menu::kModelBaseLoading, QStringLiteral("MOCAR.AUB")},
+      {ui::menu::kConstraintBaseLoading, QStringLiteral("ECCAR.AUB")},
+      {ui::menu::kGraphicsBaseLoading, QStringLiteral("GRCAR.AUB")},
+  };
+  for (const auto& load : loads) {
+    Modals m(std::vector<Modals::Step>(8, loading(load.file)));
+    d.window.action(load.command)->trigger();
+  }
+}
+
 }  // namespace
 
 class DesktopEdgesTest : public QObject {
@@ -48,11 +101,13 @@ class DesktopEdgesTest : public QObject {
   void initTestCase() { qputenv("XDG_CONFIG_HOME", QByteArray(settings_.path().c_str())); }
   void every_menu_shows_beside_a_maximized_sub_window();
   void the_message_window_keeps_its_place_when_a_maximized_window_closes();
+  void closing_a_maximized_window_of_any_kind_puts_the_message_window_back();
   void questions_answer_to_their_mnemonics_and_show_a_text();
   void mnemonics_go_to_letters_not_yet_taken();
   void esc_closes_the_intro_after_a_menu_was_opened_and_closed();
   void the_label_prompt_stands_over_its_box();
   void file_dialogs_open_in_their_folder_with_whole_columns();
+  void save_as_opens_in_the_folder_of_the_edited_file();
 
  private:
   testing::TempDir settings_;
@@ -88,6 +143,115 @@ void DesktopEdgesTest::the_message_window_keeps_its_place_when_a_maximized_windo
   QTRY_COMPARE(d.window.area().activeSubWindow(), pane_frame(d));
   QVERIFY(!pane_frame(d)->isMaximized());
   QCOMPARE(pane_frame(d)->geometry(), place);
+}
+
+void DesktopEdgesTest::closing_a_maximized_window_of_any_kind_puts_the_message_window_back() {
+  const testing::InDirectory back_here_after(std::filesystem::current_path());
+  Desktop d;
+  load_example(d);
+  const QRect place = pane_frame(d)->geometry();
+  const auto frame = [&] { return open_document_frame(d); };
+  // Opens a window by its command, the steps answering what the command asks, and maximizes it.
+  const auto open = [&](int command, std::vector<Modals::Step> steps) {
+    Modals m(std::move(steps));
+    d.window.action(command)->trigger();
+    QTRY_VERIFY(m.done());
+    QTRY_VERIFY(frame() != nullptr);
+    frame()->showMaximized();
+    QTRY_VERIFY(frame()->isMaximized());
+  };
+  const Modals::Step pick_a_picture = [](QWidget* w) {
+    w->findChild<QComboBox*>(QStringLiteral("10042"))->setCurrentIndex(0);
+    click(w, "10039");
+  };
+  const auto graphics = [&](const char* answer) {
+    open(ui::menu::kGraphicsFileInspection, {pick_a_picture, button(QString::fromLatin1(answer))});
+  };
+  const auto close_button = [&] { click(frame()->widget(), "1"); };
+  const auto close_frame = [&] { frame()->close(); };
+  const struct {
+    const char* kind;
+    std::function<void()> open;
+    std::function<void()> close;
+    bool pane_maximized = false;  // by the user, before the window opened
+  } cases[] = {
+      {"picture, Yes to its question",
+       [&] {
+         Modals m({pick_a_picture, button(QStringLiteral("Yes"))});
+         d.window.action(ui::menu::kGraphicsFileInspection)->trigger();
+         QTRY_VERIFY(m.done());
+       },
+       [] {}},
+      {"picture, by a double click", [&] { graphics("No"); },
+       [&] { QTest::mouseDClick(frame()->widget(), Qt::LeftButton); }},
+      {"picture, by its frame", [&] { graphics("No"); }, close_frame},
+      {"linear models, by Close", [&] { open(ui::menu::kInspectingLinearModels, {}); },
+       close_button},
+      {"linear models, by its frame", [&] { open(ui::menu::kInspectingLinearModels, {}); },
+       close_frame},
+      {"linear models over rules, by Close",
+       [&] {
+         open(ui::menu::kInspectingASingleRule, {});
+         d.window.action(ui::menu::kInspectingLinearModels)->trigger();
+         QTRY_COMPARE(d.window.area().activeSubWindow()->windowTitle(),
+                      QStringLiteral("Inspection of linear models"));
+       },
+       [&] {
+         click(d.window.area().activeSubWindow()->widget(), "1");
+         QTRY_VERIFY(frame() != nullptr &&
+                     frame()->windowTitle() == QStringLiteral("Inspection of rules"));
+         QTRY_VERIFY(d.window.windowTitle().endsWith(QStringLiteral(" - [Inspection of rules]")));
+         QCOMPARE(d.window.windowTitle().count(QStringLiteral(" - [")), 1);
+         QVERIFY(!pane_frame(d)->isMaximized());
+         close_button();
+       }},
+      {"askables, by Close", [&] { open(ui::menu::kAskableConditions, {}); }, close_button},
+      {"text, by its frame",
+       [&] { open(ui::menu::kInspectingAllConstraints, {button(QStringLiteral("&Yes"))}); },
+       close_frame},
+      {"linear models over the maximized message window, by Close",
+       [&] { open(ui::menu::kInspectingLinearModels, {}); }, close_button, true},
+  };
+  // Once the window has closed: the message window at its place, or maximized as the user left
+  // it, and the title naming only the message window if that is maximized.
+  const auto check = [&](const QString& kind, bool pane_maximized) {
+    QTRY_VERIFY2(frame() == nullptr, qPrintable(kind));
+    QTest::qWait(50);
+    QVERIFY2(pane_frame(d)->isVisible() && pane_frame(d)->isMaximized() == pane_maximized,
+             qPrintable(kind));
+    const QString title = d.window.windowTitle();
+    const QString named = pane_maximized ? QStringLiteral(" - [Messages]") : QString();
+    QVERIFY2(
+        title.count(QStringLiteral(" - [")) == (pane_maximized ? 1 : 0) && title.endsWith(named),
+        qPrintable(kind + QStringLiteral(": ") + title));
+    if (pane_maximized) pane_frame(d)->showNormal();
+    QTRY_COMPARE(pane_frame(d)->geometry(), place);
+  };
+  for (const auto& c : cases) {
+    if (c.pane_maximized) pane_frame(d)->showMaximized();
+    c.open();
+    c.close();
+    check(QString::fromLatin1(c.kind), c.pane_maximized);
+  }
+
+  // A consultation after them names none of them.
+  {
+    Modals m(std::vector<Modals::Step>(300, hurried));
+    d.window.action(ui::menu::kBackwardChaining)->trigger();
+  }
+  QVERIFY(d.window.pane()->toPlainText().contains(QStringLiteral("End of backward chaining")));
+  QVERIFY2(!d.window.windowTitle().contains(QStringLiteral(" - [")),
+           qPrintable(d.window.windowTitle()));
+
+  // Last the editor, whose closing takes the rule base away.
+  open(ui::menu::kRuleBaseEditing,
+       {file(QStringLiteral("RUCAR.AUB")), button(QStringLiteral("&No"))});
+  {
+    Modals m({button(QStringLiteral("&NO"))});  // "Do you wish to save the base ?"
+    close_frame();
+    QVERIFY(m.done());
+  }
+  check(QStringLiteral("editor, by its frame"), false);
 }
 
 void DesktopEdgesTest::questions_answer_to_their_mnemonics_and_show_a_text() {
@@ -152,13 +316,13 @@ void DesktopEdgesTest::esc_closes_the_intro_after_a_menu_was_opened_and_closed()
       QCOMPARE(QApplication::focusWidget(), &window.area());
     }
     QVERIFY(window.findChild<QWidget*>(QStringLiteral("intro")) != nullptr);
-    // Each Esc as a key press arrives: at the focus widget, through the window's shortcuts.
+    // One Esc, as a key press arrives: at the focus widget, through the window's shortcuts; after
+    // Esc closed the menu, it also leaves the menu bar.
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
-    // After Esc closed the menu, the first Esc leaves the menu bar, as on every desktop.
-    if (after == After::EscInTheMenu) QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY2(window.findChild<QWidget*>(QStringLiteral("intro")) == nullptr,
                  qPrintable(QString::number(static_cast<int>(after))));
     QVERIFY(port.pane_exists());
+    QVERIFY(bar->activeAction() == nullptr);
   }
 }
 
@@ -222,6 +386,31 @@ void DesktopEdgesTest::file_dialogs_open_in_their_folder_with_whole_columns() {
     QCOMPARE(folder, QStringLiteral("ABSTRACTS"));
     QVERIFY2(whole, narrow_saved ? "narrow columns saved before" : "no settings");
   }
+}
+
+void DesktopEdgesTest::save_as_opens_in_the_folder_of_the_edited_file() {
+  testing::TempDir dir;
+  const std::filesystem::path edited = dir.write("bases/RUtoy.AUB", "fact(\"a\",\"1\")\r\n");
+  Desktop d;
+  QVERIFY(!std::filesystem::equivalent(std::filesystem::current_path(), edited.parent_path()));
+  {
+    Modals m({file(QString::fromStdString(edited.string())), button(QStringLiteral("&No"))});
+    d.window.action(ui::menu::kRuleBaseEditing)->trigger();
+    QVERIFY(m.done());
+  }
+  QString folder;
+  Modals m({[&](QWidget* w) {
+    auto* chooser = qobject_cast<QFileDialog*>(w);
+    QVERIFY(chooser != nullptr);
+    folder = chooser->directory().absolutePath();
+    chooser->reject();
+  }});
+  QAction* save_as = d.window.area().activeSubWindow()->widget()->findChild<QAction*>(
+      QStringLiteral("10063"));  // "Zapisz jako"
+  QVERIFY(save_as != nullptr);
+  save_as->trigger();
+  QVERIFY(m.done());
+  QCOMPARE(folder, QString::fromStdString(edited.parent_path().string()));
 }
 
 }  // namespace qorm::gui_test

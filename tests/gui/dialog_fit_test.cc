@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-
 #include <filesystem>
 #include <functional>
 
@@ -18,6 +18,7 @@
 #include "modals.h"
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
+#include "ui/qt/fixed_font.h"
 #include "ui/qt/title_fit.h"
 
 namespace qorm::gui_test {
@@ -44,6 +45,7 @@ class DialogFitTest : public QObject {
  private slots:
   void every_note_question_and_dialog_is_as_wide_as_its_title();
   void the_step_dialog_and_the_text_window_show_a_fixed_width_font();
+  void a_font_that_is_not_fixed_pitch_gives_way_to_one_that_is();
   void the_advice_text_shows_80_columns_in_a_fixed_width_font();
   void save_dialogs_add_the_extension_of_their_mask();
 };
@@ -138,6 +140,16 @@ void DialogFitTest::the_step_dialog_and_the_text_window_show_a_fixed_width_font(
   QCOMPARE(editors.size(), 1);
   QVERIFY(fixed_pitch(editors.front()));
   QVERIFY(fixed_pitch(d.window.pane()));
+}
+
+void DialogFitTest::a_font_that_is_not_fixed_pitch_gives_way_to_one_that_is() {
+  // As the system's fixed font, on a machine where that one is not fixed-pitch.
+  QLabel shown;
+  shown.setFont(QFont(QStringLiteral("Sans Serif"), 11));
+  if (fixed_pitch(&shown)) QSKIP("every font here is fixed-pitch");
+  shown.setFont(ui::qt::fixed_pitch(shown.font()));
+  QVERIFY(fixed_pitch(&shown));
+  QCOMPARE(shown.font().pointSize(), 11);
 }
 
 void DialogFitTest::the_advice_text_shows_80_columns_in_a_fixed_width_font() {

@@ -1,19 +1,20 @@
 // The help window: the user's guide found beside the program after a base has been loaded from
 // another folder, opened from the "&Help" menu at its start, from every inspection window's
 // "&Help" button at its context page and from the "&Help" button of the modal list dialog while
-// it is open, with its contents, back and search, and a screenshot.
+// it is open, with its contents, back and search, and a screenshot; every contents entry shown
+// whole, and no old search in a window opened again.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QLabel>
-
 #include <filesystem>
 #include <vector>
 
@@ -77,6 +78,7 @@ class HelpWindowTest : public QObject {
   void every_inspection_windows_help_button_opens_the_context_page();
   void contents_back_and_search_find_their_way_in_the_guide();
   void the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it_was();
+  void every_contents_entry_shows_whole_and_a_reopened_window_has_no_old_search();
 };
 
 void HelpWindowTest::the_menu_opens_the_guide_beside_the_program_at_its_start() {
@@ -194,6 +196,37 @@ void HelpWindowTest::the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it
   QVERIFY(
       l.d.window.pane()->toPlainText().contains(QStringLiteral("Results of flattening rule 3:")));
   QVERIFY(help == nullptr);  // it went with the dialog
+}
+
+void HelpWindowTest::every_contents_entry_shows_whole_and_a_reopened_window_has_no_old_search() {
+  Desktop d;
+  d.window.action(ui::menu::kHelp)->trigger();
+  QWidget* help = d.window.findChild<QWidget*>(QStringLiteral("help"));
+  QVERIFY(help != nullptr);
+  QTRY_VERIFY(help->isVisible());
+  auto* contents = help->findChild<QListWidget*>(QStringLiteral("contents"));
+  QVERIFY(contents->count() > 10);
+  // An entry's text is cut short where it and the margins the view leaves at both of its ends
+  // are wider than what the view shows.
+  const int margins =
+      2 * (contents->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, contents) + 1);
+  for (int row = 0; row < contents->count(); ++row) {
+    const QString text = contents->item(row)->text();
+    QVERIFY2(
+        contents->fontMetrics().horizontalAdvance(text) + margins <= contents->viewport()->width(),
+        qPrintable(text));
+  }
+
+  auto* search = help->findChild<QLineEdit*>(QStringLiteral("search"));
+  auto* found = help->findChild<QLabel*>(QStringLiteral("found"));
+  QTest::keyClicks(search, QStringLiteral("no such words here"));
+  QTest::keyClick(search, Qt::Key_Return);
+  QCOMPARE(found->text(), QStringLiteral("Not found"));
+  help->close();
+  d.window.action(ui::menu::kHelp)->trigger();
+  QTRY_VERIFY(help->isVisible());
+  QCOMPARE(search->text(), QString());
+  QCOMPARE(found->text(), QString());
 }
 
 }  // namespace qorm::gui_test

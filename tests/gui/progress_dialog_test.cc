@@ -1,5 +1,6 @@
 // The progress dialog of a long test: nothing while the test is short, the dialog with where the
-// test stands once it runs long, and its Cancel, which the next step reports.
+// test stands once it runs long, and its Cancel, which the next step reports; Esc cancels too,
+// no other key does.
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +15,7 @@ class ProgressDialogTest : public QObject {
 
  private slots:
   void shown_only_once_the_test_runs_long_and_cancelled_by_its_button();
+  void esc_cancels_and_no_other_key_does();
 };
 
 void ProgressDialogTest::shown_only_once_the_test_runs_long_and_cancelled_by_its_button() {
@@ -36,6 +38,33 @@ void ProgressDialogTest::shown_only_once_the_test_runs_long_and_cancelled_by_its
   QVERIFY(!port.progress_step({"rule", 4, 10, 50}));
   port.progress_end();
   QVERIFY(window.findChildren<QProgressDialog*>().isEmpty());
+}
+
+void ProgressDialogTest::esc_cancels_and_no_other_key_does() {
+  ui::qt::MainWindow window;
+  ui::qt::QtPort port(window);
+  window.show();
+  // A user pressing Return through the notes before a long test must not cancel the test.
+  const struct {
+    Qt::Key key;
+    bool cancels;
+  } cases[] = {{Qt::Key_Return, false},
+               {Qt::Key_Enter, false},
+               {Qt::Key_Space, false},
+               {Qt::Key_Escape, true}};
+  for (const auto& c : cases) {
+    port.progress_begin("The test for redundancies");
+    QTest::qWait(600);
+    QVERIFY(port.progress_step({"rule", 1, 10, 0}));
+    auto* shown = window.findChild<QProgressDialog*>();
+    QVERIFY(shown != nullptr && shown->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    // Through the window system, to whatever has the focus, as a key press arrives.
+    QTest::keyClick(shown->windowHandle(), c.key);
+    QTest::qWait(60);
+    QCOMPARE(port.progress_step({"rule", 2, 10, 0}), !c.cancels);
+    port.progress_end();
+  }
 }
 
 }  // namespace qorm::gui_test

@@ -2,13 +2,13 @@
 // "&Continue".
 #include "ui/qt/advice_text_box.h"
 
-#include <QFontDatabase>
 #include <QScreen>
 #include <QScrollBar>
 #include <QtMath>
 
 #include "ui/advice_dialog_layout.h"
 #include "ui/qt/dialog_units.h"
+#include "ui/qt/fixed_font.h"
 #include "ui/qt/layout_rect.h"
 #include "ui/qt/text.h"
 
@@ -32,7 +32,7 @@ AdviceTextBox::AdviceTextBox(QWidget* parent, const ui::AdviceTextDialog& dialog
   heading_->setCursorPosition(0);
   text_->setObjectName(QStringLiteral("10027"));
   text_->setReadOnly(true);
-  text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text_->setFont(fixed_font());
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

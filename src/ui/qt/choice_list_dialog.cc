@@ -2,13 +2,13 @@
 #include "ui/qt/choice_list_dialog.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/qt/dialog_units.h"
+#include "ui/qt/fixed_font.h"
 #include "ui/qt/text.h"
 
 namespace qorm::ui::qt {
@@ -21,7 +21,7 @@ ChoiceListDialog::ChoiceListDialog(QWidget* parent, const std::string& title,
   setWindowTitle(to_qt(title));
   auto* label = new QLabel(to_qt(heading), this);
   label->setObjectName(QStringLiteral("10007"));
-  label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  label->setFont(fixed_font());
   list_->setObjectName(QStringLiteral("10006"));
   list_->setFont(label->font());
   for (const std::string& item : items) list_->addItem(to_qt(item));

@@ -3,10 +3,9 @@
 
 #include <algorithm>
 
-#include <QFontDatabase>
-
 #include "ui/list_dialog_layout.h"
 #include "ui/qt/dialog_units.h"
+#include "ui/qt/fixed_font.h"
 #include "ui/qt/layout_rect.h"
 #include "ui/qt/text.h"
 
@@ -49,7 +48,7 @@ ConsultationListDialog::ConsultationListDialog(QWidget* parent, const std::strin
   connect(end_, &QPushButton::clicked, this, [this] { done(kEnd); });
   const bool step = selection == Selection::None;
   // The step dialog's lines are laid out in columns: explanations, the abstract.
-  if (step) list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  if (step) list_->setFont(fixed_font());
   resize(step ? dialog_units(*this, 344, 256) : dialog_units(*this, 300, 150));
   continue_->setFocus();
 }

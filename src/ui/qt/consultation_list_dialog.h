@@ -25,6 +25,8 @@ class ConsultationListDialog : public QDialog {
 
   // The 0-based positions of the selected entries, ascending.
   std::vector<int> selected() const;
+  // Shows or hides the "End" button; it is shown unless hidden.
+  void show_end(bool shown) { end_->setVisible(shown); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include "ui/qt/document_windows.h"
 #include "ui/qt/editor_text.h"
 #include "ui/qt/editor_widget.h"
+#include "ui/qt/fixed_font.h"
 #include "ui/qt/layout_rect.h"
 #include "ui/qt/picture_file.h"
 #include "ui/qt/text.h"
@@ -154,7 +154,7 @@ QWidget* DocumentWindow::make(const Control& c) {
       auto* editor = new EditorWidget(to_editor(c.caption), this);
       editor->setReadOnly(c.read_only);
       editor->setLineWrapMode(c.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-      editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+      editor->setFont(fixed_font());
       return editor;
     }
     case ControlKind::List: {

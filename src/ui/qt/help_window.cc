@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qorm::ui::qt {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr int kBlockPosition = Qt::UserRole;
 // Contents entries below the top level are indented by this many blanks for each level.
 constexpr int kIndentPerLevel = 3;
-// Wide enough for the longest headings of the guide.
+// The contents list's width when its entries are narrower.
 constexpr int kContentsWidth = 320;
 
 }  // namespace
@@ -68,12 +69,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(contents_, &QListWidget::itemActivated, this, &HelpWindow::go_to_heading);
   connect(contents_, &QListWidget::itemClicked, this, &HelpWindow::go_to_heading);
   connect(search_, &QLineEdit::returnPressed, this, &HelpWindow::find_next);
+  // "Not found" says it of the text searched for, and goes when that text changes.
+  connect(search_, &QLineEdit::textChanged, found_, &QLabel::clear);
   connect(next, &QPushButton::clicked, this, &HelpWindow::find_next);
   back->setEnabled(false);
   forward->setEnabled(false);
 }
 
 void HelpWindow::show_page(const QString& path, const QString& topic) {
+  // A window opened again starts without the search it was closed with.
+  if (!isVisible()) search_->clear();
   QUrl url = QUrl::fromLocalFile(path);
   if (!topic.isEmpty()) url.setFragment(topic);
   if (browser_->source().adjusted(QUrl::RemoveFragment) != url.adjusted(QUrl::RemoveFragment))
@@ -104,6 +109,9 @@ void HelpWindow::fill_contents() {
         contents_);
     item->setData(kBlockPosition, b.position());
   }
+  const int widest = contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() +
+                     contents_->verticalScrollBar()->sizeHint().width();
+  contents_->setMinimumWidth(std::min(widest, width() / 2));
 }
 
 void HelpWindow::go_to_heading(QListWidgetItem* item) {

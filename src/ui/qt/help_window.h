@@ -23,7 +23,8 @@ class HelpWindow : public QWidget {
  private:
   // The start of the page shown, where the guide has its contents; Back returns from there.
   void go_to_start();
-  // The contents list: one entry for each heading of the page shown, indented by its level.
+  // The contents list: one entry for each heading of the page shown, indented by its level, and
+  // never narrower than the longest of them, up to half the window.
   void fill_contents();
   void go_to_heading(QListWidgetItem* item);
   // Finds the next place of the search text, from the top again after the last one.

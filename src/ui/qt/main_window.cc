@@ -3,7 +3,7 @@
 #include "ui/qt/main_window.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "ui/qt/fixed_font.h"
 #include "ui/qt/guard.h"
 #include "ui/qt/intro_window.h"
 #include "ui/qt/menu_bar_fit.h"
@@ -40,27 +41,46 @@ MainWindow::MainWindow() : area_(new QMdiArea(this)) {
   area_->viewport()->installEventFilter(this);
   menuBar()->setStyle(tight_menu_bar_style(this));
   menuBar()->installEventFilter(this);
-  connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::follow_activation);
+  // A sub-window is maximized only by its own choice or the user's, never because the one
+  // active before it was: so the message window stays at its place when a maximized window
+  // closes, or opens, and whatever else the area activates keeps its size.
+  area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::show_title);
   resize(1024, 720);
 }
 
 MainWindow::~MainWindow() {
   // The area activates its sub-windows again as it destroys them, after this window's members
   // have gone.
-  disconnect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::follow_activation);
+  disconnect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::show_title);
 }
 
-void MainWindow::follow_activation(QMdiSubWindow* window) {
-  // The area maximizes the window it activates after a maximized one closed; the message window
-  // goes back to its own place instead.
-  const bool after_close =
-      had_active_ && (last_active_ == nullptr || !last_active_->isVisible());
-  if (window != nullptr && window == pane_window() && window->isMaximized() && after_close) {
-    window->showNormal();
-    fit_pane();
+void MainWindow::set_title(const std::string& title) {
+  title_ = to_qt(title);
+  show_title();
+}
+
+QMdiSubWindow* MainWindow::maximized_window() const {
+  const auto* bar = qobject_cast<const QMenuBar*>(menuWidget());
+  if (bar == nullptr) return nullptr;
+  // The area lists a sub-window being destroyed until it is gone, when it is no longer one; a
+  // child of the viewport is asked what it is.
+  for (QObject* child : area_->viewport()->children()) {
+    auto* window = qobject_cast<QMdiSubWindow*>(child);
+    if (window == nullptr) continue;
+    const QWidget* controls = window->maximizedButtonsWidget();
+    if (controls != nullptr && bar->cornerWidget(Qt::TopRightCorner) == controls) return window;
   }
-  last_active_ = window;
-  had_active_ = window != nullptr;
+  return nullptr;
+}
+
+void MainWindow::show_title() {
+  // The area writes such a title itself as a sub-window is maximized, but keeps the name of one
+  // hidden or closed while maximized, and builds on a title that already names one.
+  QString title = title_;
+  if (const QMdiSubWindow* maximized = maximized_window())
+    title += QStringLiteral(" - [") + maximized->windowTitle() + QLatin1Char(']');
+  if (windowTitle() != title) setWindowTitle(title);
 }
 
 void MainWindow::show_maximized() {
@@ -137,6 +157,7 @@ void MainWindow::open_intro(const std::string& title, const std::string& picture
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, window, &QMdiSubWindow::close);
   connect(window, &QObject::destroyed, escape, &QObject::deleteLater);
+  intro_ = window;
   window->show();
   intro->setFocus();
 }
@@ -147,13 +168,16 @@ void MainWindow::open_pane() {
   text->setObjectName(QStringLiteral("messages"));
   text->setReadOnly(true);
   text->setMaximumBlockCount(kPaneLines);
-  text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text->setFont(fixed_font());
   text->setWindowTitle(QStringLiteral("Messages"));
   QMdiSubWindow* window = area_->addSubWindow(text);
   window->setAttribute(Qt::WA_DeleteOnClose);
   pane_ = text;
   fit_pane();
-  window->show();
+  if (pane_maximized_)
+    window->showMaximized();
+  else
+    window->show();
 }
 
 QPlainTextEdit* MainWindow::pane() {
@@ -203,6 +227,7 @@ QMdiSubWindow* MainWindow::pane_window() const {
 void MainWindow::close_pane() {
   pane_text_.clear();
   QMdiSubWindow* window = pane_window();
+  pane_maximized_ = window != nullptr && window->isMaximized();
   pane_ = nullptr;
   delete window;
 }
@@ -218,6 +243,11 @@ void MainWindow::fit_pane() {
 void MainWindow::close_program() {
   ending_ = true;
   close();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange) show_title();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -236,11 +266,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == area_->viewport()) fit_pane();
     if (watched == menuBar()) fit_menu_bar(*menuBar());
   }
-  // A sub-window maximized or restored adds or takes away the bar's corner controls. Only the
-  // bar's own layout requests count: asking for the bar at other times, while the window is
-  // being destroyed, would make a new one.
-  if (event->type() == QEvent::LayoutRequest && watched == menuWidget())
+  // A menu closed by Esc leaves the bar waiting for the keyboard, so that the next Esc goes to
+  // the bar and not to the intro's shortcut: there it closes the intro as well, and the bar
+  // stops waiting.
+  if (event->type() == QEvent::KeyPress && watched == menuWidget() && intro_ != nullptr &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    intro_->close();
+  // A sub-window maximized or restored adds or takes away the bar's corner controls, and with
+  // them the name in the title. Only the bar's own layout requests count: asking for the bar at
+  // other times, while the window is being destroyed, would make a new one.
+  if (event->type() == QEvent::LayoutRequest && watched == menuWidget()) {
     fit_menu_bar(*menuBar());
+    show_title();
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

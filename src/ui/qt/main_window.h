@@ -27,6 +27,10 @@ class MainWindow : public QMainWindow {
 
   QMdiArea& area() { return *area_; }
 
+  // The title the core gives the task window. Shown followed by " - [" and the title of the
+  // maximized sub-window, as long as one is maximized, and by nothing else.
+  void set_title(const std::string& title);
+
   // Shows the window maximized. Restored, it lies inside the screen with its title bar in view;
   // where no window manager maximizes it, it starts at that size.
   void show_maximized();
@@ -36,7 +40,8 @@ class MainWindow : public QMainWindow {
   QAction* action(int id) const;
 
   // The intro window (320 by 280 pixels at 100, 80), its picture read at each paint; it takes
-  // the keyboard focus, and Esc closes it wherever the focus has gone since.
+  // the keyboard focus, and one Esc closes it wherever the focus has gone since, the menu bar
+  // after Esc closed a menu included.
   void open_intro(const std::string& title, const std::string& picture);
 
   // The message window: at most one, keeping the last 100 lines. Text written to it is shown
@@ -54,6 +59,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -63,17 +69,20 @@ class MainWindow : public QMainWindow {
   void fit_pane();
   QMdiSubWindow* pane_window() const;
   void show_pane_text();
-  // Keeps the message window at its place when the maximized window before it closes.
-  void follow_activation(QMdiSubWindow* window);
+  // The maximized sub-window whose controls stand in the menu bar, if one does.
+  QMdiSubWindow* maximized_window() const;
+  // Shows the core's title with the maximized sub-window's, composed afresh from what is open.
+  void show_title();
 
   QMdiArea* area_;
   TaskEvents* events_ = nullptr;
   std::map<int, QAction*> actions_;
+  QPointer<QMdiSubWindow> intro_;
   QPointer<QPlainTextEdit> pane_;
   std::string pane_text_;  // written but not yet shown
+  bool pane_maximized_ = false;  // the user maximized the message window; a new one is, too
+  QString title_;                // the core's title
   bool ending_ = false;
-  QPointer<QMdiSubWindow> last_active_;  // the active sub-window, null once it is deleted
-  bool had_active_ = false;               // whether a sub-window was active
 };
 
 }  // namespace qorm::ui::qt

@@ -2,6 +2,7 @@
 #include "ui/qt/progress_box.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <algorithm>
 #include <climits>
 
@@ -27,9 +28,17 @@ void ProgressBox::begin(const std::string& title) {
 bool ProgressBox::step(const ProgressStep& step) {
   if (!started_.isValid() || started_.elapsed() < kShowAfterMs) return true;
   if (!dialog_) {
-    dialog_ = std::make_unique<QProgressDialog>(parent_);
+    // Made with no button of its own: a button replaced keeps its Esc shortcut beside that of the
+    // new one, and the two then leave Esc to neither.
+    dialog_ = std::make_unique<QProgressDialog>(QString(), QString(), 0, 0, parent_);
     dialog_->setWindowTitle(to_qt(title_));
     dialog_->setWindowModality(Qt::ApplicationModal);
+    // No key but Esc presses Cancel: a user pressing Return or Space through the notes that came
+    // before the test would cancel it unawares. A click on Cancel, or Esc, cancels.
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setAutoDefault(false);
+    cancel->setFocusPolicy(Qt::NoFocus);
+    dialog_->setCancelButton(cancel);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
     dialog_->setMinimumDuration(0);

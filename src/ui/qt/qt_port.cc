@@ -44,7 +44,7 @@ int exec_fitted(QDialog& dialog) {
 
 }  // namespace
 
-void QtPort::set_title(const std::string& title) { window_.setWindowTitle(to_qt(title)); }
+void QtPort::set_title(const std::string& title) { window_.set_title(title); }
 
 void QtPort::set_menu(const std::vector<MenuItem>& menu) { window_.build_menu(menu); }
 
@@ -109,7 +109,7 @@ Closed QtPort::message_dialog(const std::string& heading, const std::vector<std:
                               bool has_end) {
   ConsultationListDialog dialog(&window_, kStepTitle, heading, lines,
                                 ConsultationListDialog::Selection::None);
-  dialog.findChild<QPushButton*>(QStringLiteral("2"))->setVisible(has_end);
+  dialog.show_end(has_end);
   return closed_by(exec_fitted(dialog), ConsultationListDialog::kContinue,
                    ConsultationListDialog::kEnd);
 }

@@ -314,7 +314,11 @@ namespace {
 
 // Where a file dialog opens, when it is not the current directory.
 std::string opens_in(const FileDialog& dialog) {
-  return dialog.folder.empty() ? "" : " | in " + dialog.folder;
+  std::error_code failed;
+  if (dialog.folder.empty() ||
+      std::filesystem::equivalent(platform::host_path(dialog.folder), ".", failed))
+    return "";
+  return " | in " + dialog.folder;
 }
 
 }  // namespace
