@@ -18,6 +18,7 @@
 #include "shell/task_window.h"
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
+#include "ui/ids.h"
 #include "ui/scripted/scripted_port.h"
 
 namespace qorm::shell {
@@ -34,17 +35,26 @@ struct Reading {
 };
 
 const Reading kReadings[] = {
-    {10067, "RUkb.AUB", "file RUkb.AUB\n", "cannot be opened: It is not a regular file."},
-    {10073, "RUkb.AUB", "file RUkb.AUB\n",
+    {ui::menu::kRuleBaseLoading, "RUkb.AUB", "file RUkb.AUB\n",
+     "cannot be opened: It is not a regular file."},
+    {ui::menu::kRuleBaseEditing, "RUkb.AUB", "file RUkb.AUB\n",
      "can not be opened for editing: It is not a regular file."},
-    {10160, "kb.abs", "file kb.abs\n", "can not be opened for editing: It is not a regular file."},
-    {10159, "kb.abs", "file kb.abs\n", "can not be read: It is not a regular file."},
-    {10163, "kb.txt", "file kb.txt\n", "can not be read: It is not a regular file."},
-    {10167, "kb.txt", "file kb.txt\n", "can not be read: It is not a regular file."},
-    {10157, "kb.rpt", "file kb.rpt\n", "can not be read as a report:\\nIt is not a regular file."},
-    {10134, "kb.bmp", "file kb.bmp\n", "can not be shown: It is not a regular file."},
-    {10145, "kb.wav", "file kb.wav\n", "The file cannot be read: It is not a regular file."},
-    {10175, "qorm_AU.html", "", "The help file \"qorm_AU.html\" is neither beside the program"},
+    {ui::menu::kAbstractEditing, "kb.abs", "file kb.abs\n",
+     "can not be opened for editing: It is not a regular file."},
+    {ui::menu::kAbstractInspection, "kb.abs", "file kb.abs\n",
+     "can not be read: It is not a regular file."},
+    {ui::menu::kSummaryReading, "kb.txt", "file kb.txt\n",
+     "can not be read: It is not a regular file."},
+    {ui::menu::kAskablesFileReading, "kb.txt", "file kb.txt\n",
+     "can not be read: It is not a regular file."},
+    {ui::menu::kReportInspection, "kb.rpt", "file kb.rpt\n",
+     "can not be read as a report:\\nIt is not a regular file."},
+    {ui::menu::kGraphicsSubdirectoriesAndFiles, "kb.bmp", "file kb.bmp\n",
+     "can not be shown: It is not a regular file."},
+    {ui::menu::kSoundSubdirectoriesAndFiles, "kb.wav", "file kb.wav\n",
+     "The file cannot be read: It is not a regular file."},
+    {ui::menu::kHelp, "qorm_AU.html", "",
+     "The help file \"qorm_AU.html\" is neither beside the program"},
 };
 
 // Runs `reading` with the special file that `make` makes of its name in a folder of its own.
