@@ -165,7 +165,7 @@ void HelpWindowTest::the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it
   int selected = -1;
   Modals m({[&](QWidget* dialog) {
               auto* list = dialog->findChild<QListWidget*>(QStringLiteral("10006"));
-              list->setCurrentRow(2);
+              list->setCurrentRow(2);  // the line of rule 11: 1, 10, 11, 12, 13, 2, ...
               click(dialog, "3");
               help = dialog->findChild<QWidget*>(QStringLiteral("help"));
               QVERIFY(help != nullptr && help->isVisible());
@@ -194,7 +194,7 @@ void HelpWindowTest::the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it
   QCOMPARE(help_windows, 1);
   QCOMPARE(selected, 2);
   QVERIFY(
-      l.d.window.pane()->toPlainText().contains(QStringLiteral("Results of flattening rule 3:")));
+      l.d.window.pane()->toPlainText().contains(QStringLiteral("Results of flattening rule 11:")));
   QVERIFY(help == nullptr);  // it went with the dialog
 }
 
