@@ -135,8 +135,8 @@ void BM_ExclusivityTests(benchmark::State& state) {
     for (int argument : {2, 3, 4})
       state.counters["all_picked_" + std::to_string(argument) + "_ms"] =
           milliseconds([&] { verdicts += analysis::analiza_bazy_wiedzy(s, argument) ? 1 : 0; });
-    state.counters["none_picked_ms"] =
-        milliseconds([&] { verdicts += analysis::analiza_bazy_wiedzy(s, 2) ? 1 : 0; });
+    state.counters["none_picked_ms"] = milliseconds(
+        [&] { verdicts += analysis::analiza_bazy_wiedzy(s, analysis::kExclusionToOne) ? 1 : 0; });
     state.PauseTiming();
     state.counters["verdicts"] = verdicts;
     state.counters["rules"] = static_cast<double>(s.store.rule.size());

@@ -20,13 +20,13 @@ namespace qorm::analysis {
 namespace {
 
 std::string explanation(int argument, bool exact_constraints) {
-  if (argument == 2 && exact_constraints)
+  if (argument == kExclusionToOne && exact_constraints)
     return "An 'exclusive to one' test will be performed for selected conclusion.  "
            "\nThis test discovers whether always one and only one conclusion is true. ";
-  if (argument == 2)
+  if (argument == kExclusionToOne)
     return "An 'exclusive to one' test will be performed for selected conclusion. "
            "\nThis test discovers whether always one and only one conclusion is true.";
-  if (argument == 3)
+  if (argument == kExclusionToNone)
     return "An 'exclusive to one' test will be performed for selected conclusion."
            "\nThis test discovers whether always one and only one conclusion is true.";
   return "A 'non-exclusive' test will be performed for selected conclusion. "
@@ -120,7 +120,7 @@ bool czesc_wspolna(Session& s) {
 }  // namespace
 
 bool analiza_bazy_wiedzy(Session& s, int argument) {
-  if (argument < 2 || argument > 4) return false;
+  if (argument < kExclusionToOne || argument > kNonExclusion) return false;
   const bool exact_constraints = !s.store.nazwa_og.empty();
   if (!exact_constraints && s.store.nazwa_mo.empty()) {
     s.port.note("Attention!",
@@ -132,7 +132,7 @@ bool analiza_bazy_wiedzy(Session& s, int argument) {
   if (s.store.nazwa_re.empty()) return false;
   const int option = argument - 1;
   s.analysis.opcja.add({option});
-  if (argument == 2)
+  if (argument == kExclusionToOne)
     s.port.pane_write(
         " An 'exclusive to one' test will be performed for selected conclusion. \n"
         " This test discovers whether always one and only one conclusion is true. \n");

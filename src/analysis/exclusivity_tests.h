@@ -5,6 +5,13 @@
 
 namespace qorm::analysis {
 
+// The arguments of `analiza_bazy_wiedzy`, each by the test it runs.
+enum ExclusivityTest : int {
+  kExclusionToOne = 2,
+  kExclusionToNone = 3,
+  kNonExclusion = 4,
+};
+
 // `analiza_bazy_wiedzy`: the command of argument 2 (exclusion to one), 3 (exclusion to none) or
 // 4 (non-exclusion). Needs an exact constraint base or a model base beside the rule base (a note
 // says so otherwise); explains the test, lets the user pick conclusions in "Pick facts", tests

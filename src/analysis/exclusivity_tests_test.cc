@@ -43,7 +43,7 @@ TEST(ExclusivityTests, NeedAConstraintOrModelBase) {
 TEST(ExclusivityTests, PickedItemsBecomeTheFirstFlatteningsOfTheirRules) {
   AnalysisSession t(kLights, "picks 5,3,2,4");
   t.load_constraints(kConstraints);
-  ASSERT_TRUE(analiza_bazy_wiedzy(t.s, 4));
+  ASSERT_TRUE(analiza_bazy_wiedzy(t.s, kNonExclusion));
   EXPECT_TRUE(shown(t.transcript(), "1  stop\\n12  keep well back\\n3  go\\n3  go\\n5  hurry ->"));
   const std::vector<RegulaDoTestowania> tested = t.s.analysis.regula_do_testowania.rows();
   ASSERT_EQ(tested.size(), 4u);
@@ -68,21 +68,21 @@ rule(2,"b",["a"],1,"1")
 rule(3,"c",["light_red"],1,"1"))",
                     "cancel\npicks 1,3\npicks 3");
   t.load_constraints(kConstraints);
-  EXPECT_FALSE(analiza_bazy_wiedzy(t.s, 2));
-  EXPECT_FALSE(analiza_bazy_wiedzy(t.s, 2));
+  EXPECT_FALSE(analiza_bazy_wiedzy(t.s, kExclusionToOne));
+  EXPECT_FALSE(analiza_bazy_wiedzy(t.s, kExclusionToOne));
   EXPECT_TRUE(shown(t.transcript(), "Rule 1 cannot be flattened"));
   EXPECT_TRUE(t.s.analysis.opcja.empty());
-  EXPECT_TRUE(analiza_bazy_wiedzy(t.s, 2));
+  EXPECT_TRUE(analiza_bazy_wiedzy(t.s, kExclusionToOne));
   EXPECT_TRUE(shown(t.transcript(), "Rule number:  3"));
 }
 
 TEST(ExclusivityTests, AModelBaseAloneWithAConditionInNoDeclaredList) {
   AnalysisSession t(kLights, "picks 1,3\npicks 1,5");
   t.load_models(R"(exclusive_models(["light_red","light_green"]))");
-  EXPECT_TRUE(analiza_bazy_wiedzy(t.s, 2));
+  EXPECT_TRUE(analiza_bazy_wiedzy(t.s, kExclusionToOne));
   EXPECT_TRUE(
       shown(t.transcript(), "conclusions exclusive to one:\npane| \npane| Rule number: 1 "));
-  EXPECT_FALSE(analiza_bazy_wiedzy(t.s, 2));
+  EXPECT_FALSE(analiza_bazy_wiedzy(t.s, kExclusionToOne));
   EXPECT_FALSE(shown(t.transcript(), "Rule number"));
 }
 
@@ -99,18 +99,18 @@ TEST(ExclusivityTests, BadInputEndsInAVerdict) {
   }
   AnalysisSession t(text, "picks " + all + "\npicks\npicks 1,2\npicks 1,2,3");
   t.load_constraints(R"(constraint(1,["light_0","light_1","light_2"]))");
-  ASSERT_TRUE(analiza_bazy_wiedzy(t.s, 2));
+  ASSERT_TRUE(analiza_bazy_wiedzy(t.s, kExclusionToOne));
   const std::string whole = t.transcript();
   // A light chosen for the assignment makes every other rule's own condition false.
   EXPECT_TRUE(shown(whole, "The following rules have conclusions exclusive to one:"));
   EXPECT_TRUE(shown(whole, "Rule number: 1000    Conclusion:   c1000"));
-  ASSERT_TRUE(analiza_bazy_wiedzy(t.s, 3));
+  ASSERT_TRUE(analiza_bazy_wiedzy(t.s, kExclusionToNone));
   EXPECT_TRUE(shown(t.transcript(), "The following rules have no exclusive conclusions:\n"));
-  ASSERT_TRUE(analiza_bazy_wiedzy(t.s, 4));
+  ASSERT_TRUE(analiza_bazy_wiedzy(t.s, kNonExclusion));
   EXPECT_TRUE(shown(t.transcript(),
                     "The following rules have  exclusive conclusions: | "
                     "Rule number:  2    Conclusion: c2"));
-  ASSERT_TRUE(analiza_bazy_wiedzy(t.s, 4));
+  ASSERT_TRUE(analiza_bazy_wiedzy(t.s, kNonExclusion));
   EXPECT_TRUE(shown(t.transcript(),
                     "The following rules have  exclusive conclusions: | "
                     "Rule number:  3    Conclusion: c3"));

@@ -31,9 +31,9 @@ std::optional<store::ActionResult> constraint_base_diagnosis(Session& s, int opt
   if (s.store.nazwa_re.empty() || s.store.nazwa_og.empty())
     return bases_missing(s, "Exact Constraint Base");
   switch (option) {
-    case 5:
+    case kExactJointInconsistencyReport:
       return result(pisz_sprzecznosc_2(s));
-    case 6:
+    case kExactJointRedundancyReport:
       return result(pisz_nadmiar_2p(s));
     default:
       return std::nullopt;
@@ -44,9 +44,9 @@ std::optional<store::ActionResult> uncertain_constraint_base_diagnosis(Session& 
   if (s.store.nazwa_re.empty() || s.store.nazwa_op.empty())
     return bases_missing(s, "Uncertain Constraint Base");
   switch (option) {
-    case 6:
+    case kUncertainJointInconsistencyReport:
       return result(pisz_sprzecznosc_2p(s));
-    case 7:
+    case kUncertainJointRedundancyReport:
       return result(pisz_nadmiar_2pp(s));
     default:
       return std::nullopt;

@@ -9,6 +9,16 @@
 
 namespace qorm::constraints {
 
+// The options of each constraint base, by the joint report they write.
+enum ExactConstraintDiagnosis : int {
+  kExactJointInconsistencyReport = 5,
+  kExactJointRedundancyReport = 6,
+};
+enum UncertainConstraintDiagnosis : int {
+  kUncertainJointInconsistencyReport = 6,
+  kUncertainJointRedundancyReport = 7,
+};
+
 // Exact constraint base: option 5 writes the joint inconsistency report, option 6 the joint
 // redundancy report. Each needs a rule base and an exact constraint base loaded, and says so
 // when one is missing. The result of an option whose report succeeded; nullopt when it failed or

@@ -66,7 +66,8 @@ bool path_to_bases_setup(Session& s) {
 // "Advice Text  File inspection": the choice of an advice file, while an advice base that names
 // files is loaded.
 bool advice_text_file_inspection(Session& s) {
-  const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_rad(s, 5);
+  const std::optional<store::ActionResult> base =
+      store::dzialanie_w_bazie_rad(s, store::kAdviceFileList);
   if (!base || base->text.empty()) return false;
   dialogs::dlg_obejrzenie_pliku_tekstowego_rady_Create(s);
   return true;
@@ -75,14 +76,16 @@ bool advice_text_file_inspection(Session& s) {
 // "Graphics File inspection" and "Sound File playing": the choice of a file, while a base of the
 // kind that names files is loaded.
 bool graphics_file_inspection(Session& s) {
-  const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_grafiki(s, 2);
+  const std::optional<store::ActionResult> base =
+      store::dzialanie_w_bazie_grafiki(s, store::kPictureFileList);
   if (!base || base->text.empty()) return false;
   windows::dlg_obejrzenie_pliku_graficznego_Create(s);
   return true;
 }
 
 bool sound_file_playing(Session& s) {
-  const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_melodii(s, 2);
+  const std::optional<store::ActionResult> base =
+      store::dzialanie_w_bazie_melodii(s, store::kSoundFileList);
   if (!base || base->text.empty()) return false;
   windows::dlg_przesluchanie_dzwieku_Create(s);
   return true;
@@ -159,13 +162,19 @@ std::vector<Command> build() {
        .run = [](Session& s) { return run_base_file_command(s, menu::kRuleBaseDeleting); }},
       {.id = menu::kDiagnosingExternalInconsistencies,
        .caption = "Diagnosing external inconsistencies",
-       .run = [](Session& s) { return rule_base_diagnosis(s, 6); }},
+       .run =
+           [](Session& s) {
+             return rule_base_diagnosis(s, verification::kExternalInconsistencyReport);
+           }},
       {.id = menu::kDiagnosingInternalInconsistencies,
        .caption = "Diagnosing interrnal inconsistencies",
-       .run = [](Session& s) { return rule_base_diagnosis(s, 9); }},
+       .run =
+           [](Session& s) {
+             return rule_base_diagnosis(s, verification::kInternalInconsistencyReport);
+           }},
       {.id = menu::kDiagnosingRedundancies,
        .caption = "Diagnosing redundancies",
-       .run = [](Session& s) { return rule_base_diagnosis(s, 7); }},
+       .run = [](Session& s) { return rule_base_diagnosis(s, verification::kRedundancyReport); }},
       {.id = menu::kModelBaseLoading,
        .caption = "Model Base loading",
        .enables = {menu::kInspectingLinearModels, menu::kInspectingExtendedModels,
@@ -207,10 +216,16 @@ std::vector<Command> build() {
        .run = [](Session& s) { return run_base_file_command(s, menu::kModelBaseDeleting); }},
       {.id = menu::kDiagnosingModelBaseInconsistencies,
        .caption = "Diagnosing Model Base inconsistencies",
-       .run = [](Session& s) { return model_base_diagnosis(s, 7); }},
+       .run =
+           [](Session& s) {
+             return model_base_diagnosis(s, verification::kModelBaseInconsistencyReport);
+           }},
       {.id = menu::kDiagnosingJointModelAndRuleInconsistencies,
        .caption = "Diagnosing joint Model- and Rule Base inconsistencies",
-       .run = [](Session& s) { return model_base_diagnosis(s, 8); }},
+       .run =
+           [](Session& s) {
+             return model_base_diagnosis(s, verification::kJointModelRuleInconsistencyReport);
+           }},
       {.id = menu::kConstraintBaseLoading,
        .caption = "Constraint Base loading",
        .enables = {menu::kInspectingAllConstraints, menu::kInspectingASingleConstraint,
@@ -238,10 +253,16 @@ std::vector<Command> build() {
        .run = [](Session& s) { return run_base_file_command(s, menu::kConstraintBaseDeleting); }},
       {.id = menu::kDiagnosingJointConstraintInconsistencies,
        .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies",
-       .run = [](Session& s) { return constraint_base_diagnosis(s, 5); }},
+       .run =
+           [](Session& s) {
+             return constraint_base_diagnosis(s, constraints::kExactJointInconsistencyReport);
+           }},
       {.id = menu::kDiagnosingJointConstraintRedundancies,
        .caption = "Diagnosing joint Rule- and Constraint Base redundancies",
-       .run = [](Session& s) { return constraint_base_diagnosis(s, 6); }},
+       .run =
+           [](Session& s) {
+             return constraint_base_diagnosis(s, constraints::kExactJointRedundancyReport);
+           }},
       {.id = menu::kUncertainConstraintBaseLoading,
        .caption = "Uncertain Constraint Base loading",
        .enables = {menu::kInspectingAllUncertainConstraints,
@@ -278,10 +299,18 @@ std::vector<Command> build() {
            }},
       {.id = menu::kDiagnosingJointUncertainConstraintInconsistencies,
        .caption = "Diagnosing joint Rule- and Constraint Base inconsistencies",
-       .run = [](Session& s) { return uncertain_constraint_base_diagnosis(s, 6); }},
+       .run =
+           [](Session& s) {
+             return uncertain_constraint_base_diagnosis(
+                 s, constraints::kUncertainJointInconsistencyReport);
+           }},
       {.id = menu::kDiagnosingJointUncertainConstraintRedundancies,
        .caption = "Diagnosing joint Rule- and Constraint Base redundancies",
-       .run = [](Session& s) { return uncertain_constraint_base_diagnosis(s, 7); }},
+       .run =
+           [](Session& s) {
+             return uncertain_constraint_base_diagnosis(
+                 s, constraints::kUncertainJointRedundancyReport);
+           }},
       {.id = menu::kAdviceBaseLoading,
        .caption = "Advice Base loading",
        .enables = {menu::kAdviceBaseInspection, menu::kAdviceTextFileInspection,
@@ -400,13 +429,15 @@ std::vector<Command> build() {
        .run = flattening_all_rules},
       {.id = menu::kTestingExclusionToOne,
        .caption = "Testing  rule conclusions for mutual exclusion to one",
-       .run = [](Session& s) { return analysis::analiza_bazy_wiedzy(s, 2); }},
+       .run =
+           [](Session& s) { return analysis::analiza_bazy_wiedzy(s, analysis::kExclusionToOne); }},
       {.id = menu::kTestingExclusionToNone,
        .caption = "Testing  rule conclusions for mutual exclusion to none",
-       .run = [](Session& s) { return analysis::analiza_bazy_wiedzy(s, 3); }},
+       .run =
+           [](Session& s) { return analysis::analiza_bazy_wiedzy(s, analysis::kExclusionToNone); }},
       {.id = menu::kTestingNonExclusion,
        .caption = "Testing  rule conclusions for non-exclusion",
-       .run = [](Session& s) { return analysis::analiza_bazy_wiedzy(s, 4); }},
+       .run = [](Session& s) { return analysis::analiza_bazy_wiedzy(s, analysis::kNonExclusion); }},
       {.id = menu::kReportInspection,
        .caption = "Report inspection",
        .at_start = true,

@@ -86,8 +86,8 @@ std::optional<ActionResult> inspect_by_path(Session& s, const FactTable<facts::a
 }  // namespace
 
 std::optional<ActionResult> dzialanie_w_bazie_rad(Session& s, int option) {
-  if (option == 1) return inspect_advice(s);
-  if (option != 5) return std::nullopt;
+  if (option == kBaseFileText) return inspect_advice(s);
+  if (option != kAdviceFileList) return std::nullopt;
   const facts::Str* name = s.store.nazwa_ra.first();
   if (name == nullptr) {
     // As the graphics and sound viewers say, where the choice of an advice file said nothing.
@@ -98,10 +98,10 @@ std::optional<ActionResult> dzialanie_w_bazie_rad(Session& s, int option) {
 }
 
 std::optional<ActionResult> dzialanie_w_bazie_grafiki(Session& s, int option) {
-  if (option == 1)
+  if (option == kBaseFileText)
     return inspect_by_path(s, s.store.graphics, s.store.nazwa_gr, "Inspecting graphics file ",
                            kGraphics);
-  if (option != 2) return std::nullopt;
+  if (option != kPictureFileList) return std::nullopt;
   const facts::Str* path = s.store.nazwa_gr.first();
   if (path == nullptr) {
     s.port.note("Attention!", "Please load a graphics base!");
@@ -111,9 +111,9 @@ std::optional<ActionResult> dzialanie_w_bazie_grafiki(Session& s, int option) {
 }
 
 std::optional<ActionResult> dzialanie_w_bazie_melodii(Session& s, int option) {
-  if (option == 1)
+  if (option == kBaseFileText)
     return inspect_by_path(s, s.store.sounds, s.store.nazwa_me, "Sound Base loading ", kSounds);
-  if (option != 2) return std::nullopt;
+  if (option != kSoundFileList) return std::nullopt;
   const facts::Str* path = s.store.nazwa_me.first();
   if (path == nullptr) {
     s.port.note("Attention!", "Load a  Sound Base!");

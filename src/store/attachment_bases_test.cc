@@ -18,10 +18,10 @@ TEST(AdviceBase, InspectionReadsTheFileThenSetsTheTitle) {
   Tables& st = t.s.store;
   st.advice.add({1, "battery.hlp"});
   st.nazwa_ra_pelna.add({dir.write("ADCAR.AUB", "advice(1,\"battery.hlp\")\r\n").string()});
-  EXPECT_FALSE(dzialanie_w_bazie_rad(t.s, 1));  // read, but no name to title it with
+  EXPECT_FALSE(dzialanie_w_bazie_rad(t.s, kBaseFileText));  // read, but no name to title it with
   EXPECT_EQ(t.transcript(), "");
   st.nazwa_ra.add({"ADCAR.AUB"});
-  const auto result = dzialanie_w_bazie_rad(t.s, 1);
+  const auto result = dzialanie_w_bazie_rad(t.s, kBaseFileText);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->text, "advice(1,\"battery.hlp\")\n");
   EXPECT_EQ(t.transcript(), "title| Inspection of Advice Base: ADCAR.AUB\n");
@@ -35,8 +35,8 @@ TEST(GraphicsAndSoundBases, InspectionTitlesWithTheFileNameOfTheFullPath) {
   st.nazwa_gr.add({dir.write("GRCAR.AUB", "graphics(1,\"a\")\n").string()});
   st.sounds.add({1, "a"});
   st.nazwa_me.add({dir.write("SOCAR.AUB", "sounds(1,\"a\")\n").string()});
-  ASSERT_TRUE(dzialanie_w_bazie_grafiki(t.s, 1));
-  ASSERT_TRUE(dzialanie_w_bazie_melodii(t.s, 1));
+  ASSERT_TRUE(dzialanie_w_bazie_grafiki(t.s, kBaseFileText));
+  ASSERT_TRUE(dzialanie_w_bazie_melodii(t.s, kBaseFileText));
   EXPECT_EQ(t.transcript(),
             "title| Inspecting graphics file GRCAR.AUB\n"
             "title| Sound Base loading SOCAR.AUB\n");
@@ -48,9 +48,9 @@ TEST(AttachmentBases, SayWhenThereIsNothingToInspect) {
   st.nazwa_ra_pelna.add({"/kb/ADCAR.AUB"});
   st.nazwa_gr.add({"/kb/GRCAR.AUB"});
   st.ngraphics.add({1, "only_negated"});  // no `graphics` entry
-  EXPECT_FALSE(dzialanie_w_bazie_rad(t.s, 1));
-  EXPECT_FALSE(dzialanie_w_bazie_grafiki(t.s, 1));
-  EXPECT_FALSE(dzialanie_w_bazie_melodii(t.s, 1));
+  EXPECT_FALSE(dzialanie_w_bazie_rad(t.s, kBaseFileText));
+  EXPECT_FALSE(dzialanie_w_bazie_grafiki(t.s, kBaseFileText));
+  EXPECT_FALSE(dzialanie_w_bazie_melodii(t.s, kBaseFileText));
   EXPECT_EQ(t.transcript(),
             "pane|  No Advice Base for inspection.\n"
             "note| Attention! | No Advice Base for inspection!\n"
@@ -70,11 +70,11 @@ TEST(AttachmentBases, ListTheirFilesWithoutRepeatsInTheOrderOfLastOccurrence) {
   st.nazwa_gr.add({"/kb/BASES/GRCAR.AUB"});
   st.graphics.add({1, "battery"});
   st.ngraphics.add({1, "fine"});
-  const auto advice = dzialanie_w_bazie_rad(t.s, 5);
+  const auto advice = dzialanie_w_bazie_rad(t.s, kAdviceFileList);
   ASSERT_TRUE(advice);
   EXPECT_EQ(advice->list, (Strings{"b", "a"}));
   EXPECT_EQ(advice->text, "ADCAR.AUB");
-  const auto pictures = dzialanie_w_bazie_grafiki(t.s, 2);
+  const auto pictures = dzialanie_w_bazie_grafiki(t.s, kPictureFileList);
   ASSERT_TRUE(pictures);
   EXPECT_EQ(pictures->list, Strings{"battery"});
   EXPECT_EQ(pictures->text, "GRCAR.AUB");
@@ -88,8 +88,9 @@ TEST(AttachmentBases, ListNothingForABaseWithoutEntries) {
   st.nazwa_gr.add({"/kb/BASES/GRCAR.AUB"});
   st.ngraphics.add({1, "fine"});
   st.nazwa_me.add({"/kb/BASES/SOCAR.AUB"});
-  for (const auto& result : {dzialanie_w_bazie_rad(t.s, 5), dzialanie_w_bazie_grafiki(t.s, 2),
-                             dzialanie_w_bazie_melodii(t.s, 2)}) {
+  for (const auto& result : {dzialanie_w_bazie_rad(t.s, kAdviceFileList),
+                             dzialanie_w_bazie_grafiki(t.s, kPictureFileList),
+                             dzialanie_w_bazie_melodii(t.s, kSoundFileList)}) {
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->list.empty());
     EXPECT_EQ(result->text, "");
@@ -105,10 +106,10 @@ TEST(AttachmentBases, ListNothingForABaseWithoutEntries) {
 
 TEST(AttachmentBases, FileListsWithoutABase) {
   TestSession t;
-  EXPECT_FALSE(dzialanie_w_bazie_rad(t.s, 5));
+  EXPECT_FALSE(dzialanie_w_bazie_rad(t.s, kAdviceFileList));
   EXPECT_EQ(t.transcript(), "note| Attention! | Please load an advice base!\n");
-  for (const auto& result :
-       {dzialanie_w_bazie_grafiki(t.s, 2), dzialanie_w_bazie_melodii(t.s, 2)}) {
+  for (const auto& result : {dzialanie_w_bazie_grafiki(t.s, kPictureFileList),
+                             dzialanie_w_bazie_melodii(t.s, kSoundFileList)}) {
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->list.empty());
     EXPECT_EQ(result->text, "");

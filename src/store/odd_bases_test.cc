@@ -83,9 +83,9 @@ TEST(OddBases, RunEveryOperationToItsEnd) {
     zachowaj(s);
     for (int option : {2, 3}) dzialanie_w_bazie_modeli(s, option);
     dzialanie_w_bazie_regul(s, 2);
-    dzialanie_w_bazie_rad(s, 5);
-    dzialanie_w_bazie_grafiki(s, 2);
-    dzialanie_w_bazie_melodii(s, 2);
+    dzialanie_w_bazie_rad(s, kAdviceFileList);
+    dzialanie_w_bazie_grafiki(s, kPictureFileList);
+    dzialanie_w_bazie_melodii(s, kSoundFileList);
     for (const facts::attachment& g : s.store.graphics.rows()) nazwa_pelna_grafiki(s, g.file);
     wnioski_modeli_a_wnioski_regul(s);
     testowanie_dopytywalnosci_argumentow(s);

@@ -10,7 +10,7 @@ namespace qorm::verification {
 
 // Each report counts as shown once it has been written, whether its save then succeeds or not.
 std::optional<store::ActionResult> model_base_diagnosis(Session& s, int option) {
-  if (option == 7) {
+  if (option == kModelBaseInconsistencyReport) {
     const facts::Str* base = diagnosed_model_base(s);
     if (base == nullptr) return std::nullopt;
     const std::string text = " Inconsistencies for model base  " + base->value;
@@ -19,7 +19,7 @@ std::optional<store::ActionResult> model_base_diagnosis(Session& s, int option) 
     if (!written) return std::nullopt;
     return store::ActionResult{{""}, text};
   }
-  if (option == 8) {
+  if (option == kJointModelRuleInconsistencyReport) {
     const facts::Str* model_base = s.store.nazwa_mo.first();
     const facts::Str* rule_base = s.store.nazwa_re.first();
     if (model_base == nullptr || rule_base == nullptr) return std::nullopt;

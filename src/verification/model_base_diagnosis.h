@@ -8,6 +8,12 @@
 
 namespace qorm::verification {
 
+// The options, each by the report it writes.
+enum ModelBaseDiagnosis : int {
+  kModelBaseInconsistencyReport = 7,
+  kJointModelRuleInconsistencyReport = 8,
+};
+
 // Option 7 writes the report on the model base refused by its verdict (while its name is kept)
 // or on the findings so far of a model-base test stopped before its end,
 // option 8 the report on the joint inconsistencies of the loaded model base and rule base. The

@@ -109,7 +109,7 @@ TEST(ModelBaseReport, DirectFindingsThenTheArithmeticClosing) {
   // Model 2 is in the base twice: its two findings are printed twice.
   const std::string two = basic(2, "No condition", "y", "y", "*", "x");
   Refused t(basic(1, "No condition", "y", "x", "+", "y") + two + two, "no\nno");
-  ASSERT_TRUE(model_base_diagnosis(t.s, 7).has_value());
+  ASSERT_TRUE(model_base_diagnosis(t.s, kModelBaseInconsistencyReport).has_value());
   const std::string seen = t.transcript();
   EXPECT_EQ(count(seen, "pane|  is the same as its argument."), 3u) << seen;
   EXPECT_EQ(count(seen, "note| Diagnostic Report on arithmetical model inconsistencies |  The result  'y'  of model "), 3u);
@@ -128,7 +128,7 @@ TEST(ModelBaseReport, DirectFindingsThenTheArithmeticClosing) {
   EXPECT_TRUE(store::holds(t.s.verification.model_aryt_sprzeczny, "YES"));
   EXPECT_EQ(t.report().rfind(" Diagnostic Report on model inconsistencies \n MOtest.AUB\n\n", 0), 0u);
   // A second request writes the same again.
-  ASSERT_TRUE(model_base_diagnosis(t.s, 7).has_value());
+  ASSERT_TRUE(model_base_diagnosis(t.s, kModelBaseInconsistencyReport).has_value());
   EXPECT_EQ(t.transcript(), seen);
 }
 
@@ -192,7 +192,7 @@ TEST(ModelBaseReport, RefusedNameAndSaveDecideTheOutcome) {
 
   Refused none(basic(1, "No condition", "y", "x", "+", "y"));
   none.s.store.duplikat_nazwy_mo.clear();
-  EXPECT_FALSE(model_base_diagnosis(none.s, 7).has_value());
+  EXPECT_FALSE(model_base_diagnosis(none.s, kModelBaseInconsistencyReport).has_value());
   EXPECT_FALSE(pisz_sprzecznosc_mz(none.s));
   EXPECT_EQ(none.transcript(), "");
   EXPECT_EQ(none.report(), "");
@@ -214,7 +214,7 @@ TEST(JointReport, WithoutRecordsAShortAnswer) {
   Joint t({{1, "c", {"b"}}}, basic(1, "a", "b", "x", ">", "3"));
   store::pisz(t.s, "kept");
   t.transcript();
-  ASSERT_TRUE(model_base_diagnosis(t.s, 8).has_value());
+  ASSERT_TRUE(model_base_diagnosis(t.s, kJointModelRuleInconsistencyReport).has_value());
   EXPECT_EQ(t.transcript(),
             "pane|  Model Base:    MOtest.AUB\n"
             "pane|  and Rule Base: RUtest.AUB\n"
@@ -322,7 +322,7 @@ TEST(JointReport, ACancelledTestListsItsRecordsAsAPartialList) {
                                     "Base inconsistencies'."));
   EXPECT_TRUE(t.s.verification.sprzecznosc_mr.empty());
   EXPECT_TRUE(t.port.menu_enabled(ui::menu::kDiagnosingJointModelAndRuleInconsistencies));
-  ASSERT_TRUE(model_base_diagnosis(t.s, 8).has_value());
+  ASSERT_TRUE(model_base_diagnosis(t.s, kJointModelRuleInconsistencyReport).has_value());
   const std::string seen = t.transcript();
   EXPECT_TRUE(shown(seen, "pane|  Partial list: The test for joint inconsistencies with the rule "
                           "base has not been completed"))
@@ -333,7 +333,7 @@ TEST(JointReport, ACancelledTestListsItsRecordsAsAPartialList) {
 TEST(JointReport, WithoutBothNamesFailsBeforeTheSaveOffer) {
   Joint t({{1, "a", {"b"}}}, basic(1, "a", "b", "x", ">", "3"));
   t.s.store.nazwa_mo.clear();
-  EXPECT_FALSE(model_base_diagnosis(t.s, 8).has_value());
+  EXPECT_FALSE(model_base_diagnosis(t.s, kJointModelRuleInconsistencyReport).has_value());
   EXPECT_EQ(t.transcript(), "");
   EXPECT_FALSE(pisz_sprzecznosc_mr(t.s));
   const std::string seen = t.transcript();

@@ -140,16 +140,16 @@ TEST(RedundancyReport, EachPairOnceAlsoAfterACancelledSave) {
       ++n;
     return n;
   };
-  EXPECT_FALSE(rule_base_diagnosis(t.s, 7));  // the save is cancelled
+  EXPECT_FALSE(rule_base_diagnosis(t.s, kRedundancyReport));  // the save is cancelled
   EXPECT_EQ(sections(), 3u);
   EXPECT_EQ(t.s.verification.reguly_nadmiarowe_n1.size(), 3u);
-  EXPECT_TRUE(rule_base_diagnosis(t.s, 7));  // written again, then not saved
+  EXPECT_TRUE(rule_base_diagnosis(t.s, kRedundancyReport));  // written again, then not saved
   EXPECT_EQ(sections(), 3u);
   EXPECT_TRUE(t.s.verification.reguly_nadmiarowe_n1.empty());
   EXPECT_EQ(t.s.verification.para_splaszczona_n1.size(), 3u);
   t.transcript();
   // Chosen once more: the pairs have gone with the report, which is said, with how to test again.
-  EXPECT_TRUE(rule_base_diagnosis(t.s, 7));
+  EXPECT_TRUE(rule_base_diagnosis(t.s, kRedundancyReport));
   EXPECT_EQ(sections(), 3u);
   EXPECT_NE(t.transcript().find("have been reported.\\n\\nTo test again, load the Rule Base again"),
             std::string::npos);

@@ -29,14 +29,14 @@ bool nothing_to_report(Session& s) {
 
 bool report(Session& s, int option) {
   switch (option) {
-    case 6: {
+    case kExternalInconsistencyReport: {
       const bool written = pisz_sprzecznosc_1z(s);
       if (!s.store.nazwa_re.empty()) record_diagnosed(s, kExternalTest);
       return written;
     }
-    case 9:
+    case kInternalInconsistencyReport:
       return pisz_sprzecznosc_1w(s);
-    case 7:
+    case kRedundancyReport:
       // Run once, not once more for each pair still stored after a failed run: the pairs stay
       // stored when the save is cancelled, and a second run would print them all again.
       if (s.verification.reguly_nadmiarowe_n1.empty()) return nothing_to_report(s);

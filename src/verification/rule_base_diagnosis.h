@@ -8,6 +8,13 @@
 
 namespace qorm::verification {
 
+// The options, each by the report it writes.
+enum RuleBaseDiagnosis : int {
+  kExternalInconsistencyReport = 6,
+  kRedundancyReport = 7,
+  kInternalInconsistencyReport = 9,
+};
+
 // Option 6 writes the external-inconsistency report, option 9 the internal-inconsistency report
 // and option 7, while a redundant pair is stored, the redundancy report. The result of an option
 // whose report succeeded; nullopt when it failed, and for any other option. The external report
