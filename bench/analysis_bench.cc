@@ -18,6 +18,8 @@
 #include "analysis/first_flattening.h"
 #include "analysis/same_result_models.h"
 #include "analysis/session.h"
+#include "peak_memory.h"
+#include "rule_shapes.h"
 #include "store/askable_conditions.h"
 #include "store/fact_file.h"
 #include "store/lists.h"
@@ -26,8 +28,6 @@
 #include "ui/scripted/scripted_port.h"
 #include "verification/flattenings.h"
 #include "verification/splaszcz.h"
-#include "peak_memory.h"
-#include "rule_shapes.h"
 #include "verification_kb.h"
 
 namespace qorm::bench {

@@ -38,7 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The phases in the order they happen, each ending at a stamp of the driver.
-constexpr std::array<const char*, 6> kPhases{"start-up", "load",   "checks",
+constexpr std::array<const char*, 6> kPhases{"start-up",     "load",   "checks",
                                              "consultation", "output", "exit"};
 
 struct Phase {
@@ -145,9 +145,9 @@ int run(const std::string& driver, int repeat, const std::string& keep,
   for (const char* name : kPhases) std::printf(" %21s", name);
   std::printf(" | %9s  %12s\n", "total", "per rule");
   for (const int rules : sizes) {
-    const fs::path dir = keep.empty() ? fs::temp_directory_path() /
-                                            ("qorm_process_bench_" + std::to_string(rules))
-                                      : fs::path(keep) / std::to_string(rules);
+    const fs::path dir =
+        keep.empty() ? fs::temp_directory_path() / ("qorm_process_bench_" + std::to_string(rules))
+                     : fs::path(keep) / std::to_string(rules);
     fs::create_directories(dir);
     const LayeredShape shape{.rules = rules, .layers = 5, .askables_per_rule = 10, .quiet = true};
     std::ofstream(dir / "RUPROC.AUB", std::ios::binary) << generate_layered_rule_base(shape);

@@ -68,9 +68,9 @@ void BM_ForwardConsultation(benchmark::State& state) {
   }
   state.counters["rules"] = rules;
   state.counters["peak_rss_MiB"] = peak_rss_mib();
-  state.counters["per_rule"] = benchmark::Counter(static_cast<double>(rules),
-                                                  benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
+  state.counters["per_rule"] =
+      benchmark::Counter(static_cast<double>(rules), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ForwardConsultation)

@@ -42,7 +42,8 @@ inline std::string generate_forward_rule_base(int rules, std::uint32_t seed = 7)
         name = "symptom_" + std::to_string(k);
       }
       if (!names.insert(name).second) continue;
-      text += (names.size() > 1 ? ",\"" : "\"") + std::string(below(5) == 0 ? "n" : "") + name + "\"";
+      text +=
+          (names.size() > 1 ? ",\"" : "\"") + std::string(below(5) == 0 ? "n" : "") + name + "\"";
     }
     text += "]," + std::to_string(below(2)) + ",\"0." + std::to_string(10 + below(90)) + "\")\r\n";
   }

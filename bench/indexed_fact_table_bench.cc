@@ -42,8 +42,7 @@ facts::rule rule_of(const std::vector<std::string>& names, int no) {
                      .cf = "0.5"};
 }
 
-void fill(RuleTable& table,
-          const std::vector<std::string>& names) {
+void fill(RuleTable& table, const std::vector<std::string>& names) {
   for (int no = 1; no <= kRules; ++no) table.add(rule_of(names, no));
 }
 
@@ -89,8 +88,8 @@ void BM_IndexedTableContainsWith(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexedTableContainsWith)->Unit(benchmark::kMillisecond);
 
-// Lists of pending rules built, reduced rule by rule (each reduction removes a list and adds it shorter at
-// the end) until empty, then cleared: the pattern of a forward consultation.
+// Lists of pending rules built, reduced rule by rule (each reduction removes a list and adds it
+// shorter at the end) until empty, then cleared: the pattern of a forward consultation.
 void BM_IndexedTablePendingLists(benchmark::State& state) {
   const std::vector<std::string> names = conclusions();
   IndexedFactTable<Pending, ByConclusion> table;

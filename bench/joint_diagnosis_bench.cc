@@ -35,8 +35,8 @@ namespace {
 std::string redundant_pairs(int first_no, int pairs) {
   std::string text;
   for (int p = 0; p < pairs; ++p) {
-    const std::string shared = "\"symptom_" + std::to_string(p) + "\",\"symptom_" +
-                               std::to_string(p + 1) + "\"";
+    const std::string shared =
+        "\"symptom_" + std::to_string(p) + "\",\"symptom_" + std::to_string(p + 1) + "\"";
     for (const char* side : {"a", "b"})
       text += "rule(" + std::to_string(first_no++) + ",\"paired_" + std::to_string(p) + "\",[" +
               shared + ",\"choice_" + side + "_" + std::to_string(p) + "\"],1,\"0.5\")\r\n";
@@ -193,8 +193,7 @@ void BM_JointTestsOnShapes(benchmark::State& state) {
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     measure_four(state, s, static_cast<Tests>(state.range(1)));
-    const std::chrono::duration<double, std::milli> took =
-        std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     state.counters["joint_tests_ms"] = took.count();
     state.PauseTiming();
     state.counters["rules"] = static_cast<double>(s.store.rule.size());

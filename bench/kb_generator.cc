@@ -102,7 +102,8 @@ std::string generate_layered_rule_base(const LayeredShape& shape) {
   if (shape.quiet)
     for (int k = 0; k < askables; ++k)
       if (used[static_cast<std::size_t>(k)])
-        text += "fact(\"" + askable(k) + "\",\"0." + std::to_string(10 + draw.below(90)) + "\")\r\n";
+        text +=
+            "fact(\"" + askable(k) + "\",\"0." + std::to_string(10 + draw.below(90)) + "\")\r\n";
   return text + disjunctive;
 }
 

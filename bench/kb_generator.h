@@ -25,10 +25,10 @@ struct LayeredShape {
   int rules = 1'000;
   int layers = 5;
   int rules_per_conclusion = 3;
-  int max_conditions = 3;        // each rule has 1 to max_conditions conditions
-  int askables_per_rule = 1;     // about rules / askables_per_rule askable conditions
-  // Every askable condition used declared by a fact, so that a consultation asks nothing, and no rule
-  // explained: the consultation is all inference.
+  int max_conditions = 3;     // each rule has 1 to max_conditions conditions
+  int askables_per_rule = 1;  // about rules / askables_per_rule askable conditions
+  // Every askable condition used declared by a fact, so that a consultation asks nothing, and no
+  // rule explained: the consultation is all inference.
   bool quiet = false;
   std::uint32_t seed = 1;
 };

@@ -62,9 +62,9 @@ void consult(benchmark::State& state, const std::string& chaining) {
     }
   }
   state.counters["peak_rss_MiB"] = peak_rss_mib();
-  state.counters["per_model"] = benchmark::Counter(static_cast<double>(models),
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+  state.counters["per_model"] = benchmark::Counter(
+      static_cast<double>(models),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   std::filesystem::remove_all(dir);
 }
 

@@ -16,6 +16,7 @@
 #include "analysis/flattening_mode.h"
 #include "analysis/session.h"
 #include "peak_memory.h"
+#include "rule_shapes.h"
 #include "store/askable_conditions.h"
 #include "store/fact_file.h"
 #include "store/lists.h"
@@ -31,7 +32,6 @@
 #include "verification/test_stops.h"
 #include "verification_kb.h"
 #include "verification_model_kb.h"
-#include "rule_shapes.h"
 #include "verification_shapes.h"
 
 namespace qorm::bench {
@@ -163,8 +163,7 @@ void BM_RuleTestsOnShapes(benchmark::State& state) {
         },
         [&] { return s.verification.reguly_nadmiarowe_n1.size(); });
     state.counters["redundancy_undecided"] = static_cast<double>(undecided);
-    const std::chrono::duration<double, std::milli> took =
-        std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     state.counters["rule_tests_ms"] = took.count();
     state.PauseTiming();
     state.counters["rules"] = static_cast<double>(s.store.rule.size());
@@ -172,10 +171,7 @@ void BM_RuleTestsOnShapes(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_RuleTestsOnShapes)
-    ->DenseRange(0, 5)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RuleTestsOnShapes)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The two inconsistency tests on the peers harness' base of the verification goldens, whose
 // internal inconsistencies run into the millions: each must end with its verdict. The findings
@@ -190,8 +186,7 @@ void BM_InconsistencyTestsOnPeersBase(benchmark::State& state) {
     state.ResumeTiming();
     measure_inconsistency_tests(state, s);
     state.PauseTiming();
-    state.counters["external_listed"] =
-        static_cast<double>(s.verification.reguly_sprzeczne.size());
+    state.counters["external_listed"] = static_cast<double>(s.verification.reguly_sprzeczne.size());
     state.counters["internal_listed"] = static_cast<double>(s.verification.sprzecznosc_1w.size());
     state.counters["rules"] = static_cast<double>(s.store.rule.size());
     loaded.reset();
@@ -287,8 +282,8 @@ BENCHMARK(BM_ModelTestsOnChains)->Arg(10'000)->Iterations(1)->Unit(benchmark::kM
 void BM_ModelTests(benchmark::State& state) {
   const VerificationShape rule_shape{.rules = static_cast<int>(state.range(1)), .depth = 5};
   const std::string rules = generate_verification_rule_base(rule_shape);
-  const std::string models = generate_verification_model_base(
-      {.models = static_cast<int>(state.range(0))}, rule_shape);
+  const std::string models =
+      generate_verification_model_base({.models = static_cast<int>(state.range(0))}, rule_shape);
   for (auto _ : state) {
     state.PauseTiming();
     auto loaded = std::make_unique<Loaded>(rules);
@@ -315,13 +310,12 @@ void BM_ModelTests(benchmark::State& state) {
           return counted(s, verification::kJointModelTest,
                          s.verification.modele_i_reguly_sprzeczne.size());
         });
-    const std::chrono::duration<double, std::milli> took =
-        std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     state.counters["models_ms"] = took.count();
     state.PauseTiming();
-    state.counters["models"] = static_cast<double>(
-        s.store.model_b.size() + s.store.model_e.size() + s.store.model_lin.size() +
-        s.store.model_poly.size());
+    state.counters["models"] =
+        static_cast<double>(s.store.model_b.size() + s.store.model_e.size() +
+                            s.store.model_lin.size() + s.store.model_poly.size());
     loaded.reset();
     state.ResumeTiming();
   }

@@ -92,8 +92,9 @@ inline std::string generate_verification_model_base(const VerificationModelShape
     const std::string conclusion =
         quoted(below(2) == 0 ? "symptom_" + std::to_string(below(symptoms)) : model_condition());
     const int wait = below(3);
-    const std::string go_ahead =
-        quoted(wait == 0 ? "No condition" : wait == 1 ? rule_conclusion() : model_condition());
+    const std::string go_ahead = quoted(wait == 0   ? "No condition"
+                                        : wait == 1 ? rule_conclusion()
+                                                    : model_condition());
     const std::string n = std::to_string(++no);
     if (below(8) == 0) {
       line("model_e(" + n + "," + go_ahead + "," + conclusion + "," + quoted(kIntervals[below(4)]) +

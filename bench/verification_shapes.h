@@ -56,10 +56,9 @@ inline std::string generate_drawn_layers_rule_base(const DrawnLayersShape& shape
         std::vector<std::string> conditions;
         while (static_cast<int>(conditions.size()) < std::min(shape.conditions, pool)) {
           const int pick = random.below(pool);
-          const std::string name =
-              pick < offered ? "sign_" + std::to_string(pick)
-                             : "c" + std::to_string(layer - 1) + "_" +
-                                   std::to_string(pick - offered);
+          const std::string name = pick < offered ? "sign_" + std::to_string(pick)
+                                                  : "c" + std::to_string(layer - 1) + "_" +
+                                                        std::to_string(pick - offered);
           if (std::find(conditions.begin(), conditions.end(), name) == conditions.end())
             conditions.push_back(name);
         }
@@ -86,9 +85,10 @@ inline std::string generate_peers_like_rule_base(int rules, int layers, int per_
     const std::vector<std::string>* below =
         layer > 0 ? &concluded[static_cast<std::size_t>(layer - 1)] : nullptr;
     const auto draw = [&](bool from_below) {
-      std::string name = from_below ? (*below)[static_cast<std::size_t>(random.below(
-                                          static_cast<int>(below->size())))]
-                                    : "A" + std::to_string(random.below(askables));
+      std::string name =
+          from_below
+              ? (*below)[static_cast<std::size_t>(random.below(static_cast<int>(below->size())))]
+              : "A" + std::to_string(random.below(askables));
       return random.below(12) == 0 ? "n" + name : name;
     };
     for (int done = 0; done < in_layer;) {

@@ -98,8 +98,8 @@ Input parse(std::string_view text) {
     const std::string& k = w[0];
     const std::string n = std::to_string(++no);
     if (k == "r" && w.size() >= 4) {
-      in.rules += "rule(" + n + "," + quoted(w[1]) + "," + list(w, 4, w.size()) + "," + w[3] +
-                  "," + quoted(w[2]) + ")\n";
+      in.rules += "rule(" + n + "," + quoted(w[1]) + "," + list(w, 4, w.size()) + "," + w[3] + "," +
+                  quoted(w[2]) + ")\n";
     } else if (k == "d" && w.size() >= 2) {
       in.rules += "disjunctive_rule(" + quoted(w[1]) + ")\n";
     } else if (k == "f" && w.size() >= 3) {
@@ -171,7 +171,8 @@ class FuzzPort : private ScriptSlot, public qorm::ui::ScriptedPort {
   }
   // After the command: a consultation that started has ended with its closing note.
   void check_end() {
-    if (started_ && !ended_) finding(std::string(name_) + " ended without its closing note", out_.str());
+    if (started_ && !ended_)
+      finding(std::string(name_) + " ended without its closing note", out_.str());
   }
 
   void note(const std::string& title, const std::string& text) override {
@@ -235,13 +236,11 @@ class FuzzPort : private ScriptSlot, public qorm::ui::ScriptedPort {
                              : dialog.resource == qorm::ui::dialog::kArgumentValue ? "arg"
                                                                                    : "text";
     const std::string a = next_answer_or(verb == "text" ? "x" : "1");
-    answer(a == "cancel"                    ? "cancel"
-           : a == "end" && dialog.has_end ? "end no"
-                                          : verb + " " + a);
+    answer(a == "cancel" ? "cancel" : a == "end" && dialog.has_end ? "end no" : verb + " " + a);
     return ScriptedPort::entry_dialog(dialog);
   }
   void side_file_dialog(const qorm::ui::SideFileDialog& dialog,
-                          const std::function<bool(const std::string&)>& ok) override {
+                        const std::function<bool(const std::string&)>& ok) override {
     answer("cancel");
     ScriptedPort::side_file_dialog(dialog, ok);
   }
@@ -328,8 +327,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (in.has_models) load(qorm::ui::menu::kModelBaseLoading, models);
     if (in.has_exact) load(qorm::ui::menu::kConstraintBaseLoading, exact);
     if (in.has_uncertain) load(qorm::ui::menu::kUncertainConstraintBaseLoading, uncertain);
-    for (const auto& [id, name] : {std::pair{qorm::ui::menu::kBackwardChaining, "backward chaining"},
-                                   std::pair{qorm::ui::menu::kForwardChaining, "forward chaining"}}) {
+    for (const auto& [id, name] :
+         {std::pair{qorm::ui::menu::kBackwardChaining, "backward chaining"},
+          std::pair{qorm::ui::menu::kForwardChaining, "forward chaining"}}) {
       if (port.program_closed() || !task.enabled(id)) continue;
       port.begin(name);
       task.command(id);

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTest>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -39,8 +38,9 @@ std::filesystem::path big_base(std::size_t bytes) {
   std::ofstream out(path, std::ios::binary);
   std::size_t written = 0;
   for (int n = 1; written < bytes; ++n) {
-    const std::string line = "rule(" + std::to_string(n) +
-                             ",\"conclusion_of_rule\",[\"first_condition\",\"nsecond\"],1,\"0.9\")\r\n";
+    const std::string line =
+        "rule(" + std::to_string(n) +
+        ",\"conclusion_of_rule\",[\"first_condition\",\"nsecond\"],1,\"0.9\")\r\n";
     out << line;
     written += line.size();
   }
@@ -130,7 +130,11 @@ void BM_EditorTypeKey(benchmark::State& state) {
     QApplication::processEvents();
   }
 }
-BENCHMARK(BM_EditorTypeKey)->Arg(0)->Arg(1)->ArgName("wrap")->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_EditorTypeKey)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("wrap")
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 // "Zapisz": the whole 50 MB text written over a copy of the file, the window closed.

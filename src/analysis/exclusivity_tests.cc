@@ -81,8 +81,8 @@ bool wyznacz_reguly(Session& s, const facts::Strings& chosen) {
       budget.close();
       const facts::Str* rule_base = s.store.nazwa_re.first();
       verification::report_unfinished(s, verification::kExclusivityTest,
-                                       rule_base == nullptr ? "" : rule_base->value,
-                                       budget.stop(), false);
+                                      rule_base == nullptr ? "" : rule_base->value, budget.stop(),
+                                      false);
     }
     if (!first.conditions) return false;
     s.analysis.regula_do_testowania.add({*no, rule->second.conclusion, *first.conditions});

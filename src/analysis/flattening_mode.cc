@@ -53,8 +53,8 @@ void tryb_splaszczenia(Session& s) {
     if (!show_flattened_versions(s, position, budget, box)) return;
     if (budget.spent()) {
       budget.close();
-      return verification::report_unfinished(s, verification::kFlatteningAllRules,
-                                             rule_base->value, budget.stop(), false);
+      return verification::report_unfinished(s, verification::kFlatteningAllRules, rule_base->value,
+                                             budget.stop(), false);
     }
   }
   no_more_flattened_rules(s);

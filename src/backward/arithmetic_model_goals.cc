@@ -43,8 +43,7 @@ bool explain(Session& s, const facts::model_poly& m, double value) {
 // evaluated, and may be asked, even for a goal whose value is fixed already.
 template <class Model>
 bool compute(Session& s, const Model& m, const std::string& goal) {
-  if (!store::reads_as(m.cf, 1) || !computes(m) || !inference::sprawdz(s, m.go_ahead))
-    return false;
+  if (!store::reads_as(m.cf, 1) || !computes(m) || !inference::sprawdz(s, m.go_ahead)) return false;
   if (s.inference.zmienna_ustalona.first_with(goal) != nullptr ||
       s.inference.model_stosowany.first_with(m.no) != nullptr)
     return false;

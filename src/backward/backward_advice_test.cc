@@ -72,7 +72,7 @@ TEST_F(Advice, AnAcceptedAdviceIsReadWholeAndEndsTheOffer) {
   udziel_rady_wstecz(t.s, "h");
   const std::string seen = t.transcript();
   EXPECT_NE(seen.find(std::string(kAsk) + "yes\ndialog| Advice file inspection | Expert advice:\\n"
-                      "Check the battery.\\nThen the starter.\\n -> ok\n"),
+                                          "Check the battery.\\nThen the starter.\\n -> ok\n"),
             std::string::npos)
       << seen;
   EXPECT_EQ(seen.find("NO"), std::string::npos) << seen;

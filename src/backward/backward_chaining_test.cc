@@ -111,8 +111,8 @@ TEST(BackwardChaining, ThePickedHypothesisIsAnnounced) {
   for (const auto& c : cases) {
     Kb t("pick 1\nno\nno\n", c.model_base);
     EXPECT_TRUE(opcja_z_menu_testowania(t.s, c.type));
-    EXPECT_EQ(t.transcript().rfind("dialog| " + std::string(c.dialog) + " -> pick 1\n" +
-                                       "pane| " + c.heading + "\npane|   a\npane| is verified.\n" +
+    EXPECT_EQ(t.transcript().rfind("dialog| " + std::string(c.dialog) + " -> pick 1\n" + "pane| " +
+                                       c.heading + "\npane|   a\npane| is verified.\n" +
                                        "note| Attention! | " + c.note + "\n",
                                    0),
               0u)
@@ -134,8 +134,9 @@ TEST(BackwardChaining, AHypothesisThatCannotBeEvaluatedEndsAsAnyOther) {
       << seen;
   EXPECT_NE(seen.find("note| End of backward chaining |"), std::string::npos);
   EXPECT_EQ(seen.find("advised"), std::string::npos);
-  EXPECT_NE(t.report().find("The hypothesis \n  a\ncannot be evaluated from the knowledge base KB\n"),
-            std::string::npos)
+  EXPECT_NE(
+      t.report().find("The hypothesis \n  a\ncannot be evaluated from the knowledge base KB\n"),
+      std::string::npos)
       << t.report();
 }
 

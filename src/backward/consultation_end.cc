@@ -59,8 +59,7 @@ void show_no_result(Session& s, const BackwardResult& r) {
   s.dialogs.dane_str.clear();
   s.dialogs.tytul.clear();
   s.dialogs.tytul.add({"Result of backward chaining"});
-  for (const std::string& line :
-       {first, "    " + r.hypothesis, cannot, "    " + r.knowledge_base})
+  for (const std::string& line : {first, "    " + r.hypothesis, cannot, "    " + r.knowledge_base})
     s.dialogs.dane_str.add({line});
   dialogs::dlg_start_wnioskowania_Create(s);
 }

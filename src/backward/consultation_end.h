@@ -12,7 +12,8 @@ namespace qorm::backward {
 // What the consultation hands to its end.
 struct BackwardResult {
   std::string hypothesis;
-  std::optional<double> cf;    // as the evaluation returned it; nothing when it could not be evaluated
+  std::optional<double>
+      cf;  // as the evaluation returned it; nothing when it could not be evaluated
   std::string knowledge_base;  // the knowledge-base name in capitals
   bool narrow = true;          // a narrow-sense hypothesis, else a wide-sense one
   bool model_base = false;     // a model base is loaded

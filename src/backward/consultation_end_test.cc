@@ -18,11 +18,13 @@ namespace {
 struct Ending : testing::TestSession<Session> {
   explicit Ending(const std::string& answers) : testing::TestSession<Session>(answers) {
     s.store.wyroznik.add({"kb"});
-    s.dialogs.szczegolowosc.add({"ma\xB3" "a"});
+    s.dialogs.szczegolowosc.add(
+        {"ma\xB3"
+         "a"});
     s.store.rule.add({1, "h", {"x"}, 1, "0.9"});
     s.inference.hipoteza.add({"h"});
-    for (const auto& [name, cf] : {std::pair{"No condition", 1.0}, {"x", 0.5}, {"nx", -0.5},
-                                   {"h", 1.0}, {"nh", -1.0}})
+    for (const auto& [name, cf] :
+         {std::pair{"No condition", 1.0}, {"x", 0.5}, {"nx", -0.5}, {"h", 1.0}, {"nh", -1.0}})
       inference::append(s, name, cf);
   }
 };
@@ -123,9 +125,9 @@ TEST(ConsultationEnd, TextsOfEachKindOfConsultation) {
     Ending t("no\nno\n");
     EXPECT_TRUE(end_of_backward_chaining(t.s, result(-0.5, c.narrow, c.model_base)));
     const std::string seen = t.transcript();
-    EXPECT_NE(seen.find("dialog| Result of backward chaining | " + std::string(c.first) +
-                        "\\n    h\\n"),
-              std::string::npos)
+    EXPECT_NE(
+        seen.find("dialog| Result of backward chaining | " + std::string(c.first) + "\\n    h\\n"),
+        std::string::npos)
         << seen;
     EXPECT_NE(seen.find(c.note), std::string::npos) << seen;
     EXPECT_EQ(t.report().find(c.first), 0u);
@@ -159,14 +161,17 @@ TEST(ConsultationEnd, AttachmentsFollowTheSignOfTheCf) {
     t.s.store.nsounds.add({1, "ns.wav"});
     EXPECT_TRUE(end_of_backward_chaining(t.s, result(c.cf)));
     const std::string seen = t.transcript();
-    EXPECT_NE(seen.find("ask| Choose: | Do you wish to be advised? -> no\npane|     NO\n"
-                        "ask| Choose: | Do you wish to  see the graphics? -> yes\n"
-                        "picture| dialog | ..\\GRAPHICS\\kb\\" + std::string(c.picture) +
-                        " | 600x325\ndialog| Graphics file inspection | ..\\GRAPHICS\\kb\\" +
-                        c.picture + " -> ok\n"
-                        "ask| Choose: | Do you wish to listen to the sound? -> yes\n"
-                        "sound| ..\\SOUNDS\\kb\\" + c.sound + "\n"),
-              std::string::npos)
+    EXPECT_NE(
+        seen.find("ask| Choose: | Do you wish to be advised? -> no\npane|     NO\n"
+                  "ask| Choose: | Do you wish to  see the graphics? -> yes\n"
+                  "picture| dialog | ..\\GRAPHICS\\kb\\" +
+                  std::string(c.picture) +
+                  " | 600x325\ndialog| Graphics file inspection | ..\\GRAPHICS\\kb\\" + c.picture +
+                  " -> ok\n"
+                  "ask| Choose: | Do you wish to listen to the sound? -> yes\n"
+                  "sound| ..\\SOUNDS\\kb\\" +
+                  c.sound + "\n"),
+        std::string::npos)
         << seen;
     EXPECT_NE(t.report().find(std::string("\n    ") + c.text + "\n"), std::string::npos);
     EXPECT_NE(seen.find(std::string("\\n   ") + c.text + " -> ok\n"), std::string::npos);

@@ -14,8 +14,7 @@ namespace qorm::backward {
 namespace {
 
 bool pending_list_empty(Session& s, const std::string& x) {
-  const facts::pending_list* entry =
-      s.store.lista_numerow_regul_kumulatywnych.first_with(x);
+  const facts::pending_list* entry = s.store.lista_numerow_regul_kumulatywnych.first_with(x);
   return entry != nullptr && entry->rule_numbers.empty();
 }
 

@@ -27,8 +27,7 @@ void for_each_tested_rule(Session& s, const std::string& goal, const Act& act) {
   const std::size_t declarations = s.store.disjunctive_rule.rows_with(x).size();
   for (const facts::rule& r : s.store.rule.rows_with(x)) {
     for (std::size_t d = 0; d < declarations; ++d) {
-      const facts::pending_list* pending =
-          s.store.lista_numerow_regul_dysjunktywnych.first_with(x);
+      const facts::pending_list* pending = s.store.lista_numerow_regul_dysjunktywnych.first_with(x);
       if (pending != nullptr && pending->rule_numbers.empty()) continue;
       const std::optional<double> c = testowanie_listy_warunkow(s, r.conditions, r.conditions);
       if (c) act(s, goal, x, r, *c);

@@ -76,15 +76,16 @@ std::optional<double> evaluate(Session& s, const std::string& goal) {
     inference::report_cycle(s, inference::Evaluated::Condition, cycle_of(s, goal));
     return std::nullopt;
   }
-  return inference::nested(s, inference::Evaluated::Condition, goal, [&]() -> std::optional<double> {
-    const UnderEvaluation guard(s, goal);
-    for (const Clause clause : kClauses) {
-      const Outcome o = clause(s, goal);
-      if (o.ends == Outcome::Ends::Answer) return o.cf;
-      if (o.ends == Outcome::Ends::Failure) return std::nullopt;
-    }
-    return std::nullopt;
-  });
+  return inference::nested(s, inference::Evaluated::Condition, goal,
+                           [&]() -> std::optional<double> {
+                             const UnderEvaluation guard(s, goal);
+                             for (const Clause clause : kClauses) {
+                               const Outcome o = clause(s, goal);
+                               if (o.ends == Outcome::Ends::Answer) return o.cf;
+                               if (o.ends == Outcome::Ends::Failure) return std::nullopt;
+                             }
+                             return std::nullopt;
+                           });
 }
 
 }  // namespace

@@ -171,8 +171,9 @@ TEST(GoalCycles, AChainOfGoalsDeeperThanTheNestingLimitFailsAtItsLimit) {
         "cannot be evaluated: it lies deeper than " + std::to_string(kLimit) +
             " nested conditions and arguments.",
         "Shorten the chains of rules and models that lead to it."};
-    EXPECT_EQ(std::search(lines.begin(), lines.end(), message.begin(), message.end()) != lines.end(),
-              !fits)
+    EXPECT_EQ(
+        std::search(lines.begin(), lines.end(), message.begin(), message.end()) != lines.end(),
+        !fits)
         << depth;
   }
 }
@@ -188,7 +189,8 @@ TEST(GoalCycles, EachCycleIsReportedWhereItIsMetOncePerConsultation) {
        "W",
        {"The condition ", "   X", "cannot be evaluated: its evaluation needs it again, along",
         "   X -> Y -> X", "Correct the rules or the go-ahead conditions of models on this cycle."}},
-      {"rule(1,\"X\",[\"nX\",\"A\"],0,\"0.9\")\nrule(2,\"X\",[\"A\"],0,\"0.5\")\n", "X",
+      {"rule(1,\"X\",[\"nX\",\"A\"],0,\"0.9\")\nrule(2,\"X\",[\"A\"],0,\"0.5\")\n",
+       "X",
        {"The condition ", "   nX", "cannot be evaluated: its evaluation needs it again, along",
         "   X -> nX -> nX",
         "Correct the rules or the go-ahead conditions of models on this cycle."}},

@@ -40,10 +40,10 @@ void report_disjunctive(Session& s, const std::string& goal, double cf,
   write_line(s, {"    ", goal, "(", cf, ")"});
   store::piszcr(s);
   inference::show_lines(s,
-                          {one_sign ? "From all disjunctive rules for hypothesis: "
-                                    : "From all disjunctive rules  for hypothesis: ",
-                           "    " + goal, "follows:  ", cf_line(goal, cf)},
-                          "Overall certainty factor for disjunctive rules");
+                        {one_sign ? "From all disjunctive rules for hypothesis: "
+                                  : "From all disjunctive rules  for hypothesis: ",
+                         "    " + goal, "follows:  ", cf_line(goal, cf)},
+                        "Overall certainty factor for disjunctive rules");
 }
 
 }  // namespace
@@ -64,13 +64,12 @@ Outcome resultant_of_cumulative_group(Session& s, const std::string& goal) {
   store::piszcr(s);
   s.dialogs.tytul.clear();
   s.dialogs.dane_str.clear();
-  inference::show_lines(
-      s,
-      {"From all cumulative rules (from a single rule) for hypothesis  ", "    " + goal,
-       "follows: ", cf_line(goal, cf)},
-      !is_negated(goal) && !contradiction
-          ? "Overall certainty factor for cumulative rules (for a single rule)"
-          : "Overall certainty factor for cumulative rules  (for a single rule)");
+  inference::show_lines(s,
+                        {"From all cumulative rules (from a single rule) for hypothesis  ",
+                         "    " + goal, "follows: ", cf_line(goal, cf)},
+                        !is_negated(goal) && !contradiction
+                            ? "Overall certainty factor for cumulative rules (for a single rule)"
+                            : "Overall certainty factor for cumulative rules  (for a single rule)");
   if (!inference::pamietaj_wniosek_wypadkowy(s, goal, cf)) return next_clause();
   return answer(cf);
 }

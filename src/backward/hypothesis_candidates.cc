@@ -29,7 +29,8 @@ const facts::Strings* offered_names(const Session& s) {
 // `positions` of `names` in the order of the names. std::string compares its bytes as unsigned
 // char, which is the order wanted; equal names are identical, so which of them comes first
 // cannot be seen.
-std::vector<std::uint32_t> sorted(const facts::Strings& names, std::vector<std::uint32_t> positions) {
+std::vector<std::uint32_t> sorted(const facts::Strings& names,
+                                  std::vector<std::uint32_t> positions) {
   std::sort(positions.begin(), positions.end(),
             [&](std::uint32_t a, std::uint32_t b) { return names[a] < names[b]; });
   return positions;

@@ -8,10 +8,10 @@ namespace qorm::backward {
 
 void dlg_hipoteza_wybor_Create(Session& s) {
   dialogs::radio_choice(s, {ui::dialog::kTypeOfHypothesis,
-                          "Type of hypothesis",
-                          "Pick type of tested hypothesis",
-                          {"Narrow-sense hypothesis", "Wide-sense hypothesis"},
-                          1});
+                            "Type of hypothesis",
+                            "Pick type of tested hypothesis",
+                            {"Narrow-sense hypothesis", "Wide-sense hypothesis"},
+                            1});
 }
 
 }  // namespace qorm::backward

@@ -20,7 +20,8 @@ TEST(HypothesisTypeDialog, TheLastChoiceStandsAsTheOnlyAnswer) {
     dlg_hipoteza_wybor_Create(t.s);
     EXPECT_EQ(t.transcript(),
               "dialog| Type of hypothesis | Pick type of tested hypothesis\\nNarrow-sense "
-              "hypothesis\\nWide-sense hypothesis -> " + std::string(c.answer) + "\n");
+              "hypothesis\\nWide-sense hypothesis -> " +
+                  std::string(c.answer) + "\n");
     ASSERT_EQ(t.s.dialogs.dane_int.size(), 1u) << c.answer;
     EXPECT_EQ(t.s.dialogs.dane_int.first()->value, c.type) << c.answer;
   }

@@ -74,12 +74,14 @@ TEST(RelationalModelGoals, AnExtendedModelOfANegatedGoalWhoseRelationHolds) {
 }
 
 TEST(RelationalModelGoals, AGoAheadConditionConcludedByRulesIsEvaluatedBackward) {
-  const char* const kRules = "rule(1,\"engine_on\",[\"A\"],0,\"0.8\")\nrule(2,\"H\",[\"A\"],0,\"1\")\n";
+  const char* const kRules =
+      "rule(1,\"engine_on\",[\"A\"],0,\"0.8\")\nrule(2,\"H\",[\"A\"],0,\"1\")\n";
   const char* const kModel = "model_b(1,\"engine_on\",\"hot\",\"t\",\">\",\"30\",0,\"cf_hot\")\n";
   TestConsultation holds(kRules, "cf 1\narg 35\ncf 0.6\n", kModel);
   EXPECT_EQ(holds.consult("hot"), 0.6);
   EXPECT_EQ(holds.s.inference.wypadkowa_prbd.first_with("engine_on")->cf, 0.8);
-  EXPECT_THAT(holds.transcript(), HasSubstr("pane| The auxiliary hypothesis engine_on is verified."));
+  EXPECT_THAT(holds.transcript(),
+              HasSubstr("pane| The auxiliary hypothesis engine_on is verified."));
 
   // At -0.8 it does not hold, and the only model of hot is blocked.
   TestConsultation fails(kRules, "cf -1\n", kModel);

@@ -60,7 +60,8 @@ TEST(ConditionTest, TheConditionCfsOfALongRuleTakeMemoryLinearInItsConditions) {
   constexpr int kConditions = 3'000;
   std::string conditions;
   for (int i = 0; i < kConditions; ++i) conditions += "\"c" + std::to_string(i) + "\",";
-  TestConsultation t("rule(1,\"X\",[" + conditions + "\"Q\"],0,\"1\")\n"
+  TestConsultation t("rule(1,\"X\",[" + conditions +
+                     "\"Q\"],0,\"1\")\n"
                      "rule(2,\"Q\",[\"No condition\"],0,\"1\")\n");
   t.s.inference.hipoteza.add({"X"});
   for (int i = 0; i < kConditions; ++i) inference::append(t.s, "c" + std::to_string(i), 0.9);

@@ -34,8 +34,7 @@ struct TestConsultation : inference::ConsultationTest<Session> {
   }
 
   std::string pending(const std::string& conclusion) {
-    const facts::pending_list* p =
-        s.store.lista_numerow_regul_kumulatywnych.first_with(conclusion);
+    const facts::pending_list* p = s.store.lista_numerow_regul_kumulatywnych.first_with(conclusion);
     if (p == nullptr) p = s.store.lista_numerow_regul_dysjunktywnych.first_with(conclusion);
     if (p == nullptr) return "none";
     std::string out = "[";

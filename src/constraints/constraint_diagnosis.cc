@@ -19,8 +19,7 @@ std::optional<store::ActionResult> result(bool reported) {
 std::nullopt_t bases_missing(Session& s, const std::string& constraint_base) {
   s.port.pane_write(" The joint diagnosis needs the Rule Base and the " + constraint_base +
                     " loaded. Load them and choose the diagnosis again.\n");
-  s.port.note("Attention!", "The joint diagnosis needs the Rule Base\nand the " +
-                                constraint_base +
+  s.port.note("Attention!", "The joint diagnosis needs the Rule Base\nand the " + constraint_base +
                                 " loaded.\n\nLoad them and choose the diagnosis again.");
   return std::nullopt;
 }

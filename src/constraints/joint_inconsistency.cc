@@ -89,10 +89,10 @@ class Search {
       for (const Holding& h : holders) {
         const int after = later_[static_cast<std::size_t>(h.constraint)];
         if (after > 0)
-          found.push_back({.position = i,
-                           .constraint = h.constraint,
-                           .count = static_cast<std::uint64_t>(h.count) *
-                                    static_cast<std::uint64_t>(after)});
+          found.push_back(
+              {.position = i,
+               .constraint = h.constraint,
+               .count = static_cast<std::uint64_t>(h.count) * static_cast<std::uint64_t>(after)});
       }
       for (const Holding& h : holders) {
         if (later_[static_cast<std::size_t>(h.constraint)] == 0) touched.push_back(h.constraint);
@@ -135,8 +135,7 @@ class Search {
   // Whether the list holds as many findings, or its flattenings as many names, as a report can
   // sensibly show.
   bool full() const {
-    return (s_.constraints.*twin_.findings).size() >= limits_.findings ||
-           names_ >= limits_.names;
+    return (s_.constraints.*twin_.findings).size() >= limits_.findings || names_ >= limits_.names;
   }
 
   Session& s_;

@@ -276,8 +276,8 @@ bool pisz(Session& s, const Twin& twin, const ReportTexts& t) {
     search_joint_inconsistencies(s, twin, budget, stopped);
     budget.close();
     if (stopped)
-      verification::report_unfinished(s, twin.inconsistency_test, v.constraint_base,
-                                      budget.stop(), !(s.constraints.*twin.findings).empty());
+      verification::report_unfinished(s, twin.inconsistency_test, v.constraint_base, budget.stop(),
+                                      !(s.constraints.*twin.findings).empty());
   }
   if ((s.constraints.*twin.findings).empty()) {
     write(s, t.none, v);

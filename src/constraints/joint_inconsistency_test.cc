@@ -11,8 +11,7 @@ namespace {
 // The findings "rule/constraint", then the kept flattenings "rule/constraint F U", then whether
 // the search found nothing.
 std::string search(const std::vector<TestRule>& rules,
-                   const std::vector<facts::constraint>& constraints,
-                   const Twin& twin = kExact) {
+                   const std::vector<facts::constraint>& constraints, const Twin& twin = kExact) {
   JointSession t(rules, constraints);
   verification::WorkBudget budget;
   bool stopped = false;
@@ -49,7 +48,9 @@ TEST(JointInconsistency, Search) {
        {{1, "k", {"a", "b", "c"}}},
        {{7, {"a", "a", "c"}}},
        "1/7 1/7 ; 1/7 [c,b,a] [] ; found"},
-      {"three members: three pairs", {{1, "k", {"a", "b", "c"}}}, {{4, {"a", "b", "c"}}},
+      {"three members: three pairs",
+       {{1, "k", {"a", "b", "c"}}},
+       {{4, {"a", "b", "c"}}},
        "1/4 1/4 1/4 ; 1/4 [c,b,a] [] ; found"},
       {"two constraints holding the pair, in constraint order",
        {{1, "k", {"a", "b"}}},

@@ -30,21 +30,22 @@ const VerdictTexts kExactTexts{
                         "Augmented Uncertain Rule Base\n   {R}\nand Exact Constraint Base\n   "
                         "{C}\nare not jointly inconsistent!"},
     .before_finding = {Channel::kLine, ""},
-    .inconsistent =
-        {{Channel::kLine, " Augmented Uncertain Rule Base:           {R}"},
-         {Channel::kLine, " and Exact Constraint Base: {C}"},
-         {Channel::kLine, " are {T}-inconsistent."},
-         {Channel::kLine, ""},
-         {Channel::kLine, " The loaded rule base may be only edited, but not used for chaining."},
-         {Channel::kLine, " Neither is it possible to load the corresponding constraint base."},
-         {Channel::kLine, " You may run a diagnostic check revealing the nature of "},
-         {Channel::kLine, " inconsistency."},
-         {Channel::kLine, " For this enter the option: "},
-         {Channel::kLine, " 'Exact Constraint Base/Diagnosing Joint Inconsistencies'"},
-         {Channel::kLine, ""},
-         {Channel::kLine, " where a detailed message highlighting the nature "},
-         {Channel::kLine, " of inconsistencies is to be found."},
-         {Channel::kLine, ""}},
+    .inconsistent = {{Channel::kLine, " Augmented Uncertain Rule Base:           {R}"},
+                     {Channel::kLine, " and Exact Constraint Base: {C}"},
+                     {Channel::kLine, " are {T}-inconsistent."},
+                     {Channel::kLine, ""},
+                     {Channel::kLine,
+                      " The loaded rule base may be only edited, but not used for chaining."},
+                     {Channel::kLine,
+                      " Neither is it possible to load the corresponding constraint base."},
+                     {Channel::kLine, " You may run a diagnostic check revealing the nature of "},
+                     {Channel::kLine, " inconsistency."},
+                     {Channel::kLine, " For this enter the option: "},
+                     {Channel::kLine, " 'Exact Constraint Base/Diagnosing Joint Inconsistencies'"},
+                     {Channel::kLine, ""},
+                     {Channel::kLine, " where a detailed message highlighting the nature "},
+                     {Channel::kLine, " of inconsistencies is to be found."},
+                     {Channel::kLine, ""}},
     .inconsistent_note = {kTitle,
                           "Augmented Uncertain Rule Base\n   {R}\nand Exact Constraint Base\n   "
                           "{C}\nare jointly {T}-inconsistent.\n\nThe loaded  bases may be only "
@@ -68,26 +69,27 @@ const VerdictTexts kUncertainTexts{
                         "Augmented Uncertain Rule Base\n   {R}\nand Uncertain Constraint Base\n  "
                         " {C}\nare not jointly inconsistent!"},
     .before_finding = {Channel::kWindowLine, ""},
-    .inconsistent =
-        {{Channel::kLine, " Augmented Uncertain Rule Base:           {R}"},
-         {Channel::kLine, " and Uncertain Constraint Base: {C}"},
-         {Channel::kLine, " are {T}-inconsistent."},
-         {Channel::kLine, ""},
-         {Channel::kLine, " You may run a diagnostic check revealing the nature of "},
-         {Channel::kLine, " inconsistency. "},
-         {Channel::kLine, " For this enter the option: "},
-         {Channel::kLine, " 'Uncertain Constraint Base/Diagnosing Joint Inconsistencies'"},
-         {Channel::kLine, ""},
-         {Channel::kLine, " where a detailed message highlighting the nature "},
-         {Channel::kLine, " of inconsistencies is to be found."},
-         {Channel::kLine, ""}},
-    .inconsistent_note = {kTitle,
-                          "Augmented Uncertain Rule Base\n   {R}\nand Uncertain Constraint Base\n"
-                          "   {C}\nare jointly {T}-inconsistent.\n\nYou may run a diagnostic check "
-                          "revealing the nature of inconsistency.\nFor this enter the option:\n   "
-                          "'Uncertain Constraint Base\n     Diagnosing Joint Inconsistencies'\nwhere "
-                          "a detailed message highlighting the nature  of inconsistencies is to be "
-                          "found."},
+    .inconsistent = {{Channel::kLine, " Augmented Uncertain Rule Base:           {R}"},
+                     {Channel::kLine, " and Uncertain Constraint Base: {C}"},
+                     {Channel::kLine, " are {T}-inconsistent."},
+                     {Channel::kLine, ""},
+                     {Channel::kLine, " You may run a diagnostic check revealing the nature of "},
+                     {Channel::kLine, " inconsistency. "},
+                     {Channel::kLine, " For this enter the option: "},
+                     {Channel::kLine,
+                      " 'Uncertain Constraint Base/Diagnosing Joint Inconsistencies'"},
+                     {Channel::kLine, ""},
+                     {Channel::kLine, " where a detailed message highlighting the nature "},
+                     {Channel::kLine, " of inconsistencies is to be found."},
+                     {Channel::kLine, ""}},
+    .inconsistent_note =
+        {kTitle,
+         "Augmented Uncertain Rule Base\n   {R}\nand Uncertain Constraint Base\n"
+         "   {C}\nare jointly {T}-inconsistent.\n\nYou may run a diagnostic check "
+         "revealing the nature of inconsistency.\nFor this enter the option:\n   "
+         "'Uncertain Constraint Base\n     Diagnosing Joint Inconsistencies'\nwhere "
+         "a detailed message highlighting the nature  of inconsistencies is to be "
+         "found."},
 };
 
 // While the findings stand, the bases may be edited and the report read, nothing else.
@@ -119,8 +121,8 @@ bool tell_verdict(Session& s, const Twin& twin, const VerdictTexts& t) {
     // not run, and what it found before it stopped waits for the report as a partial list.
     if (stopped) {
       const bool partial = !(s.constraints.*twin.findings).empty();
-      verification::report_unfinished(s, twin.inconsistency_test, v.constraint_base,
-                                      budget.stop(), partial);
+      verification::report_unfinished(s, twin.inconsistency_test, v.constraint_base, budget.stop(),
+                                      partial);
       if (partial) s.port.set_menu_enabled(twin.inconsistency_report, true);
       return true;
     }

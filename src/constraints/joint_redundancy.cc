@@ -285,8 +285,7 @@ class Search {
         if (id >= 0) {
           const std::vector<Place>& places = holding_[static_cast<std::size_t>(id)];
           for (const Place& place : places)
-            if (every ||
-                may_pass_[static_cast<std::size_t>(rule(place.rule).conclusion)] != 0)
+            if (every || may_pass_[static_cast<std::size_t>(rule(place.rule).conclusion)] != 0)
               out.push_back(place);
         }
     if (!every)

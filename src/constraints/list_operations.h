@@ -22,9 +22,8 @@ std::optional<std::vector<T>> iloczyn_mnogosciowy(const Lists<T>& lists) {
   std::vector<T> common = lists.front();
   for (std::size_t i = 1; i < lists.size() && !common.empty(); ++i) {
     const std::vector<T>& next = lists[i];
-    std::erase_if(common, [&](const T& x) {
-      return std::find(next.begin(), next.end(), x) == next.end();
-    });
+    std::erase_if(common,
+                  [&](const T& x) { return std::find(next.begin(), next.end(), x) == next.end(); });
   }
   return common;
 }

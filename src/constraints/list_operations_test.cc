@@ -47,7 +47,9 @@ TEST(ListOperations, GroupTest) {
        true},
       {"the constraint is not used up", {{"a"}, {"b"}}, {{"a", "b", "x"}}, false},
       {"a repeated member needs two remainders", {{"a"}, {"b"}}, {{"a", "a", "b"}}, false},
-      {"the second constraint of the number passes", {{"a"}, {"b"}}, {{"a", "x"}, {"b", "a"}},
+      {"the second constraint of the number passes",
+       {{"a"}, {"b"}},
+       {{"a", "x"}, {"b", "a"}},
        true},
       {"no list", {}, {{"a", "b"}}, false},
   };

@@ -28,24 +28,25 @@ constexpr const char* kNoneTitle = "Result of testing joint redundancies";
 
 const VerdictTexts kExactTexts{
     .before_names = {},
-    .explanation =
-        {{Channel::kWindowLine,
-          "The Rule Base and Constraint Base may be tested for joint  redundancies."},
-         {Channel::kWindowLine, "This test may take a lot of time for large and heavily nested "},
-         {Channel::kWindowLine, "rule bases. "},
-         {Channel::kWindowLine, ""},
-         {Channel::kWindowLine,
-          "This test should be used while developing or modifying rule bases."},
-         {Channel::kWindowLine,
-          "For routine uses of the rule- and constraint bases the test should"},
-         {Channel::kWindowLine, "be bypassed."},
-         {Channel::kWindowLine, ""}},
-    .question = "Augmented Uncertain Rule Base   \n  {R}\nand Augmented Exact Constraint Base \n  "
-                " {C}\nmay be tested for joint redundancies.\n\nThis test may take a lot of time "
-                "for large and heavily nested rule bases.\nThis test should be used while "
-                "developing or modifying rule bases.\nFor routine uses of the rule- and "
-                "constraint bases the test should be bypassed.\n\nDo you wish to diagnose the "
-                "rule and constraint base for joint redundancies?",
+    .explanation = {{Channel::kWindowLine,
+                     "The Rule Base and Constraint Base may be tested for joint  redundancies."},
+                    {Channel::kWindowLine,
+                     "This test may take a lot of time for large and heavily nested "},
+                    {Channel::kWindowLine, "rule bases. "},
+                    {Channel::kWindowLine, ""},
+                    {Channel::kWindowLine,
+                     "This test should be used while developing or modifying rule bases."},
+                    {Channel::kWindowLine,
+                     "For routine uses of the rule- and constraint bases the test should"},
+                    {Channel::kWindowLine, "be bypassed."},
+                    {Channel::kWindowLine, ""}},
+    .question =
+        "Augmented Uncertain Rule Base   \n  {R}\nand Augmented Exact Constraint Base \n  "
+        " {C}\nmay be tested for joint redundancies.\n\nThis test may take a lot of time "
+        "for large and heavily nested rule bases.\nThis test should be used while "
+        "developing or modifying rule bases.\nFor routine uses of the rule- and "
+        "constraint bases the test should be bypassed.\n\nDo you wish to diagnose the "
+        "rule and constraint base for joint redundancies?",
     .before_search = {{Channel::kWindowLine, "  Augmented Uncertain Rule Base:           {R}"},
                       {Channel::kWindowLine, "  and Constraint Base: {C}"},
                       {Channel::kWindowLine, "  are tested for  joint redundancies."},
@@ -57,29 +58,28 @@ const VerdictTexts kExactTexts{
     .none_note = {kNoneTitle,
                   "Augmented Uncertain Rule Base \n   {R}\nand Augmented Exact Constraint Base "
                   "\n   {C}\nhave no joint redundancies of type {T}."},
-    .found =
-        {{Channel::kWindowLine, ""},
-         {Channel::kWindowLine, " Augmented Uncertain Rule Base:           {R}"},
-         {Channel::kWindowLine, " and Excat Constraint Base: {C}"},
-         {Channel::kWindowLine, " contain redundancy of type {T}."},
-         {Channel::kWindowLine, ""},
-         {Channel::kWindowLine,
-          " You may use the loaded bases for chaining, because redundant"},
-         {Channel::kWindowLine,
-          " rules do not cause chaining to break down. However, it may increase"},
-         {Channel::kWindowLine,
-          " the time necessary for performing the chaining and - what's perhaps"},
-         {Channel::kWindowLine,
-          " more important - make conclusions depend upon an unnecessarily large"},
-         {Channel::kWindowLine, " number of conditions."},
-         {Channel::kWindowLine, " Therefore it is advised to remove redundancies."},
-         {Channel::kWindowLine, ""},
-         {Channel::kWindowLine, " For this  proceed to the option:"},
-         {Channel::kWindowLine, " 'Exact Constraint Base/Diagnosing Joint Redundancies'"},
-         {Channel::kWindowLine,
-          " where a detailed message highlighting the nature of redundancies"},
-         {Channel::kWindowLine, " is to be found."},
-         {Channel::kWindowLine, ""}},
+    .found = {{Channel::kWindowLine, ""},
+              {Channel::kWindowLine, " Augmented Uncertain Rule Base:           {R}"},
+              {Channel::kWindowLine, " and Excat Constraint Base: {C}"},
+              {Channel::kWindowLine, " contain redundancy of type {T}."},
+              {Channel::kWindowLine, ""},
+              {Channel::kWindowLine,
+               " You may use the loaded bases for chaining, because redundant"},
+              {Channel::kWindowLine,
+               " rules do not cause chaining to break down. However, it may increase"},
+              {Channel::kWindowLine,
+               " the time necessary for performing the chaining and - what's perhaps"},
+              {Channel::kWindowLine,
+               " more important - make conclusions depend upon an unnecessarily large"},
+              {Channel::kWindowLine, " number of conditions."},
+              {Channel::kWindowLine, " Therefore it is advised to remove redundancies."},
+              {Channel::kWindowLine, ""},
+              {Channel::kWindowLine, " For this  proceed to the option:"},
+              {Channel::kWindowLine, " 'Exact Constraint Base/Diagnosing Joint Redundancies'"},
+              {Channel::kWindowLine,
+               " where a detailed message highlighting the nature of redundancies"},
+              {Channel::kWindowLine, " is to be found."},
+              {Channel::kWindowLine, ""}},
     .found_note = {kFoundTitle,
                    "In Augmented Uncertain Rule Base: \n{R}\nand Augmented Exact Constraint "
                    "Base: \n{C}\nsome rules and constraints suspicious of being\n{T}-redundant "
@@ -108,13 +108,14 @@ const VerdictTexts kUncertainTexts{
          {Channel::kLine, "For routine uses of the rule- and constraint bases the test should"},
          {Channel::kLine, "be bypassed."},
          {Channel::kLine, ""}},
-    .question = "Augmented Uncertain Rule Base\n   {R}\nand Augmented Uncertain Constraint "
-                "Base\n   {C}\nmay be tested for joint redundancies. \n\nThis test may take a "
-                "lot of time for \nlarge and heavily nested rule bases, \nbecause it is done for "
-                "the flattened rule base. \nThis test should be done while developing  \nor "
-                "modifying rule bases. \nFor routine uses of the rule- and constraint bases "
-                "\nthe test should be bypassed.\n\nDo you wish to test the rule-and constraint "
-                "bases  \nfor joint redundancies?",
+    .question =
+        "Augmented Uncertain Rule Base\n   {R}\nand Augmented Uncertain Constraint "
+        "Base\n   {C}\nmay be tested for joint redundancies. \n\nThis test may take a "
+        "lot of time for \nlarge and heavily nested rule bases, \nbecause it is done for "
+        "the flattened rule base. \nThis test should be done while developing  \nor "
+        "modifying rule bases. \nFor routine uses of the rule- and constraint bases "
+        "\nthe test should be bypassed.\n\nDo you wish to test the rule-and constraint "
+        "bases  \nfor joint redundancies?",
     .before_search = {{Channel::kLine, " The augmented uncertain rule base: {R}"},
                       {Channel::kLine, " and uncertain constraint base:        {C}"},
                       {Channel::kLine, " are tested for joint {T}-redundancies."},
@@ -130,26 +131,27 @@ const VerdictTexts kUncertainTexts{
     .none_note = {kNoneTitle,
                   "The Augmented Uncertain Rule Base\n   {R}\nand Augmented Uncertain "
                   "Constraint Base\n   {C}\nhave no joint redundancies of type  {T}."},
-    .found =
-        {{Channel::kWindowLine, ""},
-         {Channel::kLine, " The augmented uncertain rule base {R}"},
-         {Channel::kLine, " and uncertain constraint base:       {C}"},
-         {Channel::kLine, " may contain joint redundancies of type {T}."},
-         {Channel::kLine, " Check whether certainty factors of rules used for flattening"},
-         {Channel::kLine, " rules suspected of redundancy are different."},
-         {Channel::kLine, " If they are different, no redundancies exists."},
-         {Channel::kLine, " If they are not different, redundant rules exists."},
-         {Channel::kLine, ""},
-         {Channel::kLine, " You may use the loaded bases for chaining, because joint "},
-         {Channel::kLine, " redundancies do not cause chaining to break down. However, it may"},
-         {Channel::kLine,
-          " make conclusions depend upon an unnecessarily large number of conditions."},
-         {Channel::kLine, " Therefore it is advised to remove joint redundancies."},
-         {Channel::kLine,
-          " To achieve this proceed with the loaded bases to the Main Menu option:"},
-         {Channel::kLine, " 'Uncertain Constraint Base Activities/Diagnosing Joint Redundancies'"},
-         {Channel::kLine, " where a detailed message highlighting the nature of redundancies"},
-         {Channel::kLine, " is to be found."}},
+    .found = {{Channel::kWindowLine, ""},
+              {Channel::kLine, " The augmented uncertain rule base {R}"},
+              {Channel::kLine, " and uncertain constraint base:       {C}"},
+              {Channel::kLine, " may contain joint redundancies of type {T}."},
+              {Channel::kLine, " Check whether certainty factors of rules used for flattening"},
+              {Channel::kLine, " rules suspected of redundancy are different."},
+              {Channel::kLine, " If they are different, no redundancies exists."},
+              {Channel::kLine, " If they are not different, redundant rules exists."},
+              {Channel::kLine, ""},
+              {Channel::kLine, " You may use the loaded bases for chaining, because joint "},
+              {Channel::kLine,
+               " redundancies do not cause chaining to break down. However, it may"},
+              {Channel::kLine,
+               " make conclusions depend upon an unnecessarily large number of conditions."},
+              {Channel::kLine, " Therefore it is advised to remove joint redundancies."},
+              {Channel::kLine,
+               " To achieve this proceed with the loaded bases to the Main Menu option:"},
+              {Channel::kLine,
+               " 'Uncertain Constraint Base Activities/Diagnosing Joint Redundancies'"},
+              {Channel::kLine, " where a detailed message highlighting the nature of redundancies"},
+              {Channel::kLine, " is to be found."}},
     .found_note = {kFoundTitle,
                    "In Augmented Uncertain Rule Base\n   {R}\nand Augmented Uncertain "
                    "Constraint Base\n   {C}\nsome rules and constraints suspicious of "

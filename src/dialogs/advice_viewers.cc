@@ -26,8 +26,7 @@ bool show_advice_file(Session& s, const std::string& name) {
   platform::FileError why;
   std::optional<std::string> text = platform::read_text_file(*path, &why);
   if (!text) {
-    s.port.note("Attention error!", "The advice file " + *path + " can not be read: " +
-                                        why.text +
+    s.port.note("Attention error!", "The advice file " + *path + " can not be read: " + why.text +
                                         ".\nPick another advice file, or put the file into "
                                         "the advice subdirectory of the knowledge base.");
     return false;
@@ -51,17 +50,16 @@ void dlg_czytanie_rady_Create(Session& s) {
 
 void dlg_obejrzenie_pliku_tekstowego_rady_Create(Session& s) {
   ui::SideFileDialog dialog{.resource = ui::dialog::kAdviceFileInspection,
-                             .title = kTitle,
-                             .label = "Advice base:",
-                             .prompt = "Pick advice file for inspection"};
+                            .title = kTitle,
+                            .label = "Advice base:",
+                            .prompt = "Pick advice file for inspection"};
   const std::optional<store::ActionResult> base = store::dzialanie_w_bazie_rad(s, 5);
   if (base && !base->text.empty()) {
     dialog.base = base->text;
     dialog.files = ui::sorted_as_listed(base->list);
   }
-  s.port.side_file_dialog(dialog, [&s](const std::string& name) {
-    return show_advice_file(s, name);
-  });
+  s.port.side_file_dialog(dialog,
+                          [&s](const std::string& name) { return show_advice_file(s, name); });
 }
 
 }  // namespace qorm::dialogs

@@ -48,9 +48,10 @@ TEST(AdviceFileInspection, ListsEachFileOnceSortedAndShowsThePickedTextUnderItsH
   b.load({"starter.txt", "fuel.txt", "Battery.txt", "fuel.txt", "starter.txt"});
   dlg_obejrzenie_pliku_tekstowego_rady_Create(b.t.s);
   EXPECT_EQ(b.t.transcript(),
-            kListed + " -> pick 1\n"
-                      "dialog| Advice file inspection | Expert advice:\\nCharge the battery.\\nOr "
-                      "replace it.\\n -> ok\n");
+            kListed +
+                " -> pick 1\n"
+                "dialog| Advice file inspection | Expert advice:\\nCharge the battery.\\nOr "
+                "replace it.\\n -> ok\n");
   EXPECT_TRUE(b.t.s.dialogs.dane_rada.empty());
   EXPECT_TRUE(b.t.script.done());
 }
@@ -74,9 +75,10 @@ TEST(AdviceFileInspection, AnUnreadableFileIsExplainedAndTheDialogStaysForAnothe
     AdviceBase b("pick 1\npick 2\n");
     b.load({"starter.txt", c.file});
     dlg_obejrzenie_pliku_tekstowego_rady_Create(b.t.s);
-    const std::string listed = "dialog| Advice file inspection | Advice base: ADtoy.AUB\\nPick "
-                               "advice file for inspection\\n" +
-                               std::string(c.file) + "\\nstarter.txt";
+    const std::string listed =
+        "dialog| Advice file inspection | Advice base: ADtoy.AUB\\nPick "
+        "advice file for inspection\\n" +
+        std::string(c.file) + "\\nstarter.txt";
     EXPECT_EQ(b.t.transcript(),
               listed + " -> pick 1\n" +
                   "note| Attention error! | The advice file ..\\ADVICES\\toy\\" + c.file +

@@ -1,5 +1,6 @@
 // The radio-button dialogs "Level of detail" and "Fact declaration mode".
 #include "dialogs/choice_dialogs.h"
+
 #include "ui/ids.h"
 
 namespace qorm::dialogs {
@@ -18,11 +19,15 @@ bool opcja_z_menu_szczegolowosci(Session& s, int level) {
   switch (level) {
     case 1:
       kasowanie_szczegolowosc(s);
-      s.dialogs.szczegolowosc.add(facts::Str{"ma\xB3" "a"});  // "mała" in code page 1250
+      s.dialogs.szczegolowosc.add(
+          facts::Str{"ma\xB3"
+                     "a"});  // "mała" in code page 1250
       return true;
     case 2:
       kasowanie_szczegolowosc(s);
-      s.dialogs.szczegolowosc.add(facts::Str{"du\xBF" "a"});  // "duża"
+      s.dialogs.szczegolowosc.add(
+          facts::Str{"du\xBF"
+                     "a"});  // "duża"
       return true;
     case 3:
       return true;

@@ -246,9 +246,13 @@ TEST(OpcjaZMenuSzczegolowosci, KeepsOnlyTheLatestLevel) {
   ASSERT_TRUE(opcja_z_menu_szczegolowosci(t.s, 2));
   ASSERT_TRUE(opcja_z_menu_szczegolowosci(t.s, 1));
   ASSERT_EQ(t.s.dialogs.szczegolowosc.size(), 1u);
-  EXPECT_EQ(t.s.dialogs.szczegolowosc.first()->value, "ma\xB3" "a");
+  EXPECT_EQ(t.s.dialogs.szczegolowosc.first()->value,
+            "ma\xB3"
+            "a");
   ASSERT_TRUE(opcja_z_menu_szczegolowosci(t.s, 3));
-  EXPECT_EQ(t.s.dialogs.szczegolowosc.first()->value, "ma\xB3" "a");
+  EXPECT_EQ(t.s.dialogs.szczegolowosc.first()->value,
+            "ma\xB3"
+            "a");
   EXPECT_FALSE(opcja_z_menu_szczegolowosci(t.s, 0));
   EXPECT_FALSE(opcja_z_menu_szczegolowosci(t.s, 4));
 }

@@ -22,7 +22,8 @@ bool show_guide(Session& s, const std::string& topic) {
     s.port.note("Help",
                 std::string("The help file \"") + kGuide +
                     "\" is neither beside the program nor in the current directory. Install the "
-                    "program with its help file, or copy " + kGuide +
+                    "program with its help file, or copy " +
+                    kGuide +
                     " from the folder docs/help of the sources into the program's folder.");
     return false;
   }

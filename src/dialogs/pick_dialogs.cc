@@ -52,7 +52,8 @@ bool dlg_wybierz_fakt_Create(Session& s) {
 }
 
 bool dlg_wybierz_liste_faktow_Create(Session& s) {
-  const std::optional<ui::ListDialog> dialog = take_inputs(s, ui::dialog::kPickFacts, "Pick facts", false);
+  const std::optional<ui::ListDialog> dialog =
+      take_inputs(s, ui::dialog::kPickFacts, "Pick facts", false);
   if (!dialog) return false;
   ui::Answer<std::vector<int>> answer = s.port.pick_many(*dialog);
   end_if_confirmed(s, answer.closed);

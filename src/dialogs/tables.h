@@ -18,8 +18,8 @@ namespace qorm::dialogs {
 
 // A reader takes the first fact of a table.
 struct Tables {
-  FactTable<facts::Str> jakiewnioskowanie;  // "W_PRZOD" or "WSTECZ" while chaining runs
-  FactTable<facts::Str> tytul;              // heading of 10031, 10033, 10034
+  FactTable<facts::Str> jakiewnioskowanie;   // "W_PRZOD" or "WSTECZ" while chaining runs
+  FactTable<facts::Str> tytul;               // heading of 10031, 10033, 10034
   FactTable<facts::StrList> dane_lista_str;  // entries of a pick dialog or the askables window
   FactTable<facts::IntList> dane_lista_int;  // answer of 10033: 0-based positions, ascending
   FactTable<facts::Str> dane_str;            // one line of 10031 each, or a prompt, or a text

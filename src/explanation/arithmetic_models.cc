@@ -95,8 +95,7 @@ bool explain_basic(Session& s, const facts::model_b& m, double value, bool unary
   if (!write_line(s, {"The basic arithmetical model ", m.no, " is resolved."}) ||
       !write_line(s, {unary ? "The model states: if the go_ahead condition "
                             : "The model states: if the go_ahead condition"}) ||
-      !write_line(s, {"    ", m.go_ahead}) ||
-      !write_line(s, {"is resolved, then with CF = 1 "}) ||
+      !write_line(s, {"    ", m.go_ahead}) || !write_line(s, {"is resolved, then with CF = 1 "}) ||
       !write(s, {"    ", m.result, " = "}))
     return false;
   std::string formula;

@@ -25,11 +25,11 @@ TEST(BasicArithmeticExplanation, UnaryModelInWindowReportAndDialog) {
                         "It follows that: ",
                         "    y = 2",
                         ""};
-  const Dialog dialog = {"Basic arithmetical model explanation",
-                         {"The basic arithmetical model 3 is resolved.",
-                          "The model states: if the go_ahead condition", "    No condition",
-                          "is resolved, then with CF = 1", "    y = sqrt  x", "It follows that: ",
-                          "    y = 2"}};
+  const Dialog dialog = {
+      "Basic arithmetical model explanation",
+      {"The basic arithmetical model 3 is resolved.", "The model states: if the go_ahead condition",
+       "    No condition", "is resolved, then with CF = 1", "    y = sqrt  x",
+       "It follows that: ", "    y = 2"}};
   t.expect_written_and_shown(window, dialog);
   EXPECT_TRUE(t.s.dialogs.dane_str.empty());
   EXPECT_TRUE(t.s.dialogs.tytul.empty());
@@ -86,11 +86,11 @@ TEST(ExtendedArithmeticExplanation, OneLinePerArgument) {
                         "It follows that: ",
                         "    sum = 6",
                         ""};
-  const Dialog dialog = {"Extended arithmetical model explanation",
-                         {"The extended arithmetical model 4 is resolved.",
-                          "The model states: if the go_ahead condition ", "    warm",
-                          "is resolved, then with CF = 1 ", "    sum = ", "       a  +",
-                          "       b  +", "       c", "It follows:", "    sum = 6"}};
+  const Dialog dialog = {
+      "Extended arithmetical model explanation",
+      {"The extended arithmetical model 4 is resolved.",
+       "The model states: if the go_ahead condition ", "    warm", "is resolved, then with CF = 1 ",
+       "    sum = ", "       a  +", "       b  +", "       c", "It follows:", "    sum = 6"}};
   t.expect_written_and_shown(window, dialog);
 }
 
@@ -102,7 +102,10 @@ TEST(ExtendedArithmeticExplanation, ListOperationsAndSingleArguments) {
     std::string dialog_formula;
   };
   const Case cases[] = {
-      {"max_list", {"a", "b"}, {"      max_list     a", "   b", ""}, "       max_list  [\"a\",\"b\"]"},
+      {"max_list",
+       {"a", "b"},
+       {"      max_list     a", "   b", ""},
+       "       max_list  [\"a\",\"b\"]"},
       {"min_list", {}, {"      min_list  "}, "       min_list  []"},
       {"min_list", {"a"}, {"      a"}, "       a"},
       {"*", {"w"}, {"      w"}, "       w"},
@@ -149,11 +152,11 @@ TEST(LinearArithmeticExplanation, PairsJoinedByPlus) {
                         "It follows that: ",
                         "    z = -1",
                         ""};
-  const Dialog dialog = {"Linear model explanation",
-                         {"The linear model 5 is resolved.",
-                          "The model states: if the go_ahead condition ", "    No condition",
-                          "is resolved, then with CF = 1", "    z = ", "      2 * x1 + ",
-                          "      -3 * x2", "It follows: ", "    z = -1"}};
+  const Dialog dialog = {
+      "Linear model explanation",
+      {"The linear model 5 is resolved.", "The model states: if the go_ahead condition ",
+       "    No condition", "is resolved, then with CF = 1", "    z = ", "      2 * x1 + ",
+       "      -3 * x2", "It follows: ", "    z = -1"}};
   t.expect_written_and_shown(window, dialog);
 }
 
@@ -173,11 +176,11 @@ TEST(PolynomialArithmeticExplanation, TermsWithTheirPowers) {
                         "It follows that: ",
                         "    p = 17",
                         ""};
-  const Dialog dialog = {"Polynomial model explanation",
-                         {"The polynomial model  6 is resolved.",
-                          "The model states: if the go_ahead_condition", "    cold",
-                          "is resolved, then with CF = 1 ", "    p = ", "      1 * x^0 + ",
-                          "      2 * x^1 + ", "      3 * x^2", "It follows: ", "    p = 17"}};
+  const Dialog dialog = {
+      "Polynomial model explanation",
+      {"The polynomial model  6 is resolved.", "The model states: if the go_ahead_condition",
+       "    cold", "is resolved, then with CF = 1 ", "    p = ", "      1 * x^0 + ",
+       "      2 * x^1 + ", "      3 * x^2", "It follows: ", "    p = 17"}};
   t.expect_written_and_shown(window, dialog);
 }
 
@@ -213,10 +216,8 @@ TEST(ArithmeticExplanation, SilentAndFailingModels) {
       {"extended, an interval", wyjasnienie_model_matematyczny_2, 1, "1", "<,<", false, 1},
       {"linear, semaphore 0", wyjasnienie_model_matematyczny_liniowy, 0, "1", "", true, 0},
       {"linear, semaphore 2", wyjasnienie_model_matematyczny_liniowy, 2, "1", "", false, 0},
-      {"polynomial, semaphore 0", wyjasnienie_model_matematyczny_wielomianowy, 0, "1", "", true,
-       0},
-      {"polynomial, CF not 1", wyjasnienie_model_matematyczny_wielomianowy, 1, "cf", "", false,
-       0},
+      {"polynomial, semaphore 0", wyjasnienie_model_matematyczny_wielomianowy, 0, "1", "", true, 0},
+      {"polynomial, CF not 1", wyjasnienie_model_matematyczny_wielomianowy, 1, "cf", "", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -63,8 +63,8 @@ bool pisz_model_poly(Session& s, const std::vector<std::string>& coefficients,
     const bool last = i + 1 == coefficients.size() && i + 1 == powers.size();
     const std::string line = "      " + coefficients[i] + " * " + variable + "^" +
                              std::to_string(powers[i]) + (last ? "" : " + ");
-    if (!write_line(s, {"      ", coefficients[i], " * ", variable, "^", powers[i],
-                        last ? "" : " + "}))
+    if (!write_line(
+            s, {"      ", coefficients[i], " * ", variable, "^", powers[i], last ? "" : " + "}))
       return false;
     add_dialog_lines(s, {line});
     if (last) return true;

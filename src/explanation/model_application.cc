@@ -86,9 +86,7 @@ bool go_ahead(Session& s, const std::string& g, InProgress& busy) {
   return judged.holds;
 }
 
-bool applied(Session& s, int no) {
-  return s.inference.model_stosowany.first_with(no) != nullptr;
-}
+bool applied(Session& s, int no) { return s.inference.model_stosowany.first_with(no) != nullptr; }
 
 // The question "Argument value" for a variable that nothing else can give, asked until the answer
 // is a finite number: a value that no model can compute with is refused like a typing slip.
@@ -124,7 +122,9 @@ double ask_value(Session& s, const std::string& v, InProgress& busy) {
 // How each kind of model is applied: its preconditions, its value, its explanation.
 struct BasicKind {
   using Model = facts::model_b;
-  static bool eligible(const Model& m) { return store::reads_as(m.cf, 1) && !inference::is_basic_relation(m.op); }
+  static bool eligible(const Model& m) {
+    return store::reads_as(m.cf, 1) && !inference::is_basic_relation(m.op);
+  }
   static std::optional<double> compute(Session& s, const Model& m, InProgress& busy) {
     const std::optional<double> x = value_of(s, m.arg1, busy);
     if (!x) return std::nullopt;
@@ -140,7 +140,9 @@ struct BasicKind {
 
 struct ExtendedKind {
   using Model = facts::model_e;
-  static bool eligible(const Model& m) { return store::reads_as(m.cf, 1) && !inference::is_extended_relation(m.op); }
+  static bool eligible(const Model& m) {
+    return store::reads_as(m.cf, 1) && !inference::is_extended_relation(m.op);
+  }
   static std::optional<double> compute(Session& s, const Model& m, InProgress& busy) {
     const std::optional<inference::Reals> values = values_of(s, m.args, {}, busy);
     if (!values) return std::nullopt;
@@ -178,7 +180,8 @@ struct PolynomialKind {
     if (!coefficients) return std::nullopt;
     const std::optional<double> x = value_of(s, m.variable, busy);
     if (!x) return std::nullopt;
-    return inference::wykonaj_wielomianowy(0.0, *x, inference::odwracanie_r(*coefficients), m.powers);
+    return inference::wykonaj_wielomianowy(0.0, *x, inference::odwracanie_r(*coefficients),
+                                           m.powers);
   }
   static constexpr bool kLineEnd = true;
   static bool explain(Session& s, int no, const std::string& v, double value) {
@@ -248,7 +251,8 @@ bool remove_model(Session& s, const typename Kind::Model& m) {
 template <class Model>
 bool computes(const Model& m) {
   if constexpr (std::is_same_v<Model, facts::model_b>) return !inference::is_basic_relation(m.op);
-  if constexpr (std::is_same_v<Model, facts::model_e>) return !inference::is_extended_relation(m.op);
+  if constexpr (std::is_same_v<Model, facts::model_e>)
+    return !inference::is_extended_relation(m.op);
   return true;
 }
 
@@ -305,7 +309,8 @@ std::optional<double> oblicz(Session& s, const std::string& v) {
   return oblicz(s, v, acted);
 }
 
-std::optional<inference::Reals> wyznacz_liste(Session& s, const facts::Strings& names, const inference::Reals& acc) {
+std::optional<inference::Reals> wyznacz_liste(Session& s, const facts::Strings& names,
+                                              const inference::Reals& acc) {
   bool acted = false;
   return wyznacz_liste(s, names, acted, acc);
 }

@@ -110,11 +110,11 @@ TEST(Oblicz, TheResultOfARelationalModelOnlyHasNoValue) {
 }
 
 TEST(Oblicz, ModelsThatAreNotApplied) {
-  for (const facts::model_b& m : {basic(1, "v", "2", "+", "2", "No condition", "0.5"),
-                                  basic(1, "v", "2", "+", "2", "No condition", "strong"),
-                                  basic(1, "v", "2", "<>", "3", "No condition", "1"),
-                                  basic(1, "v", "2", "+", "2", "No condition", "1", 2),
-                                  basic(1, "v", "2", "plus", "2")}) {
+  for (const facts::model_b& m :
+       {basic(1, "v", "2", "+", "2", "No condition", "0.5"),
+        basic(1, "v", "2", "+", "2", "No condition", "strong"),
+        basic(1, "v", "2", "<>", "3", "No condition", "1"),
+        basic(1, "v", "2", "+", "2", "No condition", "1", 2), basic(1, "v", "2", "plus", "2")}) {
     TestSession t;
     t.s.store.model_b.add(m);
     EXPECT_FALSE(oblicz(t.s, "v").has_value()) << m.op << " " << m.cf << " " << m.semaphore;

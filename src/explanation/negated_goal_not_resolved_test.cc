@@ -27,23 +27,14 @@ TEST(NegatedGoalRelationNotResolved, BasicModel) {
       "in the negated relation:",
       "    a <= b",
       "    1.5 <= 2"};
-  const Dialog dialog = {kNegatedConclusionHeading,
-                         {"The basic relational model 3 is resolved.",
-                          "The model states:  for  the resolved go_ahead_condition",
-                          "    warm",
-                          "and the resolved relation:  ",
-                          "    a > b",
-                          "the conclusion: ",
-                          "    hot",
-                          "follows with CF = cf_hot",
-                          "For available data the relation 3",
-                          "1.5 > 2",
-                          "is not resolved. Therefore determine",
-                          "the certainty factor for the negated conclusion ",
-                          "   nhot",
-                          "in the negated relation:",
-                          "    a <= b",
-                          "    1.5 <= 2"}};
+  const Dialog dialog = {
+      kNegatedConclusionHeading,
+      {"The basic relational model 3 is resolved.",
+       "The model states:  for  the resolved go_ahead_condition", "    warm",
+       "and the resolved relation:  ", "    a > b", "the conclusion: ", "    hot",
+       "follows with CF = cf_hot", "For available data the relation 3", "1.5 > 2",
+       "is not resolved. Therefore determine", "the certainty factor for the negated conclusion ",
+       "   nhot", "in the negated relation:", "    a <= b", "    1.5 <= 2"}};
   t.expect_written_and_shown(window, dialog);
 }
 
@@ -104,20 +95,11 @@ TEST(NegatedGoalRelationNotResolved, ExtendedModel) {
   const Dialog dialog = {
       kNegatedConclusionHeading,
       {"The extended relational model 7 is resolved.",
-       "The model states:  for  the resolved go_ahead_condition",
-       "    No condition",
-       "and the resolved relation:",
-       "    x < y <= z",
-       "the conclusion: ",
-       "    mild",
-       "follows with CF = k",
-       "For available data the relation 7",
-       "    5  <  3  <=  4",
+       "The model states:  for  the resolved go_ahead_condition", "    No condition",
+       "and the resolved relation:", "    x < y <= z", "the conclusion: ", "    mild",
+       "follows with CF = k", "For available data the relation 7", "    5  <  3  <=  4",
        "is not resolved. Therefore determine the certainty factor for the negated conclusion",
-       "    nmild",
-       "in the negated relation:",
-       "    x >= y",
-       "    5 >= 3"}};
+       "    nmild", "in the negated relation:", "    x >= y", "    5 >= 3"}};
   t.expect_written_and_shown(window, dialog);
 }
 
@@ -135,17 +117,16 @@ TEST(NegatedGoalRelationNotResolved, ExtendedBoundsAndTheNextStep) {
     SCOPED_TRACE(c.relation);
     TestSession t;
     t.s.store.model_e.add({7, "No condition", "mild", c.relation, {"x", "y", "z"}, 1, "k"});
-    ASSERT_TRUE(
-        wyjasnienie_wstepne_model_relacyjny_r_zanegowany(t.s, 7, "nmild", c.relation, c.v1, c.v2,
-                                                         c.v3));
+    ASSERT_TRUE(wyjasnienie_wstepne_model_relacyjny_r_zanegowany(t.s, 7, "nmild", c.relation, c.v1,
+                                                                 c.v2, c.v3));
     const Lines pane = t.pane();
     EXPECT_EQ(Lines(pane.end() - 2, pane.end()), c.bound);
   }
 
   TestSession both;
   both.s.store.model_e.add({7, "No condition", "mild", "<=,<=", {"x", "y", "z"}, 1, "k"});
-  EXPECT_FALSE(wyjasnienie_wstepne_model_relacyjny_r_zanegowany(both.s, 7, "nmild", "<=,<=", 5,
-                                                                3, 1, [] { return false; }));
+  EXPECT_FALSE(wyjasnienie_wstepne_model_relacyjny_r_zanegowany(both.s, 7, "nmild", "<=,<=", 5, 3,
+                                                                1, [] { return false; }));
   const Lines pane = both.pane();
   EXPECT_EQ(Lines(pane.begin() + 13, pane.end()),
             (Lines{"    x > y", "    5 > 3", "    y > z", "    3 > 1"}));

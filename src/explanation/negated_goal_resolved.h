@@ -16,8 +16,7 @@ bool wyjasnienie_negatywne_model_relacyjny_zanegowany(Session& s, int no, const 
                                                       double v2);
 
 // The same for the extended models with three arguments and an interval relation.
-bool wyjasnienie_negatywne_model_relacyjny_r_zanegowany(Session& s, int no,
-                                                        const std::string& goal,
+bool wyjasnienie_negatywne_model_relacyjny_r_zanegowany(Session& s, int no, const std::string& goal,
                                                         const std::string& relation, double v1,
                                                         double v2, double v3);
 

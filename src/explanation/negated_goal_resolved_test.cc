@@ -25,19 +25,13 @@ TEST(NegatedGoalRelationResolved, BasicModel) {
                         "is  resolved. Therefore follows:",
                         "   hot",
                         "Determine the certainty factor for the conclusion!"};
-  const Dialog dialog = {"Basic relational model explanation",
-                         {"The basic relational model 3 is resolved.",
-                          "The model states:  for  the resolved go_ahead_condition",
-                          "    No condition",
-                          "and the resolved relation:",
-                          "    a > b",
-                          "follows with CF = cf_hot",
-                          "    hot",
-                          "For available data  the relation 3",
-                          "5 > 2",
-                          "is resolved. Therefore follows:",
-                          "    hot",
-                          "Determine the certainty factor for the conclusion"}};
+  const Dialog dialog = {
+      "Basic relational model explanation",
+      {"The basic relational model 3 is resolved.",
+       "The model states:  for  the resolved go_ahead_condition", "    No condition",
+       "and the resolved relation:", "    a > b", "follows with CF = cf_hot", "    hot",
+       "For available data  the relation 3", "5 > 2", "is resolved. Therefore follows:", "    hot",
+       "Determine the certainty factor for the conclusion"}};
   t.expect_written_and_shown(window, dialog);
   EXPECT_TRUE(t.waiting_lines().empty());
 }
@@ -62,16 +56,10 @@ TEST(NegatedGoalRelationResolved, ExtendedModel) {
                         "Determine the certainty factor for the conclusion!"};
   const Dialog dialog = {"Extended relational model explanation",
                          {"The extended relational model 7 is resolved.",
-                          "The model states:  for  the resolved go_ahead_condition",
-                          "    dry",
-                          "and the resolved relation:",
-                          "    x <= y < z",
-                          "follows with CF = k",
-                          "    mild",
-                          "For available data  the relation 7",
-                          "  1  <=  2.5  <  4",
-                          "is resolved. Therefore follows:",
-                          "    mild",
+                          "The model states:  for  the resolved go_ahead_condition", "    dry",
+                          "and the resolved relation:", "    x <= y < z", "follows with CF = k",
+                          "    mild", "For available data  the relation 7", "  1  <=  2.5  <  4",
+                          "is resolved. Therefore follows:", "    mild",
                           "Determine the certainty factor for the conclusion"}};
   t.expect_written_and_shown(window, dialog);
 }

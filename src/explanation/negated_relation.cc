@@ -10,8 +10,8 @@ namespace qorm::explanation {
 bool show_negated_relation(Session& s, std::vector<std::string> dialog, const std::string& name_a,
                            const std::string& op, const std::string& name_b, double value_a,
                            double value_b) {
-  if (!write_lines(s, {{"    ", name_a, " ", op, " ", name_b},
-                       {"    ", value_a, " ", op, " ", value_b}}))
+  if (!write_lines(
+          s, {{"    ", name_a, " ", op, " ", name_b}, {"    ", value_a, " ", op, " ", value_b}}))
     return false;
   dialog.push_back("    " + name_a + " " + op + " " + name_b);
   dialog.push_back("    " + inference::sprv(value_a) + " " + op + " " + inference::sprv(value_b));
@@ -27,8 +27,7 @@ bool show_violated_bound(Session& s, const facts::model_e& m, double v1, double 
   const auto& a = m.args;
   return inference::relacja_przeciwna_r(
       m.op, v1, a[0], v2, a[1], v3, a[2], [&](const inference::OppositeBound& b) {
-        return show_negated_relation(s, dialog, b.name_a, b.op, b.name_b, b.value_a,
-                                     b.value_b) &&
+        return show_negated_relation(s, dialog, b.name_a, b.op, b.name_b, b.value_a, b.value_b) &&
                (!go_on || go_on());
       });
 }

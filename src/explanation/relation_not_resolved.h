@@ -23,7 +23,6 @@ bool wyjasnienie_negatywne_model_relacyjny(Session& s, int no, const std::string
 // right bound. True once `go_on` succeeds (an empty `go_on` always does).
 bool wyjasnienie_negatywne_model_relacyjny_r(Session& s, int no, const std::string& conclusion,
                                              const std::string& relation, double v1, double v2,
-                                             double v3,
-                                             const std::function<bool()>& go_on = {});
+                                             double v3, const std::function<bool()>& go_on = {});
 
 }  // namespace qorm::explanation

@@ -27,22 +27,14 @@ TEST(RelationNotResolved, BasicModel) {
       "in the negated relation:",
       "    a <= b",
       "    2 <= 5"};
-  const Dialog dialog = {kNegatedConclusionHeading,
-                         {"The basic relational model 7 is resolved.",
-                          "The model states:  for  the resolved go_ahead_condition",
-                          "    No condition",
-                          "and the resolved relation: ",
-                          "    a > b",
-                          "follows with CF = cf_hot",
-                          "    hot",
-                          "For available data  the relation 7",
-                          "    2 > 5",
-                          "is not resolved. Therefore determine",
-                          "the certainty factor for the negated conclusion ",
-                          "    nhot",
-                          "in the negated relation:",
-                          "    a <= b",
-                          "    2 <= 5"}};
+  const Dialog dialog = {
+      kNegatedConclusionHeading,
+      {"The basic relational model 7 is resolved.",
+       "The model states:  for  the resolved go_ahead_condition", "    No condition",
+       "and the resolved relation: ", "    a > b", "follows with CF = cf_hot", "    hot",
+       "For available data  the relation 7", "    2 > 5", "is not resolved. Therefore determine",
+       "the certainty factor for the negated conclusion ", "    nhot",
+       "in the negated relation:", "    a <= b", "    2 <= 5"}};
   t.expect_written_and_shown(window, dialog);
 }
 
@@ -51,8 +43,8 @@ TEST(RelationNotResolved, OppositeRelationsAndNegatedConclusions) {
     std::string relation, conclusion, opposite, negated;
   };
   const Case cases[] = {
-      {"==", "hot", "><", "nhot"}, {"><", "nice", "==", "ice"}, {"<>", "n", "==", ""},
-      {"<", "cold", ">=", "ncold"}, {">=", "x", "<", "nx"},     {"<=", "x", ">", "nx"},
+      {"==", "hot", "><", "nhot"},  {"><", "nice", "==", "ice"}, {"<>", "n", "==", ""},
+      {"<", "cold", ">=", "ncold"}, {">=", "x", "<", "nx"},      {"<=", "x", ">", "nx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.relation + " " + c.conclusion);
@@ -100,20 +92,11 @@ TEST(RelationNotResolved, ExtendedModel) {
   const Dialog dialog = {
       kNegatedConclusionHeading,
       {"The extended relational model 9 is resolved.",
-       "The model states:  for  the resolved go_ahead_condition",
-       "    dry",
-       "and the resolved relation: ",
-       "    lo < t <= hi",
-       "the conclusion: ",
-       "    mild",
-       "follows with CF = k",
-       "For available data  the relation 9",
-       "    5  <  3  <=  4",
+       "The model states:  for  the resolved go_ahead_condition", "    dry",
+       "and the resolved relation: ", "    lo < t <= hi", "the conclusion: ", "    mild",
+       "follows with CF = k", "For available data  the relation 9", "    5  <  3  <=  4",
        "is not resolved. Therefore determine the certainty factor for the negated conclusion",
-       "    nmild",
-       "in the negated relation:",
-       "    lo >= t",
-       "    5 >= 3"}};
+       "    nmild", "in the negated relation:", "    lo >= t", "    5 >= 3"}};
   t.expect_written_and_shown(window, dialog);
 }
 
@@ -125,10 +108,8 @@ TEST(RelationNotResolved, ExtendedModelShowsTheViolatedBoundLeftFirst) {
     std::string names, values;
   };
   const Case cases[] = {
-      {"<,<=", 1, 5, 4, "    t > hi", "    5 > 4"},
-      {"<,<", 3, 2, 1, "    lo >= t", "    3 >= 2"},
-      {"<=,<", 2, 1, 5, "    lo > t", "    2 > 1"},
-      {"<=,<=", 0, 9, 9.5, "", ""},
+      {"<,<=", 1, 5, 4, "    t > hi", "    5 > 4"},  {"<,<", 3, 2, 1, "    lo >= t", "    3 >= 2"},
+      {"<=,<", 2, 1, 5, "    lo > t", "    2 > 1"},  {"<=,<=", 0, 9, 9.5, "", ""},
       {"<,<", 1, 2, 2, "    t >= hi", "    2 >= 2"},
   };
   for (const Case& c : cases) {
@@ -136,8 +117,8 @@ TEST(RelationNotResolved, ExtendedModelShowsTheViolatedBoundLeftFirst) {
     TestSession t;
     t.s.store.model_e.add({9, "No condition", "mild", c.relation, {"lo", "t", "hi"}, 1, "k"});
     if (c.names.empty()) {
-      EXPECT_FALSE(wyjasnienie_negatywne_model_relacyjny_r(t.s, 9, "mild", c.relation, c.v1,
-                                                           c.v2, c.v3));
+      EXPECT_FALSE(
+          wyjasnienie_negatywne_model_relacyjny_r(t.s, 9, "mild", c.relation, c.v1, c.v2, c.v3));
       EXPECT_EQ(t.pane().size(), 13u);
       EXPECT_TRUE(t.dialogs().empty());
       continue;

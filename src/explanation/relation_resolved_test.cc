@@ -27,19 +27,11 @@ TEST(RelationResolved, BasicModel) {
                         "Determine the certainty factor for the conclusion!"};
   const Dialog dialog = {"Basic relational model explanation",
                          {"The basic relational model 8 is resolved.",
-                          "The model states:  for  the resolved go_ahead_condition",
-                          "    dry",
-                          "and the resolved relation:   ",
-                          "    t >= limit",
-                          "the conclusion ",
-                          "    frost",
-                          "follows with CF =  cf_frost",
-                          "For model 8 the relation:",
-                          "2.5 >= 1",
-                          "is resolved. Therefore the conclusion ",
-                          "    frost",
-                          "follows.",
-                          "Determine the certainty factor for the conclusion!"}};
+                          "The model states:  for  the resolved go_ahead_condition", "    dry",
+                          "and the resolved relation:   ", "    t >= limit", "the conclusion ",
+                          "    frost", "follows with CF =  cf_frost", "For model 8 the relation:",
+                          "2.5 >= 1", "is resolved. Therefore the conclusion ", "    frost",
+                          "follows.", "Determine the certainty factor for the conclusion!"}};
   t.expect_written_and_shown(window, dialog);
   EXPECT_TRUE(t.waiting_lines().empty());
 }
@@ -62,21 +54,14 @@ TEST(RelationResolved, ExtendedModel) {
                         "     mild",
                         "follows.",
                         "Determine the certainty factor for the conclusion!"};
-  const Dialog dialog = {"Extended relational model explanation",
-                         {"The extended relational model 9 is resolved.",
-                          "The model states:  for  the resolved go_ahead_condition",
-                          "    No condition",
-                          "and the resolved relation:   ",
-                          "    lo <= t < hi",
-                          "the conclusion: ",
-                          "    mild",
-                          "follows with CF = k",
-                          "For model 9 the relation:",
-                          "    0  <=  5  <  10",
-                          "is resolved. Therefore the conclusion ",
-                          "    mild",
-                          "follows.",
-                          "Determine the certainty factor for the conclusion!"}};
+  const Dialog dialog = {
+      "Extended relational model explanation",
+      {"The extended relational model 9 is resolved.",
+       "The model states:  for  the resolved go_ahead_condition", "    No condition",
+       "and the resolved relation:   ", "    lo <= t < hi", "the conclusion: ", "    mild",
+       "follows with CF = k", "For model 9 the relation:", "    0  <=  5  <  10",
+       "is resolved. Therefore the conclusion ", "    mild", "follows.",
+       "Determine the certainty factor for the conclusion!"}};
   t.expect_written_and_shown(window, dialog);
 }
 

@@ -15,10 +15,10 @@ struct Statement {
   const char* title;
 };
 
-const Statement kBasic = {"From the basic relational model ", "follows:  ",
-                          "Basic relational model explanation"};
-const Statement kExtended = {"From the extended relational model  ", "follows: ",
-                             "Extended relational model explanation"};
+const Statement kBasic = {"From the basic relational model ",
+                          "follows:  ", "Basic relational model explanation"};
+const Statement kExtended = {"From the extended relational model  ",
+                             "follows: ", "Extended relational model explanation"};
 
 template <class Row>
 bool state(Session& s, const store::ModelTable<Row>& table, const Statement& st, int no,

@@ -15,13 +15,16 @@ TEST(RelationalFinalExplanation, StatesTheConclusionWithItsCf) {
     Dialog dialog;
   };
   const Case cases[] = {
-      {false, 0.75,
+      {false,
+       0.75,
        {"Basic relational model explanation",
         {"From the basic relational model 12", "follows:  ", "  rain(0.75)"}}},
-      {false, -0.6,
+      {false,
+       -0.6,
        {"Basic relational model explanation",
         {"From the basic relational model 12", "follows:  ", "  rain(-0.6)"}}},
-      {true, 0.75,
+      {true,
+       0.75,
        {"Extended relational model explanation",
         {"From the extended relational model  12", "follows: ", "  rain(0.75)"}}},
   };
@@ -75,8 +78,7 @@ TEST(RelationalFinalExplanation, EndOfTheStepDialog) {
   TestSession no("end no");
   no.s.store.model_b.add({12, "No condition", "rain", "p", "<", "1000", 1, "k"});
   EXPECT_TRUE(wyjasnienie_model_relacyjny(no.s, 12, "rain", 0.5));
-  EXPECT_EQ(no.events().back(),
-            "ask| Attention! | Do you really wish to close the program? -> no");
+  EXPECT_EQ(no.events().back(), "ask| Attention! | Do you really wish to close the program? -> no");
 
   TestSession yes("end yes");
   yes.s.store.model_b.add({12, "No condition", "rain", "p", "<", "1000", 1, "k"});

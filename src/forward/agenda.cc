@@ -247,17 +247,17 @@ void wake(Session& s) {
   Tables& t = s.forward;
   const auto& store = s.inference.wypadkowa_prbd;
   if (store.appended() != t.resultants_seen) {
-    store.walk_appended_since(
-        t.resultants_seen, [&](const facts::wypadkowa_prbd& r, inference::NameId name) {
-          wake_models(t, r.name);
-          if (name >= t.first_waiting.size()) return;
-          for (std::uint32_t i = t.first_waiting[name]; i != Tables::kNone;
-               i = t.waiting_links[i].next) {
-            const WaitingLink& w = t.waiting_links[i];
-            t.candidates[w.rule_case].insert(w.position);
-          }
-          t.first_waiting[name] = Tables::kNone;
-        });
+    store.walk_appended_since(t.resultants_seen,
+                              [&](const facts::wypadkowa_prbd& r, inference::NameId name) {
+                                wake_models(t, r.name);
+                                if (name >= t.first_waiting.size()) return;
+                                for (std::uint32_t i = t.first_waiting[name]; i != Tables::kNone;
+                                     i = t.waiting_links[i].next) {
+                                  const WaitingLink& w = t.waiting_links[i];
+                                  t.candidates[w.rule_case].insert(w.position);
+                                }
+                                t.first_waiting[name] = Tables::kNone;
+                              });
     t.resultants_seen = store.appended();
   }
   const auto& values = s.inference.zmienna_ustalona;
@@ -319,8 +319,7 @@ void group_complete(Session& s, inference::NameId name, bool disjunctive) {
   }
   const std::string conclusion(s.inference.wypadkowa_prbd.name(name));
   if (inference::jednakowe_znaki(s, conclusion)) {
-    if (s.inference.prbd.first_with(name) != nullptr)
-      t.disjunctive_one_sign.push_back(name);
+    if (s.inference.prbd.first_with(name) != nullptr) t.disjunctive_one_sign.push_back(name);
   } else if (!inference::dodatnie_cf_warunkow(s, conclusion).empty()) {
     t.disjunctive_mixed.push_back(name);
   }

@@ -41,8 +41,7 @@ inline Attempt failed_attempt(bool acted) { return acted ? Attempt::kActed : Att
 // position, until one is applied: true then, and the model leaves the case. A model no longer
 // in the model base leaves it too; one whose attempt acted stays a candidate; one whose attempt
 // was idle waits for a name it looked up (for good, when it looked up none).
-bool apply_first_model(Session& s, ModelCase c,
-                       const std::function<Attempt(std::size_t)>& attempt);
+bool apply_first_model(Session& s, ModelCase c, const std::function<Attempt(std::size_t)>& attempt);
 
 // The rule at `position`, whose firing mark was removed, is a candidate again, in every case of
 // its kind.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "explanation/arithmetic_models.h"
-#include "forward/agenda.h"
 #include "explanation/model_application.h"
+#include "forward/agenda.h"
 #include "inference/chaining_state.h"
 #include "inference/go_ahead.h"
 #include "inference/listings.h"

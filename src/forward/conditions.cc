@@ -73,7 +73,8 @@ std::optional<facts::Strings> ogolna_lista_zanegowanych_dopytywalnych(const Sess
 void aktualizacja_prbd(Session& s, int no, const std::string& conclusion, double contribution) {
   // A rule's contributions are recorded under its own conclusion only, so the rows of its
   // number are all rows of that conclusion.
-  s.inference.prbd.remove_all_with(conclusion, [&](const facts::prbd& p) { return p.rule_no == no; });
+  s.inference.prbd.remove_all_with(conclusion,
+                                   [&](const facts::prbd& p) { return p.rule_no == no; });
   s.inference.prbd.add({no, conclusion, contribution});
 }
 

@@ -36,11 +36,12 @@ bool summary_without_advice(Session& s) {
   inference::przedstawienie_zmiennych(s);
   store::piszcr(s);
   inference::write_lines(s, {{"This is all that may be inferred from the Knowledge Base ", kb, ","},
-                               {"from declared facts and declared argument values."},
-                               {}});
-  s.port.note("End of forward chaining",
-              "This is all that may be inferred \nfrom the Knowledge Base\n   " + capitals(kb) +
-                  ",\nfrom declared facts and declared argument values.\n\nEnd of forward chaining.");
+                             {"from declared facts and declared argument values."},
+                             {}});
+  s.port.note(
+      "End of forward chaining",
+      "This is all that may be inferred \nfrom the Knowledge Base\n   " + capitals(kb) +
+          ",\nfrom declared facts and declared argument values.\n\nEnd of forward chaining.");
   inference::write_lines(s, {{"End of forward chaining"}, {}});
   inference::podsumowanie(s);
   if (s.store.nazwa_ra.empty()) return false;

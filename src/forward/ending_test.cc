@@ -63,7 +63,9 @@ TEST(Ending, TheSummaryThenAdviceDeclinedThenTheReport) {
             "pane|  Do you wish to save the report?  \n"
             "ask| Report of chaining/diagnosing | Do you wish to save the report? -> no\n");
   // The summary leaves the level of detail high.
-  EXPECT_EQ(t.s.dialogs.szczegolowosc.first()->value, "du\xBF" "a");
+  EXPECT_EQ(t.s.dialogs.szczegolowosc.first()->value,
+            "du\xBF"
+            "a");
 }
 
 TEST(Ending, CancellingTheReportsFileDialogFailsTheConsultation) {

@@ -26,28 +26,32 @@ struct Wording {
 };
 
 const Wording kCumulativeWording{true, "From all cumulative rules (from a single rule) for ",
-                          "Final CF for conclusion of cumulative rules (of a single rule)",
-                          "From all cumulative rules (from a single rule) for  ", "follows: "};
-const Wording kCancellingWording{false, kCumulativeWording.report_heading, kCumulativeWording.dialog_title,
-                          kCumulativeWording.dialog_first_line, kCumulativeWording.dialog_third_line};
+                                 "Final CF for conclusion of cumulative rules (of a single rule)",
+                                 "From all cumulative rules (from a single rule) for  ",
+                                 "follows: "};
+const Wording kCancellingWording{
+    false, kCumulativeWording.report_heading, kCumulativeWording.dialog_title,
+    kCumulativeWording.dialog_first_line, kCumulativeWording.dialog_third_line};
 const Wording kDisjunctiveWording{false, "From all disjunctive rules for ",
-                           "Final CF for conclusion of disjunctive rules ",
-                           "From all disjunctive rules for: ", "follows:  "};
-const Wording kMixedWording{false, kDisjunctiveWording.report_heading,
-                     "Final CF for conclusion of disjunctive rules",
-                     "From all disjunctive rules  for: ", kDisjunctiveWording.dialog_third_line};
+                                  "Final CF for conclusion of disjunctive rules ",
+                                  "From all disjunctive rules for: ", "follows:  "};
+const Wording kMixedWording{
+    false, kDisjunctiveWording.report_heading, "Final CF for conclusion of disjunctive rules",
+    "From all disjunctive rules  for: ", kDisjunctiveWording.dialog_third_line};
 
 // Reports the resultant r of k (numbered kid), records k and its negation, and offers k's picture
 // and sound. Fails when the negation of k's negation is not k and has no resultant of its own.
 bool combine(Session& s, const Wording& w, inference::NameId kid, const std::string& k, double r) {
   if (w.line_end_first) store::piszcr(s);
   const std::string value = store::real_text(r);
-  inference::write_lines(s, {{w.report_heading}, {"    ", k}, {"follows:  "}, {"    ", k, "(", value, ")"}});
+  inference::write_lines(
+      s, {{w.report_heading}, {"    ", k}, {"follows:  "}, {"    ", k, "(", value, ")"}});
   store::piszcr(s);
   s.dialogs.tytul.clear();
   s.dialogs.dane_str.clear();
-  inference::show_lines(s, {w.dialog_first_line, "    " + k, w.dialog_third_line, "    " + k + "(" + value + ")"},
-                        w.dialog_title);
+  inference::show_lines(
+      s, {w.dialog_first_line, "    " + k, w.dialog_third_line, "    " + k + "(" + value + ")"},
+      w.dialog_title);
   inference::pamietaj_wniosek_wypadkowy(s, kid, r);
   // Stored once more from the negation's side, so that k's row comes last.
   const inference::NameId negation = s.inference.wypadkowa_prbd.negation(kid);

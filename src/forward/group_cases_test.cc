@@ -40,8 +40,8 @@ TEST(CumulativeGroup, TheReportAndTheLineEndOnlyBeforeTheFormula) {
   std::vector<std::string> formula, cancelling;
   cumulative({"0.6", "-0.3"}, &formula);
   cumulative({"1", "-1"}, &cancelling);
-  const std::vector<std::string> announced{
-      "From all cumulative rules (from a single rule) for ", "    k", "follows:  "};
+  const std::vector<std::string> announced{"From all cumulative rules (from a single rule) for ",
+                                           "    k", "follows:  "};
   ASSERT_GE(formula.size(), 5u);
   EXPECT_EQ(formula[0], "");
   EXPECT_EQ(std::vector<std::string>(formula.begin() + 1, formula.begin() + 4), announced);
@@ -52,7 +52,9 @@ TEST(CumulativeGroup, TheReportAndTheLineEndOnlyBeforeTheFormula) {
 
 TEST(CumulativeGroup, TheStepDialogAndTheFactsListedTwice) {
   TestSession t("no");
-  t.s.dialogs.szczegolowosc.add({"du\xBF" "a"});
+  t.s.dialogs.szczegolowosc.add(
+      {"du\xBF"
+       "a"});
   t.rule(1, "k", {}, "0.6");
   EXPECT_TRUE(t.run());
   const std::string seen = t.transcript();
@@ -78,10 +80,12 @@ TEST(DisjunctiveGroup, Resultants) {
     std::string resultant, dialog_title;
   } cases[] = {
       // All condition CFs above 0: the largest contribution, negative ones too.
-      {{"cf 0.5\ncf 0.9", {{"a", "-0.4"}, {"b", "-0.8"}}}, "-0.2",
+      {{"cf 0.5\ncf 0.9", {{"a", "-0.4"}, {"b", "-0.8"}}},
+       "-0.2",
        "Final CF for conclusion of disjunctive rules "},
       // Mixed signs: a rule whose condition CF is not above 0 does not count, larger or not.
-      {{"cf 0.5\ncf -0.2", {{"a", "-0.8"}, {"b", "0.5"}}}, "-0.4",
+      {{"cf 0.5\ncf -0.2", {{"a", "-0.8"}, {"b", "0.5"}}},
+       "-0.4",
        "Final CF for conclusion of disjunctive rules"},
   };
   for (const auto& c : cases) {

@@ -47,10 +47,14 @@ TEST(ArithmeticModels, EachKindComputesItsValue) {
     std::string fixed;
   } cases[] = {
       {"arg 1\narg 7\narg 4\nno",
-       [](Session& s) { s.store.model_e.add({1, "No condition", "m", "max_list", {"a", "b", "c"}, 0, "1"}); },
+       [](Session& s) {
+         s.store.model_e.add({1, "No condition", "m", "max_list", {"a", "b", "c"}, 0, "1"});
+       },
        "a=1 b=7 c=4 m=7"},
       {"arg 5\narg 3\narg 2\nno",
-       [](Session& s) { s.store.model_lin.add({1, "No condition", "v", {"2", "k"}, {"x", "y"}, 0, "1.0"}); },
+       [](Session& s) {
+         s.store.model_lin.add({1, "No condition", "v", {"2", "k"}, {"x", "y"}, 0, "1.0"});
+       },
        "2=2 k=5 x=3 y=2 v=16"},
       {"no",
        [](Session& s) {
@@ -117,7 +121,8 @@ TEST(RelationalModels, TheRelationDecidesWhichConclusionTheUserDeclares) {
 TEST(RelationalModels, IntervalRelationsAndTheirBounds) {
   const struct {
     std::string relation, x, holds;
-  } cases[] = {{"<=,<", "0", "0.5"}, {"<=,<", "10", "-0.5"}, {"<,<=", "0", "-0.5"}, {"<,<=", "10", "0.5"}};
+  } cases[] = {
+      {"<=,<", "0", "0.5"}, {"<=,<", "10", "-0.5"}, {"<,<=", "0", "-0.5"}, {"<,<=", "10", "0.5"}};
   for (const auto& c : cases) {
     TestSession t("arg " + c.x + "\ncf 0.5\nno");
     t.s.store.model_e.add({3, "No condition", "in", c.relation, {"0", "x", "10"}, 0, "cf_in"});

@@ -1,10 +1,10 @@
 // A position set visits what it holds in order, across words and groups of words.
 #include "forward/position_set.h"
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace qorm::forward {
 namespace {

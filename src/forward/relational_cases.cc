@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "explanation/model_application.h"
-#include "forward/agenda.h"
 #include "explanation/relation_not_resolved.h"
 #include "explanation/relation_resolved.h"
 #include "explanation/relational_final.h"
+#include "forward/agenda.h"
 #include "inference/attachments.h"
 #include "inference/chaining_state.h"
 #include "inference/fact_listings.h"

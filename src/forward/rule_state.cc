@@ -61,9 +61,9 @@ bool group_done(Session& s, bool disjunctive, inference::NameId conclusion) {
 bool reduce_pending(Session& s, bool disjunctive, std::size_t position) {
   std::vector<std::int32_t>& left = rules_left(s, disjunctive);
   const AgendaRule& r = s.forward.rules[position];
-  const bool reduced = disjunctive
-                           ? inference::redukuj_liste_regul_dysjunktywnych(s, r.conclusion, r.row->no)
-                           : inference::redukuj_liste_regul_kumulatywnych(s, r.conclusion, r.row->no);
+  const bool reduced =
+      disjunctive ? inference::redukuj_liste_regul_dysjunktywnych(s, r.conclusion, r.row->no)
+                  : inference::redukuj_liste_regul_kumulatywnych(s, r.conclusion, r.row->no);
   if (!reduced) return false;
   // A conclusion has one pending list: the one reduced is the one counted.
   --left[r.conclusion];
@@ -98,14 +98,16 @@ void index_rules_using(Tables& t, std::size_t names) {
   t.user_positions.resize(t.condition_names.size());
   std::vector<std::uint32_t> next(t.users_from.begin(), t.users_from.end() - 1);
   for (std::uint32_t position = 0; position < t.rules.size(); ++position)
-    for (const inference::NameId c : conditions_of(t, position)) t.user_positions[next[c]++] = position;
+    for (const inference::NameId c : conditions_of(t, position))
+      t.user_positions[next[c]++] = position;
 }
 
 bool unmark_users(Session& s, int no, inference::NameId name, double x) {
   std::vector<bool>& fired = marks(s);
   const auto& table = s.inference.regula_zastosowana;
   const std::uint64_t before = table.changes();
-  inference::skasuj_zastosowane_reguly(s, no, std::string(s.inference.wypadkowa_prbd.name(name)), x);
+  inference::skasuj_zastosowane_reguly(s, no, std::string(s.inference.wypadkowa_prbd.name(name)),
+                                       x);
   if (table.changes() == before) return false;
   for (const std::uint32_t user : rules_using(s.forward, name))
     fired[s.forward.rules[user].number_at] = false;

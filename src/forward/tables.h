@@ -126,7 +126,7 @@ struct Tables {
   std::vector<inference::NameId> cumulative_cancelling;  // case 5
   std::vector<inference::NameId> disjunctive_one_sign;   // case 6
   std::vector<inference::NameId> disjunctive_mixed;      // case 7
-  std::array<std::size_t, 4> group_heads{};              // first entry of each queue still to look at
+  std::array<std::size_t, 4> group_heads{};  // first entry of each queue still to look at
 
   // The models as the consultation found them; blocking may remove some from the model base
   // while it runs (`live_models`).

@@ -67,7 +67,8 @@ void wyswietl_grafike(Session& s, const std::string& k, double cf) {
   const auto offer = [&](const std::string& file, const char* q) {
     s.dialogs.dane_graf.clear();
     if (!choose(s, q)) return false;
-    const std::optional<std::string> path = store::first_existing(store::nazwa_pelna_grafiki(s, file));
+    const std::optional<std::string> path =
+        store::first_existing(store::nazwa_pelna_grafiki(s, file));
     if (!path) return false;
     s.dialogs.dane_graf.add({*path});
     dialogs::dlg_przeglad_grafiki_Create(s);
@@ -83,16 +84,18 @@ void przesluchaj_melodie(Session& s, const std::string& k, double cf) {
   if (table.empty()) return;
   const auto offer = [&](const std::string& file, const char* q) {
     if (!choose(s, q)) return false;
-    const std::optional<std::string> path = store::first_existing(store::nazwa_pelna_melodii(s, file));
+    const std::optional<std::string> path =
+        store::first_existing(store::nazwa_pelna_melodii(s, file));
     if (!path) return false;
     przesluchaj(s, *path);
     return true;
   };
   if (offer_from({rules_of(s, k, false), &table, "Do you wish to listen to the sound?"}, offer))
     return;
-  offer_from({relational_model_of(s, k), &table,
-                 plain ? "Do you wish to listen to the sound?" : "Do you wish to  listen to the melody?"},
-             offer);
+  offer_from(
+      {relational_model_of(s, k), &table,
+       plain ? "Do you wish to listen to the sound?" : "Do you wish to  listen to the melody?"},
+      offer);
 }
 
 void przesluchaj(Session& s, const std::string& path) { dialogs::play_sound(s, path); }

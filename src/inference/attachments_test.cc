@@ -1,9 +1,9 @@
 #include "inference/attachments.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "inference/test_session.h"
 #include "testing/in_directory.h"
@@ -52,8 +52,8 @@ TEST_F(Attachments, NoAnswerAsksAboutTheNextPicture) {
   t->s.store.graphics.add({2, "b"});  // rule 2 shows no explanations: never offered
   t->s.store.graphics.add({3, "b"});
   wyswietl_grafike(t->s, "k", 0.0);
-  EXPECT_EQ(t->transcript(), std::string(kSee) + "no\n" + kSee + "yes\n" +
-                                 shown("..\\GRAPHICS\\kb\\b"));
+  EXPECT_EQ(t->transcript(),
+            std::string(kSee) + "no\n" + kSee + "yes\n" + shown("..\\GRAPHICS\\kb\\b"));
   ASSERT_EQ(t->s.dialogs.dane_graf.size(), 1u);
   EXPECT_EQ(t->s.dialogs.dane_graf.first()->value, "..\\GRAPHICS\\kb\\b");
 }
@@ -63,8 +63,7 @@ TEST_F(Attachments, APictureFoundWithItsExtensionIsAskedOnce) {
   t->s.store.graphics.add({1, "a"});
   t->s.store.graphics.add({3, "b"});
   wyswietl_grafike(t->s, "k", 0.7);
-  EXPECT_EQ(t->transcript(), std::string(kSee) + "yes\n" +
-                                 shown("..\\GRAPHICS\\kb\\a.bmp"));
+  EXPECT_EQ(t->transcript(), std::string(kSee) + "yes\n" + shown("..\\GRAPHICS\\kb\\a.bmp"));
 }
 
 TEST_F(Attachments, AMissingFileIsPassedOverAndTheModelComesNext) {
@@ -74,8 +73,8 @@ TEST_F(Attachments, AMissingFileIsPassedOverAndTheModelComesNext) {
   t->s.store.ngraphics.add({9, "a"});
   t->s.store.graphics.add({9, "b"});
   wyswietl_grafike(t->s, "k", -0.1);
-  EXPECT_EQ(t->transcript(), std::string(kSee) + "yes\n" + kSee + "yes\n" +
-                                 shown("..\\GRAPHICS\\kb\\a.bmp"));
+  EXPECT_EQ(t->transcript(),
+            std::string(kSee) + "yes\n" + kSee + "yes\n" + shown("..\\GRAPHICS\\kb\\a.bmp"));
 }
 
 TEST_F(Attachments, DeclinedPicturesLeaveNoPath) {

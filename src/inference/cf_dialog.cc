@@ -74,9 +74,13 @@ bool testuj_cf_warunku_1(Session& s, const std::string&, double v) {
 
 bool kontrola_cf(Session& s, const std::string&, double v) {
   if (v == 1.0 || v == -1.0) return true;
-  write_line(s, {"\x8Fle! Warunki z listy warunk\xF3w wzajemnie si\xEA wykluczaj\xB9" "cych"});
-  write_line(s, {"z ograniczenia w bazie ogranicze\xF1 dok\xB3" "adnych mog\xB9 mie\xE6 wy\xB3\xB9" "cznie"});
-  write_line(s, {"warto\x9C" "ci CF r\xF3wne 1 lub -1."});
+  write_line(s, {"\x8Fle! Warunki z listy warunk\xF3w wzajemnie si\xEA wykluczaj\xB9"
+                 "cych"});
+  write_line(s, {"z ograniczenia w bazie ogranicze\xF1 dok\xB3"
+                 "adnych mog\xB9 mie\xE6 wy\xB3\xB9"
+                 "cznie"});
+  write_line(s, {"warto\x9C"
+                 "ci CF r\xF3wne 1 lub -1."});
   return false;
 }
 

@@ -1,8 +1,8 @@
 #include "inference/cf_dialog.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "inference/chaining_state.h"
 #include "inference/test_session.h"
@@ -50,9 +50,13 @@ TEST(AnswerTests, TheirMessages) {
             "note| Note | Error! Must be -1 <= CF <= 1 !\n"
             "pane|      Error! Must be CF = -1  or CF = 1 !\n"
             "note| Note | Error! Must be CF = -1  or CF = 1 !\n"
-            "pane| \x8Fle! Warunki z listy warunk\xF3w wzajemnie si\xEA wykluczaj\xB9" "cych\n"
-            "pane| z ograniczenia w bazie ogranicze\xF1 dok\xB3" "adnych mog\xB9 mie\xE6 wy\xB3\xB9" "cznie\n"
-            "pane| warto\x9C" "ci CF r\xF3wne 1 lub -1.\n");
+            "pane| \x8Fle! Warunki z listy warunk\xF3w wzajemnie si\xEA wykluczaj\xB9"
+            "cych\n"
+            "pane| z ograniczenia w bazie ogranicze\xF1 dok\xB3"
+            "adnych mog\xB9 mie\xE6 wy\xB3\xB9"
+            "cznie\n"
+            "pane| warto\x9C"
+            "ci CF r\xF3wne 1 lub -1.\n");
 }
 
 TEST(AskCfUntilAccepted, EveryAnswerThatGivesNoNumberIsAskedAgainWithAReason) {

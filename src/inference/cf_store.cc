@@ -37,7 +37,8 @@ void replace_remaining_members(Session& s, const facts::Strings& members, const 
 bool record_new(Session& s, const std::string& k, double cf) {
   Constraints& exact = s.store.constraint;
   Constraints& uncertain = s.store.constraint_u;
-  if (const std::optional<std::string> x = two_member_partner(exact, k)) return ustal_cf(s, k, cf, *x);
+  if (const std::optional<std::string> x = two_member_partner(exact, k))
+    return ustal_cf(s, k, cf, *x);
   if (cf >= 0.0) {
     if (const std::optional<std::string> x = two_member_partner(uncertain, k)) {
       append(s, k, cf);
@@ -76,7 +77,8 @@ bool record_new(Session& s, const std::string& k, double cf) {
     append_with_negation(s, k, cf);
     return true;
   }
-  if (s.store.nazwa_og.empty() || s.store.nazwa_op.empty()) return append_unless_negation_known(s, k, cf);
+  if (s.store.nazwa_og.empty() || s.store.nazwa_op.empty())
+    return append_unless_negation_known(s, k, cf);
   // Constraint bases that hold no constraint taking the condition (both empty, or an empty exact
   // base beside an uncertain constraint that leaves CF 1 and -1 to no case) change nothing: the
   // answer is recorded as without them. Failing here would have the question asked forever.

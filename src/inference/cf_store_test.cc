@@ -161,16 +161,19 @@ TEST(PamietajWniosekWypadkowy, FailsWhenOnlyTheConclusionIsStored) {
 
 TEST(PamietajWniosekWypadkowy, ListsTheFactsAtHighDetail) {
   TestSession t;
-  t.s.dialogs.szczegolowosc.add({"du\xBF" "a"});
+  t.s.dialogs.szczegolowosc.add(
+      {"du\xBF"
+       "a"});
   append(t.s, "No condition", 1.0);
   EXPECT_TRUE(pamietaj_wniosek_wypadkowy(t.s, "fever", 0.72));
-  EXPECT_EQ(t.transcript().rfind("pane| \n"
-                                 "pane| Following facts have been determined:\n"
-                                 "pane|     fever(0.72)\n"
-                                 "dialog| Following facts have been determined: |     fever(0.72) -> ok\n"
-                                 "pane| Following values of arguments have been determined:\n",
-                                 0),
-            0u);
+  EXPECT_EQ(
+      t.transcript().rfind("pane| \n"
+                           "pane| Following facts have been determined:\n"
+                           "pane|     fever(0.72)\n"
+                           "dialog| Following facts have been determined: |     fever(0.72) -> ok\n"
+                           "pane| Following values of arguments have been determined:\n",
+                           0),
+      0u);
 }
 
 }  // namespace

@@ -45,8 +45,11 @@ void append(Session& s, const std::string& name, double cf) {
 }
 
 bool high_detail(const Session& s) {
-  return s.dialogs.szczegolowosc.contains(
-      [](const facts::Str& level) { return level.value == "du\xBF" "a"; });
+  return s.dialogs.szczegolowosc.contains([](const facts::Str& level) {
+    return level.value ==
+           "du\xBF"
+           "a";
+  });
 }
 
 bool jest_fakt(const Session& s) { return !s.store.fact.empty(); }
@@ -109,7 +112,8 @@ void kasowanie_wypadkowa_prbd(Session& s) {
   // The names of the rule base as the load numbered them, when they are still those of the rule
   // table: a consultation then numbers only the names the rules do not have.
   std::shared_ptr<const store::RuleNames> rule_names = s.store.rule_names;
-  if (rule_names != nullptr && rule_names->built_from != s.store.rule.changes()) rule_names = nullptr;
+  if (rule_names != nullptr && rule_names->built_from != s.store.rule.changes())
+    rule_names = nullptr;
   s.inference.wypadkowa_prbd.clear(std::move(rule_names));
 }
 

@@ -14,8 +14,10 @@ bool holds(const facts::constraint& c, const std::string& name) {
 
 }  // namespace
 
-std::optional<facts::Strings> first_constraint_holding(Constraints& table, const std::string& name) {
-  const facts::constraint* c = table.first([&](const facts::constraint& c) { return holds(c, name); });
+std::optional<facts::Strings> first_constraint_holding(Constraints& table,
+                                                       const std::string& name) {
+  const facts::constraint* c =
+      table.first([&](const facts::constraint& c) { return holds(c, name); });
   if (c == nullptr) return std::nullopt;
   return c->conditions;
 }

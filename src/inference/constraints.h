@@ -19,7 +19,9 @@ std::optional<facts::Strings> first_constraint_holding(Constraints& table, const
 // `accept(X)` holds, that X.
 std::optional<std::string> two_member_partner(
     Constraints& table, const std::string& name,
-    const std::function<bool(const std::string&)>& accept = [](const std::string&) { return true; });
+    const std::function<bool(const std::string&)>& accept = [](const std::string&) {
+      return true;
+    });
 
 // Some constraint of the table lacks `name`.
 bool some_constraint_lacks(Constraints& table, const std::string& name);

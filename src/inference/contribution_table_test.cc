@@ -1,9 +1,9 @@
 // The contribution table finds one conclusion's rows alike by its text and by its number.
 #include "inference/contribution_table.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace qorm::inference {
 namespace {

@@ -9,7 +9,8 @@ namespace qorm::inference {
 namespace {
 
 bool clash_flagged(const Session& s) {
-  return s.inference.blad_wykluczajacych.contains([](const facts::Str& f) { return f.value == "YES"; });
+  return s.inference.blad_wykluczajacych.contains(
+      [](const facts::Str& f) { return f.value == "YES"; });
 }
 
 void start_listing(Session& s, const std::string& heading) {

@@ -1,8 +1,8 @@
 #include "inference/declared_fact_listings.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "inference/test_session.h"
 

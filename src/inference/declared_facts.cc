@@ -59,9 +59,8 @@ void complete_declared(Session& s, FactTable<Fact>& declared, StandsAtDeclaredCf
     const std::optional<double> v = store::read_real(f.cf);
     if (!v) return;
     const std::optional<double> recorded = resultant(s, f.name);
-    const bool at_declared = stands == StandsAtDeclaredCf::kAnyRow
-                                 ? has_entry(s, f.name, *v)
-                                 : recorded && *recorded == *v;
+    const bool at_declared = stands == StandsAtDeclaredCf::kAnyRow ? has_entry(s, f.name, *v)
+                                                                   : recorded && *recorded == *v;
     if (at_declared) uzupelnienie_wykluczajacych(s, f.name, *v);
   });
 }
@@ -101,7 +100,8 @@ bool uzupelnienie_wykluczajacych(Session& s, const std::string& x, double v) {
     }
   }
   if (!(v >= -1.0 && v <= 1.0)) return false;
-  if (const std::optional<facts::Strings> members = first_constraint_holding(s.store.constraint_u, x))
+  if (const std::optional<facts::Strings> members =
+          first_constraint_holding(s.store.constraint_u, x))
     return complete_uncertain_constraint(s, *members);
   append(s, store::negacja(x), 0.0 - v);
   return true;

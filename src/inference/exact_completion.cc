@@ -39,7 +39,8 @@ bool ask_others(Session& s, const std::string& k) {
   append(s, k, -1.0);
   write_line(s, {"Condition(CF): "});
   write_line(s, {"    ", k, "(-1)"});
-  write_line(s, {"is on the list of mutually exclusive conditions ", "of the exact constraint base."});
+  write_line(s,
+             {"is on the list of mutually exclusive conditions ", "of the exact constraint base."});
   write_line(s, {"The remaining conditions from this list are:"});
   const facts::Strings members = remaining_members(s);
   const facts::Strings unknown = usun_warunki_o_znanym_cf(s, members);
@@ -47,11 +48,13 @@ bool ask_others(Session& s, const std::string& k) {
   write_line(s, {"Only one of them should have CF=1, the remaining ones should have CF=-1. "});
   write_line(s, {"Declare CF values for those conditions. "});
 
-  add_dialog_lines(s, {"Condition(CF):  ", "    " + k + "(-1)",
-                       "is on the list of mutually exactly exclusive conditions ",
-                       "of the exact constraint base.", "The remaining conditions from this list are:"});
+  add_dialog_lines(
+      s, {"Condition(CF):  ", "    " + k + "(-1)",
+          "is on the list of mutually exactly exclusive conditions ",
+          "of the exact constraint base.", "The remaining conditions from this list are:"});
   pokazanie_listy_warunkow_nieukonkretnionych(s, members);
-  add_dialog_lines(s, {"Only one of them should have CF=1, the remaining ones should have CF=-1. "});
+  add_dialog_lines(s,
+                   {"Only one of them should have CF=1, the remaining ones should have CF=-1. "});
   inference::add_heading(s, "CF for mutually exclusive conditions from the exact constraint base");
   inference::show_step_dialog(s);
   return pamietaj_warunki_pozostale_dalej(s, unknown);
@@ -67,7 +70,8 @@ void prompt(Session& s) {
 bool record_false(Session& s, const std::string& m) {
   append(s, m, -1.0);
   const std::string nm = store::negacja(m);
-  s.inference.wypadkowa_prbd.remove_first_with(nm, [](const facts::wypadkowa_prbd& r) { return r.cf == -1.0; });
+  s.inference.wypadkowa_prbd.remove_first_with(
+      nm, [](const facts::wypadkowa_prbd& r) { return r.cf == -1.0; });
   append(s, nm, 1.0);
   return pamietaj_dychotomiczne(s, m, -1.0);
 }

@@ -20,31 +20,32 @@ TEST(ExactCompletion, AMemberDeclaredFalseAsksTheOthersUntilOneIsTrue) {
   TestSession t("cf -1\ncf 1\n");
   EXPECT_TRUE(pamietaj(declare_c_false(t).s, "c", -1.0));
   EXPECT_EQ(t.store(), "c=-1 f=-1 nf=1 e=1 d=-1");
-  EXPECT_EQ(t.transcript(),
-            "pane| Condition(CF): \n"
-            "pane|     c(-1)\n"
-            "pane| is on the list of mutually exclusive conditions of the exact constraint base.\n"
-            "pane| The remaining conditions from this list are:\n"
-            "pane|    f\n"
-            "pane|    e\n"
-            "pane|    d\n"
-            "pane| Only one of them should have CF=1, the remaining ones should have CF=-1. \n"
-            "pane| Declare CF values for those conditions. \n"
-            "dialog| CF for mutually exclusive conditions from the exact constraint base | "
-            "Condition(CF):  \\n    c(-1)\\nis on the list of mutually exactly exclusive conditions "
-            "\\nof the exact constraint base.\\nThe remaining conditions from this list are:\\n    "
-            "d\\n    e\\n    f\\nOnly one of them should have CF=1, the remaining ones should have "
-            "CF=-1.  -> ok\n"
-            "pane| For conditions from exact constraint base CF =1 or -1\n"
-            "pane| \n"
-            "dialog| Declare CF value | f -> cf -1\n"
-            "pane|     CF(f) = -1\n"
-            "pane| \n"
-            "pane| For conditions from exact constraint base CF =1 or -1\n"
-            "pane| \n"
-            "dialog| Declare CF value | e -> cf 1\n"
-            "pane|     CF(e) = 1\n"
-            "pane| \n");
+  EXPECT_EQ(
+      t.transcript(),
+      "pane| Condition(CF): \n"
+      "pane|     c(-1)\n"
+      "pane| is on the list of mutually exclusive conditions of the exact constraint base.\n"
+      "pane| The remaining conditions from this list are:\n"
+      "pane|    f\n"
+      "pane|    e\n"
+      "pane|    d\n"
+      "pane| Only one of them should have CF=1, the remaining ones should have CF=-1. \n"
+      "pane| Declare CF values for those conditions. \n"
+      "dialog| CF for mutually exclusive conditions from the exact constraint base | "
+      "Condition(CF):  \\n    c(-1)\\nis on the list of mutually exactly exclusive conditions "
+      "\\nof the exact constraint base.\\nThe remaining conditions from this list are:\\n    "
+      "d\\n    e\\n    f\\nOnly one of them should have CF=1, the remaining ones should have "
+      "CF=-1.  -> ok\n"
+      "pane| For conditions from exact constraint base CF =1 or -1\n"
+      "pane| \n"
+      "dialog| Declare CF value | f -> cf -1\n"
+      "pane|     CF(f) = -1\n"
+      "pane| \n"
+      "pane| For conditions from exact constraint base CF =1 or -1\n"
+      "pane| \n"
+      "dialog| Declare CF value | e -> cf 1\n"
+      "pane|     CF(e) = 1\n"
+      "pane| \n");
   EXPECT_TRUE(t.s.inference.lista_bez_warunku.empty());
 }
 

@@ -104,7 +104,8 @@ bool test_clash(Session& s, FactTable<Declared>& declared, const ClashTexts& tex
       return false;
     }
   }
-  return !s.inference.blad_wykluczajacych.contains([](const facts::Str& f) { return f.value == "YES"; });
+  return !s.inference.blad_wykluczajacych.contains(
+      [](const facts::Str& f) { return f.value == "YES"; });
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 // pane lines, report lines and step dialogs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <source_location>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "inference/session.h"
 #include "store/report.h"

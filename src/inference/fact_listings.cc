@@ -30,7 +30,8 @@ void przedstawienie_faktow(Session& s) {
     if (r.name == "No condition" || (!r.name.empty() && r.name[0] == 'n')) return;
     list_cf(s, r.name, r.cf);
   });
-  if (!s.dialogs.dane_str.contains([](const facts::Str& line) { return !line.value.empty(); })) return;
+  if (!s.dialogs.dane_str.contains([](const facts::Str& line) { return !line.value.empty(); }))
+    return;
   inference::set_heading(s, heading);
   inference::show_step_dialog(s);
 }

@@ -11,15 +11,23 @@ namespace {
 
 TEST(PrzedstawienieFaktow, ListsDerivedFactsAtHighDetailOnly) {
   TestSession low;
-  low.s.dialogs.szczegolowosc.add({"ma\xB3" "a"});
+  low.s.dialogs.szczegolowosc.add(
+      {"ma\xB3"
+       "a"});
   append(low.s, "fever", 0.72);
   przedstawienie_faktow(low.s);
   EXPECT_EQ(low.transcript(), "");
 
   TestSession t;
-  t.s.dialogs.szczegolowosc.add({"du\xBF" "a"});
-  for (auto [name, cf] : std::vector<std::pair<std::string, double>>{
-           {"No condition", 1.0}, {"fever", 0.72}, {"nfever", -0.72}, {"nausea", 0.4}, {"x", 1.0}, {"y", 0.0}})
+  t.s.dialogs.szczegolowosc.add(
+      {"du\xBF"
+       "a"});
+  for (auto [name, cf] : std::vector<std::pair<std::string, double>>{{"No condition", 1.0},
+                                                                     {"fever", 0.72},
+                                                                     {"nfever", -0.72},
+                                                                     {"nausea", 0.4},
+                                                                     {"x", 1.0},
+                                                                     {"y", 0.0}})
     append(t.s, name, cf);
   przedstawienie_faktow(t.s);
   EXPECT_EQ(t.transcript(),
@@ -28,12 +36,15 @@ TEST(PrzedstawienieFaktow, ListsDerivedFactsAtHighDetailOnly) {
             "pane|     fever(0.72)\n"
             "pane|     x(1)\n"
             "pane|     y(0)\n"
-            "dialog| Following facts have been determined: |     fever(0.72)\\n    x(1)\\n    y(0) -> ok\n");
+            "dialog| Following facts have been determined: |     fever(0.72)\\n    x(1)\\n    y(0) "
+            "-> ok\n");
 }
 
 TEST(PrzedstawienieFaktow, NothingToListOpensNoDialog) {
   TestSession t;
-  t.s.dialogs.szczegolowosc.add({"du\xBF" "a"});
+  t.s.dialogs.szczegolowosc.add(
+      {"du\xBF"
+       "a"});
   append(t.s, "No condition", 1.0);
   przedstawienie_faktow(t.s);
   EXPECT_EQ(t.transcript(), "pane| \npane| Following facts have been determined:\n");
@@ -43,9 +54,10 @@ TEST(PrzedstawZnaneNiepewne, PairsNamesWithCfs) {
   TestSession t;
   EXPECT_FALSE(przedstaw_znane_niepewne(t.s, {}, {}));
   EXPECT_FALSE(przedstaw_znane_niepewne(t.s, {"a"}, {0.2, 0.3}));
-  EXPECT_EQ(t.report_lines(), (std::vector<std::string>{"CF values for the following askable conditions",
-                                                  "of the uncertain constraint base  have been declared:",
-                                                  "    a(0.2)"}));
+  EXPECT_EQ(t.report_lines(),
+            (std::vector<std::string>{
+                "CF values for the following askable conditions",
+                "of the uncertain constraint base  have been declared:", "    a(0.2)"}));
 }
 
 TEST(GenerujEtykiety, NoLabels) {

@@ -14,7 +14,8 @@ namespace {
 
 bool askable(const Session& s, const std::string& g) {
   const facts::StrList* list = s.store.lista_warunkow_i_argumentow_dopytywalnych.first();
-  return list != nullptr && std::find(list->items.begin(), list->items.end(), g) != list->items.end();
+  return list != nullptr &&
+         std::find(list->items.begin(), list->items.end(), g) != list->items.end();
 }
 
 // For each result: the go-ahead text of its first model, and whether another model's differs.

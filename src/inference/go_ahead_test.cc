@@ -117,22 +117,26 @@ TEST(Blokowanie, ReportsGreysAndFails) {
   t.s.port.set_menu_enabled(ui::menu::kBackwardChaining, true);
   EXPECT_FALSE(blokowanie_modelu_arytmetycznego(t.s, 7, "x"));
   store::pisz(t.s, " and on");
-  EXPECT_EQ(t.transcript(),
-            "menu| enable 10170\n"
-            "menu| enable 10171\n"
-            "pane| The model base has a singular model 7 with go-ahead condition different from 'No condition'.\n"
-            "pane| Because this may preclude the determination of the x value, chaining has been suppressed.\n"
-            "note| Attention - error! | The model base has a singular  model\\n   7\\nwith go-ahead "
-            "condition different from \\n   'No condition'.\\nBecause this may preclude the "
-            "determination \\nof the value for variable\\n   x,\\nchaining has been suppressed.\\n\\n"
-            "Correct the model base and load the bases again.\n"
-            "menu| grey 10170\n"
-            "menu| grey 10171\n"
-            "pane|  and on\n");
-  EXPECT_EQ(t.report_lines(), (std::vector<std::string>{
-                            "The model base has a singular model 7 with go-ahead condition different "
-                            "from 'No condition'.Because this may preclude the determination of the x "
-                            "value, chaining has been suppressed. and on"}));
+  EXPECT_EQ(
+      t.transcript(),
+      "menu| enable 10170\n"
+      "menu| enable 10171\n"
+      "pane| The model base has a singular model 7 with go-ahead condition different from 'No "
+      "condition'.\n"
+      "pane| Because this may preclude the determination of the x value, chaining has been "
+      "suppressed.\n"
+      "note| Attention - error! | The model base has a singular  model\\n   7\\nwith go-ahead "
+      "condition different from \\n   'No condition'.\\nBecause this may preclude the "
+      "determination \\nof the value for variable\\n   x,\\nchaining has been suppressed.\\n\\n"
+      "Correct the model base and load the bases again.\n"
+      "menu| grey 10170\n"
+      "menu| grey 10171\n"
+      "pane|  and on\n");
+  EXPECT_EQ(t.report_lines(),
+            (std::vector<std::string>{
+                "The model base has a singular model 7 with go-ahead condition different "
+                "from 'No condition'.Because this may preclude the determination of the x "
+                "value, chaining has been suppressed. and on"}));
 }
 
 TEST(StartConditions, OnlyTheFirstSingularModelIsBlocked) {
@@ -155,8 +159,9 @@ TEST(StartConditions, OnlyTheFirstSingularModelIsBlocked) {
     for (const auto& m : c.linear) t.s.store.model_lin.add(m);
     EXPECT_EQ(sprawdz_warunki_startowe_modeli(t.s), c.blocked == 0);
     const std::string transcript = t.transcript();
-    EXPECT_EQ(transcript.find("singular model " + std::to_string(c.blocked) + " ") != std::string::npos,
-              c.blocked != 0)
+    EXPECT_EQ(
+        transcript.find("singular model " + std::to_string(c.blocked) + " ") != std::string::npos,
+        c.blocked != 0)
         << transcript;
     EXPECT_LE(transcript.find("singular model "), transcript.rfind("singular model "));
   }

@@ -1,4 +1,5 @@
-// The resultant CF of a conclusion's group of rules, from the contributions in `prbd` and `dysjunkt`.
+// The resultant CF of a conclusion's group of rules, from the contributions in `prbd` and
+// `dysjunkt`.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-// The calls of the inference core into the engines built on it, set by the engine that supplies them.
+// The calls of the inference core into the engines built on it, set by the engine that supplies
+// them.
 #pragma once
 
 #include <functional>

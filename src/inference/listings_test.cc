@@ -9,8 +9,12 @@ namespace {
 
 using TestSession = ExplanationTest<Session>;
 
-const char* const kHigh = "du\xBF" "a";
-const char* const kLow = "ma\xB3" "a";
+const char* const kHigh =
+    "du\xBF"
+    "a";
+const char* const kLow =
+    "ma\xB3"
+    "a";
 
 TEST(ArgumentValues, HighDetailListsValuesButNotLiterals) {
   TestSession t;
@@ -19,8 +23,8 @@ TEST(ArgumentValues, HighDetailListsValuesButNotLiterals) {
     t.s.inference.zmienna_ustalona.add({name, value});
   t.s.dialogs.dane_str.add({"left over"});
   przedstawienie_zmiennych(t.s);
-  const Lines window = {"Following values of arguments have been determined:", "    x=3",
-                        "    4=5", ""};
+  const Lines window = {"Following values of arguments have been determined:", "    x=3", "    4=5",
+                        ""};
   const Dialog dialog = {"Following values of arguments have been determined:",
                          {"    x=3", "    4=5"}};
   t.expect_written_and_shown(window, dialog);
@@ -34,8 +38,10 @@ TEST(ArgumentValues, NothingToShowOpensNoDialog) {
     Lines waiting;
   };
   const Case cases[] = {
-      {"high, literals only", kHigh,
-       {"Following values of arguments have been determined:", "", ""}, {}},
+      {"high, literals only",
+       kHigh,
+       {"Following values of arguments have been determined:", "", ""},
+       {}},
       {"low", kLow, {"", ""}, {"left over"}},
       {"no level", nullptr, {"", ""}, {"left over"}},
   };

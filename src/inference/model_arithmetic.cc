@@ -18,7 +18,8 @@ namespace {
 
 // A result beyond the range of reals (or no real at all) ends the computation.
 double checked(double value, const std::string& op) {
-  if (!std::isfinite(value)) fault(arithmetic_error::kOverflow, "\"" + op + "\" gives a value beyond the range of reals");
+  if (!std::isfinite(value))
+    fault(arithmetic_error::kOverflow, "\"" + op + "\" gives a value beyond the range of reals");
   return value;
 }
 
@@ -32,7 +33,9 @@ int to_int(double value, const std::string& op) {
 }
 
 int non_negative(int n, const std::string& op) {
-  if (n < 0) fault(arithmetic_error::kInvalid, "\"" + op + "\" needs a count of 0 or more, not " + std::to_string(n));
+  if (n < 0)
+    fault(arithmetic_error::kInvalid,
+          "\"" + op + "\" needs a count of 0 or more, not " + std::to_string(n));
   return n;
 }
 
@@ -51,7 +54,9 @@ std::optional<double> one_operand(Session& s, double a, const std::string& op) {
   if (op == "tan") return std::tan(a);
   if (op == "arctan") return std::atan(a);
   if (op == "ln" || op == "log") {
-    if (!(a > 0.0)) fault(arithmetic_error::kInvalid, "\"" + op + "\" of " + store::real_text(a) + ", which is not above 0");
+    if (!(a > 0.0))
+      fault(arithmetic_error::kInvalid,
+            "\"" + op + "\" of " + store::real_text(a) + ", which is not above 0");
     return op == "ln" ? std::log(a) : std::log10(a);
   }
   if (op == "exp") return std::exp(a);
@@ -63,8 +68,9 @@ std::optional<double> one_operand(Session& s, double a, const std::string& op) {
 }
 
 bool is_one_operand(const std::string& op) {
-  return op == "sqrt" || op == "sin" || op == "cos" || op == "tan" || op == "arctan" || op == "ln" ||
-         op == "log" || op == "exp" || op == "round" || op == "trunc" || op == "abs" || op == "=";
+  return op == "sqrt" || op == "sin" || op == "cos" || op == "tan" || op == "arctan" ||
+         op == "ln" || op == "log" || op == "exp" || op == "round" || op == "trunc" ||
+         op == "abs" || op == "=";
 }
 
 // "div" and "mod" on the integer conversions of a and b, truncating toward zero.
@@ -172,7 +178,9 @@ std::optional<double> wyznacz_potege(double x, double acc, int p) {
   return repeated_product(acc, x, p);
 }
 
-double mnoz(double a, int n) { return checked(repeated_product(1.0, a, non_negative(n, "A^N")), "A^N"); }
+double mnoz(double a, int n) {
+  return checked(repeated_product(1.0, a, non_negative(n, "A^N")), "A^N");
+}
 
 double wykonaj_round(int n, double a) {
   const double m = wyznacz_mnoznik(non_negative(n, "round_to_N"), 1.0);

@@ -61,7 +61,8 @@ void NameNumbers::clear(std::shared_ptr<const store::RuleNames> rule_names) {
     if (plain == store::RuleNames::kNone || plain == n) continue;
     negations_[n] = plain;
     // A condition whose name stands for itself has no leading "n"; any other name is read.
-    if (without_n[plain] == plain || !starts_with_n(rule_names_->name(plain))) negations_[plain] = n;
+    if (without_n[plain] == plain || !starts_with_n(rule_names_->name(plain)))
+      negations_[plain] = n;
   }
 }
 

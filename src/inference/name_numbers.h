@@ -52,7 +52,7 @@ class NameNumbers {
  private:
   std::shared_ptr<const store::RuleNames> rule_names_;
   const store::NameIndex* rule_index_ = nullptr;  // the numbers of rule_names_
-  NameId first_own_ = 0;  // the names of rule_names_ come first
+  NameId first_own_ = 0;                          // the names of rule_names_ come first
   // The other names, numbered from 0 here, and their texts, packed in blocks that never move.
   store::NameIndex own_;
   store::TextBlocks texts_;

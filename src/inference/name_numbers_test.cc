@@ -1,11 +1,11 @@
 // Names get their numbers in the order they are first seen, and keep them as the table grows.
 #include "inference/name_numbers.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "store/lists.h"
 #include "store/rule_names.h"
@@ -61,8 +61,14 @@ TEST(NameNumbers, NegationsAreTheNegatedNamesWhetherTheRuleNamesPairThemOrNot) {
   for (const std::string& name : names)
     rules->numbers.insert(name, static_cast<std::uint32_t>(rules->numbers.size()));
   // As a load pairs its conditions: "nnx", "nx" and "ny" are conditions, "x" is one without "n".
-  rules->without_n = {1, 2, 2, 4, store::RuleNames::kNone, store::RuleNames::kNone,
-                      store::RuleNames::kNone, store::RuleNames::kNone};
+  rules->without_n = {1,
+                      2,
+                      2,
+                      4,
+                      store::RuleNames::kNone,
+                      store::RuleNames::kNone,
+                      store::RuleNames::kNone,
+                      store::RuleNames::kNone};
   for (const bool paired : {false, true})
     for (const bool backwards : {false, true}) {
       NameNumbers n;

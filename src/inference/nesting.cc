@@ -26,13 +26,14 @@ void report_cycle(Session& s, Evaluated kind, const std::vector<std::string>& ch
   for (std::size_t i = 0; i < chain.size(); ++i) along += (i > 0 ? " -> " : "") + chain[i];
   if (!s.inference.unevaluable.insert(kind_text(kind) + along).second) return;
   const bool condition = kind == Evaluated::Condition;
-  write_lines(s, {{kind_text(kind)},
-                  {"   ", chain.back()},
-                  {condition ? "cannot be evaluated: its evaluation needs it again, along"
-                             : "cannot be evaluated: its value needs it again, along"},
-                  {along},
-                  {condition ? "Correct the rules or the go-ahead conditions of models on this cycle."
-                             : "Correct the models on this cycle."}});
+  write_lines(s,
+              {{kind_text(kind)},
+               {"   ", chain.back()},
+               {condition ? "cannot be evaluated: its evaluation needs it again, along"
+                          : "cannot be evaluated: its value needs it again, along"},
+               {along},
+               {condition ? "Correct the rules or the go-ahead conditions of models on this cycle."
+                          : "Correct the models on this cycle."}});
 }
 
 }  // namespace qorm::inference

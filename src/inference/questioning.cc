@@ -50,9 +50,9 @@ void introduce(Session& s, Form form, const std::string& x) {
 
 std::optional<double> pytaj(Session& s, const std::string& x, const std::function<void()>& again) {
   if (const std::optional<double> recorded = resultant(s, x)) return recorded;
-  const Form form = store::warunek_z_bazy_ograniczen(s, x)   ? Form::Exact
-                    : warunek_w_bazie_ograniczen_p(s, x)     ? Form::Uncertain
-                                                             : Form::Free;
+  const Form form = store::warunek_z_bazy_ograniczen(s, x) ? Form::Exact
+                    : warunek_w_bazie_ograniczen_p(s, x)   ? Form::Uncertain
+                                                           : Form::Free;
   const TypedCf answer = ask_cf_until_accepted(
       s, x,
       [&, first = true]() mutable {

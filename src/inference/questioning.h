@@ -13,7 +13,7 @@ namespace qorm::inference {
 // constraints demand (exact members 1 or -1 only) and recorded with `pamietaj`. A refused answer,
 // one that is no number and a missing one ask the whole question again, `again` running first,
 // so that a typing slip never loses it; fails only when `pamietaj` fails.
-std::optional<double> pytaj(Session& s, const std::string& x,
-                            const std::function<void()>& again = [] {});
+std::optional<double> pytaj(
+    Session& s, const std::string& x, const std::function<void()>& again = [] {});
 
 }  // namespace qorm::inference

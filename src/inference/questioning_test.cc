@@ -1,8 +1,8 @@
 #include "inference/questioning.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "inference/chaining_state.h"
 #include "inference/test_session.h"
@@ -11,7 +11,8 @@ namespace qorm::inference {
 namespace {
 
 const char* kExactNote =
-    "note| Attention! |  The condition:\\n      c\\n is in the exact constraint base.\\n Declare its  "
+    "note| Attention! |  The condition:\\n      c\\n is in the exact constraint base.\\n Declare "
+    "its  "
     "CF value as equal -1.0 or 1.0.\n";
 
 TEST(Pytaj, ARecordedConditionIsAnsweredFromTheStore) {
@@ -35,7 +36,8 @@ TEST(Pytaj, ExactMembersAcceptOnlyOneOrMinusOne) {
     t.s.store.constraint.add({1, {"c", "d"}});
     EXPECT_EQ(pytaj(t.s, "c"), -1.0) << answer;
     EXPECT_EQ(t.store(), "c=-1 d=1 nd=-1 nc=1") << answer;
-    EXPECT_NE(t.transcript().find("note| Note | Error! Must be CF = -1  or CF = 1 !"), std::string::npos);
+    EXPECT_NE(t.transcript().find("note| Note | Error! Must be CF = -1  or CF = 1 !"),
+              std::string::npos);
   }
 }
 
@@ -83,16 +85,17 @@ TEST(Pytaj, TheUncertainQuestion) {
   TestSession t("cf -0.25\n");
   t.s.store.constraint_u.add({2, {"c", "e"}});
   EXPECT_EQ(*pytaj(t.s, "c"), -0.25);
-  EXPECT_EQ(t.transcript(),
-            "pane| The condition \n"
-            "pane|    c\n"
-            "pane| is in an uncertain constraint base.\n"
-            "pane| Declare its CF value from the range [-1, 1]\n"
-            "note| Attention! |  The condition:\\n      c\\n is in the uncertain constraint base.\\n "
-            "Declare its CF value from the range [-1, 1]\n"
-            "dialog| Declare CF value | c -> cf -0.25\n"
-            "pane|    CF(c) = -0.25\n"
-            "pane| \n");
+  EXPECT_EQ(
+      t.transcript(),
+      "pane| The condition \n"
+      "pane|    c\n"
+      "pane| is in an uncertain constraint base.\n"
+      "pane| Declare its CF value from the range [-1, 1]\n"
+      "note| Attention! |  The condition:\\n      c\\n is in the uncertain constraint base.\\n "
+      "Declare its CF value from the range [-1, 1]\n"
+      "dialog| Declare CF value | c -> cf -0.25\n"
+      "pane|    CF(c) = -0.25\n"
+      "pane| \n");
   EXPECT_EQ(t.store(), "c=-0.25 e=0.25");
 }
 
@@ -111,7 +114,9 @@ TEST(Pytaj, AnyOtherCondition) {
     TestSession t(std::string("cf ") + c.answer + "\ncf 0.5\n");
     EXPECT_EQ(pytaj(t.s, "fever"), 0.5) << c.answer;
     const std::string transcript = t.transcript();
-    EXPECT_EQ(transcript.rfind("pane| Declare CF for \npane|    fever\npane| from  the range [-1, 1]\n", 0), 0u);
+    EXPECT_EQ(transcript.rfind(
+                  "pane| Declare CF for \npane|    fever\npane| from  the range [-1, 1]\n", 0),
+              0u);
     const std::string note = *c.refusal ? c.refusal : "note|";
     EXPECT_EQ(transcript.find(note) != std::string::npos, *c.refusal != '\0') << c.answer;
     EXPECT_EQ(t.answers_left(), !*c.refusal) << c.answer;

@@ -13,10 +13,13 @@ std::string opposite_half(const std::string& half) { return half == "<" ? ">=" :
 }  // namespace
 
 bool is_basic_relation(const std::string& op) {
-  return op == ">" || op == "==" || op == "<" || op == ">=" || op == "<=" || op == "><" || op == "<>";
+  return op == ">" || op == "==" || op == "<" || op == ">=" || op == "<=" || op == "><" ||
+         op == "<>";
 }
 
-bool is_extended_relation(const std::string& op) { return wyznacz_parametry_relacji(op).has_value(); }
+bool is_extended_relation(const std::string& op) {
+  return wyznacz_parametry_relacji(op).has_value();
+}
 
 bool relacja(const std::string& rel, double x, double y) {
   if (rel == ">") return x > y;

@@ -1,8 +1,8 @@
 #include "inference/relations.h"
 
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace qorm::inference {
 namespace {
@@ -13,10 +13,20 @@ TEST(Relacja, BasicRelations) {
     double x, y;
     bool holds;
   } cases[] = {
-      {">", 2, 1, true},   {">", 1, 1, false},  {"<", 1, 2, true},    {">=", 1, 1, true},
-      {"<=", 2, 1, false}, {"==", 1, 1, true},  {"><", 1, 2, true},   {"<>", 1, 2, true},
-      {"><", 1, 1, false}, {"<>", 1, 1, false}, {"==", 0.1 + 0.2, 0.3, false},
-      {"=", 1, 1, false},  {"<,<", 1, 2, false}, {"=>", 2, 1, false},
+      {">", 2, 1, true},
+      {">", 1, 1, false},
+      {"<", 1, 2, true},
+      {">=", 1, 1, true},
+      {"<=", 2, 1, false},
+      {"==", 1, 1, true},
+      {"><", 1, 2, true},
+      {"<>", 1, 2, true},
+      {"><", 1, 1, false},
+      {"<>", 1, 1, false},
+      {"==", 0.1 + 0.2, 0.3, false},
+      {"=", 1, 1, false},
+      {"<,<", 1, 2, false},
+      {"=>", 2, 1, false},
   };
   for (const auto& c : cases) EXPECT_EQ(relacja(c.rel, c.x, c.y), c.holds) << c.x << c.rel << c.y;
 }
@@ -27,7 +37,7 @@ TEST(Relacja, ExtendedRelations) {
     double x, y, z;
     bool holds;
   } cases[] = {
-      {"<,<", 1, 1, 2, false}, {"<=,<", 1, 1, 2, true}, {"<,<=", 1, 2, 2, true},
+      {"<,<", 1, 1, 2, false}, {"<=,<", 1, 1, 2, true},  {"<,<=", 1, 2, 2, true},
       {"<,<", 1, 2, 2, false}, {"<=,<=", 1, 1, 1, true}, {"<", 1, 2, 3, false},
   };
   for (const auto& c : cases) EXPECT_EQ(relacja_r(c.rel, c.x, c.y, c.z), c.holds) << c.rel;
@@ -64,9 +74,8 @@ TEST(RelacjaPrzeciwnaR, OffersTheViolatedBoundsLeftFirst) {
   EXPECT_EQ(violated("<=,<", 2, 1, 5), (std::vector<std::string>{"a=2>b=1"}));
   EXPECT_EQ(violated("<=,<=", 1, 2, 3), (std::vector<std::string>{}));
   EXPECT_EQ(violated("<", 3, 2, 1), (std::vector<std::string>{}));
-  EXPECT_TRUE(relacja_przeciwna_r("<,<", 3, "a", 2, "b", 1, "c", [](const OppositeBound& b) {
-    return b.name_a == "b";
-  }));
+  EXPECT_TRUE(relacja_przeciwna_r("<,<", 3, "a", 2, "b", 1, "c",
+                                  [](const OppositeBound& b) { return b.name_a == "b"; }));
 }
 
 }  // namespace

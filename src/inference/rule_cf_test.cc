@@ -22,22 +22,23 @@ TEST(WyznaczCf, ANumberInRangeIsTakenAsItStands) {
 TEST(WyznaczCf, AnyOtherTextIsAskedUntilTheAnswerIsAcceptable) {
   TestSession t("cf 2\ncf 0,7\ncancel\ncf 0.7\n");
   EXPECT_EQ(wyznacz_cf(t.s, "fever", "1.5"), 0.7);
-  EXPECT_EQ(t.transcript(),
-            "pane| Declare a value for CF from the interval [-1,1]\n"
-            "dialog| Declare CF value | fever -> cf 2\n"
-            "pane|      Error! Must be -1 <= CF <= 1 !\n"
-            "note| Note | Error! Must be -1 <= CF <= 1 !\n"
-            "pane| Declare a value for CF from the interval [-1,1]\n"
-            "dialog| Declare CF value | fever -> cf 0,7\n"
-            "note| Answer refused | \"0,7\" is not a number.\\nType a number with a point before "
-            "its decimals, such as 0.5 or -12.25,\\nor press End to end the program.\n"
-            "pane| Declare a value for CF from the interval [-1,1]\n"
-            "dialog| Declare CF value | fever -> cancel\n"
-            "note| Answer refused | No answer was given for\\n   fever\\nType a number with a point "
-            "before its decimals, such as 0.5 or -12.25,\\nor press End to end the program.\n"
-            "pane| Declare a value for CF from the interval [-1,1]\n"
-            "dialog| Declare CF value | fever -> cf 0.7\n"
-            "pane|    CF(fever) = 1.5 = 0.7\n");
+  EXPECT_EQ(
+      t.transcript(),
+      "pane| Declare a value for CF from the interval [-1,1]\n"
+      "dialog| Declare CF value | fever -> cf 2\n"
+      "pane|      Error! Must be -1 <= CF <= 1 !\n"
+      "note| Note | Error! Must be -1 <= CF <= 1 !\n"
+      "pane| Declare a value for CF from the interval [-1,1]\n"
+      "dialog| Declare CF value | fever -> cf 0,7\n"
+      "note| Answer refused | \"0,7\" is not a number.\\nType a number with a point before "
+      "its decimals, such as 0.5 or -12.25,\\nor press End to end the program.\n"
+      "pane| Declare a value for CF from the interval [-1,1]\n"
+      "dialog| Declare CF value | fever -> cancel\n"
+      "note| Answer refused | No answer was given for\\n   fever\\nType a number with a point "
+      "before its decimals, such as 0.5 or -12.25,\\nor press End to end the program.\n"
+      "pane| Declare a value for CF from the interval [-1,1]\n"
+      "dialog| Declare CF value | fever -> cf 0.7\n"
+      "pane|    CF(fever) = 1.5 = 0.7\n");
 }
 
 TEST(WyznaczCf, ARelationalModelsNamedCf) {
@@ -49,8 +50,9 @@ TEST(WyznaczCf, ARelationalModelsNamedCf) {
 TEST(WyznaczCfNegatywne, AlwaysAsks) {
   TestSession t("cf -0.4\n");
   EXPECT_EQ(wyznacz_cf_negatywne(t.s, "nx"), -0.4);
-  EXPECT_EQ(t.report_lines(), (std::vector<std::string>{"Declare a value for CF from the interval [-1,1]",
-                                                  "   CF(nx) = -0.4"}));
+  EXPECT_EQ(t.report_lines(),
+            (std::vector<std::string>{"Declare a value for CF from the interval [-1,1]",
+                                      "   CF(nx) = -0.4"}));
 }
 
 }  // namespace

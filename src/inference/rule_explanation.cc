@@ -77,8 +77,9 @@ bool wyjasnienie_regula_dysjunktywna_pomijana(Session& s, const facts::rule& r,
   store::piszcr(s);
   s.port.note("Attention!", "Disjunctive rule " + number +
                                 " is tested. \nBecause its list of conditions has a negative CF "
-                                "equal   " + condition + "\nand the rule has a negative CF equal   " +
-                                rule_cf + "\nthe rule will not be accounted for in subsequent chaining.");
+                                "equal   " +
+                                condition + "\nand the rule has a negative CF equal   " + rule_cf +
+                                "\nthe rule will not be accounted for in subsequent chaining.");
   return true;
 }
 

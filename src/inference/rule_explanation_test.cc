@@ -15,9 +15,10 @@ TEST(WyjasnienieRegula, TheWorkedExample) {
   append(t.s, "pain", 0.6);
   t.s.dialogs.dane_str.add({"stale line"});
   EXPECT_TRUE(wyjasnienie_regula(t.s, 7, "fever", {"cough", "pain"}, 0.48));
-  EXPECT_EQ(t.report_lines(), (std::vector<std::string>{"Rule  7 is resolved. The rule states:", "If",
-                                                  "    cough(0.9)    pain(0.6)", "then with CF = 0.8",
-                                                  "    fever", "It follows:", "    fever(0.48)", ""}));
+  EXPECT_EQ(t.report_lines(),
+            (std::vector<std::string>{"Rule  7 is resolved. The rule states:", "If",
+                                      "    cough(0.9)    pain(0.6)", "then with CF = 0.8",
+                                      "    fever", "It follows:", "    fever(0.48)", ""}));
   EXPECT_NE(t.transcript().find(
                 "dialog| Rule explanation | Rule 7 is resolved. The rule states:\\nIf\\n    "
                 "cough(0.9)\\n    pain(0.6)\\nthen with CF = 0.8\\n    fever\\nIt follows:\\n    "
@@ -29,9 +30,10 @@ TEST(WyjasnienieRegula, ConditionsWithoutResultantAndOtherValues) {
   TestSession t;
   t.s.store.rule.add({3, "fever", {"x"}, 1, "-0.5"});
   EXPECT_TRUE(wyjasnienie_regula(t.s, 3, "nfever", {"x"}, 1.0));
-  EXPECT_EQ(t.report_lines(), (std::vector<std::string>{"Rule  3 is resolved. The rule states:", "If", "",
-                                                  "then with CF = -0.5", "    fever", "It follows:",
-                                                  "    nfever(1)", ""}));
+  EXPECT_EQ(t.report_lines(),
+            (std::vector<std::string>{"Rule  3 is resolved. The rule states:", "If", "",
+                                      "then with CF = -0.5", "    fever",
+                                      "It follows:", "    nfever(1)", ""}));
 }
 
 TEST(WyjasnienieRegula, TheDisplaySemaphoreDecides) {
@@ -52,15 +54,16 @@ TEST(WyjasnienieRegulaDysjunktywnaPomijana, ReportsTheSkippedRule) {
   TestSession t;
   t.s.store.rule.add({4, "d", {"a"}, 1, "-0.3"});
   EXPECT_TRUE(wyjasnienie_regula_dysjunktywna_pomijana(t.s, 4, 0.0));
-  EXPECT_EQ(t.transcript(),
-            "pane| Disjunctive rule 4 is tested. \n"
-            "pane| Because its list of conditions has a negative CF equal 0,\n"
-            "pane| and the rule has a negative CF equal -0.3\n"
-            "pane| the rule will not be accounted for in subsequent chaining.\n"
-            "pane| \n"
-            "note| Attention! | Disjunctive rule 4 is tested. \\nBecause its list of conditions has a "
-            "negative CF equal   0\\nand the rule has a negative CF equal   -0.3\\nthe rule will not "
-            "be accounted for in subsequent chaining.\n");
+  EXPECT_EQ(
+      t.transcript(),
+      "pane| Disjunctive rule 4 is tested. \n"
+      "pane| Because its list of conditions has a negative CF equal 0,\n"
+      "pane| and the rule has a negative CF equal -0.3\n"
+      "pane| the rule will not be accounted for in subsequent chaining.\n"
+      "pane| \n"
+      "note| Attention! | Disjunctive rule 4 is tested. \\nBecause its list of conditions has a "
+      "negative CF equal   0\\nand the rule has a negative CF equal   -0.3\\nthe rule will not "
+      "be accounted for in subsequent chaining.\n");
 }
 
 TEST(ExclusiveConditionListings, ReportAndDialogLines) {

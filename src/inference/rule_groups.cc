@@ -9,7 +9,8 @@ namespace {
 
 bool reduce(store::PendingLists& lists, const ResultantTable& names, NameId k, int rule_no) {
   const store::RuleNames* numbered = names.numbered_from();
-  if (numbered != nullptr && k < numbered->names()) return lists.reduce_first(*numbered, k, rule_no);
+  if (numbered != nullptr && k < numbered->names())
+    return lists.reduce_first(*numbered, k, rule_no);
   return lists.reduce_first(names.name(k), rule_no);
 }
 

@@ -20,7 +20,8 @@ Lists lists(store::PendingLists& table) {
 class RuleGroups : public ::testing::Test {
  protected:
   RuleGroups() {
-    for (auto [no, k] : std::vector<std::pair<int, std::string>>{{1, "A"}, {2, "B"}, {3, "A"}, {4, "D"}, {5, "D"}})
+    for (auto [no, k] :
+         std::vector<std::pair<int, std::string>>{{1, "A"}, {2, "B"}, {3, "A"}, {4, "D"}, {5, "D"}})
       t.s.store.rule.add({no, k, {"x"}, 1, "0.5"});
     t.s.store.disjunctive_rule.add({"D"});
   }
@@ -122,7 +123,8 @@ TEST(ReArming, RemovesTheMarksOfRulesUsingTheConclusionItself) {
 
   skasuj_zastosowane_reguly(t.s, 1, "k", 0.5);
   std::vector<int> marks;
-  t.s.inference.regula_zastosowana.walk([&](const facts::regula_zastosowana& m) { marks.push_back(m.rule_no); });
+  t.s.inference.regula_zastosowana.walk(
+      [&](const facts::regula_zastosowana& m) { marks.push_back(m.rule_no); });
   EXPECT_EQ(marks, (std::vector<int>{1, 3}));
 }
 

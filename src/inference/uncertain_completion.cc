@@ -12,7 +12,8 @@
 namespace qorm::inference {
 
 namespace {
-constexpr const char* kHeading = "CF for mutually exclusive conditions from uncertain constraint base";
+constexpr const char* kHeading =
+    "CF for mutually exclusive conditions from uncertain constraint base";
 }  // namespace
 
 bool pamietaj_warunki_pozostale_p(Session& s, const facts::Strings& declared, const Reals& cfs,
@@ -38,8 +39,9 @@ void pamietaj_warunki_pozostale_p_dalej(Session& s, const facts::Strings& rest) 
   pokazanie_listy_warunkow_wyklu(s, rest);
   inference::write_line(s, {"While declaring CF values for those conditions remember "});
   inference::write_line(s, {"that at least one of all exclusive conditions should have CF>0. "});
-  inference::add_dialog_lines(s, {"While declaring CF values for those conditions remember",
-                                    "that at least one of all exclusive conditions  should have CF>0. "});
+  inference::add_dialog_lines(
+      s, {"While declaring CF values for those conditions remember",
+          "that at least one of all exclusive conditions  should have CF>0. "});
   inference::add_heading(s, kHeading);
   inference::show_step_dialog(s);
   for (const std::string& x : rest) {

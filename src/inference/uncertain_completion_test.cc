@@ -16,25 +16,26 @@ TEST(UncertainCompletion, ShowsTheDeclaredMembersAndAsksTheRest) {
   append(t.s, "d", 0.2);
   EXPECT_TRUE(pamietaj(t.s, "c", 0.4));
   EXPECT_EQ(t.store(), "d=0.2 c=0.4 nc=-0.4 e=0.1");
-  EXPECT_EQ(t.transcript(),
-            "pane| CF values for the following askable conditions\n"
-            "pane| of the uncertain constraint base  have been declared:\n"
-            "pane|     c(0.4)\n"
-            "pane|     d(0.2)\n"
-            "dialog| CF values for askable conditions from uncertain constraint base | CF values "
-            "for the following askable conditions\\nfrom the uncertain constraint base  \\nhave been "
-            "declared:\\n    c(0.4)\\n    d(0.2) -> ok\n"
-            "pane| The remaining mutually exclusive uncertain conditions are as follows:\n"
-            "pane|     e\n"
-            "pane| While declaring CF values for those conditions remember \n"
-            "pane| that at least one of all exclusive conditions should have CF>0. \n"
-            "dialog| CF for mutually exclusive conditions from uncertain constraint base | The "
-            "remaining mutually exclusive uncertain conditions are as follows:\\n    e\\nWhile "
-            "declaring CF values for those conditions remember\\nthat at least one of all exclusive "
-            "conditions  should have CF>0.  -> ok\n"
-            "dialog| Declare CF value | e -> cf 0.1\n"
-            "pane| CF(e) = 0.1\n"
-            "pane| \n");
+  EXPECT_EQ(
+      t.transcript(),
+      "pane| CF values for the following askable conditions\n"
+      "pane| of the uncertain constraint base  have been declared:\n"
+      "pane|     c(0.4)\n"
+      "pane|     d(0.2)\n"
+      "dialog| CF values for askable conditions from uncertain constraint base | CF values "
+      "for the following askable conditions\\nfrom the uncertain constraint base  \\nhave been "
+      "declared:\\n    c(0.4)\\n    d(0.2) -> ok\n"
+      "pane| The remaining mutually exclusive uncertain conditions are as follows:\n"
+      "pane|     e\n"
+      "pane| While declaring CF values for those conditions remember \n"
+      "pane| that at least one of all exclusive conditions should have CF>0. \n"
+      "dialog| CF for mutually exclusive conditions from uncertain constraint base | The "
+      "remaining mutually exclusive uncertain conditions are as follows:\\n    e\\nWhile "
+      "declaring CF values for those conditions remember\\nthat at least one of all exclusive "
+      "conditions  should have CF>0.  -> ok\n"
+      "dialog| Declare CF value | e -> cf 0.1\n"
+      "pane| CF(e) = 0.1\n"
+      "pane| \n");
 }
 
 TEST(UncertainCompletion, ARefusedAnswerAsksTheSameMemberAgain) {

@@ -14,8 +14,8 @@ namespace {
 TEST(ReadFileBytes, KeepsEveryByteWhateverTheSize) {
   constexpr std::size_t kLargePage = std::size_t{2} << 20;
   testing::TempDir dir;
-  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, kLargePage - 1, kLargePage,
-                                 kLargePage + 1}) {
+  for (const std::size_t size :
+       {std::size_t{0}, std::size_t{1}, kLargePage - 1, kLargePage, kLargePage + 1}) {
     std::string bytes(size, 'x');
     for (std::size_t i = 0; i < size; i += 97) bytes[i] = i % 2 == 0 ? '\r' : '\n';
     if (size > 0) bytes.back() = '\r';

@@ -16,7 +16,8 @@ namespace {
 
 // A loaded rule base, model base and graphics and sound bases, in a directory of their own.
 struct Loaded : testing::TestSession<Session> {
-  explicit Loaded(const std::string& answers) : testing::TestSession<Session>(answers), here(dir.path()) {
+  explicit Loaded(const std::string& answers)
+      : testing::TestSession<Session>(answers), here(dir.path()) {
     dir.write("RUold.AUB", "rule(1,\"a\",[\"b\"],1,\"1\")\n");
     dir.write("RUother.AUB", "");
     auto& t = s.store;
@@ -118,8 +119,7 @@ TEST(BaseFileCommands, DeletingAnyRuleBaseFileUnloadsTheLoadedRuleBase) {
   EXPECT_TRUE(run_base_file_command(t.s, ui::menu::kRuleBaseDeleting));
   EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "RUother.AUB"));
   const auto& m = t.s.store;
-  EXPECT_TRUE(m.nazwa_re.empty() && m.rule.empty() && m.disjunctive_rule.empty() &&
-              m.fact.empty());
+  EXPECT_TRUE(m.nazwa_re.empty() && m.rule.empty() && m.disjunctive_rule.empty() && m.fact.empty());
   EXPECT_EQ(m.nazwa_re_pelna.size(), 1u);
 }
 

@@ -123,12 +123,9 @@ void announce_bases(Session& s, const Direction& d) {
       inference::jest_baza_op(s),      inference::jest_baza_ra(s), inference::jest_baza_gr(s),
       inference::jest_baza_me(s)};
   static const std::array<const char*, 6> kHeadings{
-      "\n\nAugmented Uncertain Model Base\n   ",
-      "\n\nAugmented Exact Constraint Base\n   ",
-      "\n\nAugmented Uncertain Constraint Base\n   ",
-      "\n\nAugmented Uncertain Advice Base\n   ",
-      "\n\nAugmented Uncertain Graphics Base\n   ",
-      "\n\nAugmented Uncertain Sound Base\n   "};
+      "\n\nAugmented Uncertain Model Base\n   ",      "\n\nAugmented Exact Constraint Base\n   ",
+      "\n\nAugmented Uncertain Constraint Base\n   ", "\n\nAugmented Uncertain Advice Base\n   ",
+      "\n\nAugmented Uncertain Graphics Base\n   ",   "\n\nAugmented Uncertain Sound Base\n   "};
   std::string note = d.note_head + platform::file_name_part(names[0]);
   for (std::size_t i = 0; i < kHeadings.size(); ++i)
     note += kHeadings[i] + platform::file_name_part(names[i + 1]);

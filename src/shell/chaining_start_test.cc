@@ -21,8 +21,9 @@ void load(Session& s) {
 
 TEST(Consultations, EachStartsWithoutTheDisjunctiveRecordsOfTheLast) {
   // Level of detail, summary labels, fact declaration mode, the answer, the report.
-  testing::TestSession<Session> t("radio 1\nno\nradio 2\ncf 0.4\nno\n"
-                                  "radio 1\nno\nradio 2\ncf -0.4\nno");
+  testing::TestSession<Session> t(
+      "radio 1\nno\nradio 2\ncf 0.4\nno\n"
+      "radio 1\nno\nradio 2\ncf -0.4\nno");
   load(t.s);
   EXPECT_EQ(start_forward_chaining(t.s), "");
   EXPECT_EQ(store::real_text(*inference::resultant(t.s, "d")), "0.2");

@@ -31,8 +31,7 @@ std::string read_whole_file(const std::string& file) {
   platform::FileError why;
   std::optional<std::string> text = platform::read_text_file(file, &why);
   if (!text) {
-    throw ui::RunTimeError(7000 + why.number, "The file " + file + " can not be read: " +
-                                                  why.text +
+    throw ui::RunTimeError(7000 + why.number, "The file " + file + " can not be read: " + why.text +
                                                   ".\nPick an existing file that you may read.");
   }
   return std::move(*text);
@@ -68,9 +67,9 @@ bool delete_chosen_file(Session& s, const FileDeleting& d) {
   if (s.port.ask(d.question_title, d.question_begins + name + " ?", d.buttons) != 1) return false;
   platform::FileError why;
   if (!platform::delete_file(file, &why)) {
-    throw ui::RunTimeError(7000 + why.number,
-                           "The file " + file + " can not be deleted: " + why.text +
-                               ".\nPick an existing file that you may delete.");
+    throw ui::RunTimeError(7000 + why.number, "The file " + file +
+                                                  " can not be deleted: " + why.text +
+                                                  ".\nPick an existing file that you may delete.");
   }
   s.port.note(d.note_title, d.note_begins + name + d.note_ends);
   return true;

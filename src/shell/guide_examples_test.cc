@@ -88,9 +88,9 @@ TEST(GuideExamples, EveryBaseLoadsAndEveryFileItNamesIsShipped) {
         ui::menu::kGraphicsBaseLoading, ui::menu::kSoundBaseLoading})
     EXPECT_TRUE(task.command(load)) << load << "\n" << t.transcript();
   const std::string seen = t.transcript();
-  for (const auto* loaded : {&t.s.store.nazwa_re, &t.s.store.nazwa_mo, &t.s.store.nazwa_og,
-                             &t.s.store.nazwa_op, &t.s.store.nazwa_ra, &t.s.store.nazwa_gr,
-                             &t.s.store.nazwa_me})
+  for (const auto* loaded :
+       {&t.s.store.nazwa_re, &t.s.store.nazwa_mo, &t.s.store.nazwa_og, &t.s.store.nazwa_op,
+        &t.s.store.nazwa_ra, &t.s.store.nazwa_gr, &t.s.store.nazwa_me})
     EXPECT_NE(loaded->first(), nullptr) << seen;
   EXPECT_TRUE(task.enabled(ui::menu::kForwardChaining)) << seen;
   EXPECT_TRUE(task.enabled(ui::menu::kBackwardChaining)) << seen;

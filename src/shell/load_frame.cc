@@ -48,8 +48,7 @@ Outcome no_rule_base_alternative(Session& s) {
   return done("");
 }
 
-std::optional<std::string> further_base_alternatives(Session& s,
-                                                     const FactTable<facts::Str>& name,
+std::optional<std::string> further_base_alternatives(Session& s, const FactTable<facts::Str>& name,
                                                      const std::function<Outcome()>& load,
                                                      const FallbackTexts& syntax_error,
                                                      const FallbackTexts& read_error,

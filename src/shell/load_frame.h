@@ -75,8 +75,7 @@ Outcome no_rule_base_alternative(Session& s);
 // The alternatives of a constraint, advice, graphics or sound base, in their order: the load,
 // the syntax-error and the read-error alternative while the base (named by `name`) is not named,
 // the silent alternative and the no-rule-base alternative.
-std::optional<std::string> further_base_alternatives(Session& s,
-                                                     const FactTable<facts::Str>& name,
+std::optional<std::string> further_base_alternatives(Session& s, const FactTable<facts::Str>& name,
                                                      const std::function<Outcome()>& load,
                                                      const FallbackTexts& syntax_error,
                                                      const FallbackTexts& read_error,

@@ -24,8 +24,8 @@
 namespace qorm::shell {
 namespace {
 
-const BaseFile kModelBase{store::model_base_section, "MO*.AUB", {"Model Base (MO*.AUB)", "MO*.AUB"},
-                          "Load Model Base"};
+const BaseFile kModelBase{
+    store::model_base_section, "MO*.AUB", {"Model Base (MO*.AUB)", "MO*.AUB"}, "Load Model Base"};
 
 // Clears the previous model base with its findings. The exclusive-model lists and the joint
 // model/rule verdict are cleared too, so that nothing of an earlier model base is read as the
@@ -135,7 +135,8 @@ const FallbackTexts kReadError{
     "lines.,\nwhich are often found at the end of the base.."};
 
 Outcome silent_alternative(Session& s) {
-  if (s.store.nazwa_re.empty() || store::holds(s.validation.rozne_numery, "NO")) return fail_option();
+  if (s.store.nazwa_re.empty() || store::holds(s.validation.rozne_numery, "NO"))
+    return fail_option();
   return done("");
 }
 

@@ -145,7 +145,8 @@ TEST_F(LoadOptions, AFurtherBaseOfAnotherKnowledgeBaseIsNotRead) {
 }
 
 TEST_F(LoadOptions, ASecondModelBaseLeavesNothingOfTheFirst) {
-  dir_.write("MOcars.AUB", "model_b(1,\"No condition\",\"watts\",\"volts\",\"*\",\"amps\",1,\"1\")\n");
+  dir_.write("MOcars.AUB",
+             "model_b(1,\"No condition\",\"watts\",\"volts\",\"*\",\"amps\",1,\"1\")\n");
   ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined + "file MOcars.AUB\n");
   load_cars(dir_, t);
   t.s.store.exclusive_models.add(facts::exclusive_models{{"x", "y"}});
@@ -186,9 +187,11 @@ TEST_F(LoadOptions, BinaryFilesOfEveryKindAreRefusedAndTheShellStaysUsable) {
   const struct {
     const char* file;
     std::optional<std::string> (*load)(Session&);
-  } kinds[] = {{"MOcars.AUB", load_model_base},  {"ECcars.AUB", load_constraint_base},
+  } kinds[] = {{"MOcars.AUB", load_model_base},
+               {"ECcars.AUB", load_constraint_base},
                {"UCcars.AUB", load_uncertain_constraint_base},
-               {"ADcars.AUB", load_advice_base}, {"GRcars.AUB", load_graphics_base},
+               {"ADcars.AUB", load_advice_base},
+               {"GRcars.AUB", load_graphics_base},
                {"SOcars.AUB", load_sound_base}};
   std::string answers = "file RUcars.AUB\n" + kTestsDeclined;
   for (const auto& k : kinds) {
@@ -226,16 +229,16 @@ TEST_F(LoadOptions, ChainingStartsFromAClearedConsultation) {
   ASSERT_EQ(t.s.inference.wypadkowa_prbd.size(), 1u);
   EXPECT_EQ(t.s.inference.wypadkowa_prbd.first()->name, "No condition");
   EXPECT_EQ(t.s.inference.wypadkowa_prbd.first()->cf, 1.0);
-  EXPECT_EQ(t.s.dialogs.szczegolowosc.first()->value, "ma\xB3" "a");
-  EXPECT_EQ(store::report_lines(t.s),
-            (std::vector<std::string>{"Augmented Uncertain Backward Chaining for Rule Base RUcars.AUB",
-                                      "                           Model Base ",
-                                      "             Exact Constraint Base ",
-                                      "        Uncertain  Constraint Base ",
-                                      "                          Advice Base ",
-                                      "                        Graphics Base ",
-                                      "                           Sound Base ",
-                                      ""}));
+  EXPECT_EQ(t.s.dialogs.szczegolowosc.first()->value,
+            "ma\xB3"
+            "a");
+  EXPECT_EQ(
+      store::report_lines(t.s),
+      (std::vector<std::string>{
+          "Augmented Uncertain Backward Chaining for Rule Base RUcars.AUB",
+          "                           Model Base ", "             Exact Constraint Base ",
+          "        Uncertain  Constraint Base ", "                          Advice Base ",
+          "                        Graphics Base ", "                           Sound Base ", ""}));
 }
 
 }  // namespace

@@ -32,8 +32,8 @@
 namespace qorm::shell {
 namespace {
 
-const BaseFile kRuleBase{store::rule_base_section, "Ru*.AUB", {"Rule Base (RU*.AUB)", "RU*.AUB"},
-                         "Load Rule Base "};
+const BaseFile kRuleBase{
+    store::rule_base_section, "Ru*.AUB", {"Rule Base (RU*.AUB)", "RU*.AUB"}, "Load Rule Base "};
 
 Outcome load_alternative(Session& s) {
   reset_for_rule_base(s);
@@ -180,18 +180,17 @@ void reset_for_rule_base(Session& s) {
 }
 
 std::optional<std::string> load_rule_base(Session& s) {
-  return first_alternative({[&] { return load_alternative(s); },
-                            [&] {
-                              return syntax_error_alternative(
-                                  s, s.store.nazwa_re.empty() && store::holds(s.store.blad, "error"),
-                                  kSyntaxError);
-                            },
-                            [&] {
-                              return read_error_alternative(
-                                  s, s.store.nazwa_re.empty() && store::holds(s.store.jestem_tu, "YES"),
-                                  kReadError);
-                            },
-                            [&] { return silent_alternative(s); }});
+  return first_alternative(
+      {[&] { return load_alternative(s); },
+       [&] {
+         return syntax_error_alternative(
+             s, s.store.nazwa_re.empty() && store::holds(s.store.blad, "error"), kSyntaxError);
+       },
+       [&] {
+         return read_error_alternative(
+             s, s.store.nazwa_re.empty() && store::holds(s.store.jestem_tu, "YES"), kReadError);
+       },
+       [&] { return silent_alternative(s); }});
 }
 
 }  // namespace qorm::shell

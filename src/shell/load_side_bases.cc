@@ -59,8 +59,8 @@ FallbackTexts read_error(const std::string& kind) {
               " Base Editing', \nchoose faulty base and remove empty lines.which are often found "
               "at the end of the base.",
           "Error",
-          kind + " Base error while reading base. \n" + kind +
-              " Base has empty lines!\nEnter '" + kind + " Base',\nchoose option '" + kind +
+          kind + " Base error while reading base. \n" + kind + " Base has empty lines!\nEnter '" +
+              kind + " Base',\nchoose option '" + kind +
               " Base Editing', \nchoose faulty base and remove empty lines.,\nwhich are often "
               "found at the end of the base.."};
 }
@@ -99,7 +99,9 @@ const SideBase kAdvice{
 };
 
 const SideBase kGraphics{
-    {store::graphics_base_section, "GR*.AUB", {"Graphics Base (GR*.AUB)", "GR*.AUB"},
+    {store::graphics_base_section,
+     "GR*.AUB",
+     {"Graphics Base (GR*.AUB)", "GR*.AUB"},
      "Load Graphics Base "},
     false,
     reset_graphics,
@@ -131,7 +133,9 @@ const SideBase kSounds{
       return "Sound Base " + path + "\nhas been loaded!";
     },
     "Successful  loading of Sound Base!",
-    [](const std::string& name) { return "Uncertain Sound Base\n   " + name + "\nhas been loaded!"; },
+    [](const std::string& name) {
+      return "Uncertain Sound Base\n   " + name + "\nhas been loaded!";
+    },
     false,
     syntax_error("Sound"),
     read_error("Sound"),

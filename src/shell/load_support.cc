@@ -19,7 +19,8 @@ bool korespondencja(Session& s, const std::string& file_name) {
   const facts::Str* rule_base = s.store.nazwa_re.first();
   if (rule_base == nullptr) return true;
   const std::optional<store::Token> name = store::knowledge_base_token(file_name);
-  if (name && s.store.wyroznik.contains([&](const facts::Str& w) { return w.value == name->token; }))
+  if (name &&
+      s.store.wyroznik.contains([&](const facts::Str& w) { return w.value == name->token; }))
     return true;
   const std::string base = platform::file_name_part(file_name);
   s.port.pane_write("\n");

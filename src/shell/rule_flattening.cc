@@ -15,8 +15,9 @@ namespace qorm::shell {
 namespace {
 
 const analysis::VersionQuestion kBox{
-    .title = "Flattened rule: Nr, Conclusion, List of askable conditions, Rules used for "
-             "flattening",
+    .title =
+        "Flattened rule: Nr, Conclusion, List of askable conditions, Rules used for "
+        "flattening",
     .question = "\n\nDo you wish to see the next flattened rule?"};
 
 void no_more_flattened_rules(Session& s) {

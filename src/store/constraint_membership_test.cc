@@ -17,8 +17,8 @@ TEST(ExactConstraintMembership, OnlyExactConstraintsAndExactSpelling) {
   t.s.store.constraint.add({1, {"x", "y"}});
   t.s.store.constraint.add({2, {"z", "x", "nw"}});
   t.s.store.constraint_u.add({3, {"u", "v"}});
-  for (const Case& c : {Case{"x", true}, {"nw", true}, {"u", false}, {"nx", false}, {"w", false},
-                        {"X", false}}) {
+  for (const Case& c :
+       {Case{"x", true}, {"nw", true}, {"u", false}, {"nx", false}, {"w", false}, {"X", false}}) {
     SCOPED_TRACE(c.condition);
     EXPECT_EQ(warunek_z_bazy_ograniczen(t.s, c.condition), c.member);
   }

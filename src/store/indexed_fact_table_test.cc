@@ -1,12 +1,12 @@
 // The index of an indexed fact table follows every change of its rows.
 #include "store/indexed_fact_table.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace qorm {
 namespace {

@@ -7,7 +7,7 @@ namespace {
 
 struct Case {
   std::string path;
-  std::string name;       // "" when there is none
+  std::string name;  // "" when there is none
   std::string extension;
 };
 
@@ -22,7 +22,7 @@ TEST(KnowledgeBaseToken, CutsTheNameAfterTheKindPrefix) {
       {"RUcars", "cars", ""},
       {"RU  cars.AUB", "cars", ".AUB"},
       {"RUk\xF3\xB3ko.AUB", "k", "\xF3\xB3ko.AUB"},  // a Polish letter ends the name
-      {"RUcar\x81s.AUB", "car\x81s", ".AUB"},          // an upper byte the reader takes for a letter
+      {"RUcar\x81s.AUB", "car\x81s", ".AUB"},        // an upper byte the reader takes for a letter
       {"RUcars-2.AUB", "cars", "-2.AUB"},
       {"RU0x1Fa.AUB", "0x1Fa", ".AUB"},
       {"RU0o17.AUB", "0o17", ".AUB"},

@@ -34,8 +34,8 @@ Strings list(const FactTable<facts::StrList>& table) {
 }
 
 TEST(NumericNames, AreRealsWithBlanksAroundOrNanAndInfWithout) {
-  for (const char* name : {"5", "0.5", "-2", "+2", "1E3", ".5", "5.", " 7 ", "inf", "INF", "-Inf",
-                           "nan", "+NaN"})
+  for (const char* name :
+       {"5", "0.5", "-2", "+2", "1E3", ".5", "5.", " 7 ", "inf", "INF", "-Inf", "nan", "+NaN"})
     EXPECT_TRUE(is_numeric_constant(name)) << name;
   for (const char* name : {"5kg", "x1", " inf", "inf ", "", " ", "1,5", "E5", "infinity", "-"})
     EXPECT_FALSE(is_numeric_constant(name)) << '"' << name << '"';
@@ -46,9 +46,9 @@ TEST(ModelLists, OfABaseWithoutModelsAreEmptyAndTheJointListIsTheDisplayList) {
   rule_base(t.s.store);
   ASSERT_TRUE(derive(t.s));
   const Tables& st = t.s.store;
-  for (const auto* table : {&st.lista_argumentow_modeli, &st.lista_wnioskow_modeli,
-                            &st.lista_warunkow_stosowania, &st.lista_wynikow_modeli,
-                            &st.lista_argumentow_dopytywalnych})
+  for (const auto* table :
+       {&st.lista_argumentow_modeli, &st.lista_wnioskow_modeli, &st.lista_warunkow_stosowania,
+        &st.lista_wynikow_modeli, &st.lista_argumentow_dopytywalnych})
     EXPECT_EQ(list(*table), Strings{});
   EXPECT_EQ(list(st.lista_warunkow_i_argumentow_dopytywalnych), (Strings{"cold", "damp", "hot"}));
 }
@@ -75,7 +75,7 @@ TEST(AskableArguments, AreNamesNoModelYieldsAndNoRuleConcludes) {
   rule_base(st);
   st.model_b.add({1, "No condition", "hot", "temp", ">", "30", 1, "cf"});  // temp, not 30
   st.model_b.add({2, "damp", "pressure", "force", "/", "area", 1, "1"});   // go-ahead damp
-  st.model_b.add({3, "nwet", "force", "mass", "*", "nitrogen", 1, "1"});  // force is a result
+  st.model_b.add({3, "nwet", "force", "mass", "*", "nitrogen", 1, "1"});   // force is a result
   st.model_e.add(
       {4, "No condition", "top", "max_list", {"-3", "1E3", "inf", "INF", "dead"}, 1, "1"});
   st.model_lin.add({5, "No condition", "y", {"2", "k"}, {"x", "x"}, 1, "1"});

@@ -13,8 +13,8 @@ bool one_of(const std::array<const char*, N>& names, const std::string& op) {
   return std::any_of(names.begin(), names.end(), [&](const char* n) { return op == n; });
 }
 
-constexpr std::array<const char*, 12> kBasicBinary = {
-    "+", "-", "*", "/", "div", "mod", "min", "max", "%", "=", "round_to_N", "A^N"};
+constexpr std::array<const char*, 12> kBasicBinary = {"+",   "-",   "*", "/", "div",        "mod",
+                                                      "min", "max", "%", "=", "round_to_N", "A^N"};
 constexpr std::array<const char*, 11> kBasicUnary = {
     "sqrt", "sin", "cos", "tan", "arctan", "log", "ln", "exp", "round", "trunc", "abs"};
 constexpr std::array<const char*, 7> kBasicRelations = {">", "==", "<", ">=", "<=", "><", "<>"};
@@ -37,22 +37,18 @@ bool is_extended_relation(const std::string& op) { return one_of(kExtendedRelati
 bool model_argumenty(Session& s, const NameVisitor& visit) {
   Tables& t = s.store;
   return t.model_b.walk_until([&](const facts::model_b& m) {
-           return is_basic_binary_arithmetic(m.op) && visit(m.arg1);
-         }) ||
-         t.model_b.walk_until([&](const facts::model_b& m) {
-           return is_basic_binary_arithmetic(m.op) && visit(m.arg2);
-         }) ||
-         t.model_b.walk_until([&](const facts::model_b& m) {
-           return m.arg2 == "0" && is_basic_unary_arithmetic(m.op) && visit(m.arg1);
-         }) ||
-         t.model_e.walk_until([&](const facts::model_e& m) {
-           return is_extended_arithmetic(m.op) && offer(m.args, visit);
-         }) ||
-         t.model_lin.walk_until(
-             [&](const facts::model_lin& m) { return offer(m.coefficients, visit); }) ||
-         t.model_lin.walk_until(
-             [&](const facts::model_lin& m) { return offer(m.variables, visit); }) ||
-         t.model_poly.walk_until([&](const facts::model_poly& m) { return visit(m.variable); }) ||
+    return is_basic_binary_arithmetic(m.op) && visit(m.arg1);
+  }) || t.model_b.walk_until([&](const facts::model_b& m) {
+    return is_basic_binary_arithmetic(m.op) && visit(m.arg2);
+  }) || t.model_b.walk_until([&](const facts::model_b& m) {
+    return m.arg2 == "0" && is_basic_unary_arithmetic(m.op) && visit(m.arg1);
+  }) || t.model_e.walk_until([&](const facts::model_e& m) {
+    return is_extended_arithmetic(m.op) && offer(m.args, visit);
+  }) || t.model_lin.walk_until([&](const facts::model_lin& m) {
+    return offer(m.coefficients, visit);
+  }) || t.model_lin.walk_until([&](const facts::model_lin& m) {
+    return offer(m.variables, visit);
+  }) || t.model_poly.walk_until([&](const facts::model_poly& m) { return visit(m.variable); }) ||
          t.model_poly.walk_until(
              [&](const facts::model_poly& m) { return offer(m.coefficients, visit); });
 }
@@ -60,13 +56,10 @@ bool model_argumenty(Session& s, const NameVisitor& visit) {
 bool model_arytmetyczny(Session& s, const NameVisitor& visit) {
   Tables& t = s.store;
   return t.model_b.walk_until([&](const facts::model_b& m) {
-           return (is_basic_binary_arithmetic(m.op) || is_basic_unary_arithmetic(m.op)) &&
-                  visit(m.result);
-         }) ||
-         t.model_e.walk_until([&](const facts::model_e& m) {
-           return is_extended_arithmetic(m.op) && visit(m.result);
-         }) ||
-         t.model_lin.walk_until([&](const facts::model_lin& m) { return visit(m.result); }) ||
+    return (is_basic_binary_arithmetic(m.op) || is_basic_unary_arithmetic(m.op)) && visit(m.result);
+  }) || t.model_e.walk_until([&](const facts::model_e& m) {
+    return is_extended_arithmetic(m.op) && visit(m.result);
+  }) || t.model_lin.walk_until([&](const facts::model_lin& m) { return visit(m.result); }) ||
          t.model_poly.walk_until([&](const facts::model_poly& m) { return visit(m.result); });
 }
 
@@ -81,11 +74,10 @@ bool model_wszelaki(Session& s, const NameVisitor& visit) {
 bool model_relacyjny(Session& s, const NameVisitor& visit) {
   Tables& t = s.store;
   return t.model_b.walk_until([&](const facts::model_b& m) {
-           return is_basic_relation(m.op) && visit(m.result);
-         }) ||
-         t.model_e.walk_until([&](const facts::model_e& m) {
-           return is_extended_relation(m.op) && visit(m.result);
-         });
+    return is_basic_relation(m.op) && visit(m.result);
+  }) || t.model_e.walk_until([&](const facts::model_e& m) {
+    return is_extended_relation(m.op) && visit(m.result);
+  });
 }
 
 facts::Strings all_answers(bool (*view)(Session&, const NameVisitor&), Session& s) {

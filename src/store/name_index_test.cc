@@ -86,7 +86,8 @@ TEST(NameIndex, RemovalLeavesEveryOtherNameFound) {
   std::vector<std::string> names;
   for (int i = 0; i < 5000; ++i) names.push_back("name_" + std::to_string(i));
   NameIndex index;
-  for (std::size_t i = 0; i < names.size(); ++i) index.insert(names[i], static_cast<std::uint32_t>(i));
+  for (std::size_t i = 0; i < names.size(); ++i)
+    index.insert(names[i], static_cast<std::uint32_t>(i));
   for (std::size_t i = 0; i < names.size(); i += 3) index.erase(names[i]);
   index.erase("never there");
   for (std::size_t i = 0; i < names.size(); ++i)
@@ -122,7 +123,8 @@ TEST(NameIndex, FindEachGivesWhatFindGives) {
   index.find_each(asked, found);
   EXPECT_EQ(found, (std::vector<std::uint32_t>{NameIndex::kNone, NameIndex::kNone}));
 
-  for (std::size_t i = 0; i < names.size(); i += 2) index.insert(names[i], static_cast<std::uint32_t>(i));
+  for (std::size_t i = 0; i < names.size(); i += 2)
+    index.insert(names[i], static_cast<std::uint32_t>(i));
   index.insert("", 1);
   index.erase(names[10]);
   asked.clear();
@@ -130,7 +132,8 @@ TEST(NameIndex, FindEachGivesWhatFindGives) {
   asked.insert(asked.end(), {"", names[4], names[4], "name_", "name_40x"});
   found.assign(asked.size(), 0);
   index.find_each(asked, found);
-  for (std::size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(found[i], index.find(asked[i])) << asked[i];
+  for (std::size_t i = 0; i < asked.size(); ++i)
+    EXPECT_EQ(found[i], index.find(asked[i])) << asked[i];
   EXPECT_EQ(found[asked.size() - 4], 4u);
 }
 

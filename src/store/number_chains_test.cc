@@ -2,12 +2,12 @@
 // negative, huge, or taken over from the hash as the numbers grow dense.
 #include "store/number_chains.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <climits>
 #include <random>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "store/indexed_fact_table.h"
 
@@ -92,7 +92,8 @@ TEST(NumberChains, FindsEveryNumberWhereverItLies) {
       for (std::size_t i = 0; i < numbers.size(); i += 2) {
         const int no = numbers[i];
         ASSERT_EQ(t.remove_all_with(no, [](const Row&) { return true; }),
-                  static_cast<std::size_t>(std::erase_if(model, [&](const Row& r) { return r.no == no; })));
+                  static_cast<std::size_t>(
+                      std::erase_if(model, [&](const Row& r) { return r.no == no; })));
       }
       expect_same(t, model, numbers);
       t.clear();
@@ -151,7 +152,9 @@ TEST(NumberChains, FollowsAPlainListThroughRandomChanges) {
   std::vector<Row> model;
   std::vector<int> numbers;
   for (int step = 0; step < 20000; ++step) {
-    const int no = step % 2 == 0 || numbers.empty() ? number() : numbers[pick(static_cast<int>(numbers.size()))];
+    const int no = step % 2 == 0 || numbers.empty()
+                       ? number()
+                       : numbers[pick(static_cast<int>(numbers.size()))];
     numbers.push_back(no);
     const Row row{no, step};
     switch (pick(10)) {
@@ -160,7 +163,8 @@ TEST(NumberChains, FollowsAPlainListThroughRandomChanges) {
         model.insert(model.begin(), row);
         break;
       case 1: {
-        const auto at = std::find_if(model.begin(), model.end(), [&](const Row& r) { return r.no == no; });
+        const auto at =
+            std::find_if(model.begin(), model.end(), [&](const Row& r) { return r.no == no; });
         ASSERT_EQ(t.remove_first_with(no, [](const Row&) { return true; }), at != model.end());
         if (at != model.end()) model.erase(at);
         break;

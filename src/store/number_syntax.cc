@@ -66,7 +66,8 @@ NumberScan scan_integer(std::string_view text, std::size_t& pos, int& value) {
   // Decimal numbers, nearly all of them, take the short way; both saturate, never wrap.
   if (base == 10)
     for (; p < text.size() && is_digit(text[p]); ++p)
-      magnitude = std::min(magnitude * 10 + static_cast<unsigned>(text[p] - '0'), kIntegerLimit + 1);
+      magnitude =
+          std::min(magnitude * 10 + static_cast<unsigned>(text[p] - '0'), kIntegerLimit + 1);
   else
     for (int d; p < text.size() && (d = digit_value(text[p], base)) >= 0; ++p)
       magnitude = std::min(magnitude * base + d, kIntegerLimit + 1);

@@ -22,10 +22,10 @@ namespace {
 using facts::Strings;
 
 // Names that the operations treat specially, and some that no one expects.
-const char* const kNames[] = {"",        "n",        "nn",   "No condition", "nNo condition",
-                              "a",       "na",       "nna",  "5",            " 7 ",
-                              "-1E3",    "inf",      "NaN",  "1,5",          "x\"y\\z",
-                              "\xb9\xe6", "line\nfeed", "A", "a b",          "0"};
+const char* const kNames[] = {"",    "n",   "nn",      "No condition", "nNo condition", "a",
+                              "na",  "nna", "5",       " 7 ",          "-1E3",          "inf",
+                              "NaN", "1,5", "x\"y\\z", "\xb9\xe6",     "line\nfeed",    "A",
+                              "a b", "0"};
 const char* const kOperations[] = {"+", "-", "/", "sqrt", ">", "<,<", "min_list", "??", "", "="};
 
 struct Odd {

@@ -139,7 +139,8 @@ void PendingLists::mark_as_built(BuiltFrom from) {
   for (Slot& s : slots_) {
     s.at_end = 0;
     s.changed = false;
-    built_numbers_.insert(built_numbers_.end(), s.row.rule_numbers.begin(), s.row.rule_numbers.end());
+    built_numbers_.insert(built_numbers_.end(), s.row.rule_numbers.begin(),
+                          s.row.rule_numbers.end());
     built_start_.push_back(static_cast<std::uint32_t>(built_numbers_.size()));
   }
   moved_.clear();

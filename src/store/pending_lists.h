@@ -125,10 +125,10 @@ class PendingLists {
   struct Slot {
     Row row;
     bool live = true;
-    bool changed = false;  // a row as built that has been removed or moved since
-    std::uint32_t at_end = 0;  // 0: in its place as built; else 1 + its position in `moved_`
+    bool changed = false;             // a row as built that has been removed or moved since
+    std::uint32_t at_end = 0;         // 0: in its place as built; else 1 + its position in `moved_`
     std::uint32_t next_same = kNone;  // the next slot of the same conclusion
-    std::uint32_t number = kNone;  // of the conclusion in numbered_by_
+    std::uint32_t number = kNone;     // of the conclusion in numbered_by_
   };
 
   // The slot of the first live row of the conclusion whose first slot is `head`, or kNone.

@@ -96,7 +96,8 @@ TEST(PendingLists, ConclusionsNumberedByTheRuleNamesAreFoundByNumber) {
     names->numbers.insert(k, static_cast<std::uint32_t>(names->numbers.size()));
   PendingLists table;
   table.number_by(names);
-  for (std::uint32_t k = 0; k < kBuilt.size(); ++k) table.add({kBuilt[k].first, kBuilt[k].second}, k);
+  for (std::uint32_t k = 0; k < kBuilt.size(); ++k)
+    table.add({kBuilt[k].first, kBuilt[k].second}, k);
   table.mark_as_built(kFrom);
   EXPECT_EQ(table.numbered_by(), names.get());
   EXPECT_TRUE(table.reduce_first(*names, 0, 1));

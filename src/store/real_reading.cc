@@ -40,8 +40,8 @@ std::optional<double> read_word(std::string_view text) {
 // the full conversion does, to the same bits; any other text gives nullopt and is converted in
 // full.
 std::optional<double> read_plain_decimal(std::string_view text) {
-  constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   std::size_t k = 0;
   const bool negative = !text.empty() && text.front() == '-';
   if (negative) ++k;

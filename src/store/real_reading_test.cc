@@ -20,10 +20,25 @@ TEST(ReadReal, ReadsNumbersWithBlanksSignFractionAndExponent) {
     const char* text;
     double value;
   } cases[] = {
-      {"1", 1},          {"-1", -1},       {"0", 0},        {"1.0", 1},     {"-1.000", -1},
-      {"+0.5", 0.5},     {".5", 0.5},      {"5.", 5},       {"5E-1", 0.5},  {"5e-1", 0.5},
-      {"  0.5", 0.5},    {"0.5   ", 0.5},  {" -2.5E+1 ", -25}, {"5E", 5},     {"5e+", 5},
-      {"-.25", -0.25},   {"007", 7},       {"1E400", INFINITY}, {"-1E400", -INFINITY},
+      {"1", 1},
+      {"-1", -1},
+      {"0", 0},
+      {"1.0", 1},
+      {"-1.000", -1},
+      {"+0.5", 0.5},
+      {".5", 0.5},
+      {"5.", 5},
+      {"5E-1", 0.5},
+      {"5e-1", 0.5},
+      {"  0.5", 0.5},
+      {"0.5   ", 0.5},
+      {" -2.5E+1 ", -25},
+      {"5E", 5},
+      {"5e+", 5},
+      {"-.25", -0.25},
+      {"007", 7},
+      {"1E400", INFINITY},
+      {"-1E400", -INFINITY},
       {"1E-400", 0},
   };
   for (const auto& c : cases) {
@@ -48,8 +63,8 @@ TEST(ReadReal, ReadsNanAndInfInAnyCaseOnlyWithoutBlanks) {
 }
 
 TEST(ReadReal, RefusesEverythingElse) {
-  for (const char* text : {"", "   ", "0,5", "1,0", "high", "1/2", "0.5x", "1.2.3", "\t1",
-                           "1\t", "E5", "+", "-", ".", "- 5", "0x10", "1e5e5", "a,b", "X"}) {
+  for (const char* text : {"", "   ", "0,5", "1,0", "high", "1/2", "0.5x", "1.2.3", "\t1", "1\t",
+                           "E5", "+", "-", ".", "- 5", "0x10", "1e5e5", "a,b", "X"}) {
     EXPECT_EQ(read_real(text), std::nullopt) << '"' << text << '"';
   }
   EXPECT_EQ(read_real(std::string_view("1\0", 2)), std::nullopt);
@@ -58,10 +73,20 @@ TEST(ReadReal, RefusesEverythingElse) {
 // Plain decimals are read without the library's conversion: the bits must be the ones it gives,
 // at the edges of that shortcut (15 and 16 digits, halfway cases, negative zero) and at random.
 TEST(ReadReal, PlainDecimalsHaveTheBitsOfTheFullConversion) {
-  std::vector<std::string> texts = {"0.1", "0.3", "-0.0", "-0", "0.0000000000000001",
-                                    "999999999999999", "9999999999999999", "0.999999999999999",
-                                    "9007199254740993", "900719925474099.3", "123456789012345.",
-                                    ".000000000000005", "0.10000000000000001", "1.7976931348623157"};
+  std::vector<std::string> texts = {"0.1",
+                                    "0.3",
+                                    "-0.0",
+                                    "-0",
+                                    "0.0000000000000001",
+                                    "999999999999999",
+                                    "9999999999999999",
+                                    "0.999999999999999",
+                                    "9007199254740993",
+                                    "900719925474099.3",
+                                    "123456789012345.",
+                                    ".000000000000005",
+                                    "0.10000000000000001",
+                                    "1.7976931348623157"};
   std::mt19937_64 draw(14);
   for (int i = 0; i < 20000; ++i) {
     std::string digits = std::to_string(draw() % 10'000'000'000'000'000ull);

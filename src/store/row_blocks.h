@@ -125,7 +125,8 @@ class RowBlocks {
  private:
   // Block sizes in rows, powers of two: the first blocks double from about a KiB, the rest are
   // about 64 KiB (at least one row each).
-  static constexpr std::size_t kFirstRows = std::max<std::size_t>(1, std::bit_floor(1024 / sizeof(T)));
+  static constexpr std::size_t kFirstRows =
+      std::max<std::size_t>(1, std::bit_floor(1024 / sizeof(T)));
   static constexpr std::size_t kLargeRows =
       std::max(kFirstRows, std::bit_floor(std::size_t{65536} / sizeof(T)));
   static constexpr int kFirstShift = std::countr_zero(kFirstRows);
@@ -242,8 +243,8 @@ class RowBlocks {
   };
 
  private:
-  Stack front_;  // the rows added at the front, the frontmost on top
-  Stack back_;   // the rows added at the end, the last on top
+  Stack front_;         // the rows added at the front, the frontmost on top
+  Stack back_;          // the rows added at the end, the last on top
   T* first_ = nullptr;  // the first row; nullptr when there is none
 };
 

@@ -1,13 +1,13 @@
 // Row blocks keep the order and the places of their rows through adds and drops at both ends.
 #include "store/row_blocks.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace qorm {
 namespace {

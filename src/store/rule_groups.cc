@@ -61,7 +61,7 @@ void build(Session& s, PendingLists& table, bool disjunctive) {
   for (std::size_t g = 0; g < sizes.size(); ++g) {
     const std::uint32_t k = x.conclusion[first_rule[g]];
     facts::pending_list row{.conclusion = std::string(x.name(k)),
-                                   .rule_numbers = std::move(numbers[g])};
+                            .rule_numbers = std::move(numbers[g])};
     if (numbered)
       table.add(std::move(row), k);
     else

@@ -34,7 +34,8 @@ std::pair<Lists, Lists> start(Session& s) {
 TEST(RuleGroupsAtAStart, FollowTheRulesAndDeclarationsAsTheyAreThen) {
   TestSession t;
   Tables& st = t.s.store;
-  for (auto [no, k] : std::vector<std::pair<int, std::string>>{{1, "A"}, {2, "B"}, {3, "A"}, {4, "D"}})
+  for (auto [no, k] :
+       std::vector<std::pair<int, std::string>>{{1, "A"}, {2, "B"}, {3, "A"}, {4, "D"}})
     st.rule.add({no, k, {"x"}, 1, "0.5"});
   st.disjunctive_rule.add({"D"});
   const std::pair<Lists, Lists> built{{{"A", {1, 3}}, {"B", {2}}}, {{"D", {4}}}};

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "store/name_index.h"
-#include "store/text_blocks.h"
 #include "store/session.h"
+#include "store/text_blocks.h"
 
 namespace qorm::store {
 
@@ -48,7 +48,8 @@ struct RuleNames {
   std::size_t names() const { return numbers.size(); }
   std::string_view name(std::uint32_t number) const { return numbers.name(number); }
   std::span<const std::uint32_t> conditions_of(std::size_t rule) const {
-    return {conditions.data() + condition_start[rule], conditions.data() + condition_start[rule + 1]};
+    return {conditions.data() + condition_start[rule],
+            conditions.data() + condition_start[rule + 1]};
   }
   std::uint32_t find(std::string_view name) const { return numbers.find(name); }
 };

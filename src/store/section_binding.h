@@ -103,17 +103,16 @@ std::vector<Value> values_of(const Row& row) {
 // or indexed; the table must outlive the binding.
 template <template <class...> class Table, class Row, class... Key>
 Binding bind(std::string name, Table<Row, Key...>& table) {
-  return Binding{
-      TableDecl{std::move(name), detail::arg_types<Row>()},
-      [&table](LineReader& in) {
-        Row row;
-        if (!detail::read_fields(in, row)) return false;
-        table.add(std::move(row));
-        return true;
-      },
-      [&table](const std::function<void(std::vector<Value>&&)>& out) {
-        table.walk([&](const Row& row) { out(detail::values_of(row)); });
-      }};
+  return Binding{TableDecl{std::move(name), detail::arg_types<Row>()},
+                 [&table](LineReader& in) {
+                   Row row;
+                   if (!detail::read_fields(in, row)) return false;
+                   table.add(std::move(row));
+                   return true;
+                 },
+                 [&table](const std::function<void(std::vector<Value> &&)>& out) {
+                   table.walk([&](const Row& row) { out(detail::values_of(row)); });
+                 }};
 }
 
 // A section table of remark or set-aside lines: read with the shape of `Row`, then dropped,
@@ -125,7 +124,7 @@ Binding accept_only(std::string name) {
                    Row row;
                    return detail::read_fields(in, row);
                  },
-                 [](const std::function<void(std::vector<Value>&&)>&) {}};
+                 [](const std::function<void(std::vector<Value> &&)>&) {}};
 }
 
 // The section made of `tables` in their order.

@@ -47,15 +47,15 @@ TEST(RuleBaseSection, LoadsEveryTableAndKeepsNoRemarkOrSetAsideLine) {
 TEST(RuleBaseSection, StopsAtABadLineAsASectionOfPlainValuesDoesAndKeepsNothingOfIt) {
   const std::string good = "rule(1,\"c\",[\"a\",\"b\",\"c\"],0,\"1\")\r\n";
   const std::string bad_lines[] = {
-      "rule(2,\"c\",[\"a\",\"b\"],0)",          // too few arguments
-      "rule(2,\"c\",[\"a\" \"b\"],0,\"1\")",    // no "," between list elements
-      "rule(2,\"c\",[\"a\",\"b\"],0,\"1\"",     // cut off before ")"
-      "rule(2,\"c\",[\"a\",\"b],0,\"1\")",      // a string never closed
-      "rule(2147483648,\"c\",[],0,\"1\")",      // an integer out of range
-      "rule(2,c,[],0,\"1\")",                   // a name without quotes
-      "rule (2,\"c\",[],0,\"1\")",              // a blank before "("
-      "fact(\"x\",\"1\",\"2\")",                // one argument too many
-      "rem_rule(7)",                            // a remark that is no string
+      "rule(2,\"c\",[\"a\",\"b\"],0)",        // too few arguments
+      "rule(2,\"c\",[\"a\" \"b\"],0,\"1\")",  // no "," between list elements
+      "rule(2,\"c\",[\"a\",\"b\"],0,\"1\"",   // cut off before ")"
+      "rule(2,\"c\",[\"a\",\"b],0,\"1\")",    // a string never closed
+      "rule(2147483648,\"c\",[],0,\"1\")",    // an integer out of range
+      "rule(2,c,[],0,\"1\")",                 // a name without quotes
+      "rule (2,\"c\",[],0,\"1\")",            // a blank before "("
+      "fact(\"x\",\"1\",\"2\")",              // one argument too many
+      "rem_rule(7)",                          // a remark that is no string
   };
   for (const std::string& bad : bad_lines) {
     Tables t;
@@ -67,7 +67,8 @@ TEST(RuleBaseSection, StopsAtABadLineAsASectionOfPlainValuesDoesAndKeepsNothingO
     Tables unused;
     std::vector<FactLine> values;
     const Section plain{rule_base_section(unused).tables,
-                        [&](FactLine&& f) { values.push_back(std::move(f)); }, {}};
+                        [&](FactLine&& f) { values.push_back(std::move(f)); },
+                        {}};
     LoadError expected;
     EXPECT_FALSE(load_section_text(plain, good + bad + "\r\n" + good, expected)) << bad;
     EXPECT_EQ(values.size(), 1u) << bad;

@@ -48,7 +48,7 @@ struct Tables {
   FactTable<facts::StrList> lista_warunkow;        // conditions, "n" stripped, no repeats
   FactTable<facts::StrList> lista_wnioskow_regul;  // conclusions, no repeats
   FactTable<facts::Str> wyroznik;                  // the knowledge-base name
-  FactTable<facts::Str> opis;  // "..\ABSTRACTS\" + knowledge-base name + ".ABS"
+  FactTable<facts::Str> opis;                      // "..\ABSTRACTS\" + knowledge-base name + ".ABS"
 
   // The rule groups: the pending rules per conclusion, built when a rule base is loaded, put
   // back as built when a consultation starts, and reduced as the rules contribute.

@@ -7,9 +7,9 @@
 namespace qorm::ui {
 
 struct AdviceDialogLayout {
-  Rect heading;   // the one-line field "Expert advice:" (10026)
-  Rect text;      // the multi-line field of the advice text (10027)
-  Rect confirm;   // "&Continue" (1)
+  Rect heading;  // the one-line field "Expert advice:" (10026)
+  Rect text;     // the multi-line field of the advice text (10027)
+  Rect confirm;  // "&Continue" (1)
 };
 
 // The controls for a client area of `width` by `height` pixels, placed as `place` does.

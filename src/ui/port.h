@@ -18,8 +18,9 @@ namespace qorm::ui {
 enum class Closed { Ok, Cancel, End };
 
 struct FileDialog {
-  std::string mask;                  // e.g. "RU*.AUB"; matched without regard to letter case
-  std::vector<std::string> filters;  // pairs of description and mask, e.g. {"Report Files (*.RPT)", "*.RPT"}
+  std::string mask;  // e.g. "RU*.AUB"; matched without regard to letter case
+  std::vector<std::string>
+      filters;  // pairs of description and mask, e.g. {"Report Files (*.RPT)", "*.RPT"}
   std::string title;
   // The folder the dialog opens in, a path text taken against the current directory (such as
   // "..\ABSTRACTS\"); "", or a folder that is not there, opens the current directory itself.
@@ -128,7 +129,6 @@ struct Answer {
   T value{};
 };
 
-
 class Port {
  public:
   virtual ~Port() = default;
@@ -170,10 +170,10 @@ class Port {
   // ended by "End".
   virtual Closed message_dialog(const std::string& heading, const std::vector<std::string>& lines,
                                 bool has_end) = 0;
-  virtual Answer<int> radio_dialog(const RadioDialog& dialog) = 0;            // 1-based choice
-  virtual Answer<int> pick_one(const ListDialog& dialog) = 0;                 // 1-based position
-  virtual Answer<std::vector<int>> pick_many(const ListDialog& dialog) = 0;   // 0-based, ascending
-  virtual Answer<std::string> entry_dialog(const EntryDialog& dialog) = 0;    // the text typed
+  virtual Answer<int> radio_dialog(const RadioDialog& dialog) = 0;           // 1-based choice
+  virtual Answer<int> pick_one(const ListDialog& dialog) = 0;                // 1-based position
+  virtual Answer<std::vector<int>> pick_many(const ListDialog& dialog) = 0;  // 0-based, ascending
+  virtual Answer<std::string> entry_dialog(const EntryDialog& dialog) = 0;   // the text typed
   virtual void about_dialog(const AboutDialog& dialog) = 0;
   // "&OK" calls `ok` with the selected entry ("" when none is selected) while the dialog is
   // still open; the dialog closes when `ok` returns true and stays open for another choice when

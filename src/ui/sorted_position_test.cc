@@ -22,7 +22,12 @@ TEST(SortedPosition, OrdersByUnsignedBytesAndKeepsDuplicates) {
       // Capitals before small letters, as their bytes are.
       {{"lights", "Lights", "engine"}, {"Lights", "engine", "lights"}},
       // Code page 1250 letters (above 127) after every ASCII letter.
-      {{"\xb3" "adny", "zebra", "apple"}, {"apple", "zebra", "\xb3" "adny"}},
+      {{"\xb3"
+        "adny",
+        "zebra", "apple"},
+       {"apple", "zebra",
+        "\xb3"
+        "adny"}},
       {{"x", "a", "x"}, {"a", "x", "x"}},
       {{"ab", "a", "abc"}, {"a", "ab", "abc"}},
   };

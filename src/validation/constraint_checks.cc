@@ -24,14 +24,13 @@ struct ConstraintBase {
 // differ in it only in the base they name and the editing option they send the user to.
 void write_size_pane(Session& s, const std::string& base, const std::string& option,
                      const std::string& f, const std::string& n, const std::string& l) {
-  s.port.pane_write("The " + base + " " + f + "\n" + "contains the constraint " + n +
-                    " with a list:\n\n" + "    " + l + "\n\n" +
-                    "with less than 2 askable conditions.\n\n" +
-                    "This contradicts the essence of constraint bases.\n\n" +
-                    "Enter '" + base + "'\n" + "choose the option '" + option + "',\n" +
-                    "load the faulty base and either remove the faulty constraint\n" +
-                    "or add other askable conditions, mutually exclusive with the \n" +
-                    "condition in question.");
+  s.port.pane_write(
+      "The " + base + " " + f + "\n" + "contains the constraint " + n + " with a list:\n\n" +
+      "    " + l + "\n\n" + "with less than 2 askable conditions.\n\n" +
+      "This contradicts the essence of constraint bases.\n\n" + "Enter '" + base + "'\n" +
+      "choose the option '" + option + "',\n" +
+      "load the faulty base and either remove the faulty constraint\n" +
+      "or add other askable conditions, mutually exclusive with the \n" + "condition in question.");
 }
 
 // The notes, and the askability reports below, differ in wording and layout beyond the names,
@@ -62,18 +61,17 @@ void uncertain_size_report(Session& s, const std::string& f, const std::string& 
 
 void exact_askability_report(Session& s, const std::string& f, const std::string& n,
                              const std::string& x) {
-  s.port.pane_write(std::string("\n") +
-                    "An Exact Constraint Base may contain only lists of askable \n" +
-                    "mutually exclusive conditions.\n\n" + "Condition '" + x +
-                    "' in constraint " + n + "\n" + "of the Exact Constraint Base " + f + "\n" +
-                    "is not an askable condition.\n\n" + "You may:\n" +
-                    "1. Enter 'Constraint Base', \n" +
-                    "   choose the option 'Constraint Base Editing',\n" +
-                    "   load the faulty constraint base and remove the non-askable condition,\n" +
-                    "        or: \n" + "2. Enter 'Rule Base Activities'\n" +
-                    "   choose the option 'Rule Base Editing'\n" +
-                    "   load the rule base and introduce there the non-askable condition as \n" +
-                    "   askable condition.");
+  s.port.pane_write(
+      std::string("\n") + "An Exact Constraint Base may contain only lists of askable \n" +
+      "mutually exclusive conditions.\n\n" + "Condition '" + x + "' in constraint " + n + "\n" +
+      "of the Exact Constraint Base " + f + "\n" + "is not an askable condition.\n\n" +
+      "You may:\n" + "1. Enter 'Constraint Base', \n" +
+      "   choose the option 'Constraint Base Editing',\n" +
+      "   load the faulty constraint base and remove the non-askable condition,\n" +
+      "        or: \n" + "2. Enter 'Rule Base Activities'\n" +
+      "   choose the option 'Rule Base Editing'\n" +
+      "   load the rule base and introduce there the non-askable condition as \n" +
+      "   askable condition.");
   s.port.note("Attention error!",
               "An Exact Constraint Base may contain only \nlists of askable mutually exclusive "
               "conditions.\n\nCondition  \n   " +

@@ -185,7 +185,7 @@ TEST(ConstraintChecks, AskableConditionsAndNegations) {
     const char* reported;
   } cases[] = {
       {{"a", "b"}, false, {}, {"a", "nb"}, nullptr},
-      {{"a", "nq"}, false, {}, {"a", "nq"}, "nq"},  // "n" always stands for a negation
+      {{"a", "nq"}, false, {}, {"a", "nq"}, "nq"},     // "n" always stands for a negation
       {{"a", "Na"}, false, {}, {"a", "Na"}, nullptr},  // a capital N is looked up whole
       {{"a", "b"}, false, {}, {"a", "Nb"}, "Nb"},
       {{"a", "b"}, false, {}, {"a", "n"}, "n"},

@@ -1,8 +1,7 @@
 // The CF tests of the models: 1 for arithmetic models, a name for relational ones.
-#include "validation/model_checks.h"
-
 #include "store/model_base.h"
 #include "store/real_reading.h"
+#include "validation/model_checks.h"
 #include "validation/model_names.h"
 #include "validation/report_lines.h"
 

@@ -1,8 +1,7 @@
 // The tests of model operation and relation names and of the list lengths of linear and
 // polynomial models, and the eleven model checks in the order of the model-base load.
-#include "validation/model_checks.h"
-
 #include "store/model_base.h"
+#include "validation/model_checks.h"
 #include "validation/model_names.h"
 
 namespace qorm::validation {
@@ -29,31 +28,29 @@ std::string faulty_operation_pane(const std::string& operation, const std::strin
 bool test_linear_lists(Session& s, const facts::model_lin& m) {
   if (m.coefficients.size() == m.variables.size()) return true;
   const std::string n = std::to_string(m.no);
-  return reject(s,
-                "The linear model " + n + " has list of coefficients and list of variables\n" +
-                    "of different length.\n" + "Enter 'Uncertain Model Base',\n" +
-                    "choose option 'Model Base Editing', \n" +
-                    "load faulty model base and remove error.\n",
-                "Lists of different length",
-                "The linear model " + n + "\nhas list of coefficients and list of variables" +
-                    "\nof different length. Enter 'Model Base'," +
-                    "\nchoose option 'Model Base Editing'," +
-                    "\nload faulty model base and remove error.");
+  return reject(
+      s,
+      "The linear model " + n + " has list of coefficients and list of variables\n" +
+          "of different length.\n" + "Enter 'Uncertain Model Base',\n" +
+          "choose option 'Model Base Editing', \n" + "load faulty model base and remove error.\n",
+      "Lists of different length",
+      "The linear model " + n + "\nhas list of coefficients and list of variables" +
+          "\nof different length. Enter 'Model Base'," + "\nchoose option 'Model Base Editing'," +
+          "\nload faulty model base and remove error.");
 }
 
 bool test_polynomial_lists(Session& s, const facts::model_poly& m) {
   if (m.coefficients.size() == m.powers.size()) return true;
   const std::string n = std::to_string(m.no);
-  return reject(s,
-                "The polynomial model " + n + " has list of coefficients and list of powers\n" +
-                    "of different length.\n" + "Enter 'Model Base',\n" +
-                    "choose option 'Model Base Editing', \n" +
-                    "load faulty model base and remove error.\n",
-                "Attention error!",
-                "The polynomial model " + n + "\nhas list of coefficients and list of powers" +
-                    "\nof different length. Enter 'Model Base'," +
-                    "\nchoose option 'Model Base Editing', " +
-                    "\nload faulty model base and remove error.");
+  return reject(
+      s,
+      "The polynomial model " + n + " has list of coefficients and list of powers\n" +
+          "of different length.\n" + "Enter 'Model Base',\n" +
+          "choose option 'Model Base Editing', \n" + "load faulty model base and remove error.\n",
+      "Attention error!",
+      "The polynomial model " + n + "\nhas list of coefficients and list of powers" +
+          "\nof different length. Enter 'Model Base'," + "\nchoose option 'Model Base Editing', " +
+          "\nload faulty model base and remove error.");
 }
 
 }  // namespace

@@ -118,7 +118,9 @@ TEST(RelationalGoAhead, ModelsThatAreNotExamined) {
          s.store.rule.add({9, "k", {"nb2"}, 1, "1"});
        }},
       {"extended arithmetic model",
-       [](Session& s) { s.store.model_e.add({5, "g", "c", "+", {"x"}, 1, "1"}); }},
+       [](Session& s) {
+         s.store.model_e.add({5, "g", "c", "+", {"x"}, 1, "1"});
+       }},
       {"no model base",
        [](Session& s) {
          s.store.nazwa_mo.clear();

@@ -22,10 +22,12 @@ bool show_single_condition_rules(Session& s, const std::string& f) {
     s.port.pane_write("Rule " + n + " with conclusion '" + r.conclusion + "'\n" +
                       "with CF=1 and with single condition '" + r.condition + "'.\n");
     if (!answered_yes(s, "Rule with single condition",
-             "The Augmented Uncertain Rule Base\n   " + f + "\ncontains rule " + n +
-                 " with conclusion\n    " + r.conclusion + ",\nwith CF=1 and with single "
-                 "condition\n   " + r.condition +
-                 "\n\nDo you wish to see the next rule with CF=1 \nand single condition?"))
+                      "The Augmented Uncertain Rule Base\n   " + f + "\ncontains rule " + n +
+                          " with conclusion\n    " + r.conclusion +
+                          ",\nwith CF=1 and with single "
+                          "condition\n   " +
+                          r.condition +
+                          "\n\nDo you wish to see the next rule with CF=1 \nand single condition?"))
       return false;
   }
   return true;
@@ -49,7 +51,8 @@ void record_single_condition_rules(Session& s) {
 bool testuj_liczbe_warunkow(Session& s, int number, const std::string& conclusion,
                             const facts::Strings& conditions) {
   if (conditions.size() >= 2) return true;
-  if (conditions.size() == 1) s.validation.pojedynczy_warunek.add({number, conclusion, conditions[0]});
+  if (conditions.size() == 1)
+    s.validation.pojedynczy_warunek.add({number, conclusion, conditions[0]});
   return false;
 }
 
@@ -66,14 +69,14 @@ void wykrywanie_warunkow_pojedynczych(Session& s) {
                     "nothing of logical substance and making the rule base less\n" +
                     "transparent and readable.\n\n");
   if (!answered_yes(s, "Choose:",
-           "The Augmented Uncertain Rule Base\n   " + f + "\ncontains at least one rule with CF=1" +
-               "\n and a single condition." +
-               "\n\nFor uncertain rule bases such a rule may often be a " +
-               " \ntautology, that simply exchanges one name (for the " +
-               "\nsingle condition) by another name (for the conclusion)," +
-               "\nwhile contributing nothing of logical substance and " +
-               "\nmaking the rule base less transparent and readable." +
-               "\n\nDo you wish to see rules with single conditions?"))
+                    "The Augmented Uncertain Rule Base\n   " + f +
+                        "\ncontains at least one rule with CF=1" + "\n and a single condition." +
+                        "\n\nFor uncertain rule bases such a rule may often be a " +
+                        " \ntautology, that simply exchanges one name (for the " +
+                        "\nsingle condition) by another name (for the conclusion)," +
+                        "\nwhile contributing nothing of logical substance and " +
+                        "\nmaking the rule base less transparent and readable." +
+                        "\n\nDo you wish to see rules with single conditions?"))
     return;
   if (!show_single_condition_rules(s, f)) return;
   s.port.pane_write(std::string("If you wish to delete or correct a tautological rule,\n") +
@@ -89,10 +92,13 @@ void wykrywanie_warunkow_pojedynczych(Session& s) {
 bool poprawne_cf_reguly(Session& s, int number, const std::string& cf) {
   if (store::read_real(cf)) return true;
   const std::string n = std::to_string(number);
-  s.port.pane_write("Regu\xB3" "a " + n + " ma niepoprawn\xB9 warto\x9C\xE6 CF.");
+  s.port.pane_write(
+      "Regu\xB3"
+      "a " +
+      n + " ma niepoprawn\xB9 warto\x9C\xE6 CF.");
   unload_rules(s);
-  s.port.note("Rule base error", "Rule " + n + "has an incorrect  CF value." +
-                                     "\nChaining is blocked.");
+  s.port.note("Rule base error",
+              "Rule " + n + "has an incorrect  CF value." + "\nChaining is blocked.");
   return true;
 }
 

@@ -62,8 +62,7 @@ TEST(SingleConditions, NoInABoxEndsTheListing) {
   TestSession t("yes\nyes\nno");
   load(t.s);
   wykrywanie_warunkow_pojedynczych(t.s);
-  EXPECT_EQ(t.transcript(),
-            std::string(kAdvice) + " -> yes\n" + kFirstTwoRules + " -> no\n");
+  EXPECT_EQ(t.transcript(), std::string(kAdvice) + " -> yes\n" + kFirstTwoRules + " -> no\n");
 }
 
 TEST(SingleConditions, YesInEveryBoxListsEveryRuleAndEndsWithAdvice) {
@@ -111,7 +110,8 @@ TEST(NumericRuleCf, FirstRuleWhoseCfIsNoNumberUnloadsTheRules) {
   t.s.store.disjunctive_rule.add({"p"});
   wykrywanie_niewlasciwego_cf_reguly(t.s);
   EXPECT_EQ(t.transcript(),
-            "pane| Regu\xB3" "a 5 ma niepoprawn\xB9 warto\x9C\xE6 CF.\n"
+            "pane| Regu\xB3"
+            "a 5 ma niepoprawn\xB9 warto\x9C\xE6 CF.\n"
             "note| Rule base error | Rule 5has an incorrect  CF value.\\nChaining is blocked.\n");
   EXPECT_EQ(t.report(), "");
   EXPECT_TRUE(t.s.store.rule.empty());

@@ -24,9 +24,9 @@ bool show_tautological_models(Session& s) {
     s.port.pane_write("Model " + n + " is a tautology:  it replaces the variable: '" + m.argument +
                       "'\n" + "with another variable: '" + m.result + "'\n");
     if (!answered_yes(s, "Tautological Model",
-             "Model " + n + " is a tautology:  it replaces the variable: " + "\n     '" +
-                 m.argument + "'" + "\nwith another variable:" + "\n     '" + m.result + "'" +
-                 "\n\nDo you wish to see the next tautological model?"))
+                      "Model " + n + " is a tautology:  it replaces the variable: " + "\n     '" +
+                          m.argument + "'" + "\nwith another variable:" + "\n     '" + m.result +
+                          "'" + "\n\nDo you wish to see the next tautological model?"))
       return false;
   }
   return true;
@@ -49,10 +49,11 @@ void wykrywanie_modeli_tautologicznych(Session& s) {
                     "has at least one arithmetical model which equates one variable \n" +
                     "name to another variable name. Such model is a tautology.\n\n");
   if (!answered_yes(s, "Choose:",
-           "The Augmented Uncertain Model Base\n     " + f +
-               "\nhas at least one arithmetical model which" +
-               "\nequates one variable name to another " + "\nvariable name." +
-               " Such model is a tautology." + "\n\nDo you wish to see tautological models?"))
+                    "The Augmented Uncertain Model Base\n     " + f +
+                        "\nhas at least one arithmetical model which" +
+                        "\nequates one variable name to another " + "\nvariable name." +
+                        " Such model is a tautology." +
+                        "\n\nDo you wish to see tautological models?"))
     return;
   if (!show_tautological_models(s)) return;
   s.port.pane_write(

@@ -22,11 +22,11 @@ TEST(TautologicalModels, WhichBasicModelsAreRecorded) {
     const char* arg2;
     bool recorded;
   } cases[] = {
-      {"x", "+", "0", true},     {"x", "=", "0", true},       {"x", "-", "0.0", true},
-      {"x", "-", "-0", true},    {"x", "+", " 0 ", true},     {"x", "*", "1", true},
-      {"x", "/", "1.0", true},   {"x", "*", "0", false},      {"x", "-", "1", false},
-      {"x", "+", "y", false},    {"5", "+", "0", false},      {"inf", "*", "1", false},
-      {" 2 ", "/", "1", false},  {"x", ">", "0", false},      {"x", "max", "0", false},
+      {"x", "+", "0", true},           {"x", "=", "0", true},   {"x", "-", "0.0", true},
+      {"x", "-", "-0", true},          {"x", "+", " 0 ", true}, {"x", "*", "1", true},
+      {"x", "/", "1.0", true},         {"x", "*", "0", false},  {"x", "-", "1", false},
+      {"x", "+", "y", false},          {"5", "+", "0", false},  {"inf", "*", "1", false},
+      {" 2 ", "/", "1", false},        {"x", ">", "0", false},  {"x", "max", "0", false},
       {"x", "round_to_N", "0", false}, {"x", "%", "1", false},
   };
   for (const auto& c : cases) {

@@ -52,7 +52,9 @@ std::optional<int> first_repeated(const facts::Ints& numbers) {
   const std::int64_t high = *std::max_element(numbers.begin(), numbers.end());
   if (high - low < 4 * static_cast<std::int64_t>(numbers.size()) + 64) {
     std::vector<std::uint8_t> counts(static_cast<std::size_t>(high - low + 1));
-    const auto count_of = [&](int n) -> std::uint8_t& { return counts[static_cast<std::size_t>(n - low)]; };
+    const auto count_of = [&](int n) -> std::uint8_t& {
+      return counts[static_cast<std::size_t>(n - low)];
+    };
     for (int n : numbers)
       if (count_of(n) < 2) ++count_of(n);
     return first_with_two(numbers, count_of);

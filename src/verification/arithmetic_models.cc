@@ -113,7 +113,8 @@ class Walks {
   // examined result; -1 when there is none.
   int holder_of(int name, int no, const NameMarks& holders) const {
     for (int p : producers_[static_cast<std::size_t>(name)])
-      if (entries_[static_cast<std::size_t>(p)].no != no && holders.marked(static_cast<std::size_t>(p)))
+      if (entries_[static_cast<std::size_t>(p)].no != no &&
+          holders.marked(static_cast<std::size_t>(p)))
         return p;
     return -1;
   }
@@ -188,7 +189,7 @@ class Walks {
   std::unordered_map<std::string, int> ids_;
   std::vector<bool> variable_;  // by name: whether it is no numeric constant
   std::vector<Entry> entries_;
-  std::vector<std::string> texts_;  // by entry: its result
+  std::vector<std::string> texts_;           // by entry: its result
   std::vector<std::vector<int>> producers_;  // by name: the entries that compute it
   std::vector<std::vector<int>> users_;      // by name: the entries whose arguments hold it
   std::set<std::pair<int, int>> direct_;     // (number, result) of the direct findings

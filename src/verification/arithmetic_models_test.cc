@@ -11,10 +11,10 @@ namespace qorm::verification {
 namespace {
 
 // A basic model line: number, result, argument 1, operation, argument 2.
-std::string basic(int no, const std::string& result, const std::string& a,
-                  const std::string& op, const std::string& b) {
-  return "model_b(" + std::to_string(no) + ",\"No condition\",\"" + result + "\",\"" + a +
-         "\",\"" + op + "\",\"" + b + "\",1,\"1\")\n";
+std::string basic(int no, const std::string& result, const std::string& a, const std::string& op,
+                  const std::string& b) {
+  return "model_b(" + std::to_string(no) + ",\"No condition\",\"" + result + "\",\"" + a + "\",\"" +
+         op + "\",\"" + b + "\",1,\"1\")\n";
 }
 
 std::string chain_text(const facts::Ints& chain) {
@@ -50,8 +50,8 @@ TEST(ArithmeticModels, Findings) {
       // A function of one argument is examined on that argument.
       {"function of itself", basic(3, "y", "y", "sqrt", "0"), "direct 3 y\n"},
       {"relations are not arithmetic", basic(3, "y", "y", ">", "0"), ""},
-      {"linear model",
-       "model_lin(4,\"No condition\",\"y\",[\"2\",\"a\"],[\"x\",\"y\"],1,\"1\")\n", "direct 4 y\n"},
+      {"linear model", "model_lin(4,\"No condition\",\"y\",[\"2\",\"a\"],[\"x\",\"y\"],1,\"1\")\n",
+       "direct 4 y\n"},
       {"polynomial model",
        "model_poly(4,\"No condition\",\"y\",\"y\",[\"1\",\"2\"],[1,2],1,\"1\")\n", "direct 4 y\n"},
       {"extended model", "model_e(4,\"No condition\",\"y\",\"max_list\",[\"x\",\"y\"],1,\"1\")\n",
@@ -64,7 +64,8 @@ TEST(ArithmeticModels, Findings) {
        "nested 7 [9,8,7] z\nnested 8 [7,9,8] u\nnested 9 [8,7,9] v\n"},
       // The first argument leads into model 11, which finds nothing; the second closes the cycle.
       {"cycle through the second argument",
-       basic(10, "z", "a", "+", "u") + basic(11, "a", "b", "+", "c") + basic(12, "u", "z", "*", "2"),
+       basic(10, "z", "a", "+", "u") + basic(11, "a", "b", "+", "c") +
+           basic(12, "u", "z", "*", "2"),
        "nested 10 [12,10] z\nnested 12 [10,12] u\n"},
       // x has two producers: the walk enters the one without r first, and when that finds
       // nothing the one that holds r is the finding.
@@ -97,11 +98,12 @@ TEST(ArithmeticModels, Findings) {
 }
 
 TEST(ArithmeticModels, ArgumentListsOfEveryKind) {
-  ModelBaseSession t({}, basic(1, "y", "x", "+", "w") + basic(2, "s", "x", "sqrt", "0") +
-                             basic(3, "b", "x", ">", "y") +
-                             "model_e(4,\"No condition\",\"e\",\"+\",[\"p\",\"q\"],1,\"1\")\n"
-                             "model_lin(5,\"No condition\",\"l\",[\"2\"],[\"x\"],1,\"1\")\n"
-                             "model_poly(6,\"No condition\",\"p\",\"x\",[\"1\",\"3\"],[0,1],1,\"1\")\n");
+  ModelBaseSession t(
+      {}, basic(1, "y", "x", "+", "w") + basic(2, "s", "x", "sqrt", "0") +
+              basic(3, "b", "x", ">", "y") +
+              "model_e(4,\"No condition\",\"e\",\"+\",[\"p\",\"q\"],1,\"1\")\n"
+              "model_lin(5,\"No condition\",\"l\",[\"2\"],[\"x\"],1,\"1\")\n"
+              "model_poly(6,\"No condition\",\"p\",\"x\",[\"1\",\"3\"],[0,1],1,\"1\")\n");
   WorkBudget budget;
   ASSERT_TRUE(badaj_sprzecznosc_modeli_arytmetycznych(t.s, budget));
   std::string lists;

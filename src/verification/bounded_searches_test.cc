@@ -78,20 +78,22 @@ Outcome redundancy(const std::vector<TestRule>& rules, bool bounding) {
 // With bounding on, every pair of rules whose flattenings end is compared without holding them,
 // with no limit: the walk must find every hit the full walk finds, in its order.
 Outcome redundancy_unheld(const std::vector<TestRule>& rules, bool bounding) {
-  return redundancy_within(
-      rules, bounding,
-      {.enumerate_up_to = bounding ? 0 : UINT64_MAX, .conflicts_per_pair = 0,
-       .steps_per_pair = UINT64_MAX, .hits_per_pair = UINT64_MAX});
+  return redundancy_within(rules, bounding,
+                           {.enumerate_up_to = bounding ? 0 : UINT64_MAX,
+                            .conflicts_per_pair = 0,
+                            .steps_per_pair = UINT64_MAX,
+                            .hits_per_pair = UINT64_MAX});
 }
 
 // The same, each pair first put to the clause solver: a pair it settles without a hit must have
 // none in the full walk.
 Outcome redundancy_decided(const std::vector<TestRule>& rules, bool bounding) {
-  return redundancy_within(
-      rules, bounding,
-      {.enumerate_up_to = bounding ? 0 : UINT64_MAX, .short_walk_steps = 0,
-       .conflicts_per_pair = UINT64_MAX,
-       .steps_per_pair = UINT64_MAX, .hits_per_pair = UINT64_MAX});
+  return redundancy_within(rules, bounding,
+                           {.enumerate_up_to = bounding ? 0 : UINT64_MAX,
+                            .short_walk_steps = 0,
+                            .conflicts_per_pair = UINT64_MAX,
+                            .steps_per_pair = UINT64_MAX,
+                            .hits_per_pair = UINT64_MAX});
 }
 
 // Every rule flattened on its own: the flattenings and how each run ended.
@@ -128,8 +130,8 @@ std::vector<TestRule> random_base(std::mt19937& random) {
   std::vector<TestRule> rules;
   const int count = 1 + below(8);
   for (int r = 0; r < count; ++r) {
-    TestRule rule{.no = 1 + below(count + 1), .conclusion = "c" + std::to_string(below(6)),
-                  .conditions = {}};
+    TestRule rule{
+        .no = 1 + below(count + 1), .conclusion = "c" + std::to_string(below(6)), .conditions = {}};
     for (int c = below(5); c > 0; --c) rule.conditions.push_back(name());
     rules.push_back(std::move(rule));
   }
@@ -175,11 +177,12 @@ TEST(BoundedSearches, RedundancyDecidedWhereTheWalkGivesUp) {
     const bool any = redundancy(rules, false).seen.rfind("some", 0) == 0;
     RuleBaseSession t(rules);
     WorkBudget budget(kUnits);
-    const RedundancySearch search = wyznacz_nadmiar(
-        t.s, budget,
-        {.enumerate_up_to = 0, .short_walk_steps = 0, .conflicts_per_pair = UINT64_MAX,
-         .steps_per_pair = steps,
-         .hits_per_pair = UINT64_MAX});
+    const RedundancySearch search = wyznacz_nadmiar(t.s, budget,
+                                                    {.enumerate_up_to = 0,
+                                                     .short_walk_steps = 0,
+                                                     .conflicts_per_pair = UINT64_MAX,
+                                                     .steps_per_pair = steps,
+                                                     .hits_per_pair = UINT64_MAX});
     ASSERT_FALSE(search.stopped) << "base " << base;
     t.s.verification.para_splaszczona_n1.walk([&](const facts::para_splaszczona_n1& p) {
       const auto within = [](const facts::Strings& a, const facts::Strings& b) {

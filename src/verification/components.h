@@ -6,8 +6,8 @@
 namespace qorm::verification {
 
 struct Components {
-  std::vector<int> of;        // by node: its component
-  std::vector<char> cyclic;   // by component: it holds a cycle (two nodes or more, or a loop)
+  std::vector<int> of;       // by node: its component
+  std::vector<char> cyclic;  // by component: it holds a cycle (two nodes or more, or a loop)
 
   bool on_cycle(int node) const {
     return cyclic[static_cast<std::size_t>(of[static_cast<std::size_t>(node)])] != 0;

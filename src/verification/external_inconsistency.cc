@@ -98,8 +98,8 @@ class Walk {
   // A finding: the root, the rule entered last, and the chain from it back to the root.
   void record() {
     const std::size_t kind = chain_.back() == root_no_ ? kSelf
-                             : chain_.size() == 2       ? kDirect
-                                                        : kIndirect;
+                             : chain_.size() == 2      ? kDirect
+                                                       : kIndirect;
     if (!tally_.count(kind)) return;
     budget_.spend(chain_.size());
     s_.verification.reguly_sprzeczne.add(

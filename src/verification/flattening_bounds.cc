@@ -152,10 +152,9 @@ void FlatteningBounds::bound_runs() {
     for (int m : members_[c]) {
       const std::size_t name = static_cast<std::size_t>(m);
       const NameInfo& n = index_.names[name];
-      const bool stays_only =
-          !n.alternatives.empty() &&
-          std::all_of(n.alternatives.begin(), n.alternatives.end(),
-                      [&](const Alternative& a) { return is_stay(n, a); });
+      const bool stays_only = !n.alternatives.empty() &&
+                              std::all_of(n.alternatives.begin(), n.alternatives.end(),
+                                          [&](const Alternative& a) { return is_stay(n, a); });
       bool plain = components_.cyclic[c] == 0 && (!n.askable_at_end || stays_only);
       std::size_t height = 0;
       for_each_successor(name, [&](std::size_t next) {
@@ -224,7 +223,8 @@ void FlatteningBounds::bound_pairs() {
   std::size_t pairs = 0;
   for (const NameInfo& n : index_.names) {
     if (n.rest < 0 || !n.askable_at_end || !index_.name(n.rest).askable_at_end ||
-        used_[static_cast<std::size_t>(n.self)] == 0 || used_[static_cast<std::size_t>(n.rest)] == 0)
+        used_[static_cast<std::size_t>(n.self)] == 0 ||
+        used_[static_cast<std::size_t>(n.rest)] == 0)
       continue;
     pair_bits_[static_cast<std::size_t>(n.rest)].push_back(static_cast<int>(2 * pairs));
     pair_bits_[static_cast<std::size_t>(n.self)].push_back(static_cast<int>(2 * pairs + 1));

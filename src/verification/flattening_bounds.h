@@ -86,9 +86,9 @@ class FlatteningBounds {
   // For the askable names: one bit a name.
   bool askables_bound_ = false;
   std::size_t words_ = 0;
-  std::vector<int> bit_;                // by name: its bit, -1 when it is not askable at the end
-  std::vector<std::uint64_t> reach_;    // by component
-  std::vector<std::uint64_t> must_;     // by name
+  std::vector<int> bit_;              // by name: its bit, -1 when it is not askable at the end
+  std::vector<std::uint64_t> reach_;  // by component
+  std::vector<std::uint64_t> must_;   // by name
 };
 
 }  // namespace qorm::verification

@@ -106,8 +106,8 @@ class Search {
     std::optional<facts::regula_splaszczona_1w> flattened;
     const auto made = [&]() -> const facts::regula_splaszczona_1w& {
       if (!flattened)
-        flattened = facts::regula_splaszczona_1w{
-            rule.no, index_.text(rule.conclusion), texts(index_, f.flat), used};
+        flattened = facts::regula_splaszczona_1w{rule.no, index_.text(rule.conclusion),
+                                                 texts(index_, f.flat), used};
       return *flattened;
     };
     if (storing) s_.verification.regula_splaszczona_1w.add(made());

@@ -62,9 +62,9 @@ bool pisz_sprzecznosc_1w(Session& s) {
   const facts::Str* loaded = s.store.nazwa_re.first();
   const std::string type = kInconsistencyType;
   // A test stopped before its end records no verdict, but its findings so far are reported.
-  const bool found =
-      s.verification.sprzecznosc_1_w.contains([](const facts::Str& f) { return f.value == "YES"; }) ||
-      (stopped_early(s, kInternalTest) && !s.verification.sprzecznosc_1w.empty());
+  const bool found = s.verification.sprzecznosc_1_w.contains([](const facts::Str& f) {
+    return f.value == "YES";
+  }) || (stopped_early(s, kInternalTest) && !s.verification.sprzecznosc_1w.empty());
   if (loaded != nullptr && !found) {
     s.port.note(kTitle, "Augmented Uncertain Rule Base\n   " + loaded->value +
                             "\nis not internally " + type + "-inconsistent.");

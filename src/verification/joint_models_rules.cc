@@ -164,7 +164,7 @@ class Search {
   const RuleIndex& index_;
   WorkBudget& budget_;
   RelationalChains chains_;
-  std::vector<ConditionId> condition_of_;  // by rule-index name
+  std::vector<ConditionId> condition_of_;                       // by rule-index name
   std::vector<std::optional<std::vector<Chain>>> chains_from_;  // by condition
   std::vector<bool> on_chain_;                                  // by condition
   std::set<int> named_;  // the rules named as not flattenable in this search
@@ -182,7 +182,8 @@ bool badaj_sprzecznosc_mr(Session& s, WorkBudget& budget) {
   const bool completed = search.run();
   record_count(s, kJointModelTest, search.tally());
   if (!completed) return false;
-  s.verification.sprzecznosc_mr.add({s.verification.modele_i_reguly_sprzeczne.empty() ? "NO" : "YES"});
+  s.verification.sprzecznosc_mr.add(
+      {s.verification.modele_i_reguly_sprzeczne.empty() ? "NO" : "YES"});
   return true;
 }
 

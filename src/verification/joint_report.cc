@@ -62,8 +62,9 @@ bool pisz_sprzecznosc_mr(Session& s) {
   if (named && s.verification.modele_i_reguly_sprzeczne.empty()) {
     s.port.pane_write(" Model Base:    " + mn + "\n and Rule Base: " + rn +
                       "\n are not jointly inconsistent.\n");
-    s.port.note(kTitle, "Augmented Uncertain Model Base\n   " + mn + "\nand Uncertain Rule Base\n   " +
-                            rn + "\nare not jointly inconsistent.");
+    s.port.note(kTitle, "Augmented Uncertain Model Base\n   " + mn +
+                            "\nand Uncertain Rule Base\n   " + rn +
+                            "\nare not jointly inconsistent.");
     return true;
   }
   store::kasowanie_tekst_raportu(s);
@@ -74,17 +75,17 @@ bool pisz_sprzecznosc_mr(Session& s) {
     store::piszcr(s);
     store::pisz(s, " and rule base: " + rn);
     store::piszcr(s);
-    s.port.note(kTitle, " Diagnostic report on joint model-rule inconsistencies between:"
-                        "\nAugmented Uncertain Model Base\n   " +
-                            mn + "\nand Augmented Uncertain Rule Base\n   " + rn);
+    s.port.note(kTitle,
+                " Diagnostic report on joint model-rule inconsistencies between:"
+                "\nAugmented Uncertain Model Base\n   " +
+                    mn + "\nand Augmented Uncertain Rule Base\n   " + rn);
   }
   mark_partial_list(s, kJointModelTest);
   mark_listed_findings(s, kJointModelTest, kInconsistencies);
   ListedFindings listed;
-  s.verification.modele_i_reguly_sprzeczne.walk(
-      [&](const facts::modele_i_reguly_sprzeczne& r) {
-        if (listed.next()) record(s, r);
-      });
+  s.verification.modele_i_reguly_sprzeczne.walk([&](const facts::modele_i_reguly_sprzeczne& r) {
+    if (listed.next()) record(s, r);
+  });
   if (!named) return false;
   store::piszcr(s);
   store::pisz(s, " End of diagnostic report of joint model-rule inconsistencies between: ");

@@ -26,8 +26,8 @@ TEST(ModelBadInput, ThousandsOfModelsInOneChain) {
   for (int i = 0; i < 5'000; ++i) models += basic(i + 1, "No condition", x(i), x(i + 1), "+", "1");
   // Relational models waiting on one another's conclusions, 3,000 deep.
   for (int i = 0; i < 3'000; ++i)
-    models += basic(10'001 + i, "c" + std::to_string(i + 1), "c" + std::to_string(i), "x0", ">",
-                    "1");
+    models +=
+        basic(10'001 + i, "c" + std::to_string(i + 1), "c" + std::to_string(i), "x0", ">", "1");
   ModelBaseSession t({{1, "c3000", {"c0"}}}, models);
   EXPECT_TRUE(informuj_sprzecznosc_mz(t.s));
   // Rule 1 brings the last go-ahead condition back to the first conclusion.
@@ -59,17 +59,18 @@ TEST(ModelBadInput, ACancelledTestLeavesTheModelBaseLoaded) {
 }
 
 TEST(ModelBadInput, EveryArgumentItsOwnResult) {
-  ModelBaseSession t({}, basic(1, "No condition", "y", "y", "+", "y") +
-                             "model_lin(2,\"No condition\",\"z\",[\"z\",\"z\"],[\"z\"],1,\"1\")\n"
-                             "model_e(3,\"No condition\",\"w\",\"+\",[\"w\",\"w\",\"w\"],1,\"1\")\n");
+  ModelBaseSession t({},
+                     basic(1, "No condition", "y", "y", "+", "y") +
+                         "model_lin(2,\"No condition\",\"z\",[\"z\",\"z\"],[\"z\"],1,\"1\")\n"
+                         "model_e(3,\"No condition\",\"w\",\"+\",[\"w\",\"w\",\"w\"],1,\"1\")\n");
   EXPECT_FALSE(informuj_sprzecznosc_mz(t.s));
   EXPECT_EQ(t.s.verification.model_arytmetyczny_sprzeczny.size(), 8u);
   EXPECT_TRUE(t.s.verification.model_arytmetyczny_sprzeczny_gleboko.empty());
 }
 
 TEST(ModelBadInput, RelationsOverNamesNothingConcludes) {
-  ModelBaseSession t({{1, "a", {"b"}}}, basic(1, "p", "q", "u", ">", "v") +
-                                            basic(2, "r", "s", "q", "<", "w"));
+  ModelBaseSession t({{1, "a", {"b"}}},
+                     basic(1, "p", "q", "u", ">", "v") + basic(2, "r", "s", "q", "<", "w"));
   EXPECT_TRUE(informuj_sprzecznosc_mz(t.s));
   EXPECT_TRUE(informuj_sprzecznosc_mr(t.s));
   EXPECT_TRUE(store::holds(t.s.verification.sprzecznosc_mr, "NO"));
@@ -134,7 +135,8 @@ TEST(ModelBadInput, EveryModelTestEndsWithAVerdict) {
     ModelBaseSession t({{1, "a", {"b", "nnb"}}}, c.models);
     EXPECT_EQ(informuj_sprzecznosc_mz(t.s), c.consistent) << c.what;
     const Tables& v = t.s.verification;
-    EXPECT_EQ(v.model_arytmetyczny_sprzeczny.size() + v.model_arytmetyczny_sprzeczny_gleboko.size() +
+    EXPECT_EQ(v.model_arytmetyczny_sprzeczny.size() +
+                  v.model_arytmetyczny_sprzeczny_gleboko.size() +
                   v.model_relacyjny_sprzeczny.size() + v.relational_model_cycle.size(),
               c.findings)
         << c.what;

@@ -28,8 +28,9 @@ void line(Session& s, const std::string& text) {
 
 bool has_model_findings(const Session& s) {
   const Tables& v = s.verification;
-  return !v.model_arytmetyczny_sprzeczny.empty() || !v.model_arytmetyczny_sprzeczny_gleboko.empty() ||
-         !v.model_relacyjny_sprzeczny.empty() || !v.relational_model_cycle.empty();
+  return !v.model_arytmetyczny_sprzeczny.empty() ||
+         !v.model_arytmetyczny_sprzeczny_gleboko.empty() || !v.model_relacyjny_sprzeczny.empty() ||
+         !v.relational_model_cycle.empty();
 }
 
 bool test_model_base(Session& s, WorkBudget& budget) {

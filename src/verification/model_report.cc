@@ -179,8 +179,8 @@ bool pisz_sprzecznosc_mz(Session& s) {
   // set none, as a partial list, and that base stays loaded.
   const bool refused = !s.store.duplikat_nazwy_mo.empty();
   const Tables& v = s.verification;
-  const bool direct = refused ? holds_yes(v.model_aryt_sprzeczny)
-                              : !v.model_arytmetyczny_sprzeczny.empty();
+  const bool direct =
+      refused ? holds_yes(v.model_aryt_sprzeczny) : !v.model_arytmetyczny_sprzeczny.empty();
   const bool nested = refused ? holds_yes(v.model_sprzeczny_gleboko)
                               : !v.model_arytmetyczny_sprzeczny_gleboko.empty();
   const bool relational =

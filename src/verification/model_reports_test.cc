@@ -69,7 +69,8 @@ TEST(ModelBaseVerdict, RefusesTheBase) {
             "Diagnosing Model Base inconsistencies'\\nwhere a detailed message highlighting the "
             "nature of inconsistencies is to be found.\n"
             "menu| enable 10093\n");
-  EXPECT_TRUE(shown(t.report(), " The model base MOtest.AUB contains at least one inconsistency. \n"));
+  EXPECT_TRUE(
+      shown(t.report(), " The model base MOtest.AUB contains at least one inconsistency. \n"));
   EXPECT_TRUE(t.s.store.nazwa_mo.empty());
   EXPECT_EQ(t.s.store.duplikat_nazwy_mo.first()->value, "MOtest.AUB");
   EXPECT_EQ(t.s.store.model_b.size(), 1u);
@@ -112,13 +113,18 @@ TEST(ModelBaseReport, DirectFindingsThenTheArithmeticClosing) {
   ASSERT_TRUE(model_base_diagnosis(t.s, kModelBaseInconsistencyReport).has_value());
   const std::string seen = t.transcript();
   EXPECT_EQ(count(seen, "pane|  is the same as its argument."), 3u) << seen;
-  EXPECT_EQ(count(seen, "note| Diagnostic Report on arithmetical model inconsistencies |  The result  'y'  of model "), 3u);
-  EXPECT_TRUE(shown(seen, "pane|  Enter 'Uncertain Model Base',\n"
-                          "pane|  choose option 'Model Base Editing', \n"
-                          "pane|  choose faulty base and remove the inconsistencies.\n"))
+  EXPECT_EQ(count(seen,
+                  "note| Diagnostic Report on arithmetical model inconsistencies |  The result  "
+                  "'y'  of model "),
+            3u);
+  EXPECT_TRUE(shown(seen,
+                    "pane|  Enter 'Uncertain Model Base',\n"
+                    "pane|  choose option 'Model Base Editing', \n"
+                    "pane|  choose faulty base and remove the inconsistencies.\n"))
       << seen;
-  EXPECT_TRUE(shown(seen, "pane|  End of diagnostic report on inconsistencies in model base: \n"
-                          "pane|  MOtest.AUB.\n"));
+  EXPECT_TRUE(shown(seen,
+                    "pane|  End of diagnostic report on inconsistencies in model base: \n"
+                    "pane|  MOtest.AUB.\n"));
   EXPECT_TRUE(shown(seen, "note| Diagnostic Report on Augmented Uncertain Model inconsistencies"));
   EXPECT_FALSE(shown(seen, "relational"));
   // The closing unloads the refused base; the findings and flags stay.
@@ -126,7 +132,8 @@ TEST(ModelBaseReport, DirectFindingsThenTheArithmeticClosing) {
   EXPECT_TRUE(t.s.store.lista_argumentow_modelu_arytmetycznego.empty());
   EXPECT_TRUE(t.s.store.jestem_tu.empty());
   EXPECT_TRUE(store::holds(t.s.verification.model_aryt_sprzeczny, "YES"));
-  EXPECT_EQ(t.report().rfind(" Diagnostic Report on model inconsistencies \n MOtest.AUB\n\n", 0), 0u);
+  EXPECT_EQ(t.report().rfind(" Diagnostic Report on model inconsistencies \n MOtest.AUB\n\n", 0),
+            0u);
   // A second request writes the same again.
   ASSERT_TRUE(model_base_diagnosis(t.s, kModelBaseInconsistencyReport).has_value());
   EXPECT_EQ(t.transcript(), seen);
@@ -146,10 +153,11 @@ TEST(ModelBaseReport, NestedFinding) {
                     "pane|   This may be demonstrated by removing the nesting as follows: \n"
                     "pane|       9 ==> 8 ==> 7\n"))
       << seen;
-  EXPECT_TRUE(shown(seen,
-                    "note| Diagnostic Report on model inconsistencies |  The result  'z'  of model "
-                    "7\\nis the same as an argument of one of its nested models:[\"9\",\"8\"]\\nThis "
-                    "may be demonstrated by removing the nesting as follows: \\n 9 ==> 8 ==> 7\n"));
+  EXPECT_TRUE(
+      shown(seen,
+            "note| Diagnostic Report on model inconsistencies |  The result  'z'  of model "
+            "7\\nis the same as an argument of one of its nested models:[\"9\",\"8\"]\\nThis "
+            "may be demonstrated by removing the nesting as follows: \\n 9 ==> 8 ==> 7\n"));
   EXPECT_FALSE(shown(seen, "are directly inconsistent"));
 }
 
@@ -176,10 +184,11 @@ TEST(ModelBaseReport, RelationalFindingsTakeTheRelationalClosing) {
                       "pane| \n"
                       "pane|   This may be demonstrated by removing the nesting as follows: \n"
                       "pane|       2 ==> 1\n"));
-    EXPECT_TRUE(shown(seen, "note| Diagnostic Report on relational model inconsistencies | The "
-                            "conclusion q\\nof model 2\\nis the go-ahead condition of one of its "
-                            "nested models:[\"1\"]\\nThis may be demonstrated by removing the "
-                            "nesting as follows: \\n 1 ==> 2\n"));
+    EXPECT_TRUE(shown(seen,
+                      "note| Diagnostic Report on relational model inconsistencies | The "
+                      "conclusion q\\nof model 2\\nis the go-ahead condition of one of its "
+                      "nested models:[\"1\"]\\nThis may be demonstrated by removing the "
+                      "nesting as follows: \\n 1 ==> 2\n"));
     EXPECT_TRUE(shown(seen, "pane|  Enter 'Model Base',\n"));
     EXPECT_TRUE(t.s.store.model_b.empty());
   }
@@ -215,39 +224,41 @@ TEST(JointReport, WithoutRecordsAShortAnswer) {
   store::pisz(t.s, "kept");
   t.transcript();
   ASSERT_TRUE(model_base_diagnosis(t.s, kJointModelRuleInconsistencyReport).has_value());
-  EXPECT_EQ(t.transcript(),
-            "pane|  Model Base:    MOtest.AUB\n"
-            "pane|  and Rule Base: RUtest.AUB\n"
-            "pane|  are not jointly inconsistent.\n"
-            "note| Diagnostic Report on joint model-rule inconsistencies | Augmented Uncertain "
-            "Model Base\\n   MOtest.AUB\\nand Uncertain Rule Base\\n   RUtest.AUB\\nare not jointly "
-            "inconsistent.\n");
+  EXPECT_EQ(
+      t.transcript(),
+      "pane|  Model Base:    MOtest.AUB\n"
+      "pane|  and Rule Base: RUtest.AUB\n"
+      "pane|  are not jointly inconsistent.\n"
+      "note| Diagnostic Report on joint model-rule inconsistencies | Augmented Uncertain "
+      "Model Base\\n   MOtest.AUB\\nand Uncertain Rule Base\\n   RUtest.AUB\\nare not jointly "
+      "inconsistent.\n");
   EXPECT_EQ(t.report(), "kept");
 }
 
 TEST(JointReport, SmallestFinding) {
   Joint t({{1, "a", {"b"}}}, basic(1, "a", "b", "x", ">", "3"));
   ASSERT_TRUE(pisz_sprzecznosc_mr(t.s));
-  EXPECT_EQ(t.transcript(),
-            "pane|  Diagnostic report on joint model-rule inconsistencies between: \n"
-            "pane|  Model Base:    MOtest.AUB\n"
-            "pane|  and rule base: RUtest.AUB\n"
-            "note| Diagnostic Report on joint model-rule inconsistencies |  Diagnostic report on "
-            "joint model-rule inconsistencies between:\\nAugmented Uncertain Model Base\\n   "
-            "MOtest.AUB\\nand Augmented Uncertain Rule Base\\n   RUtest.AUB\n"
-            "pane| \n"
-            "pane|  Relational model  1 is jointly inconsistent with rule 1\n"
-            "note| Diagnostic Report on joint model-rule inconsistencies |  Relational model 1 is "
-            "jointly inconsistent with rule 1\n"
-            "pane| \n"
-            "pane|  End of diagnostic report of joint model-rule inconsistencies between: \n"
-            "pane|  Model Base  MOtest.AUB\n"
-            "pane|  Rule base RUtest.AUB.\n"
-            "note| Diagnostic Report on joint model-rule inconsistencies | End of diagnostic report "
-            "of joint model-rule inconsistencies between\\nAugmented Uncertain Model Base\\n    "
-            "MOtest.AUB\\nand Augmented Uncertain Rule Base\\n    RUtest.AUB.\n"
-            "pane|  Do you wish to save the report?  \n"
-            "ask| Report of chaining/diagnosing | Do you wish to save the report? -> no\n");
+  EXPECT_EQ(
+      t.transcript(),
+      "pane|  Diagnostic report on joint model-rule inconsistencies between: \n"
+      "pane|  Model Base:    MOtest.AUB\n"
+      "pane|  and rule base: RUtest.AUB\n"
+      "note| Diagnostic Report on joint model-rule inconsistencies |  Diagnostic report on "
+      "joint model-rule inconsistencies between:\\nAugmented Uncertain Model Base\\n   "
+      "MOtest.AUB\\nand Augmented Uncertain Rule Base\\n   RUtest.AUB\n"
+      "pane| \n"
+      "pane|  Relational model  1 is jointly inconsistent with rule 1\n"
+      "note| Diagnostic Report on joint model-rule inconsistencies |  Relational model 1 is "
+      "jointly inconsistent with rule 1\n"
+      "pane| \n"
+      "pane|  End of diagnostic report of joint model-rule inconsistencies between: \n"
+      "pane|  Model Base  MOtest.AUB\n"
+      "pane|  Rule base RUtest.AUB.\n"
+      "note| Diagnostic Report on joint model-rule inconsistencies | End of diagnostic report "
+      "of joint model-rule inconsistencies between\\nAugmented Uncertain Model Base\\n    "
+      "MOtest.AUB\\nand Augmented Uncertain Rule Base\\n    RUtest.AUB.\n"
+      "pane|  Do you wish to save the report?  \n"
+      "ask| Report of chaining/diagnosing | Do you wish to save the report? -> no\n");
   EXPECT_EQ(t.report(),
             " Diagnostic report on joint model-rule inconsistencies between: \n Model Base:    "
             "MOtest.AUB\n and rule base: RUtest.AUB\n\n Relational model  1 is jointly "
@@ -317,15 +328,17 @@ TEST(JointReport, ACancelledTestListsItsRecordsAsAPartialList) {
                      basic(1, "a", "b", "x", ">", "3") + basic(2, "c", "d", "x", ">", "3"),
                      "progress cancel 2\nno");
   EXPECT_TRUE(informuj_sprzecznosc_mr(t.s));
-  EXPECT_TRUE(shown(t.transcript(), "What it found before it stopped is listed, as a partial list, "
-                                    "by 'Uncertain Model Base /Diagnosing joint Model- and Rule "
-                                    "Base inconsistencies'."));
+  EXPECT_TRUE(shown(t.transcript(),
+                    "What it found before it stopped is listed, as a partial list, "
+                    "by 'Uncertain Model Base /Diagnosing joint Model- and Rule "
+                    "Base inconsistencies'."));
   EXPECT_TRUE(t.s.verification.sprzecznosc_mr.empty());
   EXPECT_TRUE(t.port.menu_enabled(ui::menu::kDiagnosingJointModelAndRuleInconsistencies));
   ASSERT_TRUE(model_base_diagnosis(t.s, kJointModelRuleInconsistencyReport).has_value());
   const std::string seen = t.transcript();
-  EXPECT_TRUE(shown(seen, "pane|  Partial list: The test for joint inconsistencies with the rule "
-                          "base has not been completed"))
+  EXPECT_TRUE(shown(seen,
+                    "pane|  Partial list: The test for joint inconsistencies with the rule "
+                    "base has not been completed"))
       << seen;
   EXPECT_EQ(count(seen, "is jointly inconsistent with rule"), 2u);  // the line and its note
 }

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/model_views.h"
@@ -80,8 +80,7 @@ bool badaj_sprzecznosc_modeli_relacyjnych(Session& s, WorkBudget& budget) {
     if (store::is_basic_relation(m.op) && m.go_ahead == m.result) record_direct(s, m, recorded);
   });
   s.store.model_e.walk([&](const facts::model_e& m) {
-    if (store::is_extended_relation(m.op) && m.go_ahead == m.result)
-      record_direct(s, m, recorded);
+    if (store::is_extended_relation(m.op) && m.go_ahead == m.result) record_direct(s, m, recorded);
   });
   RelationalChains chains;
   build_relational_chains(chains, s.store);

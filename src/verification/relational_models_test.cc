@@ -40,12 +40,12 @@ struct Case {
 TEST(RelationalModels, Findings) {
   const Case cases[] = {
       {"go-ahead condition is the conclusion", basic(10, "b", "b", "x", ">", "3"), "self 10 b\n"},
-      {"the same model twice", basic(10, "b", "b", "x", ">", "3") + basic(10, "b", "b", "x", ">", "3"),
-       "self 10 b\n"},
+      {"the same model twice",
+       basic(10, "b", "b", "x", ">", "3") + basic(10, "b", "b", "x", ">", "3"), "self 10 b\n"},
       {"names differing in case", basic(10, "B", "b", "x", ">", "3"), ""},
       {"not equal written <>", basic(11, "b", "b", "x", "<>", "3"), "self 11 b\n"},
-      {"interval relation",
-       "model_e(12,\"b\",\"b\",\"<,<\",[\"1\",\"x\",\"3\"],1,\"1\")\n", "self 12 b\n"},
+      {"interval relation", "model_e(12,\"b\",\"b\",\"<,<\",[\"1\",\"x\",\"3\"],1,\"1\")\n",
+       "self 12 b\n"},
       {"arithmetical models are no relations", basic(13, "y", "y", "a", "+", "1"), ""},
       // Models 1 and 2 each need the other's conclusion to go ahead.
       {"cycle of two go-ahead conditions",
@@ -63,8 +63,7 @@ TEST(RelationalModels, Findings) {
     WorkBudget budget;
     ASSERT_TRUE(badaj_sprzecznosc_modeli_relacyjnych(t.s, budget)) << c.name;
     EXPECT_EQ(findings(t.s), c.expected) << c.name;
-    EXPECT_EQ(t.s.verification.model_rela_sprzeczny.size(), c.expected.empty() ? 0u : 1u)
-        << c.name;
+    EXPECT_EQ(t.s.verification.model_rela_sprzeczny.size(), c.expected.empty() ? 0u : 1u) << c.name;
     EXPECT_FALSE(model_sprzeczny(t.s)) << c.name;
   }
 }

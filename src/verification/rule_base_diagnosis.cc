@@ -20,8 +20,8 @@ bool nothing_to_report(Session& s) {
   s.port.pane_write(" The redundancies of rule base " + name + " " + state +
                     ". To test again, load the Rule Base again and accept its test for "
                     "redundancies.\n");
-  s.port.note("Attention!", "The redundancies of Augmented Uncertain Rule Base\n   " + name +
-                                "\n" + state +
+  s.port.note("Attention!", "The redundancies of Augmented Uncertain Rule Base\n   " + name + "\n" +
+                                state +
                                 ".\n\nTo test again, load the Rule Base again\nand accept its "
                                 "test for redundancies.");
   return true;

@@ -20,8 +20,8 @@ inline std::size_t pass_limit(const RuleIndex& index) { return index.rules.size(
 using FlatteningVisitor = std::function<bool(const Flattening&)>;
 
 // Returns true to pass over every run from `list`, the next list to expand, which may take at
-// most `passes` more passes before the run is cut; the filter must pass over only runs that would give
-// the visitor nothing and end without a cut.
+// most `passes` more passes before the run is cut; the filter must pass over only runs that would
+// give the visitor nothing and end without a cut.
 using RunFilter = std::function<bool(std::span<const NameId> list, std::size_t passes)>;
 
 // Returns true when the runs from `list`, the next list to expand, surely cut before they give

@@ -104,8 +104,8 @@ struct RuleFlattenings {
 // walks every flattening (the reference the bounded searches are checked against).
 struct FlatteningCache {
   RuleIndex index;
-  std::unique_ptr<FlatteningBounds> bounds;            // of `index`, made with it
-  std::unique_ptr<FirstFlattenings> firsts;            // of `index`, made with it
+  std::unique_ptr<FlatteningBounds> bounds;           // of `index`, made with it
+  std::unique_ptr<FirstFlattenings> firsts;           // of `index`, made with it
   std::vector<std::optional<RuleFlattenings>> rules;  // by the rule's position in `rule`
   bool sharing = true;
   bool bounding = true;

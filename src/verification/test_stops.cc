@@ -42,8 +42,8 @@ void report_unfinished(Session& s, const StoppableTest& test, const std::string&
   line(s, " " + cause(why));
   line(s, " " + again_from + again + ".");
   if (partial)
-    line(s, " What it found before it stopped is listed, as a partial list, by " + findings_at +
-                ".");
+    line(s,
+         " What it found before it stopped is listed, as a partial list, by " + findings_at + ".");
   store::piszcr(s);
   s.port.note("Attention!", name + " of " + test.base + "\n   " + base_name +
                                 "\nhas not been completed" + unknown + "\n" + cause(why) + "\n" +

@@ -48,8 +48,8 @@ inline constexpr StoppableTest kJointModelTest{
 inline constexpr StoppableTest kSameResultTest{
     "The test of models with the same result", "model base",
     "'Exact Constraint Base /Constraint Base loading'", ""};
-inline constexpr StoppableTest kExclusivityTest{
-    "The exclusivity test", "rule base", "the same option of 'Knowledge Base Analysis'", ""};
+inline constexpr StoppableTest kExclusivityTest{"The exclusivity test", "rule base",
+                                                "the same option of 'Knowledge Base Analysis'", ""};
 inline constexpr StoppableTest kFlatteningAChosenRule{
     "Flattening a chosen rule", "rule base",
     "'Knowledge Base Analysis /Rule Base flattening /Flattening a chosen rule'", "", true};

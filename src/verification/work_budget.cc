@@ -29,8 +29,7 @@ std::uint64_t memory_limit() {
 
 }  // namespace
 
-WorkBudget::WorkBudget(ui::Port& port, std::string title, std::string item)
-    : WorkBudget() {
+WorkBudget::WorkBudget(ui::Port& port, std::string title, std::string item) : WorkBudget() {
   port_ = &port;
   step_.item = std::move(item);
   port.progress_begin(title);

@@ -26,9 +26,8 @@ void dlg_czytanie_opisu_Create(Session& s) {
       dialog.heading = "Inspecting the abstract " + shown_name(path->value);
       dialog.text = std::move(*text);
     } else {
-      s.port.note("Attention error!", "The abstract file " + path->value +
-                                          " can not be read: " + why.text +
-                                          ".\nWrite it anew with \"Abstract editing\".");
+      s.port.note("Attention error!", "The abstract file " + path->value + " can not be read: " +
+                                          why.text + ".\nWrite it anew with \"Abstract editing\".");
     }
   }
   s.port.advice_text_dialog(dialog);

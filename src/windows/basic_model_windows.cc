@@ -126,8 +126,9 @@ bool show_extended(Session& s, ui::WindowId id, int number) {
 }
 
 const RecordWindow kExtendedWindow{
-    .setup = {.title = "Inspection of extended models", .rect = {100, 80, 684, 400},
-             .maximized = true},
+    .setup = {.title = "Inspection of extended models",
+              .rect = {100, 80, 684, 400},
+              .maximized = true},
     .create = create_extended,
     .layout = extended_model_window_layout,
     .show = show_extended,

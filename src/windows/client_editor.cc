@@ -8,8 +8,11 @@ bool ask_wrapping(Session& s) {
 }
 
 ui::Control client_editor(bool wrap, bool read_only) {
-  return {.id = kClientEditor, .kind = ui::ControlKind::Editor, .read_only = read_only,
-          .wrap = wrap, .fills_client = true};
+  return {.id = kClientEditor,
+          .kind = ui::ControlKind::Editor,
+          .read_only = read_only,
+          .wrap = wrap,
+          .fills_client = true};
 }
 
 }  // namespace qorm::windows

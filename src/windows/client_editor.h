@@ -1,8 +1,8 @@
 // The editor that fills the client area of the text window and of the base editor window.
 #pragma once
 
-#include "windows/session.h"
 #include "ui/document_window.h"
+#include "windows/session.h"
 
 namespace qorm::windows {
 

@@ -52,8 +52,7 @@ bool show_constraint(Session& s, ui::WindowId id, int number) {
 
 template <Constraints table>
 const RecordWindow kConstraintWindow{
-    .setup = {.title = "Inspection of constraints", .rect = {100, 80, 609, 378},
-             .maximized = true},
+    .setup = {.title = "Inspection of constraints", .rect = {100, 80, 609, 378}, .maximized = true},
     .create = create_constraints<table>,
     .layout = constraint_window_layout,
     .show = show_constraint<table>,
@@ -64,11 +63,10 @@ constexpr int kNames = 10184;
 bool create_askables(Session& s, ui::WindowId id) {
   const facts::Str* caption = s.dialogs.dane_str.first();
   if (caption == nullptr) return false;
-  add_controls(s, id,
-               {button(kClose, "&Close", {170, 247, 250, 271}),
-                button(kHelp, "&Help", {280, 246, 360, 270}),
-                list(kNames, {33, 37, 499, 216}, true),
-                group(10185, caption->value, {10, 11, 520, 231})});
+  add_controls(
+      s, id,
+      {button(kClose, "&Close", {170, 247, 250, 271}), button(kHelp, "&Help", {280, 246, 360, 270}),
+       list(kNames, {33, 37, 499, 216}, true), group(10185, caption->value, {10, 11, 520, 231})});
   const facts::StrList* names = s.dialogs.dane_lista_str.first();
   if (names == nullptr) return false;
   fill_list(s, id, kNames, names->items);

@@ -1,8 +1,8 @@
 // The constraint window and the askables window.
 #pragma once
 
-#include "windows/session.h"
 #include "ui/document_window.h"
+#include "windows/session.h"
 
 namespace qorm::windows {
 

@@ -4,18 +4,21 @@
 namespace qorm::windows {
 
 ui::Control button(int id, const std::string& caption, ui::Rect rect) {
-  return {.id = id, .kind = ui::ControlKind::Button, .rect = rect, .caption = caption,
+  return {.id = id,
+          .kind = ui::ControlKind::Button,
+          .rect = rect,
+          .caption = caption,
           .default_button = id == 1};
 }
 
 ui::Control label(int id, const std::string& caption, ui::Align align, ui::Rect rect) {
-  return {.id = id, .kind = ui::ControlKind::Label, .rect = rect, .caption = caption,
-          .align = align};
+  return {
+      .id = id, .kind = ui::ControlKind::Label, .rect = rect, .caption = caption, .align = align};
 }
 
 ui::Control field(int id, ui::Rect rect, ui::Align align) {
-  return {.id = id, .kind = ui::ControlKind::Field, .rect = rect, .align = align,
-          .read_only = true};
+  return {
+      .id = id, .kind = ui::ControlKind::Field, .rect = rect, .align = align, .read_only = true};
 }
 
 ui::Control list(int id, ui::Rect rect, bool sorted) {

@@ -130,8 +130,8 @@ bool win_edycja_Create(Session& s) {
   const std::optional<platform::FileBytes> bytes = platform::read_file_bytes(e.shown, &why);
   if (!bytes) {
     s.windows.pamietana_nazwa.clear();
-    s.port.note("Attention error!", "The file " + e.shown + " can not be opened for editing: " +
-                                        why.text +
+    s.port.note("Attention error!", "The file " + e.shown +
+                                        " can not be opened for editing: " + why.text +
                                         ".\nPick an existing file, or create it first with "
                                         "its creating command.");
     return false;
@@ -139,11 +139,11 @@ bool win_edycja_Create(Session& s) {
   e.file.ends = line_ends_of(bytes->view());
   e.text = std::make_shared<std::string>(editor_text(bytes->view(), e.file.ends));
   e.wrap = ask_wrapping(s);
-  const ui::WindowId id = s.port.create_window(
-      {.title = "qorm_AU", .rect = {100, 80, 699, 420}, .menu = editor_menu()},
-      [&s, e](ui::WindowId id, const ui::WindowEvent& event) {
-        return win_edycja_eh(s, e, id, event);
-      });
+  const ui::WindowId id =
+      s.port.create_window({.title = "qorm_AU", .rect = {100, 80, 699, 420}, .menu = editor_menu()},
+                           [&s, e](ui::WindowId id, const ui::WindowEvent& event) {
+                             return win_edycja_eh(s, e, id, event);
+                           });
   s.windows.dla_zapisu.add({id, e.saved});
   s.windows.pamietana_nazwa.clear();
   s.port.pane_write("If you wish to edit yet another base or abstract file, click this window!\n");

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "windows/session.h"
 #include "ui/menu_item.h"
+#include "windows/session.h"
 
 namespace qorm::windows {
 

@@ -25,7 +25,8 @@ struct Editor : WindowsSession {
   bool open(const std::string& name) {
     s.windows.pamietana_nazwa.add({path(name)});
     s.windows.dane_do_edycji.clear();
-    s.windows.dane_do_edycji.add({path(name), "RU*.AUB", {"Rule Base (RU*.AUB)", "RU*.AUB"}, "Pick"});
+    s.windows.dane_do_edycji.add(
+        {path(name), "RU*.AUB", {"Rule Base (RU*.AUB)", "RU*.AUB"}, "Pick"});
     return win_edycja_Create(s);
   }
 
@@ -39,7 +40,8 @@ TEST(EditorWindow, OpensBesideTheOtherWindowsWithTheFileItsTitleAndItsMenu) {
   EXPECT_EQ(t.seen(),
             "ask| Wrap/unwrap | Wraping the text? -> no\n"
             "window| open 1 | Editing the file: RUcar.AUB | 599x340\n"
-            "control| 1 | 1 editor (0,0,599,340) | rule(1,\"a\",[\"b\"],1,\"0.9\")\\nfact(\"b\",\"1\")\\n\n"
+            "control| 1 | 1 editor (0,0,599,340) | "
+            "rule(1,\"a\",[\"b\"],1,\"0.9\")\\nfact(\"b\",\"1\")\\n\n"
             "pane| If you wish to edit yet another base or abstract file, click this window!\n");
   EXPECT_TRUE(t.s.windows.pamietana_nazwa.empty());
   EXPECT_EQ(t.s.windows.dane_do_edycji.size(), 1u);
@@ -79,11 +81,14 @@ TEST(EditorWindow, SaveWritesTheEditedTextOverTheFileAndCloses) {
   t.act("type % edited\\n");
   t.seen();
   t.act("command 10064");
-  EXPECT_EQ(t.seen(), "act| 1 | command 10064\n"
-                      "pane| File : " + t.path("RUcar.AUB") + " has been saved\n"
-                      "note| Attention! | File RUcar.AUB has been saved\n"
-                      "window| closed 1\n"
-                      "messages| close\nmessages| open\n");
+  EXPECT_EQ(t.seen(),
+            "act| 1 | command 10064\n"
+            "pane| File : " +
+                t.path("RUcar.AUB") +
+                " has been saved\n"
+                "note| Attention! | File RUcar.AUB has been saved\n"
+                "window| closed 1\n"
+                "messages| close\nmessages| open\n");
   EXPECT_EQ(t.dir.read("RUcar.AUB"),
             "% edited\r\nrule(1,\"a\",[\"b\"],1,\"0.9\")\r\nfact(\"b\",\"1\")\r\n");
   EXPECT_TRUE(t.s.windows.dla_zapisu.empty());
@@ -110,10 +115,12 @@ TEST(EditorWindow, SaveAsWritesTheNewFileLeavesTheEditedOneAndCloses) {
   EXPECT_EQ(t.seen(),
             "act| 1 | command 10063\n"
             "file| save RU*.AUB | Editing the file: MOcar.AUB -> RUnew.AUB\n"
-            "pane| New base: " + t.path("RUnew.AUB") + " has been saved\n"
-            "note| Attention! | New base: RUnew.AUB has been saved.\n"
-            "window| closed 1\n"
-            "messages| close\nmessages| open\n");
+            "pane| New base: " +
+                t.path("RUnew.AUB") +
+                " has been saved\n"
+                "note| Attention! | New base: RUnew.AUB has been saved.\n"
+                "window| closed 1\n"
+                "messages| close\nmessages| open\n");
   EXPECT_EQ(t.dir.read("RUnew.AUB"), "xm_fact(\"x\",\"1\")\n");  // the line ends of MOcar.AUB
   EXPECT_EQ(t.dir.read("MOcar.AUB"), "m_fact(\"x\",\"1\")\n");
 }
@@ -127,7 +134,7 @@ TEST(EditorWindow, SavingKeepsTheLineEndsOfTheFileAndEveryOtherByte) {
   } cases[] = {
       {"a\r\nb\r\n", "new\r\na\r\nb\r\n"},
       {"a\nb", "new\na\nb"},
-      {"a\rb\r\nc\r\n", "new\r\na\rb\r\nc\r\n"},  // a lone carriage return stays
+      {"a\rb\r\nc\r\n", "new\r\na\rb\r\nc\r\n"},    // a lone carriage return stays
       {"a\r\nb\nc\r\r\n", "new\na\r\nb\nc\r\r\n"},  // mixed: every byte as it was
       {"", "new\r\n"},
       {"a\rb\r", "new\ra\rb\r"},  // lines ended by carriage returns alone
@@ -152,7 +159,8 @@ TEST(EditorWindow, SaveAsOffersTheBasesOwnFileTypesAndAddsItsExtension) {
   t.seen();
   t.act("command 10063");
   EXPECT_NE(t.seen().find("file| save RU*.AUB | Editing the file: RUcar.AUB -> RUnew\n"
-                          "pane| New base: " + t.path("RUnew.AUB") + " has been saved\n"),
+                          "pane| New base: " +
+                          t.path("RUnew.AUB") + " has been saved\n"),
             std::string::npos);
   EXPECT_EQ(t.dir.read("RUnew.AUB"), t.dir.read("RUcar.AUB"));
 }
@@ -207,7 +215,9 @@ TEST(EditorWindow, ClosingAsksToSaveYesSavesNoGreysTheRuleCommandsNoAnswerKeepsT
     t.act("type y");
     t.act("close");
     EXPECT_NE(t.seen().find("ask| Saving | Do you wish to save the base ? -> yes\n"
-                            "pane| File: " + t.path("MOcar.AUB") + " has been saved.\n"
+                            "pane| File: " +
+                            t.path("MOcar.AUB") +
+                            " has been saved.\n"
                             "note| Attention! | File: MOcar.AUB has been saved.\n"
                             "window| closed 1\n"),
               std::string::npos);
@@ -218,10 +228,12 @@ TEST(EditorWindow, ClosingAsksToSaveYesSavesNoGreysTheRuleCommandsNoAnswerKeepsT
     t.open("MOcar.AUB");
     t.act("type y");
     t.act("close");
-    EXPECT_NE(t.seen().find("ask| Saving | Do you wish to save the base ? -> no\n"
-                            "menu| grey 10070\nmenu| grey 10071\nmenu| grey 10072\n"
-                            "window| closed 1\nmessages| close\nmessages| open\nmessages| close\nmessages| open\n"),
-              std::string::npos);
+    EXPECT_NE(
+        t.seen().find(
+            "ask| Saving | Do you wish to save the base ? -> no\n"
+            "menu| grey 10070\nmenu| grey 10071\nmenu| grey 10072\n"
+            "window| closed 1\nmessages| close\nmessages| open\nmessages| close\nmessages| open\n"),
+        std::string::npos);
     EXPECT_EQ(t.dir.read("MOcar.AUB"), "m_fact(\"x\",\"1\")\n");
   }
   {

@@ -43,8 +43,7 @@ bool after_first_paint(Session& s, Shown& shown, ui::WindowId id) {
   return true;
 }
 
-bool win_przeglad_grafiki_eh(Session& s, Shown& shown, ui::WindowId id,
-                             const ui::WindowEvent& e) {
+bool win_przeglad_grafiki_eh(Session& s, Shown& shown, ui::WindowId id, const ui::WindowEvent& e) {
   switch (e.kind) {
     case ui::EventKind::Create:
       return true;

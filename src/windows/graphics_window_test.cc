@@ -33,15 +33,17 @@ TEST(GraphicsWindow, DrawsAtEveryPaintAndAsksOnceAfterTheFirst) {
   Viewers t("no\n");
   t.s.dialogs.dane_graf.add({"..\\GRAPHICS\\kb\\a.bmp"});
   win_przeglad_grafiki_Create(t.s);
-  EXPECT_EQ(t.seen(), "window| open 1 | Inspection of graphics | 1000x640\n"
-                      "picture| 1 | ..\\GRAPHICS\\kb\\a.bmp | 1000x640\n" +
-                          std::string(kClose) + "no\n");
+  EXPECT_EQ(t.seen(),
+            "window| open 1 | Inspection of graphics | 1000x640\n"
+            "picture| 1 | ..\\GRAPHICS\\kb\\a.bmp | 1000x640\n" +
+                std::string(kClose) + "no\n");
   EXPECT_TRUE(t.s.dialogs.dane_graf.empty());
   // Restored to a smaller size, it is maximized again and drawn again, without a question.
   t.act("resize 300 200");
-  EXPECT_EQ(t.seen(), "act| 1 | resize 300 200\n"
-                      "picture| 1 | ..\\GRAPHICS\\kb\\a.bmp | 1000x640\n"
-                      "picture| 1 | ..\\GRAPHICS\\kb\\a.bmp | 1000x640\n");
+  EXPECT_EQ(t.seen(),
+            "act| 1 | resize 300 200\n"
+            "picture| 1 | ..\\GRAPHICS\\kb\\a.bmp | 1000x640\n"
+            "picture| 1 | ..\\GRAPHICS\\kb\\a.bmp | 1000x640\n");
   EXPECT_EQ(t.s.port.client_size(1), (ui::Size{1000, 640}));
 }
 
@@ -63,8 +65,9 @@ TEST(GraphicsWindow, WithoutAPictureItStaysEmptyAndAsksNothing) {
   Viewers t("");
   win_przeglad_grafiki_Create(t.s);
   t.act("resize 300 200");
-  EXPECT_EQ(t.seen(), "window| open 1 | Inspection of graphics | 1000x640\n"
-                      "act| 1 | resize 300 200\n");
+  EXPECT_EQ(t.seen(),
+            "window| open 1 | Inspection of graphics | 1000x640\n"
+            "act| 1 | resize 300 200\n");
 }
 
 TEST(GraphicsWindow, AFileThatIsNoPictureIsNamedOnceAndTheWindowStaysEmpty) {

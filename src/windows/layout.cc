@@ -23,7 +23,9 @@ Placer& Placer::under(int id, double left, int above, int gap, double width, int
   return add(id, ui::place(w_ * left, at(above).top + gap, w_ * width, height));
 }
 
-Placer& Placer::frame(int id, int inner, Margins m) { return frame(id, inner, inner, inner, inner, m); }
+Placer& Placer::frame(int id, int inner, Margins m) {
+  return frame(id, inner, inner, inner, inner, m);
+}
 
 Placer& Placer::frame(int id, int left, int top, int right, int bottom, Margins m) {
   return add(id, {at(left).left - m.side, at(top).top - m.above, at(right).right + m.side,

@@ -84,8 +84,8 @@ TEST(Layouts, MoveTheControlsInTheirTablesOrder) {
   EXPECT_EQ(order(askables_window_layout(1, 1)), (std::vector<int>{10184, 10185, 1, 3}));
   const std::vector<int> extended = order(extended_model_window_layout(1, 1));
   EXPECT_EQ(std::vector<int>(extended.begin() + 8, extended.end()),
-            (std::vector<int>{10186, 10233, 10232, 10196, 10183, 10197, 10229, 10231, 10230,
-                              10234, 10236, 10213, 10235, 10237, 1, 3}));
+            (std::vector<int>{10186, 10233, 10232, 10196, 10183, 10197, 10229, 10231, 10230, 10234,
+                              10236, 10213, 10235, 10237, 1, 3}));
   EXPECT_EQ(basic_model_window_layout(1, 1).size(), 26u);
   EXPECT_EQ(linear_model_window_layout(1, 1).size(), 25u);
   EXPECT_EQ(polynomial_model_window_layout(1, 1).size(), 27u);

@@ -67,8 +67,9 @@ bool show_linear(Session& s, ui::WindowId id, int number) {
 }
 
 const RecordWindow kLinearWindow{
-    .setup = {.title = "Inspection of linear models", .rect = {100, 80, 686, 396},
-             .maximized = true},
+    .setup = {.title = "Inspection of linear models",
+              .rect = {100, 80, 686, 396},
+              .maximized = true},
     .create = create_linear,
     .layout = linear_model_window_layout,
     .show = show_linear,
@@ -133,8 +134,9 @@ bool show_polynomial(Session& s, ui::WindowId id, int number) {
 }
 
 const RecordWindow kPolynomialWindow{
-    .setup = {.title = "Inspection of polynomial models", .rect = {100, 80, 683, 404},
-             .maximized = true},
+    .setup = {.title = "Inspection of polynomial models",
+              .rect = {100, 80, 683, 404},
+              .maximized = true},
     .create = create_polynomial,
     .layout = polynomial_model_window_layout,
     .show = show_polynomial,

@@ -8,15 +8,14 @@ namespace qorm::windows {
 std::vector<ui::Control> count_block(const CountFields& fields, int label_left, int label_right,
                                      int top) {
   static const char* const captions[4] = {"Number of basic models", "Number of extended models",
-                                          "Number of linear models",
-                                          "Number of polynomial models"};
+                                          "Number of linear models", "Number of polynomial models"};
   std::vector<ui::Control> block;
   for (int i = 0; i < 4; ++i)
     block.push_back(label(10187 + i, captions[i], ui::Align::Right,
                           {label_left, top + 20 * i, label_right, top + 20 * i + 18}));
   for (int i = 0; i < 4; ++i)
-    block.push_back(field(fields[i], {label_right + 4, top + 20 * i, label_right + 44,
-                                      top + 20 * i + 18}));
+    block.push_back(
+        field(fields[i], {label_right + 4, top + 20 * i, label_right + 44, top + 20 * i + 18}));
   return block;
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "windows/session.h"
 #include "ui/document_window.h"
+#include "windows/session.h"
 
 namespace qorm::windows {
 

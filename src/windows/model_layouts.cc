@@ -91,8 +91,7 @@ Layout polynomial_model_window_layout(int width, int height) {
   constexpr double v = 0.2931;
   Placer p(width, height);
   counts(p, {10191, 10192, 10193, 10194});
-  p.row(10186, 0.081, 0.046875, 0.2931, 20)
-      .under(10195, 0.081, 10186, 20, 0.3379000000000001, 20);
+  p.row(10186, 0.081, 0.046875, 0.2931, 20).under(10195, 0.081, 10186, 20, 0.3379000000000001, 20);
   labelled(p, 10196, 10183, l, v, 0.21875000000000003, kNarrow);
   labelled(p, 10197, 10199, l, v, 0.28750000000000003, kWide);
   labelled(p, 10198, 10200, l, v, 0.35625, kWide);

@@ -2,9 +2,9 @@
 // one at a time, chosen by number; and the checks through which the main menu opens them.
 #pragma once
 
-#include "windows/session.h"
 #include "store/bases.h"
 #include "ui/document_window.h"
+#include "windows/session.h"
 
 namespace qorm::windows {
 

@@ -64,9 +64,10 @@ bool record_window_eh(Session& s, const RecordWindow& w, ui::WindowId id,
 }  // namespace
 
 ui::WindowId open_record_window(Session& s, const RecordWindow& window) {
-  return s.port.create_window(window.setup, [&s, &window](ui::WindowId id, const ui::WindowEvent& e) {
-    return record_window_eh(s, window, id, e);
-  });
+  return s.port.create_window(window.setup,
+                              [&s, &window](ui::WindowId id, const ui::WindowEvent& e) {
+                                return record_window_eh(s, window, id, e);
+                              });
 }
 
 void add_controls(Session& s, ui::WindowId id, const std::vector<ui::Control>& controls) {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "windows/session.h"
 #include "store/bases.h"
 #include "ui/document_window.h"
 #include "windows/layout.h"
+#include "windows/session.h"
 
 namespace qorm::windows {
 

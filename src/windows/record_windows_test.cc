@@ -2,13 +2,13 @@
 // is chosen, how they follow their size, and how they close.
 #include <gtest/gtest.h>
 
+#include "testing/in_directory.h"
+#include "testing/temp_dir.h"
 #include "windows/constraint_window.h"
 #include "windows/layouts.h"
 #include "windows/model_windows.h"
 #include "windows/record_window.h"
 #include "windows/rule_window.h"
-#include "testing/in_directory.h"
-#include "testing/temp_dir.h"
 #include "windows/test_windows.h"
 
 namespace qorm::windows {
@@ -133,7 +133,8 @@ TEST(ModelWindows, CountAllFourKindsAndOfferTheirOwnNumbersInTableOrder) {
   for (const auto& c : cases) {
     const char* counts[4] = {"3", "0", "2", "1"};
     for (int i = 0; i < 4; ++i)
-      EXPECT_EQ(t.shown(c.window, c.fields[i]), std::to_string(c.fields[i]) + " field | " + counts[i]);
+      EXPECT_EQ(t.shown(c.window, c.fields[i]),
+                std::to_string(c.fields[i]) + " field | " + counts[i]);
   }
   EXPECT_EQ(t.shown(basic, kRecordNumbers), "10183 dropdown | 7\\n2\\n7");
   EXPECT_EQ(t.shown(linear, kRecordNumbers), "10183 dropdown | 28\\n29");
@@ -257,7 +258,8 @@ TEST(AskablesWindow, SortsItsNamesKeepsDuplicatesAndLeavesItsInputsStored) {
   t.s.dialogs.dane_str.add({"Askable conditions for rule base  RUCAR.AUB"});
   t.s.dialogs.dane_lista_str.add({{"thick_oil", "battery_old", "Lights", "battery_old"}});
   const ui::WindowId id = win_przeg_war_arg_dopyt_Create(t.s);
-  EXPECT_EQ(t.shown(id, 10184), "10184 list sorted | Lights\\nbattery_old\\nbattery_old\\nthick_oil");
+  EXPECT_EQ(t.shown(id, 10184),
+            "10184 list sorted | Lights\\nbattery_old\\nbattery_old\\nthick_oil");
   EXPECT_EQ(t.shown(id, 10185), "10185 group | Askable conditions for rule base  RUCAR.AUB");
   EXPECT_EQ(t.s.dialogs.dane_str.size(), 1u);
   EXPECT_EQ(t.s.dialogs.dane_lista_str.size(), 1u);

@@ -1,8 +1,8 @@
 // The rule window: the rules of the loaded rule base, one at a time, chosen by number.
 #pragma once
 
-#include "windows/session.h"
 #include "ui/document_window.h"
+#include "windows/session.h"
 
 namespace qorm::windows {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "testing/test_session.h"
-#include "windows/session.h"
 #include "ui/scripted/script.h"
+#include "windows/session.h"
 
 namespace qorm::windows {
 

@@ -38,7 +38,9 @@ ui::WindowId win_przeglad_Create(Session& s) {
   const bool wrap = ask_wrapping(s);
   return s.port.create_window(
       {.title = "Inspection", .rect = {100, 80, 699, 420}, .maximized = true},
-      [&s, wrap](ui::WindowId id, const ui::WindowEvent& e) { return win_przeglad_eh(s, wrap, id, e); });
+      [&s, wrap](ui::WindowId id, const ui::WindowEvent& e) {
+        return win_przeglad_eh(s, wrap, id, e);
+      });
 }
 
 }  // namespace qorm::windows

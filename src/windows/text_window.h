@@ -1,8 +1,8 @@
 // The text window: one long text, read-only, in a document window of the task window.
 #pragma once
 
-#include "windows/session.h"
 #include "ui/document_window.h"
+#include "windows/session.h"
 
 namespace qorm::windows {
 

@@ -17,8 +17,8 @@ TEST(TextWindow, TheWrapAnswerDecidesHowLongLinesShow) {
     WindowsSession t(std::string(answer) + "\n");
     t.s.dialogs.dane_str.add({"a long line"});
     const ui::WindowId id = win_przeglad_Create(t.s);
-    const std::string kind = answer == std::string("yes") ? "editor wrap read-only"
-                                                          : "editor read-only";
+    const std::string kind =
+        answer == std::string("yes") ? "editor wrap read-only" : "editor read-only";
     EXPECT_EQ(t.shown(id, kClientEditor), "1 " + kind + " | a long line") << answer;
     EXPECT_NE(t.all.find("ask| Wrap/unwrap | Wraping the text? -> " + std::string(answer)),
               std::string::npos);
@@ -44,8 +44,8 @@ TEST(TextWindow, ItsTextCannotBeChanged) {
   const ui::WindowId id = win_przeglad_Create(t.s);
   t.act("type more");
   t.act("select 0 5");
-  for (ui::EditorCommand c : {ui::EditorCommand::Cut, ui::EditorCommand::Delete,
-                              ui::EditorCommand::Paste})
+  for (ui::EditorCommand c :
+       {ui::EditorCommand::Cut, ui::EditorCommand::Delete, ui::EditorCommand::Paste})
     t.s.port.editor_command(id, kClientEditor, c);
   EXPECT_EQ(t.s.port.text(id, kClientEditor), "fixed");
 }
@@ -60,8 +60,9 @@ TEST(TextWindow, ClosingEitherOfTwoGivesTheTaskWindowItsTitleAndTheCloseBoxRenew
   EXPECT_EQ(t.shown(second, kClientEditor), "1 editor read-only | two");
   t.act("activate 1");
   t.act("close");
-  EXPECT_EQ(t.seen(), "act| 1 | activate 1\nact| 1 | close\nwindow| closed 1\ntitle| qorm_AU\n"
-                      "messages| close\nmessages| open\n");
+  EXPECT_EQ(t.seen(),
+            "act| 1 | activate 1\nact| 1 | close\nwindow| closed 1\ntitle| qorm_AU\n"
+            "messages| close\nmessages| open\n");
   t.s.port.destroy_window(second);
   EXPECT_EQ(t.seen(), "window| closed 2\ntitle| qorm_AU\n");
 }
@@ -81,8 +82,9 @@ TEST(AbstractViewer, ShowsTheTextUnderTheFilesNameInCapitals) {
   Abstract t;
   t.s.store.opis.add({"..\\ABSTRACTS\\cars.ABS"});
   dlg_czytanie_opisu_Create(t.s);
-  EXPECT_EQ(t.seen(), "dialog| Abstract inspection | Inspecting the abstract CARS\\nCars:\\n  why "
-                      "they stop.\\n -> ok\n");
+  EXPECT_EQ(t.seen(),
+            "dialog| Abstract inspection | Inspecting the abstract CARS\\nCars:\\n  why "
+            "they stop.\\n -> ok\n");
 }
 
 TEST(AbstractViewer, WithoutAnAbstractOrAReadableFileTheFieldsStayEmpty) {
@@ -91,9 +93,10 @@ TEST(AbstractViewer, WithoutAnAbstractOrAReadableFileTheFieldsStayEmpty) {
   EXPECT_EQ(t.seen(), "dialog| Abstract inspection |  -> ok\n");
   t.s.store.opis.add({"..\\ABSTRACTS"});
   dlg_czytanie_opisu_Create(t.s);
-  EXPECT_EQ(t.seen(), "note| Attention error! | The abstract file ..\\ABSTRACTS can not be read: "
-                      "Is a directory.\\nWrite it anew with \"Abstract editing\".\n"
-                      "dialog| Abstract inspection |  -> ok\n");
+  EXPECT_EQ(t.seen(),
+            "note| Attention error! | The abstract file ..\\ABSTRACTS can not be read: "
+            "Is a directory.\\nWrite it anew with \"Abstract editing\".\n"
+            "dialog| Abstract inspection |  -> ok\n");
 }
 
 }  // namespace

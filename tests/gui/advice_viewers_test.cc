@@ -1,5 +1,7 @@
 // The advice viewers on the desktop: the advice file dialog and the advice text dialog nested in
 // it, answered by clicking.
+#include "dialogs/advice_viewers.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,10 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
-
 #include <filesystem>
 
-#include "dialogs/advice_viewers.h"
 #include "modals.h"
 #include "shell/session.h"
 #include "testing/in_directory.h"
@@ -37,7 +37,10 @@ struct Desk {
     window.show();
   }
   std::filesystem::path bases() {
-    dir.write("ADVICES/toy/zrodlo.txt", "Check the fuel \x9f" "r\xf3" "d\xb3o.\nLine two.\n");
+    dir.write("ADVICES/toy/zrodlo.txt",
+              "Check the fuel \x9f"
+              "r\xf3"
+              "d\xb3o.\nLine two.\n");
     dir.write("ADVICES/toy/battery.txt", "Charge the battery.\n");
     std::filesystem::create_directories(dir.path() / "BASES");
     return dir.path() / "BASES";
@@ -95,8 +98,8 @@ void AdviceViewersTest::the_picked_text_shows_under_its_heading_and_follows_the_
               text = field->toPlainText();
               dialog->showMaximized();
               QTest::qWait(50);
-              expected = ui::qt::qrect(
-                  ui::advice_dialog_layout(dialog->width(), dialog->height()).text);
+              expected =
+                  ui::qt::qrect(ui::advice_dialog_layout(dialog->width(), dialog->height()).text);
               actual = field->geometry();
               QPixmap shot = dialog->grab();
               shot.save(QStringLiteral(QORM_ARTIFACTS "/advice_text.png"));

@@ -259,12 +259,13 @@ void DesktopEdgesTest::questions_answer_to_their_mnemonics_and_show_a_text() {
   QStringList captions;
   QString text;
   Modals m({[&](QWidget* w) {
-    for (QAbstractButton* b : w->findChildren<QPushButton*>()) captions << b->text();
-    QTest::keyClick(w, Qt::Key_N);
-  }, [&](QWidget* w) {
-    text = static_cast<QMessageBox*>(w)->text();
-    QTest::keyClick(w, Qt::Key_Y);
-  }});
+              for (QAbstractButton* b : w->findChildren<QPushButton*>()) captions << b->text();
+              QTest::keyClick(w, Qt::Key_N);
+            },
+            [&](QWidget* w) {
+              text = static_cast<QMessageBox*>(w)->text();
+              QTest::keyClick(w, Qt::Key_Y);
+            }});
   QCOMPARE(d.port.ask("Choose", "Do you wish to  see the graphics?", {"Yes", "No"}), 2);
   captions.sort();
   QCOMPARE(captions, (QStringList{"&No", "&Yes"}));
@@ -374,14 +375,16 @@ void DesktopEdgesTest::file_dialogs_open_in_their_folder_with_whole_columns() {
         if (view->header()->isSectionHidden(column)) continue;
         for (int row = 0; row < view->model()->rowCount(root); ++row) {
           const QString text = view->model()->index(row, column, root).data().toString();
-          whole = whole && view->header()->sectionSize(column) >
-                               view->fontMetrics().horizontalAdvance(text);
+          whole = whole &&
+                  view->header()->sectionSize(column) > view->fontMetrics().horizontalAdvance(text);
         }
       }
       chooser->reject();
     }});
-    d.port.file_open({"*.abs", {"Abstract Files (*.abs)", "*.abs"},
-                      "Pick Abstract File for Inspection", "..\\ABSTRACTS\\"});
+    d.port.file_open({"*.abs",
+                      {"Abstract Files (*.abs)", "*.abs"},
+                      "Pick Abstract File for Inspection",
+                      "..\\ABSTRACTS\\"});
     QVERIFY(m.done());
     QCOMPARE(folder, QStringLiteral("ABSTRACTS"));
     QVERIFY2(whole, narrow_saved ? "narrow columns saved before" : "no settings");

@@ -57,18 +57,38 @@ void DialogFitTest::every_note_question_and_dialog_is_as_wide_as_its_title() {
     std::function<void(ui::Port&)> open;
   } cases[] = {
       {"note", [](ui::Port& p) { p.note(kTitle, "Done."); }},
-      {"question", [](ui::Port& p) { p.ask(kTitle, "Go on?", {"&Yes", "&No"}); }},
-      {"radio buttons", [](ui::Port& p) { p.radio_dialog({10019, kTitle, "Pick", {"a"}, 1}); }},
+      {"question",
+       [](ui::Port& p) {
+         p.ask(kTitle, "Go on?", {"&Yes", "&No"});
+       }},
+      {"radio buttons",
+       [](ui::Port& p) {
+         p.radio_dialog({10019, kTitle, "Pick", {"a"}, 1});
+       }},
       {"list without End",
-       [](ui::Port& p) { p.pick_one({10005, kTitle, "Pick", {"a"}, false}); }},
-      {"list with End", [](ui::Port& p) { p.pick_one({10034, kTitle, "Pick", {"a"}, true}); }},
+       [](ui::Port& p) {
+         p.pick_one({10005, kTitle, "Pick", {"a"}, false});
+       }},
+      {"list with End",
+       [](ui::Port& p) {
+         p.pick_one({10034, kTitle, "Pick", {"a"}, true});
+       }},
       {"several from a list",
-       [](ui::Port& p) { p.pick_many({10033, kTitle, "Pick", {"a"}, true}); }},
+       [](ui::Port& p) {
+         p.pick_many({10033, kTitle, "Pick", {"a"}, true});
+       }},
       {"CF value",
-       [](ui::Port& p) { p.entry_dialog({10000, kTitle, "Fact", "a", "CF", "", true}); }},
+       [](ui::Port& p) {
+         p.entry_dialog({10000, kTitle, "Fact", "a", "CF", "", true});
+       }},
       {"argument value",
-       [](ui::Port& p) { p.entry_dialog({10028, kTitle, "Name", "a", "Value", "", true}); }},
-      {"about", [](ui::Port& p) { p.about_dialog({kTitle, "qorm_AU", "Shell", {}}); }},
+       [](ui::Port& p) {
+         p.entry_dialog({10028, kTitle, "Name", "a", "Value", "", true});
+       }},
+      {"about",
+       [](ui::Port& p) {
+         p.about_dialog({kTitle, "qorm_AU", "Shell", {}});
+       }},
       {"advice files",
        [](ui::Port& p) {
          p.side_file_dialog({10045, kTitle, "Base", "AD.AUB", "Files", {"a.txt"}},
@@ -84,8 +104,14 @@ void DialogFitTest::every_note_question_and_dialog_is_as_wide_as_its_title() {
          p.side_file_dialog({10038, kTitle, "Base", "SO.AUB", "Files", {"a.wav"}},
                             [](const std::string&) { return true; });
        }},
-      {"advice text", [](ui::Port& p) { p.advice_text_dialog({kTitle, "Advice:", "a"}); }},
-      {"picture", [](ui::Port& p) { p.picture_dialog({kTitle, ""}, [] {}); }},
+      {"advice text",
+       [](ui::Port& p) {
+         p.advice_text_dialog({kTitle, "Advice:", "a"});
+       }},
+      {"picture",
+       [](ui::Port& p) {
+         p.picture_dialog({kTitle, ""}, [] {});
+       }},
       {"import choice",
        [](ui::Port& p) {
          p.import_choice_dialog({10019, kTitle, "Choose", {"a"}},
@@ -95,8 +121,14 @@ void DialogFitTest::every_note_question_and_dialog_is_as_wide_as_its_title() {
        [](ui::Port& p) {
          p.imported_facts_dialog({kTitle, "Facts:", {"a  1"}, "Values:", {}, "", {}});
        }},
-      {"file open", [](ui::Port& p) { p.file_open({"*.txt", {}, kTitle}); }},
-      {"file save", [](ui::Port& p) { p.file_save({"*.txt", {}, kTitle}); }},
+      {"file open",
+       [](ui::Port& p) {
+         p.file_open({"*.txt", {}, kTitle});
+       }},
+      {"file save",
+       [](ui::Port& p) {
+         p.file_save({"*.txt", {}, kTitle});
+       }},
   };
   for (const auto& c : cases) {
     QString title;
@@ -175,12 +207,9 @@ void DialogFitTest::save_dialogs_add_the_extension_of_their_mask() {
     const char* typed;
     const char* saved;
   } cases[] = {
-      {"*.RPT", "forward", "forward.RPT"},
-      {"*.txt", "summary", "summary.txt"},
-      {"RU*.AUB", "RUtoy", "RUtoy.AUB"},
-      {"*.txt", "notes.v2", "notes.v2"},
-      {"*.RPT", "forward.RPT", "forward.RPT"},
-      {"*.*", "plain", "plain"},
+      {"*.RPT", "forward", "forward.RPT"},     {"*.txt", "summary", "summary.txt"},
+      {"RU*.AUB", "RUtoy", "RUtoy.AUB"},       {"*.txt", "notes.v2", "notes.v2"},
+      {"*.RPT", "forward.RPT", "forward.RPT"}, {"*.*", "plain", "plain"},
   };
   for (const auto& c : cases) {
     testing::TempDir dir;

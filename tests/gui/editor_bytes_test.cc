@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
-
 #include <algorithm>
 #include <string>
 

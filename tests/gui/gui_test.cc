@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
-
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -141,8 +140,8 @@ std::string two_colour_bitmap(int width, int height, bool header_only = false) {
   const std::uint32_t pixels = row * height;
   const std::uint32_t offset = 14 + 40 + 8;
   std::string bytes = "BM" + u32(offset + pixels) + u32(0) + u32(offset);
-  bytes += u32(40) + u32(width) + u32(height) + u16(1) + u16(1) + u32(0) + u32(pixels) +
-           u32(2835) + u32(2835) + u32(2) + u32(0);
+  bytes += u32(40) + u32(width) + u32(height) + u16(1) + u16(1) + u32(0) + u32(pixels) + u32(2835) +
+           u32(2835) + u32(2) + u32(0);
   bytes += std::string("\x00\x00\xff\x00\xff\x00\x00\x00", 8);  // 0 red, 1 blue
   if (header_only) return bytes;
   bytes += std::string(pixels / 2, '\xff') + std::string(pixels - pixels / 2, '\x00');
@@ -186,7 +185,8 @@ class GuiTest : public QObject {
 void GuiTest::closing_the_intro_enables_exactly_the_commands_that_need_no_base() {
   Desk d;
   for (int id = 10067; id <= 10176; ++id)
-    if (QAction* a = d.window.action(id)) QVERIFY2(!a->isEnabled(), qPrintable(QString::number(id)));
+    if (QAction* a = d.window.action(id))
+      QVERIFY2(!a->isEnabled(), qPrintable(QString::number(id)));
   QVERIFY(d.window.pane() == nullptr);
   d.close_intro();
   QTRY_VERIFY(d.intro() == nullptr);
@@ -478,7 +478,8 @@ void GuiTest::pick_a_rule_for_flattening_ignores_its_close_box() {
     dialogs::dlg_wybor_reguly_do_splaszczenia_Create(d.s, {"2  a", "10  b", "1  c"});
     QCOMPARE(shown, (QStringList{"1  c", "10  b", "2  a"}));
     QVERIFY(stayed_open);
-    QCOMPARE(d.values(d.s.dialogs.tok), cancel ? std::vector<std::string>{} : std::vector<std::string>{"1"});
+    QCOMPARE(d.values(d.s.dialogs.tok),
+             cancel ? std::vector<std::string>{} : std::vector<std::string>{"1"});
   }
 }
 
@@ -552,7 +553,8 @@ void GuiTest::screenshot_of_the_task_window_with_messages_and_a_dialog() {
   std::filesystem::copy_file(std::filesystem::path(QORM_EXAMPLES) / "Rave_de.bmp",
                              d.dir.path() / "Rave_de.bmp");
   d.close_intro();
-  d.port.pane_write("Augmented Uncertain Backward Chaining\nRule 1: if engine hot then fan broken\n");
+  d.port.pane_write(
+      "Augmented Uncertain Backward Chaining\nRule 1: if engine hot then fan broken\n");
   d.s.dialogs.tytul.add({"Rule explanation"});
   for (const char* line : {"Rule 1", "Conditions: engine hot (CF 0.8)", "CF of rule: 0.9"})
     d.s.dialogs.dane_str.add({line});

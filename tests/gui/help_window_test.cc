@@ -46,7 +46,9 @@ struct Loaded {
     QVERIFY2(m.done(), qPrintable(QString::number(id)));
   }
   QWidget* help() const { return d.window.findChild<QWidget*>(QStringLiteral("help")); }
-  QTextBrowser* browser() const { return help()->findChild<QTextBrowser*>(QStringLiteral("browser")); }
+  QTextBrowser* browser() const {
+    return help()->findChild<QTextBrowser*>(QStringLiteral("browser"));
+  }
 
   std::filesystem::path before = std::filesystem::current_path();
   Desktop d;
@@ -107,7 +109,8 @@ void HelpWindowTest::every_inspection_windows_help_button_opens_the_context_page
     QVERIFY(window != nullptr);
     if (l.help() != nullptr) l.help()->hide();
     click(window, "3");
-    QTRY_VERIFY2(l.help() != nullptr && l.help()->isVisible(), qPrintable(QString::number(command)));
+    QTRY_VERIFY2(l.help() != nullptr && l.help()->isVisible(),
+                 qPrintable(QString::number(command)));
     QCOMPARE(l.browser()->source().fragment(), QStringLiteral("context"));
     QVERIFY(in_view(l.browser(), QStringLiteral("Inspection windows")));
     QVERIFY(!in_view(l.browser(), QStringLiteral("Contents")));
@@ -123,7 +126,8 @@ void HelpWindowTest::contents_back_and_search_find_their_way_in_the_guide() {
   QTextBrowser* browser = l.browser();
 
   auto* contents = help->findChild<QListWidget*>(QStringLiteral("contents"));
-  QList<QListWidgetItem*> models = contents->findItems(QStringLiteral("The model base"), Qt::MatchEndsWith);
+  QList<QListWidgetItem*> models =
+      contents->findItems(QStringLiteral("The model base"), Qt::MatchEndsWith);
   QCOMPARE(models.size(), 1);
   QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
                     contents->visualItemRect(models.first()).center());

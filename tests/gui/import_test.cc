@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>

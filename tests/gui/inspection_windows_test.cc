@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
-
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -31,8 +30,7 @@ namespace {
 Modals::Step ok() { return button(QStringLiteral("OK")); }
 
 QString example(const char* name) {
-  return QString::fromStdString(
-      (std::filesystem::path(QORM_EXAMPLES) / "BASES" / name).string());
+  return QString::fromStdString((std::filesystem::path(QORM_EXAMPLES) / "BASES" / name).string());
 }
 
 // The document window opened last.
@@ -117,7 +115,8 @@ class InspectionWindowsTest : public QObject {
   void a_long_file_fills_the_editor_piece_by_piece_and_saves_whole();
 };
 
-void InspectionWindowsTest::each_record_window_opens_from_the_menu_and_follows_the_task_windows_size() {
+void InspectionWindowsTest::
+    each_record_window_opens_from_the_menu_and_follows_the_task_windows_size() {
   Loaded l;
   const struct {
     int command;

@@ -5,7 +5,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTest>
-
 #include <filesystem>
 
 #include "desktop.h"
@@ -25,8 +24,8 @@ void LoadRuleBaseTest::the_menu_loads_the_bundled_rule_base() {
   const std::filesystem::path before = std::filesystem::current_path();
   Desktop d;
 
-  const QString rule_base =
-      QString::fromStdString((std::filesystem::path(QORM_EXAMPLES) / "BASES" / "RUCAR.AUB").string());
+  const QString rule_base = QString::fromStdString(
+      (std::filesystem::path(QORM_EXAMPLES) / "BASES" / "RUCAR.AUB").string());
   QString note;
   Modals m({[&](QWidget* w) {
               auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -43,13 +43,20 @@ void TaskWindowTest::every_top_level_menu_shows_when_maximized() {
   QTRY_VERIFY(d.window.isMaximized());
   QTest::qWait(50);
   QMenuBar* bar = d.window.menuBar();
-  const QStringList captions{"Uncertain Rule &Base",  "Uncertain Model &Base",
-                             "Exact Constraint &Base", "Uncertain &Constraint Base",
-                             "Uncertain Advice &Base", "Graphics &Base",
-                             "Sound &Base",            "&Knowledge Base Analysis",
-                             "&Reports",               "&Askables",
-                             "&Chaining",              "&Set-up",
-                             "&Help",                  "&About"};
+  const QStringList captions{"Uncertain Rule &Base",
+                             "Uncertain Model &Base",
+                             "Exact Constraint &Base",
+                             "Uncertain &Constraint Base",
+                             "Uncertain Advice &Base",
+                             "Graphics &Base",
+                             "Sound &Base",
+                             "&Knowledge Base Analysis",
+                             "&Reports",
+                             "&Askables",
+                             "&Chaining",
+                             "&Set-up",
+                             "&Help",
+                             "&About"};
   QStringList shown;
   for (QAction* menu : bar->actions()) {
     shown << menu->text();

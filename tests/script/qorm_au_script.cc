@@ -10,7 +10,6 @@
 
 #include "dialog_lines.h"
 #include "phase_clock.h"
-#include "transcript_buffer.h"
 #include "platform/heap_settings.h"
 #include "platform/huge_pages.h"
 #include "platform/leave_at_exit.h"
@@ -19,6 +18,7 @@
 #include "store/report.h"
 #include "testing/odbc_sources.h"
 #include "testing/temp_dir.h"
+#include "transcript_buffer.h"
 #include "ui/scripted/scripted_port.h"
 
 namespace {
@@ -65,8 +65,8 @@ void copy_file(const qorm::ui::ScriptLine& line) {
   std::error_code failed;
   if (to.empty() || !std::filesystem::copy_file(
                         from, to, std::filesystem::copy_options::overwrite_existing, failed))
-    throw qorm::ui::ScriptMismatch("script line " + std::to_string(line.number) +
-                                   ": cannot copy " + from + " to " + to);
+    throw qorm::ui::ScriptMismatch("script line " + std::to_string(line.number) + ": cannot copy " +
+                                   from + " to " + to);
 }
 
 // The private ODBC data sources of a run, made by its "datasource" lines.
@@ -90,8 +90,8 @@ void add_data_source(std::optional<DataSources>& run_sources, const std::filesys
   if (!run_sources) run_sources.emplace();
   if (!in.is_open() ||
       !run_sources->sources.add(name, name + ".db", qorm::testing::sql_statements(sql.str()), &why))
-    throw qorm::ui::ScriptMismatch("script line " + std::to_string(line.number) +
-                                   ": data source " + name + ": " + why);
+    throw qorm::ui::ScriptMismatch("script line " + std::to_string(line.number) + ": data source " +
+                                   name + ": " + why);
 }
 
 int run(const std::filesystem::path& script_path, bool phases) {
@@ -198,18 +198,19 @@ int main(int argc, char** argv) {
   qorm::platform::keep_large_blocks_on_heap();
   const bool phases = argc == 3 && std::string(argv[1]) == "--phases";
   if (argc != 2 && !phases) {
-    std::cerr << "usage: qorm_au_script [--phases] SCRIPT\n"
-                 "Runs the shell on the answers of SCRIPT and prints the transcript. Besides\n"
-                 "\"menu ID\" and the answer lines, a script may hold:\n"
-              << qorm::script::kDialogUsage
-              << "  print NAME                             the file NAME the run wrote, then removed\n"
-                 "  copy FROM TO                           the file FROM copied to TO\n"
-                 "  datasource NAME FILE                   the ODBC data source NAME, a SQLite\n"
-                 "                                         database built by the SQL of FILE\n"
-                 "  start-up                               (first line) the start-up in the transcript\n"
-                 "and the window lines press, choose, double, type, select, resize, close,\n"
-                 "command and activate (see tests/script/README.md). --phases writes the time and\n"
-                 "peak memory at the end of each phase to standard error, for the benchmarks.\n";
+    std::cerr
+        << "usage: qorm_au_script [--phases] SCRIPT\n"
+           "Runs the shell on the answers of SCRIPT and prints the transcript. Besides\n"
+           "\"menu ID\" and the answer lines, a script may hold:\n"
+        << qorm::script::kDialogUsage
+        << "  print NAME                             the file NAME the run wrote, then removed\n"
+           "  copy FROM TO                           the file FROM copied to TO\n"
+           "  datasource NAME FILE                   the ODBC data source NAME, a SQLite\n"
+           "                                         database built by the SQL of FILE\n"
+           "  start-up                               (first line) the start-up in the transcript\n"
+           "and the window lines press, choose, double, type, select, resize, close,\n"
+           "command and activate (see tests/script/README.md). --phases writes the time and\n"
+           "peak memory at the end of each phase to standard error, for the benchmarks.\n";
     return 2;
   }
   return run(argv[argc - 1], phases);

@@ -51,8 +51,8 @@ QSize AdviceTextBox::wide_enough(QSize size) const {
   const int needed =
       QFontMetrics(text_->font()).horizontalAdvance(QString(kColumns, QLatin1Char('M'))) + beside;
   const int screen = this->screen()->availableGeometry().width();
-  while (size.width() < screen && qrect(advice_dialog_layout(size.width(), size.height()).text)
-                                          .width() < needed)
+  while (size.width() < screen &&
+         qrect(advice_dialog_layout(size.width(), size.height()).text).width() < needed)
     size.setWidth(size.width() + 1);
   return size;
 }

@@ -124,8 +124,7 @@ bool DocumentWindow::eventFilter(QObject* watched, QEvent* event) {
 const DocumentWindow::Placed& DocumentWindow::placed(int id) const {
   for (const Placed& p : controls_)
     if (p.control.id == id) return p;
-  throw std::out_of_range("no control " + std::to_string(id) + " in window " +
-                          std::to_string(id_));
+  throw std::out_of_range("no control " + std::to_string(id) + " in window " + std::to_string(id_));
 }
 
 QWidget* DocumentWindow::make(const Control& c) {
@@ -135,8 +134,7 @@ QWidget* DocumentWindow::make(const Control& c) {
       auto* button = new QPushButton(to_qt(c.caption), this);
       button->setAutoDefault(false);
       button->setDefault(c.default_button);
-      connect(button, &QPushButton::clicked, this,
-              [this, id] { deliver(EventKind::Clicked, id); });
+      connect(button, &QPushButton::clicked, this, [this, id] { deliver(EventKind::Clicked, id); });
       return button;
     }
     case ControlKind::Label: {
@@ -295,7 +293,8 @@ void DocumentWindow::list_append(int id, const std::vector<std::string>& entries
   }
   auto* list = qobject_cast<QListWidget*>(p.widget);
   std::vector<std::string> held;
-  for (int i = 0; i < list->count(); ++i) held.push_back(from_bytes(list->item(i)->data(Qt::UserRole)));
+  for (int i = 0; i < list->count(); ++i)
+    held.push_back(from_bytes(list->item(i)->data(Qt::UserRole)));
   for (const std::string& e : entries) {
     const std::size_t at = p.control.sorted ? sorted_position(held, e) : held.size();
     held.insert(held.begin() + static_cast<std::ptrdiff_t>(at), e);

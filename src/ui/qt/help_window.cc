@@ -46,10 +46,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_->setOpenExternalLinks(true);
 
   auto* bar = new QHBoxLayout;
-  for (QWidget* w : {static_cast<QWidget*>(contents_button), static_cast<QWidget*>(back),
-                     static_cast<QWidget*>(forward), static_cast<QWidget*>(search_label),
-                     static_cast<QWidget*>(search_), static_cast<QWidget*>(next),
-                     static_cast<QWidget*>(found_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(contents_button), static_cast<QWidget*>(back),
+        static_cast<QWidget*>(forward), static_cast<QWidget*>(search_label),
+        static_cast<QWidget*>(search_), static_cast<QWidget*>(next), static_cast<QWidget*>(found_)})
     bar->addWidget(w);
   bar->addStretch();
   auto* split = new QSplitter(this);

@@ -79,7 +79,7 @@ class MainWindow : public QMainWindow {
   std::map<int, QAction*> actions_;
   QPointer<QMdiSubWindow> intro_;
   QPointer<QPlainTextEdit> pane_;
-  std::string pane_text_;  // written but not yet shown
+  std::string pane_text_;        // written but not yet shown
   bool pane_maximized_ = false;  // the user maximized the message window; a new one is, too
   QString title_;                // the core's title
   bool ending_ = false;

@@ -166,8 +166,7 @@ void QtPort::advice_text_dialog(const AdviceTextDialog& dialog) {
   exec_fitted(shown);
 }
 
-void QtPort::picture_dialog(const PictureDialog& dialog,
-                            const std::function<void()>& unreadable) {
+void QtPort::picture_dialog(const PictureDialog& dialog, const std::function<void()>& unreadable) {
   PictureBox shown(&window_, dialog, unreadable);
   fit_title(shown);
   shown.run();

@@ -1,11 +1,10 @@
 // The side-file dialogs: their controls where each dialog resource puts them, at a fixed size.
 #include "ui/qt/side_file_box.h"
 
-#include <algorithm>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/ids.h"
 #include "ui/qt/dialog_units.h"

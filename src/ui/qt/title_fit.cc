@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
-
 #include <algorithm>
 
 namespace qorm::ui::qt {
@@ -34,8 +33,8 @@ void fit_title(QDialog& dialog) {
     auto* grid = qobject_cast<QGridLayout*>(box->layout());
     if (grid == nullptr) return;
     const QMargins margins = grid->contentsMargins();
-    grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0), grid->rowCount(),
-                  0, 1, grid->columnCount());
+    grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0), grid->rowCount(), 0,
+                  1, grid->columnCount());
     return;
   }
   if (dialog.minimumWidth() == dialog.maximumWidth()) {

@@ -1,4 +1,5 @@
-// Script: the answers of a scripted run, one line each, and the faults of a script that does not fit.
+// Script: the answers of a scripted run, one line each, and the faults of a script that does not
+// fit.
 #pragma once
 
 #include <cstddef>

@@ -406,9 +406,9 @@ Answer<std::string> ScriptedPort::entry_dialog(const EntryDialog& dialog) {
   const std::string event = "dialog| " + dialog.title + " | " + dialog.name;
   if (dialog.has_end && take_end(event)) return {Closed::End, ""};
   const ScriptLine& line = next_answer(event);
-  const std::string verb = dialog.resource == ui::dialog::kDeclareCfValue   ? "cf"
+  const std::string verb = dialog.resource == ui::dialog::kDeclareCfValue  ? "cf"
                            : dialog.resource == ui::dialog::kArgumentValue ? "arg"
-                                                      : "text";
+                                                                           : "text";
   Answer<std::string> answer{Closed::Ok, line.rest};
   if (line.verb == "cancel")
     answer = {Closed::Cancel, ""};
@@ -426,9 +426,9 @@ void ScriptedPort::about_dialog(const AboutDialog& dialog) {
 
 void ScriptedPort::side_file_dialog(const SideFileDialog& dialog,
                                     const std::function<bool(const std::string&)>& ok) {
-  const std::string event = "dialog| " + dialog.title + " | " +
-                            content(dialog.label + " " + dialog.base + "\n" + dialog.prompt,
-                                    dialog.files);
+  const std::string event =
+      "dialog| " + dialog.title + " | " +
+      content(dialog.label + " " + dialog.base + "\n" + dialog.prompt, dialog.files);
   for (;;) {
     const ScriptLine& line = next_answer(event);
     if (line.verb == "cancel") {

@@ -37,15 +37,15 @@ bool has_command(const std::vector<MenuItem>& menu, int id) {
 }  // namespace
 
 bool ScriptedWindows::is_action(const std::string& verb) {
-  static const char* const verbs[] = {"press",  "choose", "double", "type",    "select",
+  static const char* const verbs[] = {"press",  "choose", "double",  "type",    "select",
                                       "resize", "close",  "command", "activate"};
   return std::any_of(std::begin(verbs), std::end(verbs), [&](const char* v) { return verb == v; });
 }
 
 void ScriptedWindows::act(const ScriptLine& line) {
   const auto misfit = [&](const std::string& why) {
-    throw ScriptMismatch("script line " + std::to_string(line.number) + ": '" + line.text +
-                         "' " + why);
+    throw ScriptMismatch("script line " + std::to_string(line.number) + ": '" + line.text + "' " +
+                         why);
   };
   if (line.verb == "activate") {
     int id = 0;
@@ -116,10 +116,10 @@ void ScriptedWindows::act_on_editor(const ScriptLine& line, WindowId id) {
     if (c.control.kind == ControlKind::Editor) editor = &c;
   int a = 0;
   int b = 0;
-  const bool fits = editor != nullptr && (line.verb == "type" || (parse_pair(line.rest, a, b) &&
-                                                                  a >= 0 && b >= 0));
-  if (!fits || (line.verb == "select" && (static_cast<std::size_t>(std::max(a, b)) >
-                                          editor->text.size())))
+  const bool fits = editor != nullptr &&
+                    (line.verb == "type" || (parse_pair(line.rest, a, b) && a >= 0 && b >= 0));
+  if (!fits ||
+      (line.verb == "select" && (static_cast<std::size_t>(std::max(a, b)) > editor->text.size())))
     throw ScriptMismatch("script line " + std::to_string(line.number) + ": '" + line.text +
                          "' does not fit window " + std::to_string(id) + " (" + title(id) + ")");
   write_("act| " + std::to_string(id) + " | " + line.text);

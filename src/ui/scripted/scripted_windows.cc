@@ -173,7 +173,9 @@ void ScriptedWindows::set_text(WindowId window, int id, const std::string& text)
   c.redo.clear();
 }
 
-std::string ScriptedWindows::text(WindowId window, int id) const { return control(window, id).text; }
+std::string ScriptedWindows::text(WindowId window, int id) const {
+  return control(window, id).text;
+}
 
 void ScriptedWindows::list_clear(WindowId window, int id) {
   ControlState& c = control(window, id);
@@ -263,7 +265,8 @@ void ScriptedWindows::show(WindowId id, WindowState& w, bool all) {
   const std::string prefix = std::to_string(id);
   if (w.setup.title != w.shown_title && !all)
     write_("window| title " + prefix + " | " + w.setup.title);
-  if (!(w.size == w.shown_size) && !all) write_("window| size " + prefix + " | " + size_text(w.size));
+  if (!(w.size == w.shown_size) && !all)
+    write_("window| size " + prefix + " | " + size_text(w.size));
   w.shown_title = w.setup.title;
   w.shown_size = w.size;
   for (const ControlState& c : w.controls) {

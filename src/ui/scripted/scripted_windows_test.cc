@@ -18,15 +18,14 @@ struct Fixture {
   Fixture() {
     setup.title = "Test window";
     setup.rect = {100, 80, 400, 280};
-    setup.menu = {{0, "Edit", {{5, "Undo", {}}, {0, "", {}}, {6, "Copy", {}}}},
-                 {7, "Save", {}}};
+    setup.menu = {{0, "Edit", {{5, "Undo", {}}, {0, "", {}}, {6, "Copy", {}}}}, {7, "Save", {}}};
   }
   WindowId open() {
     return w.create(setup, [this](WindowId id, const WindowEvent& e) {
       events.push_back(e.kind);
       if (e.kind == EventKind::Create) {
-        w.add_control(id, {.id = 1, .kind = ControlKind::Button, .rect = {1, 2, 3, 4},
-                           .caption = "&Close"});
+        w.add_control(
+            id, {.id = 1, .kind = ControlKind::Button, .rect = {1, 2, 3, 4}, .caption = "&Close"});
         w.add_control(id, {.id = 10, .kind = ControlKind::List, .sorted = true});
         w.add_control(id, {.id = 11, .kind = ControlKind::DropDown});
         w.add_control(id, {.id = 12, .kind = ControlKind::Editor, .fills_client = true});
@@ -56,9 +55,8 @@ struct Fixture {
 TEST(ScriptedWindows, ShowsWhatAWindowHoldsWhenItOpensAndWhatChanges) {
   Fixture f;
   const WindowId id = f.open();
-  EXPECT_EQ(f.events,
-            (std::vector<EventKind>{EventKind::Create, EventKind::Size, EventKind::Paint,
-                                    EventKind::Painted}));
+  EXPECT_EQ(f.events, (std::vector<EventKind>{EventKind::Create, EventKind::Size, EventKind::Paint,
+                                              EventKind::Painted}));
   EXPECT_EQ(f.w.client_size(id), (Size{300, 200}));
   f.w.act(line("choose 11 2"));
   f.w.report();
@@ -86,10 +84,9 @@ TEST(ScriptedWindows, ACloseRequestTheHandlerLeavesDestroysTheWindow) {
   Fixture f;
   const WindowId id = f.open();
   f.w.act(line("close"));
-  EXPECT_EQ(f.events,
-            (std::vector<EventKind>{EventKind::Create, EventKind::Size, EventKind::Paint,
-                                    EventKind::Painted, EventKind::CloseRequest,
-                                    EventKind::Destroy}));
+  EXPECT_EQ(f.events, (std::vector<EventKind>{EventKind::Create, EventKind::Size, EventKind::Paint,
+                                              EventKind::Painted, EventKind::CloseRequest,
+                                              EventKind::Destroy}));
   EXPECT_THROW(f.w.client_size(id), std::out_of_range);
 }
 
