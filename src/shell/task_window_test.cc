@@ -9,6 +9,7 @@
 #include "dialogs/help.h"
 #include "shell/help.h"
 #include "shell/main_menu.h"
+#include "testing/commands_without_base.h"
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
 #include "testing/test_session.h"
@@ -63,51 +64,7 @@ TEST(TaskWindow, ClosingTheIntroEnablesExactlyTheCommandsThatNeedNoBase) {
   for (int id : menu_ids()) EXPECT_FALSE(task.enabled(id)) << id;
   EXPECT_FALSE(t.port.pane_exists());
   task.close_intro();
-  const std::set<int> no_base{ui::menu::kRuleBaseLoading,
-                              ui::menu::kRuleBaseEditing,
-                              ui::menu::kRuleBaseCreating,
-                              ui::menu::kRuleBaseDeleting,
-                              ui::menu::kModelBaseEditing,
-                              ui::menu::kModelBaseCreating,
-                              ui::menu::kModelBaseDeleting,
-                              ui::menu::kConstraintBaseEditing,
-                              ui::menu::kConstraintBaseCreating,
-                              ui::menu::kConstraintBaseDeleting,
-                              ui::menu::kUncertainConstraintBaseEditing,
-                              ui::menu::kUncertainConstraintBaseCreating,
-                              ui::menu::kUncertainConstraintBaseDeleting,
-                              ui::menu::kAdviceBaseEditing,
-                              ui::menu::kAdviceBaseCreating,
-                              ui::menu::kAdviceBaseDeleting,
-                              ui::menu::kAdviceSubdirectoryCreating,
-                              ui::menu::kAdviceTextFileCreating,
-                              ui::menu::kAdviceTextFileDeleting,
-                              ui::menu::kGraphicsBaseEditing,
-                              ui::menu::kGraphicsBaseCreating,
-                              ui::menu::kGraphicsBaseDeleting,
-                              ui::menu::kGraphicsSubdirectoriesAndFiles,
-                              ui::menu::kGraphicsSubdirectoryCreating,
-                              ui::menu::kGraphicsFileDeleting,
-                              ui::menu::kSoundBaseEditing,
-                              ui::menu::kSoundBaseCreating,
-                              ui::menu::kSoundBaseDeleting,
-                              ui::menu::kSoundSubdirectoriesAndFiles,
-                              ui::menu::kSoundSubdirectoryCreating,
-                              ui::menu::kSoundFileDeleting,
-                              ui::menu::kReportInspection,
-                              ui::menu::kReportDeleting,
-                              ui::menu::kAbstractInspection,
-                              ui::menu::kAbstractEditing,
-                              ui::menu::kAbstractCreating,
-                              ui::menu::kAbstractDeleting,
-                              ui::menu::kSummaryReading,
-                              ui::menu::kSummaryDeleting,
-                              ui::menu::kAskablesFileReading,
-                              ui::menu::kAskablesFileDeleting,
-                              ui::menu::kMessageWindowCreating,
-                              ui::menu::kPathToBasesSetup,
-                              ui::menu::kHelp,
-                              ui::menu::kAbout};
+  const std::set<int>& no_base = testing::kCommandsThatNeedNoBase;
   ASSERT_EQ(no_base.size(), 45u);
   for (int id : menu_ids()) EXPECT_EQ(task.enabled(id), no_base.count(id) == 1) << id;
   EXPECT_TRUE(t.port.pane_exists());

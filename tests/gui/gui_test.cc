@@ -26,6 +26,7 @@
 #include "modals.h"
 #include "shell/session.h"
 #include "shell/task_window.h"
+#include "testing/commands_without_base.h"
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
 #include "ui/errors.h"
@@ -67,52 +68,6 @@ struct Desk {
   Session s;
   shell::TaskWindow task;
 };
-
-const std::set<int> kNoBase{ui::menu::kRuleBaseLoading,
-                            ui::menu::kRuleBaseEditing,
-                            ui::menu::kRuleBaseCreating,
-                            ui::menu::kRuleBaseDeleting,
-                            ui::menu::kModelBaseEditing,
-                            ui::menu::kModelBaseCreating,
-                            ui::menu::kModelBaseDeleting,
-                            ui::menu::kConstraintBaseEditing,
-                            ui::menu::kConstraintBaseCreating,
-                            ui::menu::kConstraintBaseDeleting,
-                            ui::menu::kUncertainConstraintBaseEditing,
-                            ui::menu::kUncertainConstraintBaseCreating,
-                            ui::menu::kUncertainConstraintBaseDeleting,
-                            ui::menu::kAdviceBaseEditing,
-                            ui::menu::kAdviceBaseCreating,
-                            ui::menu::kAdviceBaseDeleting,
-                            ui::menu::kAdviceSubdirectoryCreating,
-                            ui::menu::kAdviceTextFileCreating,
-                            ui::menu::kAdviceTextFileDeleting,
-                            ui::menu::kGraphicsBaseEditing,
-                            ui::menu::kGraphicsBaseCreating,
-                            ui::menu::kGraphicsBaseDeleting,
-                            ui::menu::kGraphicsSubdirectoriesAndFiles,
-                            ui::menu::kGraphicsSubdirectoryCreating,
-                            ui::menu::kGraphicsFileDeleting,
-                            ui::menu::kSoundBaseEditing,
-                            ui::menu::kSoundBaseCreating,
-                            ui::menu::kSoundBaseDeleting,
-                            ui::menu::kSoundSubdirectoriesAndFiles,
-                            ui::menu::kSoundSubdirectoryCreating,
-                            ui::menu::kSoundFileDeleting,
-                            ui::menu::kReportInspection,
-                            ui::menu::kReportDeleting,
-                            ui::menu::kAbstractInspection,
-                            ui::menu::kAbstractEditing,
-                            ui::menu::kAbstractCreating,
-                            ui::menu::kAbstractDeleting,
-                            ui::menu::kSummaryReading,
-                            ui::menu::kSummaryDeleting,
-                            ui::menu::kAskablesFileReading,
-                            ui::menu::kAskablesFileDeleting,
-                            ui::menu::kMessageWindowCreating,
-                            ui::menu::kPathToBasesSetup,
-                            ui::menu::kHelp,
-                            ui::menu::kAbout};
 
 // The number of distinct colours in an image: a blank picture has one.
 int colours(const QImage& image) {
@@ -195,7 +150,7 @@ void GuiTest::closing_the_intro_enables_exactly_the_commands_that_need_no_base()
     QAction* a = d.window.action(id);
     if (a == nullptr) continue;
     ++commands;
-    QCOMPARE(a->isEnabled(), kNoBase.count(id) == 1);
+    QCOMPARE(a->isEnabled(), testing::kCommandsThatNeedNoBase.count(id) == 1);
   }
   QCOMPARE(commands, 93);
   QVERIFY(d.window.pane() != nullptr);
