@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +18,7 @@
 #include "platform/file_bytes.h"
 #include "platform/files.h"
 #include "platform/sound.h"
+#include "testing/special_files.h"
 #include "testing/temp_dir.h"
 
 namespace qorm::platform {
@@ -62,21 +60,6 @@ std::string expected(const Reader& reader, const std::string& reason) {
                                                        : reason;
 }
 
-// A socket bound to `path`, as a program serving it makes one.
-struct BoundSocket {
-  explicit BoundSocket(const fs::path& path) : fd(::socket(AF_UNIX, SOCK_STREAM, 0)) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-  }
-  ~BoundSocket() {
-    if (fd >= 0) ::close(fd);
-  }
-  int fd;
-  bool bound = false;
-};
-
 void expect_every_reader_refuses(const std::string& path, const std::string& reason) {
   for (const Reader& reader : readers())
     EXPECT_EQ(reader.refusal(path), expected(reader, reason)) << reader.name << " of " << path;
@@ -84,10 +67,9 @@ void expect_every_reader_refuses(const std::string& path, const std::string& rea
 
 TEST(Reading, WhatIsNoRegularFileIsRefusedUnopened) {
   testing::TempDir dir;
-  const fs::path fifo = dir.path() / "RUpipe.AUB";  // no writer: an open would wait for one
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
-  const BoundSocket socket(dir.path() / "sock.txt");
-  ASSERT_TRUE(socket.bound);
+  const fs::path fifo = dir.path() / "RUpipe.AUB";
+  ASSERT_TRUE(testing::make_named_pipe(fifo));
+  ASSERT_TRUE(testing::make_socket(dir.path() / "sock.txt"));
   fs::create_directories(dir.path() / "folder.abs");
   const struct {
     std::string path;
@@ -107,7 +89,7 @@ TEST(Reading, APrivateDeviceNodeIsRefusedUnopened) {
   testing::TempDir dir;
   // A node of the zero device, which never ends, in the test's own folder.
   const fs::path zero = dir.path() / "zero.wav";
-  if (::mknod(zero.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) != 0)
+  if (!testing::make_zero_device(zero))
     GTEST_SKIP() << "no device node can be made here: " << std::strerror(errno);
   expect_every_reader_refuses(zero.string(), "It is not a regular file");
 }

@@ -69,33 +69,27 @@ struct FailingCalls {
     errno = number;
     return true;
   }
+  // The system's `call`, unless it is the one to fail.
+  template <class R, class... Args>
+  static std::function<R(Args...)> or_fail(const std::shared_ptr<FailingCalls>& c, const char* kind,
+                                           std::function<R(Args...)> call) {
+    return [c, kind, call](Args... args) { return c->fails(kind) ? R(-1) : call(args...); };
+  }
   static SaveCalls of(const std::shared_ptr<FailingCalls>& c) {
     const SaveCalls system;
     SaveCalls calls;
-    calls.open = [c, system](const char* path, int flags, mode_t mode) {
-      return c->fails("open") ? -1 : system.open(path, flags, mode);
-    };
-    calls.read = [c, system](int fd, char* into, std::size_t size, off_t at) {
-      return c->fails("read") ? -1 : system.read(fd, into, size, at);
-    };
-    calls.write = [c, system](int fd, const char* data, std::size_t size, off_t at) {
-      return c->fails("write") ? -1 : system.write(fd, data, size, at);
-    };
-    calls.truncate = [c, system](int fd, off_t size) {
-      return c->fails("truncate") ? -1 : system.truncate(fd, size);
-    };
-    calls.sync = [c, system](int fd) { return c->fails("sync") ? -1 : system.sync(fd); };
-    calls.chmod = [c, system](int fd, mode_t mode) {
-      return c->fails("chmod") ? -1 : system.chmod(fd, mode);
-    };
+    calls.open = or_fail(c, "open", system.open);
+    calls.read = or_fail(c, "read", system.read);
+    calls.write = or_fail(c, "write", system.write);
+    calls.truncate = or_fail(c, "truncate", system.truncate);
+    calls.sync = or_fail(c, "sync", system.sync);
+    calls.chmod = or_fail(c, "chmod", system.chmod);
     // A close that fails has closed the file all the same, as the system's does.
     calls.close = [c, system](int fd) {
       const int closed = system.close(fd);
       return c->fails("close") ? -1 : closed;
     };
-    calls.rename = [c, system](const char* from, const char* to) {
-      return c->fails("rename") ? -1 : system.rename(from, to);
-    };
+    calls.rename = or_fail(c, "rename", system.rename);
     return calls;
   }
 };

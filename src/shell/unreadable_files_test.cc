@@ -2,11 +2,6 @@
 // unread, with a note that names the file and the reason, and goes on. A command that waited on
 // one would hang: ctest's timeout ends such a run.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -17,6 +12,7 @@
 
 #include "shell/task_window.h"
 #include "testing/in_directory.h"
+#include "testing/special_files.h"
 #include "testing/temp_dir.h"
 #include "ui/ids.h"
 #include "ui/scripted/scripted_port.h"
@@ -89,19 +85,8 @@ void expect_every_reading_refuses(const char* kind,
 }
 
 TEST(UnreadableFiles, ANamedPipeASocketAndALinkToTheZeroDeviceAreRefused) {
-  expect_every_reading_refuses("named pipe", [](const fs::path& path) {
-    return ::mkfifo(path.c_str(), 0666) == 0;  // no writer: an open would wait for one
-  });
-  expect_every_reading_refuses("socket", [](const fs::path& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    const bool bound =
-        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    if (fd >= 0) ::close(fd);
-    return bound;
-  });
+  expect_every_reading_refuses("named pipe", testing::make_named_pipe);
+  expect_every_reading_refuses("socket", testing::make_socket);
   expect_every_reading_refuses("link to the zero device", [](const fs::path& path) {
     std::error_code ec;
     fs::create_symlink("/dev/zero", path, ec);  // a read of it never ends
@@ -111,12 +96,9 @@ TEST(UnreadableFiles, ANamedPipeASocketAndALinkToTheZeroDeviceAreRefused) {
 
 TEST(UnreadableFiles, APrivateDeviceNodeIsRefused) {
   testing::TempDir probe;
-  const fs::path node = probe.path() / "zero";
-  if (::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) != 0)
+  if (!testing::make_zero_device(probe.path() / "zero"))
     GTEST_SKIP() << "no device node can be made here: " << std::strerror(errno);
-  expect_every_reading_refuses("device node of the zero device", [](const fs::path& path) {
-    return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0;
-  });
+  expect_every_reading_refuses("device node of the zero device", testing::make_zero_device);
 }
 
 }  // namespace
