@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/quoted_text.h"
 #include "ui/sorted_list.h"
 
 namespace qorm::windows {
@@ -26,9 +27,9 @@ void spr_dane(Session& s, const std::string& table, long rows) {
     return dlg_przeglad_zaimportowanych_faktow_Create(s);
   std::string text = "No data to be imported from external sources!\n\n";
   if (rows == 0) {
-    text += "The table " + table + " has no rows.";
+    text += "The table " + store::quoted_text(table) + " has no rows.";
   } else {
-    text += "No row of the table " + table +
+    text += "No row of the table " + store::quoted_text(table) +
             " names a fact or an argument value.\nThe first three columns of each row must "
             "hold, as text, the kind (\"fact\" or \"argument_known\"), the name and the value.";
   }
