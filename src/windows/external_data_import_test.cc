@@ -229,6 +229,23 @@ TEST(ExternalDataImport, LongValuesAreQuotedCutInEveryNoteAndDialogLine) {
     EXPECT_NE(seen.find(shown), std::string::npos) << shown << "\n" << seen.substr(0, 3000);
 }
 
+// A fixed-width column delivers its text padded with blanks: a padded name is another name, and
+// keeps its blanks in the base and, up to the width quoted, in the summary.
+TEST(ExternalDataImport, ANamePaddedWithBlanksKeepsThem) {
+  const std::string char40 = "fever" + std::string(35, ' ');
+  const std::string char100 = "cough" + std::string(95, ' ');
+  Import i({cases({{.name = "t",
+                    .columns = kTextColumns,
+                    .rows = {row("fact", char40, "0,8"), row("fact", char100, "1")}}})},
+           "button 1\nbutton 1\n");
+  EXPECT_EQ(i.facts(), (std::vector<std::string>{char40 + "=0.8", char100 + "=1"}));
+  const std::string seen = i.t.transcript();
+  EXPECT_NE(
+      seen.find("Rule Base:\\ncough" + std::string(75, ' ') + "\x85  1\\n" + char40 + "  0,8\\n"),
+      std::string::npos)
+      << seen;
+}
+
 TEST(ExternalDataImport, TheSummaryClosedByItsFrameLeavesTheCommandEnabled) {
   Import i({cases({{.name = "t", .columns = kTextColumns, .rows = {row("fact", "a", "1")}}})},
            "button 1\nbutton 1\ncancel\n");
@@ -324,6 +341,12 @@ TEST(ExternalDataImport, BadInputGivesAClearNoteAndAddsNothing) {
        "button 1\nbutton 1\n",
        "note| Attention! | No data to be imported from external sources!\\n\\nThe table t has no "
        "rows.\n"},
+      {"empty table of a long name",
+       {cases({{.name = std::string(100, 't'), .columns = kTextColumns}})},
+       false,
+       "button 1\nbutton 1\n",
+       "The table tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttt"
+       "\x85 has no rows.\n"},
       {"padded kind",
        {cases({padded})},
        false,
