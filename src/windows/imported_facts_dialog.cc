@@ -13,7 +13,7 @@ namespace {
 // The command of the import, which a confirmed summary greys.
 constexpr int kImportCommand = 10068;
 
-// The lines of `table`, which is left empty: an imported value may be megabytes long.
+// The lines of `table`, which is left empty.
 std::vector<std::string> taken(FactTable<facts::Str>& table) {
   std::vector<std::string> out;
   for (facts::Str& line : table.take_all()) out.push_back(std::move(line.value));
