@@ -89,9 +89,9 @@ bool load_section_text(const Section& section, std::string_view text, LoadError&
 // The message for a load-error number: what is wrong and how to repair the line.
 std::string load_error_message(int number);
 
-// A bad line as a message quotes it: at most 80 of its characters, around the fault when the
-// line is longer, each byte that cannot be shown as "?", and the column of the fault in them
-// (`position` less the characters left out before them).
+// A bad line as a message quotes it: at most kQuotedWidth (store/quoted_text.h) of its
+// characters, around the fault when the line is longer, each byte that cannot be shown as "?",
+// and the column of the fault in them (`position` less the characters left out before them).
 struct QuotedLine {
   std::string text;
   int column = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/fact_file.h"
+#include "store/quoted_text.h"
 
 namespace qorm::store {
 
@@ -46,14 +47,13 @@ std::string load_error_message(int number) {
 }
 
 QuotedLine quoted_line(std::string_view line, int position) {
-  // Wide enough for any line of a base written by hand; a longer one, such as a binary file
-  // read as text, is quoted around the fault.
-  constexpr std::size_t kQuoted = 80;
+  // A line longer than a message quotes, such as a binary file read as text, is quoted around
+  // the fault.
   const auto at = static_cast<std::size_t>(std::max(position, 0));
   std::size_t start = 0;
-  if (line.size() > kQuoted && at > kQuoted)
-    start = std::min(at - kQuoted / 2, line.size() - kQuoted);
-  QuotedLine quoted{std::string(line.substr(start, kQuoted)), static_cast<int>(at - start)};
+  if (line.size() > kQuotedWidth && at > kQuotedWidth)
+    start = std::min(at - kQuotedWidth / 2, line.size() - kQuotedWidth);
+  QuotedLine quoted{std::string(line.substr(start, kQuotedWidth)), static_cast<int>(at - start)};
   for (char& c : quoted.text) {
     const auto byte = static_cast<unsigned char>(c);
     // Control bytes, and the bytes code page 1250 leaves undefined, cannot be shown.

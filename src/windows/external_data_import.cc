@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/quoted_text.h"
 #include "ui/ids.h"
 #include "ui/sorted_list.h"
 #include "windows/imported_facts_dialog.h"
@@ -59,15 +60,16 @@ void import_table(Session& s, const std::string& source, const std::string& tabl
   OdbcError why;
   const std::optional<OpenedTable> opened = odbc_open_table(s, table, &why);
   if (!opened) {
-    s.port.note("Attention error!", "The table " + table + " of the external data source " +
-                                        source + " can not be read:\n" + words(why) +
+    s.port.note("Attention error!", "The table " + store::quoted_text(table) +
+                                        " of the external data source " + source +
+                                        " can not be read:\n" + words(why) +
                                         "\n\nNo data have been imported.");
     return;
   }
   if (opened->names.size() < 3) {
     s.port.note("Attention!",
-                "No data to be imported from external sources!\n\nThe table " + table + " has " +
-                    std::to_string(opened->names.size()) +
+                "No data to be imported from external sources!\n\nThe table " +
+                    store::quoted_text(table) + " has " + std::to_string(opened->names.size()) +
                     " column(s). The first three columns of a table to be imported hold the kind "
                     "(\"fact\" or \"argument_known\"), the name and the value.");
     return;

@@ -17,8 +17,8 @@ using odbc::Kind;
 const std::vector<std::pair<std::string, Kind>> kTextColumns = {
     {"kind", Kind::Text}, {"name", Kind::Text}, {"value", Kind::Text}};
 
-std::vector<FakeCell> row(const char* kind, const char* name, const char* value) {
-  return {text(kind), text(name), text(value)};
+std::vector<FakeCell> row(std::string kind, std::string name, std::string value) {
+  return {text(std::move(kind)), text(std::move(name)), text(std::move(value))};
 }
 
 FakeSource cases(std::vector<FakeTable> tables) {
@@ -160,6 +160,92 @@ TEST(ExternalDataImport, RowsTheRuleBaseWouldRefuseAreListedAndNotImported) {
       << seen;
 }
 
+// A NUL byte in the kind, the name or the value, at its start, in its middle, at its end, or in
+// a later piece of a long text, passes the row over with its reason: nothing is cut at it.
+TEST(ExternalDataImport, ARowWithANulByteInACellIsListedWithItsReason) {
+  const std::string nul(1, '\0');
+  const std::string long_name = std::string(150, 'a') + nul + "b";
+  FakeTable table{.name = "t", .columns = kTextColumns};
+  table.rows = {row("fact", "fever" + nul + "xyx", "0,8"),
+                row("fact", "cough", "0.8" + nul + "123"),
+                row("fact" + nul, "chills", "1"),
+                row(nul + "argument_known", "weight", "70"),
+                row("argument_known", nul + "weight", "70"),
+                row("argument_known", "temperature", "38,5" + nul),
+                row("fact", long_name, "1"),
+                row("fact", "pain", "0," + std::string(120, '5') + nul),
+                row("patient", "Sm" + nul + "ith", "J."),
+                row("fact", "rash", "1")};
+  Import i({cases({table})}, "button 1\nbutton 1\n");
+  EXPECT_EQ(i.facts(), std::vector<std::string>{"rash=1"});
+  EXPECT_TRUE(i.arguments().empty());
+  const std::string repair =
+      " holds a NUL byte (character code 0); remove it in the external "
+      "data source\\n";
+  const std::string seen = i.t.transcript();
+  EXPECT_NE(seen.find("Following rows have not been imported:\\n"
+                      "Row 1: fact  fever?xyx  0,8: the name" +
+                      repair + "Row 2: fact  cough  0.8?123: the value" + repair +
+                      "Row 3: fact?  chills  1: the kind" + repair +
+                      "Row 4: ?argument_known  weight  70: the kind" + repair +
+                      "Row 5: argument_known  ?weight  70: the name" + repair +
+                      "Row 6: argument_known  temperature  38,5?: the value" + repair +
+                      "Row 7: fact  " + std::string(80, 'a') + "\x85  1: the name" + repair +
+                      "Row 8: fact  pain  0," + std::string(78, '5') + "\x85: the value" +
+                      repair.substr(0, repair.size() - 2) + " -> ok\n"),
+            std::string::npos)
+      << seen;
+}
+
+// A value of megabytes is quoted cut in the note of an argument out of range, in the summary and
+// in the rows passed over; the fact or argument value keeps it whole. Values of usual length are
+// shown whole.
+TEST(ExternalDataImport, LongValuesAreQuotedCutInEveryNoteAndDialogLine) {
+  const std::string huge = "1" + std::string(2 << 20, '0');
+  const std::string valid = "0,5" + std::string(2 << 20, ' ');
+  const std::string name(200, 'n');
+  const std::string kind(2 << 20, 'k');
+  FakeTable table{.name = "t", .columns = kTextColumns};
+  table.rows = {row("argument_known", "pressure", huge), row("argument_known", "weight", valid),
+                row("fact", name, valid), row(kind, "x", "1"), row("fact", "fever", valid + "x")};
+  Import i({cases({table})}, "button 1\nbutton 1\n");
+  ASSERT_EQ(i.t.s.store.argument_known.size(), 1u);
+  EXPECT_EQ(i.t.s.store.argument_known.first()->value, 0.5);
+  ASSERT_EQ(i.t.s.store.fact.size(), 1u);
+  EXPECT_EQ(i.t.s.store.fact.first()->name, name);
+  EXPECT_EQ(i.t.s.store.fact.first()->cf.size(), valid.size());
+  const std::string seen = i.t.transcript();
+  EXPECT_LT(seen.size(), 3000u);
+  const std::string ellipsis = "\x85";
+  const std::string blanks(77, ' ');
+  for (const std::string& shown :
+       {"note| Attention error! | Error: 1030\\nThe value 1" + std::string(79, '0') + ellipsis +
+            " of the argument pressure\\nis out of the range of real numbers",
+        std::string(80, 'n') + ellipsis + "  0,5" + blanks + ellipsis + "\\n",
+        "weight = 0.5" + blanks + ellipsis + "\\n",
+        "Row 1: argument_known  pressure  1" + std::string(79, '0') + ellipsis +
+            ": the value is out of the range of real numbers\\n",
+        "Row 5: fact  fever  0,5" + blanks + ellipsis + ": the CF is not a number from -1 to 1"})
+    EXPECT_NE(seen.find(shown), std::string::npos) << shown << "\n" << seen.substr(0, 3000);
+}
+
+// A fixed-width column delivers its text padded with blanks: a padded name is another name, and
+// keeps its blanks in the base and, up to the width quoted, in the summary.
+TEST(ExternalDataImport, ANamePaddedWithBlanksKeepsThem) {
+  const std::string char40 = "fever" + std::string(35, ' ');
+  const std::string char100 = "cough" + std::string(95, ' ');
+  Import i({cases({{.name = "t",
+                    .columns = kTextColumns,
+                    .rows = {row("fact", char40, "0,8"), row("fact", char100, "1")}}})},
+           "button 1\nbutton 1\n");
+  EXPECT_EQ(i.facts(), (std::vector<std::string>{char40 + "=0.8", char100 + "=1"}));
+  const std::string seen = i.t.transcript();
+  EXPECT_NE(
+      seen.find("Rule Base:\\ncough" + std::string(75, ' ') + "\x85  1\\n" + char40 + "  0,8\\n"),
+      std::string::npos)
+      << seen;
+}
+
 TEST(ExternalDataImport, TheSummaryClosedByItsFrameLeavesTheCommandEnabled) {
   Import i({cases({{.name = "t", .columns = kTextColumns, .rows = {row("fact", "a", "1")}}})},
            "button 1\nbutton 1\ncancel\n");
@@ -255,6 +341,12 @@ TEST(ExternalDataImport, BadInputGivesAClearNoteAndAddsNothing) {
        "button 1\nbutton 1\n",
        "note| Attention! | No data to be imported from external sources!\\n\\nThe table t has no "
        "rows.\n"},
+      {"empty table of a long name",
+       {cases({{.name = std::string(100, 't'), .columns = kTextColumns}})},
+       false,
+       "button 1\nbutton 1\n",
+       "The table tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttt"
+       "\x85 has no rows.\n"},
       {"padded kind",
        {cases({padded})},
        false,

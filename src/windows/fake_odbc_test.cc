@@ -1,7 +1,6 @@
 // FakeOdbc: handles are objects that lead back to the fake and to what they serve.
 #include <algorithm>
 #include <memory>
-#include <string_view>
 
 #include "windows/fake_odbc_for_test.h"
 #include "windows/odbc_access.h"
@@ -163,9 +162,7 @@ Return get_data(Handle statement, int column, Kind kind, std::size_t room, odbc:
   if (given == kAllGiven) return Return::NoData;
   const std::string& whole = cell.value.text;
   const std::size_t piece = std::min({room - 1, cell.largest_piece, whole.size() - given});
-  // A text of the driver's own ends at its first NUL byte.
-  const std::string_view text = std::string_view(whole).substr(given, piece);
-  datum->text.append(text.substr(0, text.find('\0')));
+  datum->text.append(whole, given, piece);
   datum->null = cell.value.null;
   given += piece;
   datum->more = given < whole.size();

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/quoted_text.h"
 #include "ui/sorted_list.h"
 
 namespace qorm::windows {
@@ -12,7 +13,7 @@ namespace {
 // The command of the import, which a confirmed summary greys.
 constexpr int kImportCommand = 10068;
 
-// The lines of `table`, which is left empty: an imported value may be megabytes long.
+// The lines of `table`, which is left empty.
 std::vector<std::string> taken(FactTable<facts::Str>& table) {
   std::vector<std::string> out;
   for (facts::Str& line : table.take_all()) out.push_back(std::move(line.value));
@@ -26,9 +27,9 @@ void spr_dane(Session& s, const std::string& table, long rows) {
     return dlg_przeglad_zaimportowanych_faktow_Create(s);
   std::string text = "No data to be imported from external sources!\n\n";
   if (rows == 0) {
-    text += "The table " + table + " has no rows.";
+    text += "The table " + store::quoted_text(table) + " has no rows.";
   } else {
-    text += "No row of the table " + table +
+    text += "No row of the table " + store::quoted_text(table) +
             " names a fact or an argument value.\nThe first three columns of each row must "
             "hold, as text, the kind (\"fact\" or \"argument_known\"), the name and the value.";
   }

@@ -9,6 +9,7 @@
 
 #include "store/askable_conditions.h"
 #include "store/lists.h"
+#include "store/quoted_text.h"
 #include "store/real_reading.h"
 #include "validation/cf_checks.h"
 #include "windows/imported_values.h"
@@ -27,9 +28,27 @@ const std::string& with_points(Session& s, const std::string& value) {
   return s.windows.dane_przecinek.first()->value;
 }
 
-void skip(Session& s, long row, const std::vector<facts::OdbcCell>& cells, const char* why) {
-  s.windows.skipped_rows.add({"Row " + std::to_string(row) + ": " + *cells[0] + "  " +
-                              cells[1].value_or("") + "  " + cells[2].value_or("") + ": " + why});
+// A cell as the lists and notes quote it: a value may be megabytes long.
+std::string quoted(const facts::OdbcCell& cell) {
+  return cell ? store::quoted_text(*cell) : std::string();
+}
+
+void skip(Session& s, long row, const std::vector<facts::OdbcCell>& cells, const std::string& why) {
+  s.windows.skipped_rows.add({"Row " + std::to_string(row) + ": " + quoted(cells[0]) + "  " +
+                              quoted(cells[1]) + "  " + quoted(cells[2]) + ": " + why});
+}
+
+// Passes the row over, and is true, when its cell `column`, the `name` ("kind", "name" or
+// "value"), holds a NUL byte: wherever the text is used as a C string it is cut there, and would
+// be another value.
+bool holds_nul(Session& s, long row, const std::vector<facts::OdbcCell>& cells, int column,
+               const char* name) {
+  const facts::OdbcCell& cell = cells[static_cast<std::size_t>(column)];
+  if (!cell || cell->find('\0') == std::string::npos) return false;
+  skip(s, row, cells,
+       std::string("the ") + name +
+           " holds a NUL byte (character code 0); remove it in the external data source");
+  return true;
 }
 
 // True when `a` and `b` are one CF: the same number, or the same text where either is none.
@@ -46,7 +65,7 @@ void add_fact(Session& s, RowChecks& checks, long row, const std::vector<facts::
   if (const char* why = checks.refused_fact(*cells[1], cf)) return skip(s, row, cells, why);
   s.store.fact.add({*cells[1], cf});
   checks.declared(*cells[1], cf);
-  s.windows.faktdowyswietlenia.add({*cells[1] + "  " + *cells[2]});
+  s.windows.faktdowyswietlenia.add({quoted(cells[1]) + "  " + quoted(cells[2])});
 }
 
 // True when the real read from `text` is a number that a double cannot hold: infinite, or a
@@ -71,7 +90,7 @@ void add_argument(Session& s, const RowChecks& checks, long row,
   }
   if (const char* why = checks.refused_argument(*cells[1])) return skip(s, row, cells, why);
   s.store.argument_known.add({*cells[1], *value});
-  std::string line = *cells[1] + " = " + text;
+  std::string line = quoted(cells[1]) + " = " + store::quoted_text(text);
   s.windows.dane_przecinek.clear();
   s.windows.argument_znanydowyswietlenia.add({std::move(line)});
 }
@@ -110,12 +129,13 @@ void biegaj(Session& s, int link) {
 
 void sprczytofakt(Session& s, RowChecks& checks, long row,
                   const std::vector<facts::OdbcCell>& cells) {
-  if (cells.size() < 3 || !cells[0] || (*cells[0] != "fact" && *cells[0] != "argument_known"))
-    return;
+  if (cells.size() < 3 || !cells[0] || holds_nul(s, row, cells, 0, "kind")) return;
+  if (*cells[0] != "fact" && *cells[0] != "argument_known") return;
   if (!cells[1] || !cells[2])
     return skip(s, row, cells, "the name or the value is a long text, which is not read");
   if (cells[1] == kTooLong || cells[2] == kTooLong)
     return skip(s, row, cells, "the name or the value is too long to be held in memory");
+  if (holds_nul(s, row, cells, 1, "name") || holds_nul(s, row, cells, 2, "value")) return;
   if (unusable(cells[1])) return skip(s, row, cells, "the name is empty or cannot be read");
   if (unusable(cells[2])) return skip(s, row, cells, "the value is empty or cannot be read");
   if (*cells[0] == "fact")

@@ -1,6 +1,8 @@
 // Checks of values imported from a data source.
 #include "windows/imported_values.h"
 
+#include "store/quoted_text.h"
+
 namespace qorm::windows {
 
 std::string spr_znak(const std::string& c) { return c == "," ? "." : c; }
@@ -17,8 +19,9 @@ void sprawdz_przecinek(Session& s, const std::string& text, const std::string& a
 }
 
 void blad_real(Session& s, int error_code, const std::string& argument, const std::string& value) {
-  s.port.note("Attention error!", "Error: " + std::to_string(error_code) + "\nThe value " + value +
-                                      " of the argument " + argument +
+  s.port.note("Attention error!", "Error: " + std::to_string(error_code) + "\nThe value " +
+                                      store::quoted_text(value) + " of the argument " +
+                                      store::quoted_text(argument) +
                                       "\nis out of the range of real numbers and has not been "
                                       "imported.\n\nCorrect the value in the external data "
                                       "source and import it again.");

@@ -15,7 +15,8 @@ std::string spr_znak(const std::string& c);
 void sprawdz_przecinek(Session& s, const std::string& text, const std::string& accumulated);
 
 // The note for the imported value `value` of the argument `argument`, which is beyond the range
-// of real numbers; `error_code` is that of the failed conversion.
+// of real numbers; `error_code` is that of the failed conversion. Both are quoted as a message
+// quotes a text of any length.
 void blad_real(Session& s, int error_code, const std::string& argument, const std::string& value);
 
 }  // namespace qorm::windows

@@ -117,7 +117,9 @@ std::optional<std::vector<std::string>> odbc_gettablenamelist(Session& s, const 
     while ((r = d.fetch(stmt)) == Return::Success) {
       const facts::OdbcCell name = odbc_get_data(d, stmt, 3, odbc::Kind::Text, budget);
       if (name == kErrorLoading || name == kTooLong) break;
-      names.push_back(*name);
+      // No statement can name a table whose name holds a NUL byte: the driver reads a statement
+      // only up to it, and might read another table.
+      if (name->find('\0') == std::string::npos) names.push_back(*name);
     }
   }
   if (r != Return::NoData && !succeeded(d, r, HandleKind::Statement, stmt, why)) {

@@ -71,6 +71,17 @@ TEST(OdbcTables, AreListedAndMakeALinkThatClosingReleases) {
   EXPECT_EQ(f.odbc.live_handles, 0);
 }
 
+// No statement can name a table whose name holds a NUL byte: a driver reads the statement only up
+// to it, and the name cut there may be another table's.
+TEST(OdbcTables, ANameWithANulByteIsLeftOut) {
+  Fake f({source_with({{.name = std::string("facts\0 old", 9)}, {.name = "facts"}})});
+  const std::optional<OdbcConnection> c = connect_base(f.t.s, "cases", nullptr);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(odbc_gettablenamelist(f.t.s, "cases", *c, nullptr), std::vector<std::string>{"facts"});
+  odbc_shutdown(f.t.s);
+  disconnect_base(f.t.s, *c);
+}
+
 TEST(OdbcTables, AFailedListingSaysWhyAndMakesNoLink) {
   Fake f({{.name = "cases", .listing_fails = true}});
   const std::optional<OdbcConnection> c = connect_base(f.t.s, "cases", nullptr);

@@ -19,9 +19,9 @@ inline constexpr const char* kTooLong = "<Too long to load>";
 std::size_t text_budget();
 
 // Reads column `column` (1-based) of the row just fetched on `statement` as its kind says: a text
-// whole, however many pieces it comes in, or kTooLong when it is longer than `budget` bytes; a
-// number, date or time as text; a binary value as "<Binary data>"; a long text as no text at
-// all, unread.
+// whole, however many pieces it comes in and whatever bytes it holds, or kTooLong when it is
+// longer than `budget` bytes; a number, date or time as text; a binary value as "<Binary data>";
+// a long text as no text at all, unread.
 facts::OdbcCell odbc_get_data(const OdbcDriver& driver, odbc::Handle statement, int column,
                               odbc::Kind kind, std::size_t budget);
 

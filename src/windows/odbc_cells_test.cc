@@ -58,6 +58,8 @@ TEST(OdbcTextCell, IsReadWholeInFewReadsWhateverTheDriverTellsOfItsLength) {
   const std::string some = "abc" + std::string(200, 'z');
   const std::string few(250, 'q');
   const std::string many(5000, 'm');
+  const std::string nul("ab\0cd", 5);
+  const std::string later_nul = std::string(150, 'n') + '\0' + "cd";
   constexpr std::size_t kHuge = std::size_t{1} << 60;
   const struct {
     const char* shape;
@@ -77,7 +79,8 @@ TEST(OdbcTextCell, IsReadWholeInFewReadsWhateverTheDriverTellsOfItsLength) {
       {"length told as nothing left", told(few, 0), kAmple, few, {100, 100, 100}, 3},
       {"pieces anyway", in_pieces_of(mib, 64 << 10), kAmple, mib, {}, 17},
       {"bytes of any value", text(odd), kAmple, odd, {100, odd.size() - 99 + 1}, 2},
-      {"a NUL byte ends it", text(std::string("ab\0cd", 5)), kAmple, "ab", {100}, 1},
+      {"a NUL byte stays", text(nul), kAmple, nul, {100}, 1},
+      {"a NUL byte in a later piece", text(later_nul), kAmple, later_nul, {100, 100}, 2},
       {"SQL NULL", null_cell(), kAmple, kErrorLoading, {100}, 1},
       {"failing read", failing_cell(), kAmple, kErrorLoading, {}, 0},
       {"nothing in each piece", in_pieces_of("abc", 0), kAmple, kErrorLoading, {100}, 1},

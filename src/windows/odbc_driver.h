@@ -46,7 +46,7 @@ enum class Info { DatabaseName, IdentifierQuote };
 // adding one to `text`; every other field tells of the last read alone.
 struct Datum {
   bool null = false;
-  // Text, Numeric: the text read so far; a read appends its piece, up to the first NUL byte the
+  // Text, Numeric: the text read so far; a read appends its piece whole, with any NUL byte the
   // driver gave in it.
   std::string text{};
   bool more = false;  // Text, Numeric: the piece filled its room; the next read gives the rest

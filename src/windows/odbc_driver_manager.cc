@@ -2,6 +2,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -186,7 +187,9 @@ SQLRETURN read_value(Handle statement, int column, SQLSMALLINT type, T* value, D
 }
 
 // Reads the next piece of a text straight onto the end of the text read so far, in a room of
-// `room` bytes there: the piece's terminating NUL takes the place of the string's own.
+// `room` bytes there: the piece's terminating NUL takes the place of the string's own. The piece
+// is as long as the driver says, so that a NUL byte inside the text stays for the import to see:
+// a text cut at it would be imported as another value without a word.
 SQLRETURN read_text(Handle statement, int column, std::size_t room, Datum* datum) {
   std::string& text = datum->text;
   const std::size_t had = text.size();
@@ -194,11 +197,24 @@ SQLRETURN read_text(Handle statement, int column, std::size_t room, Datum* datum
   SQLLEN indicator = 0;
   const SQLRETURN r = SQLGetData(statement, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR,
                                  text.data() + had, static_cast<SQLLEN>(room), &indicator);
-  text.resize(SQL_SUCCEEDED(r) ? had + strnlen(text.data() + had, room - 1) : had);
-  if (!SQL_SUCCEEDED(r)) return r;
+  if (!SQL_SUCCEEDED(r)) {
+    text.resize(had);
+    return r;
+  }
   datum->null = indicator == SQL_NULL_DATA;
   datum->more = r == SQL_SUCCESS_WITH_INFO &&
                 (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(room));
+  // A piece that filled its room holds room - 1 bytes, the last one as many as the indicator
+  // tells; only a driver that tells no length for the last piece leaves its terminating NUL as
+  // the one mark of its end.
+  std::size_t piece = room - 1;
+  if (datum->null)
+    piece = 0;
+  else if (!datum->more && indicator >= 0)
+    piece = std::min(static_cast<std::size_t>(indicator), room - 1);
+  else if (!datum->more)
+    piece = strnlen(text.data() + had, room - 1);
+  text.resize(had + piece);
   // The indicator counts what was left before this piece, which filled the room.
   if (datum->more && indicator >= 0) {
     const auto before = static_cast<std::size_t>(indicator);

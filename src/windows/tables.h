@@ -67,6 +67,8 @@ struct Tables {
   FactTable<facts::Str> dane_przecinek;  // an imported number with its decimal comma a point
   FactTable<facts::baza> baza;
   FactTable<facts::Int> maxrow;  // rows of the ODBC table being imported
+  // The summary lines of the imported facts and argument values, each name and value in them
+  // quoted as a message quotes a text of any length (store/quoted_text.h).
   FactTable<facts::Str> faktdowyswietlenia;
   FactTable<facts::Str> argument_znanydowyswietlenia;
   // The driver manager the import calls; null stands for unixODBC's, and the tests put a fake in
