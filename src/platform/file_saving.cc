@@ -22,16 +22,35 @@ constexpr int kLinksFollowed = 40;
 // them, as each is removed again by the save that made it.
 constexpr int kNamesTried = 100;
 
+// A folder held open for the files a save makes in it, so that each is named within it: the
+// path of a file beside a target whose own path is as long as the system takes would be longer
+// than that, but its name within the folder is short.
+struct Folder {
+  Folder(const SaveCalls& calls, std::string path_text)
+      : path(std::move(path_text)),
+        handle(calls.open(AT_FDCWD, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0)) {
+    if (handle.get() < 0) error = os_error(errno);
+  }
+
+  std::string path;
+  Descriptor handle;
+  FileError error;  // why it could not be opened
+};
+
 // A file a save makes for itself: the new text beside the target, or the old text kept
-// elsewhere. It is removed when it goes, unless it is kept. Its name is the folder's, then
-// `stem`, the process number and the attempt: unique, and short whatever the target's name is,
-// so that it fits wherever the target's own name fits.
+// elsewhere. It is removed when it goes, unless it is kept. Its name is `stem`, the process
+// number and the attempt: unique, and short whatever the target's name is, so that it fits
+// wherever the target's own name fits.
 struct OwnFile {
-  OwnFile(const SaveCalls& calls, const std::string& folder, std::string_view stem) {
+  OwnFile(const SaveCalls& calls, const Folder& in, std::string_view stem) : folder(in) {
+    if (folder.handle.get() < 0) {
+      error = folder.error;
+      return;
+    }
     for (int attempt = 0; attempt < kNamesTried; ++attempt) {
-      path = folder + "/" + std::string(stem) + std::to_string(::getpid()) + "-" +
-             std::to_string(attempt);
-      const int fd = calls.open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      name = std::string(stem) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+      const int fd = calls.open(folder.handle.get(), name.c_str(),
+                                O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd >= 0) {
         file = Descriptor(fd);
         made = true;
@@ -44,10 +63,13 @@ struct OwnFile {
   OwnFile(const OwnFile&) = delete;
   OwnFile& operator=(const OwnFile&) = delete;
   ~OwnFile() {
-    if (made && !kept) ::unlink(path.c_str());
+    if (made && !kept) ::unlinkat(folder.handle.get(), name.c_str(), 0);
   }
 
-  std::string path;
+  std::string path() const { return folder.path + "/" + name; }
+
+  const Folder& folder;
+  std::string name;
   Descriptor file;
   bool made = false;
   bool kept = false;
@@ -117,7 +139,8 @@ mode_t created_mode() {
 // file. NotBeside when the folder takes no new file or the owner cannot be kept.
 Outcome replace_beside(const std::string& target, const struct stat* existing,
                        std::string_view bytes, const SaveCalls& calls, FileError& why) {
-  OwnFile temp(calls, beside(target), ".qorm");
+  const Folder folder(calls, beside(target));
+  OwnFile temp(calls, folder, ".qorm");
   if (!temp.made) {
     why = temp.error;
     return why.number == EACCES || why.number == EPERM || why.number == EROFS ? Outcome::NotBeside
@@ -143,13 +166,15 @@ Outcome replace_beside(const std::string& target, const struct stat* existing,
     why = *error;
     return Outcome::Failed;
   }
+  const std::string name = fs::path(target).filename().string();
   if (calls.close(temp.file.release()) != 0 ||
-      calls.rename(temp.path.c_str(), target.c_str()) != 0) {
+      calls.rename(folder.handle.get(), temp.name.c_str(), folder.handle.get(), name.c_str()) !=
+          0) {
     why = os_error(errno);
     return Outcome::Failed;
   }
   temp.kept = true;
-  flush_folder(beside(target));
+  flush_folder(folder.path);
   return Outcome::Saved;
 }
 
@@ -174,14 +199,16 @@ std::optional<std::string> read_whole(int fd, const SaveCalls& calls) {
 // the error names it.
 std::optional<FileError> write_in_place(const std::string& target, int file, std::string_view bytes,
                                         const SaveCalls& calls) {
-  const Descriptor reading(calls.open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
+  const Descriptor reading(
+      calls.open(AT_FDCWD, target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
   if (reading.get() < 0) return os_error(errno);
   const std::optional<std::string> old = read_whole(reading.get(), calls);
   if (!old) return os_error(errno);
   std::error_code ec;
   const fs::path folder = fs::temp_directory_path(ec);
   if (ec) return os_error(ec.value());
-  OwnFile copy(calls, folder.string(), "qorm-saved-");
+  const Folder temporary(calls, folder.string());
+  OwnFile copy(calls, temporary, "qorm-saved-");
   if (!copy.made) return copy.error;
   if (const std::optional<FileError> error = write_whole(copy.file.get(), *old, calls))
     return error;
@@ -189,7 +216,7 @@ std::optional<FileError> write_in_place(const std::string& target, int file, std
   if (!error) return std::nullopt;
   if (!write_whole(file, *old, calls)) return error;
   copy.kept = true;
-  error->text += "; the old text of the file is kept in " + copy.path;
+  error->text += "; the old text of the file is kept in " + copy.path();
   return error;
 }
 
@@ -211,7 +238,8 @@ std::optional<FileError> write_file(const std::string& path, const std::string& 
   // permission is read-only for the superuser too.
   if ((status.st_mode & 0222) == 0) return os_error(EACCES);
   // Not waiting: a named pipe put in the file's place since cannot hold the save up.
-  const Descriptor file(calls.open(target->c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0));
+  const Descriptor file(
+      calls.open(AT_FDCWD, target->c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0));
   if (file.get() < 0 || ::fstat(file.get(), &status) != 0) return os_error(errno);
   if (std::optional<FileError> refused = not_a_regular_file(status.st_mode)) return refused;
   if (status.st_nlink == 1) {
