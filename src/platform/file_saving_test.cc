@@ -410,8 +410,9 @@ fs::path folder_of_length(const fs::path& dir, std::size_t length) {
 }
 
 // Every path the system reads can be saved, up to the longest, however short the file's own
-// name: new, over the old file, and in place beside another link. The file written beside the
-// target is named within its folder, whose path is shorter than the target's. A byte more, and
+// name: new, over the old file, in place beside another link, and through a symbolic link. The
+// file written beside the target is named within its folder, whose path is shorter than the
+// target's. A byte more, and
 // the path is refused for saving as for reading, so that the advice to choose a shorter name is
 // right.
 TEST(Saving, EveryPathTheSystemReadsCanBeSaved) {
@@ -443,6 +444,16 @@ TEST(Saving, EveryPathTheSystemReadsCanBeSaved) {
       EXPECT_EQ(dir.read("link"), "newest") << where;
       fs::remove(dir.path() / "link");
       fs::remove(path);
+      // A symbolic link to a file of a folder beside its own, which the system follows from the
+      // link's folder, however long the two paths are end to end.
+      fs::create_directories(folder.parent_path() / "x");
+      fs::create_symlink("../x/" + name, path);
+      const std::optional<FileError> linked = write_file(path, "linked");
+      ASSERT_FALSE(linked.has_value()) << where << ", through a link: " << linked->text;
+      EXPECT_EQ(read_text_file(path), "linked") << where;
+      EXPECT_TRUE(fs::is_symlink(path)) << where;
+      fs::remove(path);
+      fs::remove_all(folder.parent_path() / "x");
       EXPECT_TRUE(fs::is_empty(folder)) << where;
     }
   }
