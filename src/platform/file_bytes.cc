@@ -90,7 +90,8 @@ std::optional<FileBytes> read_file_bytes(const std::string& path, FileError* why
     }
     bytes.size_ = static_cast<std::size_t>(n);
     if (bytes.size_ <= expected) return bytes;
-    // The file has grown while it was read: what is read so far goes on in a string.
+    // The file gives more than its size said: what is read so far goes on in a string.
+    if (!make_room(bytes.held_, bytes.size_, error)) return fail();
     bytes.held_.assign(bytes.data_, bytes.size_);
     bytes.release();
   }

@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/memory.h"
 #include "platform/paths.h"
@@ -49,7 +51,7 @@ std::optional<ReadingFile> open_for_reading(const std::string& path, FileError& 
     why = *refused;
     return std::nullopt;
   }
-  return ReadingFile{std::move(file), static_cast<std::size_t>(status.st_size), room};
+  return ReadingFile{std::move(file), static_cast<std::size_t>(status.st_size)};
 }
 
 bool read_to_end(const ReadingFile& file, std::string& into, FileError& why) {
@@ -62,12 +64,22 @@ bool read_to_end(const ReadingFile& file, std::string& into, FileError& why) {
       return false;
     }
     if (n == 0) return true;
-    if (file.room != 0 && into.size() + static_cast<std::size_t>(n) > file.room) {
-      why = larger_than_memory();
-      return false;
-    }
+    if (!make_room(into, static_cast<std::size_t>(n), why)) return false;
     into.append(buffer, static_cast<std::size_t>(n));
   }
+}
+
+bool make_room(std::string& into, std::size_t more, FileError& why) {
+  const std::size_t needed = into.size() + more;
+  if (needed <= into.capacity()) return true;
+  const std::size_t grown = std::max(needed, 2 * into.capacity());
+  const std::uint64_t room = available_bytes();
+  if (room != 0 && grown > room) {
+    why = larger_than_memory();
+    return false;
+  }
+  into.reserve(grown);
+  return true;
 }
 
 }  // namespace qorm::platform

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,12 +10,10 @@
 
 namespace qorm::platform {
 
-// A regular file open for reading, with its size when it was opened and the most it may grow to
-// while it is read: the memory the program could still take then.
+// A regular file open for reading, with its size when it was opened.
 struct ReadingFile {
   Descriptor file;
   std::size_t size = 0;
-  std::uint64_t room = 0;
 };
 
 // Opens the file of a path text (mapped as host_path does) for reading. A directory and anything
@@ -27,7 +24,15 @@ struct ReadingFile {
 std::optional<ReadingFile> open_for_reading(const std::string& path, FileError& why);
 
 // Appends what is left of `file` to `into`; false, with the reason in `why`, when it cannot be
-// read or grows beyond its room.
+// read or gives more than the memory left would hold: a file may give more than its size said
+// (many files of /proc say they are empty, and one of them gives bytes without end), or grow
+// while it is read.
 bool read_to_end(const ReadingFile& file, std::string& into, FileError& why);
+
+// Makes room in `into` for `more` bytes past its end. A string grows into a new block, of at
+// least twice its capacity, while it still holds the old one: the new block is taken only when
+// the memory the program may still take, measured again now (the read and anything else running
+// take some), holds it. False, with the refusal in `why`, when it does not.
+bool make_room(std::string& into, std::size_t more, FileError& why);
 
 }  // namespace qorm::platform

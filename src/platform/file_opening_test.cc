@@ -3,9 +3,7 @@
 #include "platform/file_opening.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +16,8 @@
 #include "platform/file_bytes.h"
 #include "platform/files.h"
 #include "platform/sound.h"
+#include "testing/address_space.h"
+#include "testing/forked_child.h"
 #include "testing/special_files.h"
 #include "testing/temp_dir.h"
 
@@ -94,6 +94,8 @@ TEST(Reading, APrivateDeviceNodeIsRefusedUnopened) {
   expect_every_reader_refuses(zero.string(), "It is not a regular file");
 }
 
+constexpr const char* kLargerThanMemory = "It is larger than the memory the program may still take";
+
 // A child whose address space leaves 64 MiB finds a sparse file of 1 GiB too large to read and
 // says so, rather than running out of memory; a small file it still reads.
 TEST(Reading, AFileLargerThanTheMemoryLeftIsRefused) {
@@ -102,27 +104,53 @@ TEST(Reading, AFileLargerThanTheMemoryLeftIsRefused) {
   std::ofstream(large).close();
   fs::resize_file(large, std::uint64_t{1} << 30);
   const std::string small = dir.write("RUsmall.AUB", "rule\r\n").string();
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::ifstream statm("/proc/self/statm");
-    std::uint64_t pages = 0;
-    statm >> pages;
-    const rlimit limit{pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)) + (64u << 20),
-                       RLIM_INFINITY};
-    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
-    for (std::size_t i = 0; i < readers().size(); ++i) {
-      const Reader& reader = readers()[i];
-      if (reader.refusal(large.string()) !=
-          expected(reader, "It is larger than the memory the program may still take"))
-        _exit(10 + static_cast<int>(i));
-    }
-    _exit(read_text_file(small) == "rule\n" ? 0 : 3);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 and more: the reader of that number read it";
+  EXPECT_EQ(testing::in_child([&]() -> std::string {
+              if (!testing::leave_to_map(64u << 20)) return "no address-space limit";
+              std::string wrong;
+              for (const Reader& reader : readers())
+                if (reader.refusal(large.string()) != expected(reader, kLargerThanMemory))
+                  wrong += std::string(reader.name) + " read it; ";
+              if (read_text_file(small) != "rule\n") wrong += "the small file was not read";
+              return wrong;
+            }),
+            "");
+}
+
+// A file that says it is empty but gives bytes without end, as the page map of a process does
+// (eight bytes for each page of its address space), is read only as far as the memory left
+// allows and then refused as larger than that, by every reader; the short files of /proc and
+// /sys that say they are empty or of one page are read whole as before.
+TEST(Reading, AFileThatNeverEndsIsReadOnlyAsFarAsTheMemoryLeft) {
+  const struct {
+    const char* path;
+    const char* begins;
+  } short_files[] = {
+      {"/proc/self/status", "Name:"},
+      {"/proc/self/limits", "Limit"},
+      {"/sys/kernel/mm/transparent_hugepage/enabled", ""},
+  };
+  EXPECT_EQ(testing::in_child([&]() -> std::string {
+              if (!testing::leave_to_map(64u << 20)) return "no address-space limit";
+              std::string wrong;
+              for (const Reader& reader : readers()) {
+                if (std::string(reader.name) == "unreadable") continue;  // reads nothing
+                const std::string refusal = reader.refusal("/proc/self/pagemap");
+                if (refusal != expected(reader, kLargerThanMemory))
+                  wrong += std::string(reader.name) + " of the page map: \"" + refusal + "\"; ";
+              }
+              for (const auto& f : short_files) {
+                if (!fs::exists(f.path)) continue;
+                // Read twice, each time whole: a line of the status may change in between.
+                const std::optional<std::string> text = read_text_file(f.path);
+                const std::optional<FileBytes> bytes = read_file_bytes(f.path);
+                for (const std::string_view read :
+                     {text ? std::string_view(*text) : "", bytes ? bytes->view() : ""})
+                  if (!read.starts_with(f.begins) || !read.ends_with("\n"))
+                    wrong += std::string(f.path) + " was not read whole; ";
+              }
+              return wrong;
+            }),
+            "");
 }
 
 }  // namespace

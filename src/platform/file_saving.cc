@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -22,16 +23,55 @@ constexpr int kLinksFollowed = 40;
 // them, as each is removed again by the save that made it.
 constexpr int kNamesTried = 100;
 
+// A folder held open, within which a save names every file it reads, writes and makes: no path
+// handed to the system is then longer than the one the user gave, and a file made beside a
+// target whose path is as long as the system takes has a short name of its own within the folder.
+struct Folder {
+  // The folder `name` within the folder `within` (AT_FDCWD: the current directory); `shown` is
+  // its path as a message names it.
+  Folder(const SaveCalls& calls, int within, const std::string& name, std::string shown)
+      : path(std::move(shown)),
+        handle(calls.open(within, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0)) {
+    if (handle.get() < 0) error = os_error(errno);
+  }
+
+  int fd() const { return handle.get(); }
+
+  std::string path;
+  Descriptor handle;
+  FileError error;  // why it could not be opened
+};
+
+// A file named within a folder held open.
+struct Place {
+  Folder folder;
+  std::string name;
+};
+
+// The place of the file `path` names within `within`: its folder and its name ("." for a path
+// that ends in a separator, which names its folder).
+Place place_of(const SaveCalls& calls, int within, const fs::path& path, const fs::path& shown) {
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  const fs::path shown_folder = shown.parent_path().empty() ? fs::path(".") : shown.parent_path();
+  const std::string name = path.filename().string();
+  return Place{Folder(calls, within, folder.string(), shown_folder.string()),
+               name.empty() ? "." : name};
+}
+
 // A file a save makes for itself: the new text beside the target, or the old text kept
-// elsewhere. It is removed when it goes, unless it is kept. Its name is the folder's, then
-// `stem`, the process number and the attempt: unique, and short whatever the target's name is,
-// so that it fits wherever the target's own name fits.
+// elsewhere. It is removed when it goes, unless it is kept. Its name is `stem`, the process
+// number and the attempt: unique, and short whatever the target's name is, so that it fits
+// wherever the target's own name fits.
 struct OwnFile {
-  OwnFile(const SaveCalls& calls, const std::string& folder, std::string_view stem) {
+  OwnFile(const SaveCalls& calls, const Folder& in, std::string_view stem) : folder(in) {
+    if (folder.fd() < 0) {
+      error = folder.error;
+      return;
+    }
     for (int attempt = 0; attempt < kNamesTried; ++attempt) {
-      path = folder + "/" + std::string(stem) + std::to_string(::getpid()) + "-" +
-             std::to_string(attempt);
-      const int fd = calls.open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      name = std::string(stem) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+      const int fd =
+          calls.open(folder.fd(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd >= 0) {
         file = Descriptor(fd);
         made = true;
@@ -44,29 +84,52 @@ struct OwnFile {
   OwnFile(const OwnFile&) = delete;
   OwnFile& operator=(const OwnFile&) = delete;
   ~OwnFile() {
-    if (made && !kept) ::unlink(path.c_str());
+    if (made && !kept) ::unlinkat(folder.fd(), name.c_str(), 0);
   }
 
-  std::string path;
+  std::string path() const { return folder.path + "/" + name; }
+
+  const Folder& folder;
+  std::string name;
   Descriptor file;
   bool made = false;
   bool kept = false;
   FileError error;  // why it could not be made
 };
 
-// The file `path` names once every symbolic link on the way is followed; a link to a file that
-// does not exist names that file.
-std::optional<std::string> followed(std::string path, FileError& why) {
+// The text of the symbolic link `name` in `folder`; nothing, with errno set, when it cannot be
+// read. The size a link states is not trusted: some file systems state none.
+std::optional<std::string> link_text(int folder, const std::string& name) {
+  for (std::size_t size = 256;; size *= 2) {
+    std::string text(size, '\0');
+    const ssize_t n = ::readlinkat(folder, name.c_str(), text.data(), size);
+    if (n < 0) return std::nullopt;
+    if (static_cast<std::size_t>(n) < size) {
+      text.resize(static_cast<std::size_t>(n));
+      return text;
+    }
+  }
+}
+
+// The place of the file `path` names once every symbolic link on the way is followed, each from
+// the folder it lies in; a link to a file that does not exist names that file.
+std::optional<Place> followed(const std::string& path, const SaveCalls& calls, FileError& why) {
+  Place place = place_of(calls, AT_FDCWD, path, path);
   for (int i = 0; i < kLinksFollowed; ++i) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-    std::error_code ec;
-    const fs::path target = fs::read_symlink(path, ec);
-    if (ec) {
-      why = os_error(ec.value());
+    if (place.folder.fd() < 0) {
+      why = place.folder.error;
       return std::nullopt;
     }
-    path = (fs::path(path).parent_path() / target).string();
+    struct stat status {};
+    if (::fstatat(place.folder.fd(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISLNK(status.st_mode))
+      return place;
+    const std::optional<std::string> target = link_text(place.folder.fd(), place.name);
+    if (!target) {
+      why = os_error(errno);
+      return std::nullopt;
+    }
+    place = place_of(calls, place.folder.fd(), *target, fs::path(place.folder.path) / *target);
   }
   why = os_error(ELOOP);
   return std::nullopt;
@@ -90,16 +153,10 @@ std::optional<FileError> write_whole(int fd, std::string_view bytes, const SaveC
   return std::nullopt;
 }
 
-// The folder of `path`, for a file beside it.
-std::string beside(const std::string& path) {
-  const fs::path folder = fs::path(path).parent_path();
-  return (folder.empty() ? fs::path(".") : folder).string();
-}
-
 // Flushes the renaming of a file in `folder` to the disk. The file is saved whether or not this
 // succeeds, so a folder that cannot be flushed is left to the system.
-void flush_folder(const std::string& folder) {
-  const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void flush_folder(const Folder& folder) {
+  const Descriptor dir(::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
 }
 
@@ -115,9 +172,9 @@ mode_t created_mode() {
 // Writes `bytes` into a new file beside `target` and renames it over `target`. `existing` is the
 // status of the file it replaces, whose mode and owner the new one takes, or null for a new
 // file. NotBeside when the folder takes no new file or the owner cannot be kept.
-Outcome replace_beside(const std::string& target, const struct stat* existing,
-                       std::string_view bytes, const SaveCalls& calls, FileError& why) {
-  OwnFile temp(calls, beside(target), ".qorm");
+Outcome replace_beside(const Place& target, const struct stat* existing, std::string_view bytes,
+                       const SaveCalls& calls, FileError& why) {
+  OwnFile temp(calls, target.folder, ".qorm");
   if (!temp.made) {
     why = temp.error;
     return why.number == EACCES || why.number == EPERM || why.number == EROFS ? Outcome::NotBeside
@@ -143,13 +200,14 @@ Outcome replace_beside(const std::string& target, const struct stat* existing,
     why = *error;
     return Outcome::Failed;
   }
+  const int folder = target.folder.fd();
   if (calls.close(temp.file.release()) != 0 ||
-      calls.rename(temp.path.c_str(), target.c_str()) != 0) {
+      calls.rename(folder, temp.name.c_str(), folder, target.name.c_str()) != 0) {
     why = os_error(errno);
     return Outcome::Failed;
   }
   temp.kept = true;
-  flush_folder(beside(target));
+  flush_folder(target.folder);
   return Outcome::Saved;
 }
 
@@ -172,16 +230,18 @@ std::optional<std::string> read_whole(int fd, const SaveCalls& calls) {
 // Writes `bytes` into `file`, the open target itself, once its old text is safe in a file
 // elsewhere; a write that fails puts the old text back. Should that fail too, the copy stays and
 // the error names it.
-std::optional<FileError> write_in_place(const std::string& target, int file, std::string_view bytes,
+std::optional<FileError> write_in_place(const Place& target, int file, std::string_view bytes,
                                         const SaveCalls& calls) {
-  const Descriptor reading(calls.open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
+  const Descriptor reading(
+      calls.open(target.folder.fd(), target.name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0));
   if (reading.get() < 0) return os_error(errno);
   const std::optional<std::string> old = read_whole(reading.get(), calls);
   if (!old) return os_error(errno);
   std::error_code ec;
   const fs::path folder = fs::temp_directory_path(ec);
   if (ec) return os_error(ec.value());
-  OwnFile copy(calls, folder.string(), "qorm-saved-");
+  const Folder temporary(calls, AT_FDCWD, folder.string(), folder.string());
+  OwnFile copy(calls, temporary, "qorm-saved-");
   if (!copy.made) return copy.error;
   if (const std::optional<FileError> error = write_whole(copy.file.get(), *old, calls))
     return error;
@@ -189,7 +249,7 @@ std::optional<FileError> write_in_place(const std::string& target, int file, std
   if (!error) return std::nullopt;
   if (!write_whole(file, *old, calls)) return error;
   copy.kept = true;
-  error->text += "; the old text of the file is kept in " + copy.path;
+  error->text += "; the old text of the file is kept in " + copy.path();
   return error;
 }
 
@@ -197,11 +257,15 @@ std::optional<FileError> write_in_place(const std::string& target, int file, std
 
 std::optional<FileError> write_file(const std::string& path, const std::string& bytes,
                                     const SaveCalls& calls) {
+  const std::string host = host_path(path);
+  // A save names no path to the system whole, but a path the system would not read is not saved
+  // either: the file could not be read back by it.
+  if (host.size() >= PATH_MAX) return os_error(ENAMETOOLONG);
   FileError why;
-  const std::optional<std::string> target = followed(host_path(path), why);
+  const std::optional<Place> target = followed(host, calls, why);
   if (!target) return why;
   struct stat status {};
-  if (::stat(target->c_str(), &status) != 0) {
+  if (::fstatat(target->folder.fd(), target->name.c_str(), &status, 0) != 0) {
     if (errno != ENOENT) return os_error(errno);
     if (replace_beside(*target, nullptr, bytes, calls, why) == Outcome::Saved) return std::nullopt;
     return why;
@@ -211,7 +275,8 @@ std::optional<FileError> write_file(const std::string& path, const std::string& 
   // permission is read-only for the superuser too.
   if ((status.st_mode & 0222) == 0) return os_error(EACCES);
   // Not waiting: a named pipe put in the file's place since cannot hold the save up.
-  const Descriptor file(calls.open(target->c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0));
+  const Descriptor file(
+      calls.open(target->folder.fd(), target->name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0));
   if (file.get() < 0 || ::fstat(file.get(), &status) != 0) return os_error(errno);
   if (std::optional<FileError> refused = not_a_regular_file(status.st_mode)) return refused;
   if (status.st_nlink == 1) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "testing/forked_child.h"
 #include "testing/temp_dir.h"
 
 namespace qorm::platform {
@@ -117,27 +117,12 @@ std::string as_ordinary_user(const std::function<std::string()>& check) {
   if (::geteuid() != 0) return check();
   const passwd* nobody = ::getpwnam("nobody");
   if (nobody == nullptr) return "skip";
-  int pipe_ends[2];
-  if (::pipe(pipe_ends) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipe_ends[0]);
-    std::string result = "could not become nobody";
-    if (::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
-        ::setuid(nobody->pw_uid) == 0)
-      result = check();
-    [[maybe_unused]] const ssize_t n = ::write(pipe_ends[1], result.data(), result.size());
-    ::_exit(0);
-  }
-  ::close(pipe_ends[1]);
-  std::string result;
-  char buffer[256];
-  for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
-    result.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipe_ends[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return result;
+  return testing::in_child([&]() -> std::string {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+        ::setuid(nobody->pw_uid) != 0)
+      return "could not become nobody";
+    return check();
+  });
 }
 
 // A folder that the ordinary user "nobody" owns, inside a test directory.
@@ -243,20 +228,46 @@ TEST(Saving, WhatIsNoRegularFileOrIsReadOnlyIsRefusedAndStaysAsItWas) {
   EXPECT_EQ(entries(dir.path()), 3u);
 }
 
+// The disk fills after five bytes of the new text: in the file written beside a file alone, and,
+// for a file with other links, in the file itself once its old text is copied elsewhere; the
+// space then comes back, and the old text is written into the file again.
 TEST(Saving, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
-  testing::TempDir dir;
-  const fs::path alone = dir.write("RUcar.AUB", "the old text");
-  const fs::path linked = dir.write("RUtwo.AUB", "the other old text");
-  fs::create_hard_link(linked, dir.path() / "link.AUB");  // written in place
-  for (const fs::path& path : {alone, linked}) {
-    const std::optional<FileError> error =
-        write_file(path.string(), "a much longer new text", disk_full_after(5, true));
-    ASSERT_TRUE(error.has_value()) << path;
+  const std::string old_text = "the old text";
+  const std::string new_text = "a much longer new text";
+  for (const bool linked : {false, true}) {
+    testing::TempDir dir;
+    const TemporaryFolderAt temporary(dir.path() / "tmp");
+    const fs::path path = dir.write("RUcar.AUB", old_text);
+    if (linked) fs::create_hard_link(path, dir.path() / "link.AUB");
+    // Each write of the save: the file it went to and the bytes it wrote.
+    const auto writes = std::make_shared<std::vector<std::pair<fs::path, std::string>>>();
+    SaveCalls calls = disk_full_after((linked ? old_text.size() : 0) + 5, true);
+    calls.write = [writes, full = calls.write](int fd, const char* data, std::size_t size,
+                                               off_t at) -> long {
+      const long n = full(fd, data, size, at);
+      if (n > 0)
+        writes->emplace_back(fs::read_symlink("/proc/self/fd/" + std::to_string(fd)),
+                             std::string(data, static_cast<std::size_t>(n)));
+      return n;
+    };
+    const std::optional<FileError> error = write_file(path.string(), new_text, calls);
+    ASSERT_TRUE(error.has_value()) << linked;
     EXPECT_EQ(error->number, ENOSPC);
+    EXPECT_EQ(dir.read("RUcar.AUB"), old_text) << linked;
+    EXPECT_EQ(entries(dir.path()), linked ? 3u : 2u);
+    EXPECT_TRUE(fs::is_empty(dir.path() / "tmp"));
+    // The folder each write went to, or the file itself: the copy of the old text in the
+    // temporary folder, the new text until the disk is full, and the old text put back.
+    const std::vector<std::pair<fs::path, std::string>> expected =
+        linked ? std::vector<std::pair<fs::path, std::string>>{{dir.path() / "tmp", old_text},
+                                                               {path, new_text.substr(0, 5)},
+                                                               {path, old_text}}
+               : std::vector<std::pair<fs::path, std::string>>{{dir.path(), new_text.substr(0, 5)}};
+    std::vector<std::pair<fs::path, std::string>> made;
+    for (const auto& [to, bytes] : *writes)
+      made.emplace_back(to == path ? to : to.parent_path(), bytes);
+    EXPECT_EQ(made, expected) << (linked ? "written in place" : "written beside");
   }
-  EXPECT_EQ(dir.read("RUcar.AUB"), "the old text");
-  EXPECT_EQ(dir.read("link.AUB"), "the other old text");
-  EXPECT_EQ(entries(dir.path()), 3u);
 }
 
 TEST(Saving, AFailedRestoreKeepsTheOldTextInACopyAndSaysWhere) {
@@ -387,6 +398,65 @@ TEST(Saving, EveryNameTheFileSystemTakesCanBeSaved) {
     fs::remove(path);
   }
   EXPECT_EQ(entries(dir.path()), 0u);
+}
+
+// A folder inside `dir` whose path is `length` bytes long, made of names of 200 bytes and one
+// shorter name last.
+fs::path folder_of_length(const fs::path& dir, std::size_t length) {
+  fs::path folder = dir;
+  std::size_t left = length - dir.string().size();
+  for (; left > 256; left -= 201) folder /= std::string(200, 'd');
+  return folder / std::string(left - 1, 'e');
+}
+
+// Every path the system reads can be saved, up to the longest, however short the file's own
+// name: new, over the old file, in place beside another link, and through a symbolic link. The
+// file written beside the target is named within its folder, whose path is shorter than the
+// target's. A byte more, and
+// the path is refused for saving as for reading, so that the advice to choose a shorter name is
+// right.
+TEST(Saving, EveryPathTheSystemReadsCanBeSaved) {
+  testing::TempDir dir;
+  // The longest path text, less the zero byte that ends it.
+  const std::size_t longest = static_cast<std::size_t>(::pathconf("/", _PC_PATH_MAX)) - 1;
+  for (const std::string& name : {std::string("a"), std::string("RUa.AUB"), std::string(40, 'n')}) {
+    for (std::size_t length = longest - 4; length <= longest + 1; ++length) {
+      const fs::path folder = folder_of_length(dir.path(), length - 1 - name.size());
+      fs::create_directories(folder);
+      const std::string path = (folder / name).string();
+      ASSERT_EQ(path.size(), length);
+      const std::string where = std::to_string(length) + " bytes named " + name;
+      if (length > longest) {
+        const std::optional<FileError> error = write_file(path, "new");
+        ASSERT_TRUE(error.has_value()) << where;
+        EXPECT_EQ(error->number, ENAMETOOLONG) << where;
+        EXPECT_EQ(read_text_file(path), std::nullopt) << where;
+        continue;
+      }
+      for (const char* text : {"new", "newer"}) {  // a new file, then over the old one
+        const std::optional<FileError> error = write_file(path, text);
+        ASSERT_FALSE(error.has_value()) << where << ": " << error->text;
+      }
+      EXPECT_EQ(read_text_file(path), "newer") << where;
+      fs::create_hard_link(path, dir.path() / "link");
+      const std::optional<FileError> error = write_file(path, "newest");
+      ASSERT_FALSE(error.has_value()) << where << ", in place: " << error->text;
+      EXPECT_EQ(dir.read("link"), "newest") << where;
+      fs::remove(dir.path() / "link");
+      fs::remove(path);
+      // A symbolic link to a file of a folder beside its own, which the system follows from the
+      // link's folder, however long the two paths are end to end.
+      fs::create_directories(folder.parent_path() / "x");
+      fs::create_symlink("../x/" + name, path);
+      const std::optional<FileError> linked = write_file(path, "linked");
+      ASSERT_FALSE(linked.has_value()) << where << ", through a link: " << linked->text;
+      EXPECT_EQ(read_text_file(path), "linked") << where;
+      EXPECT_TRUE(fs::is_symlink(path)) << where;
+      fs::remove(path);
+      fs::remove_all(folder.parent_path() / "x");
+      EXPECT_TRUE(fs::is_empty(folder)) << where;
+    }
+  }
 }
 
 // The advice after a failed save fits its cause: only a full disk is to be freed.

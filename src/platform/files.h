@@ -24,8 +24,9 @@ std::optional<FileError> unreadable(const std::string& path);
 // A symbolic link is followed and the file it points at is written. A file that exists keeps
 // its mode, its owner and its other hard links; one the user may not write (a read-only file,
 // even for the superuser), a directory and anything else that is no regular file are refused.
-// The bytes go into a file of a short name of its own beside the target, which then replaces it
-// (so every name the file system takes can be saved); where that cannot be (the folder is
+// The bytes go into a file of a short name of its own beside the target, named within the
+// target's folder, which then replaces it (so every name and every path the system takes can be
+// saved); where that cannot be (the folder is
 // read-only, the file has other links or another owner) the old text is first copied to a file
 // elsewhere, the file is written in place, and a write that fails puts the old text back.
 // Returns the error when it fails; the file is then as it was, and nothing else is left behind.

@@ -2,21 +2,14 @@
 #include "platform/memory.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fstream>
+#include <string>
+
+#include "testing/address_space.h"
+#include "testing/forked_child.h"
 
 namespace qorm::platform {
 namespace {
-
-std::uint64_t mapped_bytes() {
-  std::ifstream statm("/proc/self/statm");
-  std::uint64_t pages = 0;
-  statm >> pages;
-  return pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-}
 
 TEST(Memory, TheProgramHoldsSomeAndMayTakeMore) {
   EXPECT_GT(resident_bytes(), 0u);
@@ -27,18 +20,14 @@ TEST(Memory, TheProgramHoldsSomeAndMayTakeMore) {
 // has: a child whose limit leaves 64 MiB to map sees at most that much.
 TEST(Memory, AnAddressSpaceLimitBoundsWhatMayBeTaken) {
   constexpr std::uint64_t kRoom = 64u << 20;
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const rlimit limit{mapped_bytes() + kRoom, RLIM_INFINITY};
-    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
-    const std::uint64_t available = available_bytes();
-    _exit(available > 0 && available <= kRoom ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(testing::in_child([]() -> std::string {
+              if (!testing::leave_to_map(kRoom)) return "no address-space limit";
+              const std::uint64_t available = available_bytes();
+              if (available == 0 || available > kRoom)
+                return std::to_string(available) + " bytes said to be available";
+              return "";
+            }),
+            "");
 }
 
 }  // namespace

@@ -128,31 +128,29 @@ bool testuj_ograniczenie_dla_bazy_modeli(Session& s, const std::string& argument
   return in_no_constraint(s, argument, s.store.numer_ograniczenia_dla_bazy_modeli);
 }
 
-bool kontroluj_dopyty(Session& s, const std::string& file) {
-  if (!platform::file_exists(file)) return true;
+FileChoice kontroluj_dopyty(Session& s, const std::string& file) {
+  if (!platform::file_exists(file)) return FileChoice::New;
   const int answer =
       s.port.ask("Overwrite existing Askable Conditions and Arguments File",
                  "An Askable Conditions and Arguments File named:  " + file +
                      "already exists! . Do you wish to overwrite it with new contents?",
                  {"&YES", "&NO"});
-  if (answer == 1) {
-    s.port.note(
-        "", "Existing Askable Conditions and Arguments File " + file + " has been overwritten.");
-    return true;
-  }
+  if (answer == 1) return FileChoice::Overwrite;
   s.port.pane_write("       No\n");
-  return false;
+  return FileChoice::Refused;
 }
 
 void zachowaj_1(Session& s) {
   std::string file;
-  do {
+  FileChoice choice = FileChoice::Refused;
+  while (choice == FileChoice::Refused) {
     file =
         s.port.file_save(ui::FileDialog{"*.txt",
                                         {"Askable Conditions and Arguments file(*.txt)", "*.txt"},
                                         "Load Askable Conditions and Arguments file"});
     if (file.empty()) return;
-  } while (!kontroluj_dopyty(s, file));
+    choice = kontroluj_dopyty(s, file);
+  }
 
   const std::optional<platform::FileError> error =
       platform::write_file(file, platform::with_crlf(askables_text(s, loaded_bases(s))));
@@ -163,6 +161,10 @@ void zachowaj_1(Session& s) {
                                         "\nThen create the file again.");
     return;
   }
+  // Said only once it is true: a file that could not be written is as it was.
+  if (choice == FileChoice::Overwrite)
+    s.port.note(
+        "", "Existing Askable Conditions and Arguments File " + file + " has been overwritten.");
   s.store.nazwa_pliku_war_arg.add(facts::Str{file});
 }
 

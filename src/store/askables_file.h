@@ -17,8 +17,13 @@ void zachowaj(Session& s);
 // Chooses the file, again after an overwrite was refused, and writes it.
 void zachowaj_1(Session& s);
 
-// True when `file` does not exist or the user agrees to overwrite it.
-bool kontroluj_dopyty(Session& s, const std::string& file);
+// What may be done with the file the user chose: write it anew, overwrite it with the user's
+// consent, or nothing, when the user refused to overwrite it.
+enum class FileChoice { New, Overwrite, Refused };
+
+// New when `file` does not exist; otherwise asks whether to overwrite it. The note that it has
+// been overwritten is the caller's, once the file is written.
+FileChoice kontroluj_dopyty(Session& s, const std::string& file);
 
 // True when the name is a member of no exact constraint; otherwise notes the number of the first
 // constraint that holds it, for the rule base's conditions (the model base's arguments).

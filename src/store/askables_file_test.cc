@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "testing/in_directory.h"
+#include "testing/special_files.h"
 #include "testing/temp_dir.h"
 #include "testing/test_session.h"
 
@@ -122,6 +123,33 @@ TEST(AskablesFile, AnExistingFileIsOverwrittenOnlyWhenTheUserAgrees) {
                 " has been "
                 "overwritten.\n");
   EXPECT_NE(dir.read("old.txt"), "keep me");
+}
+
+// A name the user agrees to overwrite but that cannot be written (a folder, a named pipe, a
+// file the user may not write) gets the refusal alone: no note says it has been overwritten.
+TEST(AskablesFile, AnOverwriteThatFailsIsRefusedWithoutSayingItWasOverwritten) {
+  qorm::testing::TempDir dir;
+  qorm::testing::InDirectory in(dir.path());
+  std::filesystem::create_directories(dir.path() / "folder.txt");
+  ASSERT_TRUE(qorm::testing::make_named_pipe(dir.path() / "pipe.txt"));
+  const std::filesystem::path read_only = dir.write("read_only.txt", "keep me");
+  std::filesystem::permissions(read_only, std::filesystem::perms::owner_read);
+  for (const char* name : {"folder.txt", "pipe.txt", "read_only.txt"}) {
+    const std::string file = (dir.path() / name).string();
+    TestSession t("file " + file + "\nyes\n");
+    load(t.s, {true, false, false});
+    zachowaj(t.s);
+    const std::string seen = t.transcript();
+    EXPECT_EQ(seen.find("has been overwritten"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("note| Attention error! | The Askable Conditions and Arguments File " +
+                        file + " could not be written:"),
+              std::string::npos)
+        << seen;
+    EXPECT_TRUE(t.s.store.nazwa_pliku_war_arg.empty()) << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder.txt"));
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "pipe.txt"));
+  EXPECT_EQ(dir.read("read_only.txt"), "keep me");
 }
 
 TEST(AskablesFile, RefusedAndThenCancelledLeavesTheOldFileAndNoName) {
