@@ -15,6 +15,7 @@
 #include "ui/qt/file_dialogs.h"
 #include "ui/qt/import_choice_box.h"
 #include "ui/qt/imported_facts_box.h"
+#include "ui/qt/message_text.h"
 #include "ui/qt/mnemonics.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/picture_file.h"
@@ -75,6 +76,7 @@ void QtPort::pane_close() { window_.close_pane(); }
 
 void QtPort::note(const std::string& title, const std::string& text) {
   QMessageBox box(QMessageBox::Information, to_qt(title), to_qt(text), QMessageBox::Ok, &window_);
+  fit_text(box);
   exec_fitted(box);
 }
 
@@ -95,6 +97,7 @@ int QtPort::ask(const std::string& title, const std::string& text,
     added.push_back(box.addButton(captions[static_cast<int>(i)], role));
   }
   if (!added.empty()) box.setDefaultButton(static_cast<QPushButton*>(added.front()));
+  fit_text(box);
   exec_fitted(box);
   for (std::size_t i = 0; i < added.size(); ++i)
     if (box.clickedButton() == added[i]) return static_cast<int>(i) + 1;
