@@ -10,6 +10,7 @@
 #include "platform/sound.h"
 #include "ui/qt/about_box.h"
 #include "ui/qt/advice_text_box.h"
+#include "ui/qt/beside.h"
 #include "ui/qt/choice_list_dialog.h"
 #include "ui/qt/consultation_list_dialog.h"
 #include "ui/qt/file_dialogs.h"
@@ -264,7 +265,11 @@ HelpWindow& QtPort::help_window() {
 }
 
 void QtPort::show_help(const std::string& file, const std::string& topic) {
-  help_window().show_page(QFileInfo(host_file(file)).absoluteFilePath(), to_qt(topic));
+  HelpWindow& help = help_window();
+  // A dialog's help opens beside the dialog, so that the user reads it with the dialog in view.
+  if (help.parentWidget() != &window_ && !help.isVisible())
+    place_beside(help, *help.parentWidget());
+  help.show_page(QFileInfo(host_file(file)).absoluteFilePath(), to_qt(topic));
 }
 
 std::optional<std::string> QtPort::play_sound(const std::string& file) {
