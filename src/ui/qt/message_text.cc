@@ -7,15 +7,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 
 namespace qorm::ui::qt {
 namespace {
 
-// A longer text is taller than any screen in any font, and is not measured: measuring it is
-// laying it out, and a message box takes seconds to lay out a line of a million characters.
+// A longer text goes into the view unmeasured: measuring it is laying it out, and a message box
+// takes seconds to lay out a line of a million characters. The program's own notes are far
+// shorter; so long a text would be taller than most screens.
 constexpr qsizetype kMeasuredLength = 16 * 1024;
 // The view holds a longer line in pieces of this length, each laid out in a few milliseconds: it
 // lays out a whole line as soon as any of it comes into sight.
@@ -31,9 +31,10 @@ constexpr int kBoxLines = 8;
 // the gaps between them.
 constexpr int kGapColumns = 4;
 
-// The room a box gives its text on the box's screen: Qt wraps a text wider than a box of its
-// soft limit, and grows a box no wider than its hard limit, in both from the screen's width; the
-// height is what the screen leaves beside the box's buttons and frame.
+// The room a box gives its text on the box's screen. Qt's own bounds for a message box, from the
+// screen's width: it wraps a text that would make the box wider than the soft limit, and grows
+// the box no wider than the hard limit. The height is what the screen leaves beside the box's
+// buttons and frame.
 struct TextRoom {
   int wrapped_width;  // the text's width, wrapped at blanks, when it wraps
   QSize most;         // the most the text may take
@@ -64,6 +65,7 @@ bool label_shows_whole(const QLabel& label, const QString& text, const TextRoom&
   return needed.width() <= room.most.width() && needed.height() <= room.most.height();
 }
 
+// `text` with each line longer than kPieceLength broken into lines of kPieceLength characters.
 QString in_pieces(const QString& text) {
   QString pieces;
   pieces.reserve(text.size() + text.size() / kPieceLength + 1);
