@@ -21,4 +21,7 @@ struct ProgressStep {
 // 1 and never past the total; without a total only the flattenings.
 std::string progress_text(const ProgressStep& step);
 
+// The longest line progress_text gives for `item`: every count at its largest.
+std::string longest_progress_text(const std::string& item);
+
 }  // namespace qorm::ui

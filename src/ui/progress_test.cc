@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace qorm::ui {
 namespace {
 
@@ -14,9 +16,17 @@ TEST(ProgressText, CountsTheItemUnderWayAndTheFlattenings) {
       {{"rule", 0, 1000, 0}, "rule 1 of 1000, 0 flattenings so far"},
       {{"rule", 11, 1000, 3456}, "rule 12 of 1000, 3456 flattenings so far"},
       {{"model", 5, 5, 7}, "model 5 of 5, 7 flattenings so far"},  // done: stays at the last
-      {{"rule", 0, 0, 42}, "42 flattenings so far"},               // no position told yet
+      {{"rule", SIZE_MAX, SIZE_MAX, 0},
+       "rule 18446744073709551615 of 18446744073709551615, 0 flattenings so far"},
+      {{"rule", 0, 0, 42}, "42 flattenings so far"},  // no position told yet
   };
   for (const auto& c : cases) EXPECT_EQ(progress_text(c.step), c.text);
+}
+
+TEST(ProgressText, TheLongestLineHasEveryCountAtItsLargest) {
+  EXPECT_EQ(longest_progress_text("model"),
+            "model 18446744073709551615 of 18446744073709551615, 18446744073709551615 "
+            "flattenings so far");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The desktop's rough edges, on a screen of 1280 by 900 pixels: the whole menu bar beside a
 // maximized sub-window, the message window back at its place and the title naming only what is
 // open when a maximized window of any kind closes,
-// keyboard mnemonics and texts of questions, Esc on the intro after a menu, the label prompt,
-// and the file dialogs' folders and columns.
+// keyboard mnemonics and texts of questions, every character of a long note or question readable,
+// Esc on the intro after a menu, the label prompt, and the file dialogs' folders and columns.
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -13,8 +13,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
 #include <filesystem>
@@ -25,6 +29,7 @@
 #include "testing/temp_dir.h"
 #include "ui/ids.h"
 #include "ui/qt/mnemonics.h"
+#include "ui/qt/text.h"
 
 namespace qorm::gui_test {
 namespace {
@@ -89,6 +94,31 @@ void load_example(Desktop& d) {
   }
 }
 
+// Why not every character of the text `box` shows can be read, or "" when all can: the box lies
+// inside the screen, and its label shows the whole text as it stands and is as wide and as high
+// as it needs, or its scrolling view holds the whole text wrapped to its width.
+QString unreadable(QMessageBox* box, const QString& text) {
+  if (!box->screen()->availableGeometry().contains(box->frameGeometry()))
+    return QStringLiteral("the box goes past the screen");
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  auto* view = box->findChild<QPlainTextEdit*>();
+  if (view != nullptr && view->isVisible()) {
+    if (label->isVisible()) return QStringLiteral("both the label and the view show");
+    if (view->toPlainText().remove(QLatin1Char('\n')) != QString(text).remove(QLatin1Char('\n')))
+      return QStringLiteral("the view holds another text");
+    if (view->horizontalScrollBar()->maximum() > 0) return QStringLiteral("the view is cut");
+    return {};
+  }
+  if (label->text() != text) return QStringLiteral("the label holds another text");
+  if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(text))
+    return QStringLiteral("the label reads the text as markup");
+  const QRect room = label->contentsRect();
+  const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, text);
+  if (needed.width() > room.width()) return QStringLiteral("the label is too narrow");
+  if (needed.height() > room.height()) return QStringLiteral("the label is too low");
+  return {};
+}
+
 }  // namespace
 
 class DesktopEdgesTest : public QObject {
@@ -104,6 +134,7 @@ class DesktopEdgesTest : public QObject {
   void closing_a_maximized_window_of_any_kind_puts_the_message_window_back();
   void questions_answer_to_their_mnemonics_and_show_a_text();
   void mnemonics_go_to_letters_not_yet_taken();
+  void every_character_of_a_long_note_or_question_can_be_read();
   void esc_closes_the_intro_after_a_menu_was_opened_and_closed();
   void the_label_prompt_stands_over_its_box();
   void file_dialogs_open_in_their_folder_with_whole_columns();
@@ -286,6 +317,71 @@ void DesktopEdgesTest::mnemonics_go_to_letters_not_yet_taken() {
       {{"a", "A"}, {"&a", "A"}},
   };
   for (const auto& c : cases) QCOMPARE(ui::qt::with_mnemonics(c.captions), c.marked);
+}
+
+void DesktopEdgesTest::every_character_of_a_long_note_or_question_can_be_read() {
+  // What the notes of "Diagnosing rule redundancies" and the questions of "Flattening a chosen
+  // rule" show of a rule flattened into many conditions: one line without a blank.
+  QString conditions = QStringLiteral("[");
+  for (int i = 0; i < 150; ++i) conditions += QStringLiteral("\"condition_%1\",").arg(i);
+  conditions.back() = QLatin1Char(']');
+  QString path = QStringLiteral("/home");
+  while (path.size() < 4000) path += QStringLiteral("/folder_%1").arg(path.size());
+  QString many_lines;
+  for (int i = 0; i < 200; ++i) many_lines += QStringLiteral("line %1\n").arg(i);
+  const struct {
+    const char* kind;
+    QString text;
+    bool question = false;
+    bool as_before = false;  // shown in the label, as every note of ordinary text is
+    const char* screenshot = nullptr;
+  } cases[] = {
+      {"a word", QStringLiteral("Done."), false, true},
+      {"two lines",
+       QStringLiteral("Redundancies of type RAU1\nare detected by flattening rules and "
+                      "comparing their list of conditions."),
+       false, true, "note.png"},
+      {"lines that wrap at blanks",
+       QString(40, QLatin1Char('x')).append(QStringLiteral(" y")).repeated(30), false, true},
+      {"a text that looks like markup", QStringLiteral("<b>bold</b> &amp; <i>x</i>"), false, true},
+      {"a flattened rule in a note",
+       QStringLiteral("The result of flattening rule 12 is:\n\nrule_flattened(12, c, ") +
+           conditions + QStringLiteral(")\n\nFlattening has been done using rules: 3, 5, "),
+       false, false, "note_long_line.png"},
+      {"a flattened rule in a question",
+       QStringLiteral("12. c ") + conditions +
+           QStringLiteral(" [3,5]\n\nDo you wish to see the next flattened rule?"),
+       true, false, "question_long_line.png"},
+      {"a long path", path},
+      {"more lines than the screen has room for", many_lines},
+      {"a line of a megabyte", QString(1 << 20, QLatin1Char('x'))},
+  };
+  Desktop d;
+  QStringList unread;
+  for (const auto& c : cases) {
+    QString why = QStringLiteral("not shown");
+    Modals m({[&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      why = unreadable(box, c.text);
+      auto* view = box->findChild<QPlainTextEdit*>();
+      if (c.as_before && why.isEmpty() && view != nullptr) why = QStringLiteral("not as before");
+      if (c.screenshot != nullptr)
+        w->grab().save(QStringLiteral(QORM_ARTIFACTS "/") + QString::fromLatin1(c.screenshot));
+      // Return still presses the default button, wherever the focus is.
+      QTest::keyClick(view != nullptr ? static_cast<QWidget*>(view) : box, Qt::Key_Return);
+      if (box->isVisible()) {
+        why += QStringLiteral("; Return left it open");
+        box->buttons().front()->click();
+      }
+    }});
+    if (c.question)
+      QCOMPARE(d.port.ask("Flattened rule", ui::qt::from_qt(c.text), {"Yes", "No"}), 1);
+    else
+      d.port.note("Diagnosing rule redundancies", ui::qt::from_qt(c.text));
+    QVERIFY(m.done());
+    if (!why.isEmpty()) unread << QString::fromLatin1(c.kind) + QStringLiteral(": ") + why;
+  }
+  QVERIFY2(unread.isEmpty(), qPrintable(unread.join(QStringLiteral("\n"))));
 }
 
 void DesktopEdgesTest::esc_closes_the_intro_after_a_menu_was_opened_and_closed() {

@@ -1,15 +1,17 @@
 // The help window: the user's guide found beside the program after a base has been loaded from
 // another folder, opened from the "&Help" menu at its start, from every inspection window's
 // "&Help" button at its context page and from the "&Help" button of the modal list dialog while
-// it is open, with its contents, back and search, and a screenshot; every contents entry shown
-// whole, and no old search in a window opened again.
+// it is open, beside that dialog, with its contents, back and search, and screenshots; every
+// contents entry shown whole, and no old search in a window opened again.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "desktop.h"
 #include "modals.h"
 #include "ui/ids.h"
+#include "ui/qt/beside.h"
 
 namespace qorm::gui_test {
 namespace {
@@ -70,6 +73,15 @@ QWidget* last_window(Desktop& d) {
   return frames.isEmpty() ? nullptr : frames.last()->widget();
 }
 
+// The screen as the user sees it: each window drawn at its place, each over those before it.
+QPixmap screen_shot(const QList<QWidget*>& windows) {
+  QPixmap shot(windows.front()->screen()->size());
+  shot.fill(Qt::black);
+  QPainter painter(&shot);
+  for (QWidget* w : windows) painter.drawPixmap(w->frameGeometry().topLeft(), w->grab());
+  return shot;
+}
+
 }  // namespace
 
 class HelpWindowTest : public QObject {
@@ -79,7 +91,8 @@ class HelpWindowTest : public QObject {
   void the_menu_opens_the_guide_beside_the_program_at_its_start();
   void every_inspection_windows_help_button_opens_the_context_page();
   void contents_back_and_search_find_their_way_in_the_guide();
-  void the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it_was();
+  void the_list_dialogs_help_opens_beside_it_is_usable_and_leaves_it_as_it_was();
+  void a_window_opens_beside_another_on_the_first_side_with_room();
   void every_contents_entry_shows_whole_and_a_reopened_window_has_no_old_search();
 };
 
@@ -159,11 +172,12 @@ void HelpWindowTest::contents_back_and_search_find_their_way_in_the_guide() {
   QCOMPARE(help->findChild<QLabel*>(QStringLiteral("found"))->text(), QStringLiteral("Not found"));
 }
 
-void HelpWindowTest::the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it_was() {
+void HelpWindowTest::the_list_dialogs_help_opens_beside_it_is_usable_and_leaves_it_as_it_was() {
   Loaded l;
   QPointer<QWidget> help;
   QString topic;
   bool at_section = false;
+  bool beside = false;
   bool usable = false;
   int help_windows = 0;
   int selected = -1;
@@ -176,7 +190,10 @@ void HelpWindowTest::the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it
               auto* browser = help->findChild<QTextBrowser*>(QStringLiteral("browser"));
               topic = browser->source().fragment();
               at_section = in_view(browser, QStringLiteral("Knowledge base analysis"));
-              QVERIFY(help->grab().save(QStringLiteral(QORM_ARTIFACTS "/help_window_dialog.png")));
+              beside = !help->frameGeometry().intersects(dialog->frameGeometry()) &&
+                       help->screen()->availableGeometry().contains(help->frameGeometry());
+              QVERIFY(screen_shot({&l.d.window, dialog, help})
+                          .save(QStringLiteral(QORM_ARTIFACTS "/help_window_dialog.png")));
               // A click through the window system, which a modal dialog holds back from every
               // window it does not own: "Contents" goes to the guide's start.
               auto* contents = help->findChild<QPushButton*>(QStringLiteral("contents_button"));
@@ -194,12 +211,38 @@ void HelpWindowTest::the_list_dialogs_help_is_usable_over_it_and_leaves_it_as_it
   QVERIFY(m.done());
   QCOMPARE(topic, QStringLiteral("analysis"));
   QVERIFY(at_section);
+  QVERIFY(beside);
   QVERIFY(usable);
   QCOMPARE(help_windows, 1);
   QCOMPARE(selected, 2);
   QVERIFY(
       l.d.window.pane()->toPlainText().contains(QStringLiteral("Results of flattening rule 11:")));
   QVERIFY(help == nullptr);  // it went with the dialog
+}
+
+void HelpWindowTest::a_window_opens_beside_another_on_the_first_side_with_room() {
+  const QRect screen(0, 0, 1280, 900);
+  const QSize wanted(500, 400);
+  const QSize least(300, 200);
+  const struct {
+    const char* where;
+    QRect other;
+    QRect placed;
+  } cases[] = {
+      {"right, level with its top", {100, 100, 400, 300}, {500, 100, 500, 400}},
+      {"right, up from the screen's foot", {100, 700, 400, 150}, {500, 500, 500, 400}},
+      {"right, narrower than wanted", {100, 100, 800, 300}, {900, 100, 380, 400}},
+      {"left", {1000, 100, 280, 300}, {500, 100, 500, 400}},
+      {"left, narrower than wanted", {400, 100, 880, 300}, {0, 100, 400, 400}},
+      {"below", {100, 100, 1100, 300}, {100, 400, 500, 400}},
+      {"below, lower than wanted", {100, 200, 1100, 450}, {100, 650, 500, 250}},
+      {"above", {100, 600, 1100, 300}, {100, 200, 500, 400}},
+      {"over, no side has room", {100, 150, 1100, 600}, {400, 250, 500, 400}},
+  };
+  for (const auto& c : cases)
+    QVERIFY2(ui::qt::beside(c.other, wanted, least, screen) == c.placed, c.where);
+  // Larger than the screen: over it, and as large as the screen.
+  QCOMPARE(ui::qt::beside({0, 0, 100, 100}, {2000, 2000}, {1500, 1000}, screen), screen);
 }
 
 void HelpWindowTest::every_contents_entry_shows_whole_and_a_reopened_window_has_no_old_search() {

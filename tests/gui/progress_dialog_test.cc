@@ -1,9 +1,11 @@
 // The progress dialog of a long test: nothing while the test is short, the dialog with where the
-// test stands once it runs long, and its Cancel, which the next step reports; Esc cancels too,
-// no other key does.
+// test stands once it runs long, and its Cancel, which the next step reports and which stays where
+// it first showed however the counts grow, and a screenshot; Esc cancels too, no other key does.
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <cstdint>
 
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_port.h"
@@ -16,6 +18,7 @@ class ProgressDialogTest : public QObject {
  private slots:
   void shown_only_once_the_test_runs_long_and_cancelled_by_its_button();
   void esc_cancels_and_no_other_key_does();
+  void cancel_stays_where_it_first_showed_and_every_line_shows_whole();
 };
 
 void ProgressDialogTest::shown_only_once_the_test_runs_long_and_cancelled_by_its_button() {
@@ -65,6 +68,38 @@ void ProgressDialogTest::esc_cancels_and_no_other_key_does() {
     QCOMPARE(port.progress_step({"rule", 2, 10, 0}), !c.cancels);
     port.progress_end();
   }
+}
+
+void ProgressDialogTest::cancel_stays_where_it_first_showed_and_every_line_shows_whole() {
+  ui::qt::MainWindow window;
+  ui::qt::QtPort port(window);
+  window.show();
+  // A test starts before it knows its total, then counts up to the largest counts there are.
+  const ui::ProgressStep steps[] = {
+      {"model", 0, 0, 0},
+      {"model", 3, 10, 42},
+      {"model", 123455, 999999, 98765432101},
+      {"model", SIZE_MAX - 1, SIZE_MAX, UINT64_MAX},
+  };
+  port.progress_begin("The test for inconsistencies of models");
+  QTest::qWait(600);
+  QRect first;
+  for (const ui::ProgressStep& step : steps) {
+    QVERIFY(port.progress_step(step));
+    QTest::qWait(60);
+    auto* shown = window.findChild<QProgressDialog*>();
+    QVERIFY(shown != nullptr && shown->isVisible());
+    const QRect cancel(shown->findChild<QPushButton*>()->mapToGlobal(QPoint()),
+                       shown->findChild<QPushButton*>()->size());
+    if (first.isNull()) first = cancel;
+    QCOMPARE(cancel, first);
+    const auto* label = shown->findChild<QLabel*>();
+    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+             qPrintable(label->text()));
+  }
+  QVERIFY(window.findChild<QProgressDialog*>()->grab().save(
+      QStringLiteral(QORM_ARTIFACTS "/progress_dialog.png")));
+  port.progress_end();
 }
 
 }  // namespace qorm::gui_test

@@ -18,6 +18,8 @@ constexpr int kBlockPosition = Qt::UserRole;
 constexpr int kIndentPerLevel = 3;
 // The contents list's width when its entries are narrower.
 constexpr int kContentsWidth = 320;
+// The page shows at least this many lines, however little room a window beside a dialog has.
+constexpr int kLeastLines = 10;
 
 }  // namespace
 
@@ -44,6 +46,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("browser"));
   browser_->setOpenExternalLinks(true);
+  browser_->setMinimumHeight(kLeastLines * browser_->fontMetrics().lineSpacing());
 
   auto* bar = new QHBoxLayout;
   for (QWidget* w :

@@ -2,11 +2,13 @@
 #include "ui/qt/progress_box.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <algorithm>
 #include <climits>
 
 #include "ui/qt/text.h"
+#include "ui/qt/title_fit.h"
 
 namespace qorm::ui::qt {
 namespace {
@@ -16,6 +18,17 @@ namespace {
 // rare enough that the test spends next to nothing on drawing.
 constexpr qint64 kShowAfterMs = 500;
 constexpr qint64 kEventsEveryMs = 50;
+
+// `line` with every digit made the font's widest, as wide as any line of its length can be.
+QString widest_digits(const QFontMetrics& metrics, QString line) {
+  QChar widest = QLatin1Char('0');
+  for (char digit = '1'; digit <= '9'; ++digit)
+    if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
+      widest = QLatin1Char(digit);
+  for (QChar& c : line)
+    if (c.isDigit()) c = widest;
+  return line;
+}
 
 }  // namespace
 
@@ -42,6 +55,12 @@ bool ProgressBox::step(const ProgressStep& step) {
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
     dialog_->setMinimumDuration(0);
+    // The size of the longest line the test can show, kept from the first show: the dialog would
+    // otherwise widen as the counts grow, and move Cancel while the user aims at it.
+    dialog_->setLabelText(
+        widest_digits(dialog_->fontMetrics(), to_qt(longest_progress_text(step.item))));
+    dialog_->setFixedSize(std::max(dialog_->sizeHint().width(), title_width(to_qt(title_))),
+                          dialog_->sizeHint().height());
     dialog_->show();
   } else if (shown_.elapsed() < kEventsEveryMs) {
     return !dialog_->wasCanceled();

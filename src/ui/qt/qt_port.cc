@@ -10,11 +10,13 @@
 #include "platform/sound.h"
 #include "ui/qt/about_box.h"
 #include "ui/qt/advice_text_box.h"
+#include "ui/qt/beside.h"
 #include "ui/qt/choice_list_dialog.h"
 #include "ui/qt/consultation_list_dialog.h"
 #include "ui/qt/file_dialogs.h"
 #include "ui/qt/import_choice_box.h"
 #include "ui/qt/imported_facts_box.h"
+#include "ui/qt/message_text.h"
 #include "ui/qt/mnemonics.h"
 #include "ui/qt/picture_box.h"
 #include "ui/qt/picture_file.h"
@@ -75,6 +77,7 @@ void QtPort::pane_close() { window_.close_pane(); }
 
 void QtPort::note(const std::string& title, const std::string& text) {
   QMessageBox box(QMessageBox::Information, to_qt(title), to_qt(text), QMessageBox::Ok, &window_);
+  fit_text(box);
   exec_fitted(box);
 }
 
@@ -95,6 +98,7 @@ int QtPort::ask(const std::string& title, const std::string& text,
     added.push_back(box.addButton(captions[static_cast<int>(i)], role));
   }
   if (!added.empty()) box.setDefaultButton(static_cast<QPushButton*>(added.front()));
+  fit_text(box);
   exec_fitted(box);
   for (std::size_t i = 0; i < added.size(); ++i)
     if (box.clickedButton() == added[i]) return static_cast<int>(i) + 1;
@@ -261,7 +265,11 @@ HelpWindow& QtPort::help_window() {
 }
 
 void QtPort::show_help(const std::string& file, const std::string& topic) {
-  help_window().show_page(QFileInfo(host_file(file)).absoluteFilePath(), to_qt(topic));
+  HelpWindow& help = help_window();
+  // A dialog's help opens beside the dialog, so that the user reads it with the dialog in view.
+  if (help.parentWidget() != &window_ && !help.isVisible())
+    place_beside(help, *help.parentWidget());
+  help.show_page(QFileInfo(host_file(file)).absoluteFilePath(), to_qt(topic));
 }
 
 std::optional<std::string> QtPort::play_sound(const std::string& file) {
