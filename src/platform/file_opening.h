@@ -23,10 +23,10 @@ struct ReadingFile {
 // cannot be opened.
 std::optional<ReadingFile> open_for_reading(const std::string& path, FileError& why);
 
-// Appends what is left of `file` to `into`; false, with the reason in `why`, when it cannot be
-// read or gives more than the memory left would hold: a file may give more than its size said
-// (many files of /proc say they are empty, and one of them gives bytes without end), or grow
-// while it is read.
+// Appends what is left of `file` to `into`, which holds only what was read of it before; false,
+// with the reason in `why`, when it cannot be read, gives more than the memory left would hold, or
+// goes on giving far more than its size said: a file may give more than its size said (many files
+// of /proc say they are empty, and one of them gives bytes without end), or grow while it is read.
 bool read_to_end(const ReadingFile& file, std::string& into, FileError& why);
 
 // Makes room in `into` for `more` bytes past its end. A string grows into a new block, of at

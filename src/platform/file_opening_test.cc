@@ -153,5 +153,17 @@ TEST(Reading, AFileThatNeverEndsIsReadOnlyAsFarAsTheMemoryLeft) {
             "");
 }
 
+// With memory to spare, the page map is read no further than a bounded stretch past the size it
+// said, and refused for giving bytes without end, at once rather than once the memory is gone.
+TEST(Reading, AFileThatNeverEndsIsRefusedWellBeforeTheMemoryRunsOut) {
+  if (!fs::exists("/proc/self/pagemap")) GTEST_SKIP() << "no page map here";
+  for (const Reader& reader : readers()) {
+    if (std::string(reader.name) == "unreadable") continue;  // reads nothing
+    EXPECT_EQ(reader.refusal("/proc/self/pagemap"),
+              expected(reader, "It gives more than its size said and does not end"))
+        << reader.name;
+  }
+}
+
 }  // namespace
 }  // namespace qorm::platform
