@@ -1,7 +1,16 @@
-// The strongly connected components of the graph of keys.
+// The strongly connected components of the graph of keys, and the runs of forced names.
 #include "verification/key_cycles.h"
 
 namespace qorm::verification {
+namespace {
+
+// The name a walk enters by `condition`: the condition without a leading "n".
+NameId entered_by(const RuleIndex& index, NameId condition) {
+  const NameId rest = index.name(condition).rest;
+  return rest >= 0 ? rest : condition;
+}
+
+}  // namespace
 
 KeyCycles::KeyCycles(const RuleIndex& index) : index_(index) {
   std::vector<std::vector<NameId>> edges(index.names.size());
@@ -9,12 +18,89 @@ KeyCycles::KeyCycles(const RuleIndex& index) : index_(index) {
     for (NameId c : r.conditions)
       edges[static_cast<std::size_t>(key(r.conclusion))].push_back(key(c));
   components_ = strongly_connected(edges);
+
+  // By forced name: the name the walk enters after it.
+  std::vector<NameId> next(index.names.size(), -1);
+  for (const NameInfo& n : index.names) {
+    if (n.rules.size() != 1 || !on_cycle(n.key)) continue;
+    const IndexedRule& r = index.rules[static_cast<std::size_t>(n.rules.front())];
+    std::size_t inside = 0;
+    NameId onward = -1;
+    for (NameId c : r.conditions) {
+      if (!may_lead_back(c, n.key)) continue;
+      ++inside;
+      onward = entered_by(index, c);
+    }
+    if (inside == 1) next[static_cast<std::size_t>(n.self)] = onward;
+  }
+  string_runs(next);
 }
 
 bool KeyCycles::on_cycle(NameId root_key) const { return components_.on_cycle(root_key); }
 
 bool KeyCycles::may_lead_back(NameId name, NameId root_key) const {
   return components_.together(key(name), root_key);
+}
+
+std::span<const KeyCycles::Step> KeyCycles::run(int run) const {
+  const Run& r = runs_[static_cast<std::size_t>(run)];
+  return {steps_.data() + r.begin, r.length};
+}
+
+std::size_t KeyCycles::negated_before(const Run& run, std::size_t at) const {
+  return at == run.length ? run.negated : negated_before_[run.begin + at];
+}
+
+std::size_t KeyCycles::negated(int run, std::size_t from, std::size_t count) const {
+  const Run& r = runs_[static_cast<std::size_t>(run)];
+  if (from + count <= r.length) return negated_before(r, from + count) - negated_before(r, from);
+  return r.negated - negated_before(r, from) + negated_before(r, from + count - r.length);
+}
+
+// A forced name follows the one before it when that is its only forced predecessor; every run
+// then starts at a forced name nothing follows, but for the loops, which are strung last.
+void KeyCycles::string_runs(const std::vector<NameId>& next) {
+  const std::size_t names = next.size();
+  std::vector<int> forced_before(names, 0);
+  for (NameId onward : next)
+    if (onward >= 0) ++forced_before[static_cast<std::size_t>(onward)];
+  std::vector<NameId> follows(names, -1);
+  std::vector<char> followed(names, 0);
+  for (std::size_t x = 0; x < names; ++x) {
+    const NameId onward = next[x];
+    if (onward < 0) continue;
+    const std::size_t y = static_cast<std::size_t>(onward);
+    if (next[y] >= 0 && forced_before[y] == 1) {
+      follows[x] = onward;
+      followed[y] = 1;
+    }
+  }
+  run_of_.assign(names, -1);
+  place_of_.assign(names, 0);
+  for (std::size_t x = 0; x < names; ++x)
+    if (next[x] >= 0 && followed[x] == 0) add_run(static_cast<NameId>(x), follows, false);
+  for (std::size_t x = 0; x < names; ++x)
+    if (next[x] >= 0 && run_of_[x] < 0) add_run(static_cast<NameId>(x), follows, true);
+  std::sort(keyed_.begin(), keyed_.end());
+}
+
+void KeyCycles::add_run(NameId first, const std::vector<NameId>& follows, bool loop) {
+  Run run{.begin = steps_.size(), .loop = loop};
+  const int id = static_cast<int>(runs_.size());
+  for (NameId x = first; x >= 0 && run_of_[static_cast<std::size_t>(x)] < 0;
+       x = follows[static_cast<std::size_t>(x)]) {
+    run_of_[static_cast<std::size_t>(x)] = id;
+    place_of_[static_cast<std::size_t>(x)] = run.length++;
+    const int rule = index_.name(x).rules.front();
+    NameId condition = -1;
+    for (NameId c : index_.rules[static_cast<std::size_t>(rule)].conditions)
+      if (may_lead_back(c, key(x))) condition = c;
+    keyed_.emplace_back(id, key(condition), run.length - 1);
+    steps_.push_back({.rule = rule, .condition = condition});
+    negated_before_.push_back(run.negated);
+    if (index_.name(condition).rest >= 0) ++run.negated;
+  }
+  runs_.push_back(run);
 }
 
 }  // namespace qorm::verification
