@@ -117,9 +117,9 @@ void expect_the_plain_walks_findings(const std::vector<TestRule>& rules, const s
 
 // A ring of 1 to 12 names c0 .. each concluded from the next one, at any place among up to two
 // askables, now and then negated once or twice; then up to three rules more: a second rule for a
-// name of the ring, a rule for a negated name of it, a rule of two of its names, a chain leading
-// into it, or a second ring through one of its names. Rule numbers now and then repeat, and the
-// rules stand in any order.
+// name of the ring, a rule for a name of it negated once or twice, a rule of two of its names, a
+// chain leading into it, or a second ring through one of its names. Rule numbers now and then
+// repeat, and the rules stand in any order.
 std::vector<TestRule> random_rules_round_a_ring(std::mt19937& random) {
   const int ring = 1 + static_cast<int>(random() % 12);
   const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -148,7 +148,8 @@ std::vector<TestRule> random_rules_round_a_ring(std::mt19937& random) {
         rules.push_back({number(), name(k), {some_form(name(pick(ring))), "y"}});
         break;
       case 1:
-        rules.push_back({number(), "n" + name(k), {some_form(name(pick(ring)))}});
+        rules.push_back(
+            {number(), (pick(2) == 0 ? "n" : "nn") + name(k), {some_form(name(pick(ring)))}});
         break;
       case 2:
         rules.push_back({number(), name(k), {some_form(name(pick(ring))), some_form(name(k + 1))}});
@@ -201,6 +202,15 @@ TEST(ExternalInconsistency, KeepsAndCountsAsThePlainWalkPastItsLimits) {
     add("g" + n, {"h" + std::to_string((k + 1) % 10), "x3"});
   }
   expect_the_plain_walks_findings(rules, "past the limits");
+
+  // The last finding counted stands halfway along a stretch of a ring whose next place holds one
+  // more: the negated target na is met as nna, whose rule leads on to a and the target a again.
+  std::vector<TestRule> halfway{{1, "s", facts::Strings(kCountedFindings - 1, "s")},
+                                {2, "a", {"b1"}},
+                                {3, "b1", {"nb2"}},
+                                {4, "b2", {"nna"}},
+                                {5, "na", {"a"}}};
+  expect_the_plain_walks_findings(halfway, "the count reached halfway along a stretch");
 }
 
 // The counted work of the search on each shape of cycle: what its roots cost, a few units each,
