@@ -2,7 +2,6 @@
 #include "verification/external_walk.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace qorm::verification {
 namespace {
@@ -11,8 +10,6 @@ namespace {
 constexpr std::size_t kSelf = 0;
 constexpr std::size_t kDirect = 1;
 constexpr std::size_t kIndirect = 2;
-
-constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
 
 }  // namespace
 
@@ -41,10 +38,7 @@ bool ExternalWalk::from(int root) {
   return true;
 }
 
-int ExternalWalk::rule_at(int run, std::size_t place) const {
-  const std::span<const KeyCycles::Step> steps = cycles_.run(run);
-  return steps[place % steps.size()].rule;
-}
+int ExternalWalk::rule_at(int run, std::size_t place) const { return cycles_.run(run)[place].rule; }
 
 void ExternalWalk::next() {
   Frame& frame = frames_.back();
@@ -99,28 +93,22 @@ void ExternalWalk::descend(NameId name, NameId target) {
 }
 
 // Enters the run at `at` with `target` and goes along it as far as the walk would: up to the
-// first place marked on the chain (round a loop, at the latest back to `at`), or to the end of a
-// path, past which the name its last condition leads to is entered.
+// first place marked on the chain, or to its end, past which the name its last condition leads to
+// is entered next.
 void ExternalWalk::go_along(int run, std::size_t at, NameId target) {
-  const std::size_t length = cycles_.run(run).size();
-  const bool loop = cycles_.loop(run);
-  std::size_t count = loop ? length : length - at;
-  for (const Marked& m : marked_[static_cast<std::size_t>(run)]) {
-    const std::size_t ahead = loop        ? (m.at + length - at) % length
-                              : m.at > at ? m.at - at
-                                          : kNowhere;
-    count = std::min(count, ahead);
-  }
+  const std::span<const KeyCycles::Step> steps = cycles_.run(run);
+  std::size_t count = steps.size() - at;
+  for (const Marked& m : marked_[static_cast<std::size_t>(run)])
+    if (m.at > at) count = std::min(count, m.at - at);
   if (!budget_.spend(1)) return;
   cycles_.keyed(run, at, count, root_key_, [&](std::size_t k) {
     if (tally_.full() || !budget_.spend(1)) return;
-    const NameId condition = cycles_.run(run)[(at + k) % length].condition;
-    if (finds(condition, after_negations(target, cycles_.negated(run, at, k))))
+    if (finds(steps[at + k].condition, after_negations(target, cycles_.negated(run, at, k))))
       record(run, at, k + 1);
   });
   Frame stretch{.run = run, .at = at, .count = count};
-  if (!loop && at + count == length) {
-    const NameId last = cycles_.run(run)[length - 1].condition;
+  if (at + count == steps.size()) {
+    const NameId last = steps.back().condition;
     const NameId rest = index_.name(last).rest;
     stretch.onward = rest >= 0 ? rest : last;
     stretch.onward_target = after_negations(target, cycles_.negated(run, at, count));
@@ -153,9 +141,8 @@ void ExternalWalk::unmark(NameId name) {
 }
 
 bool ExternalWalk::on_chain(int run, std::size_t place) const {
-  const std::size_t length = cycles_.run(run).size();
   for (const Marked& m : marked_[static_cast<std::size_t>(run)])
-    if ((place + length - m.at) % length < m.count) return true;
+    if (place >= m.at && place - m.at < m.count) return true;
   return false;
 }
 

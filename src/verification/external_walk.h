@@ -39,7 +39,8 @@ class ExternalWalk {
     int run = -1;
     std::size_t at = 0;
     std::size_t count = 0;
-    // A stretch that reaches the end of its run goes on into this name once, -1 when it does not.
+    // A stretch that reaches the end of its run goes on into this name once; -1 when it does not,
+    // or has.
     NameId onward = -1;
     NameId onward_target = 0;
     // The descent under way into the rules of one name.

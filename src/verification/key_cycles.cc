@@ -47,48 +47,36 @@ std::span<const KeyCycles::Step> KeyCycles::run(int run) const {
   return {steps_.data() + r.begin, r.length};
 }
 
-std::size_t KeyCycles::negated_before(const Run& run, std::size_t at) const {
-  return at == run.length ? run.negated : negated_before_[run.begin + at];
-}
-
 std::size_t KeyCycles::negated(int run, std::size_t from, std::size_t count) const {
   const Run& r = runs_[static_cast<std::size_t>(run)];
-  if (from + count <= r.length) return negated_before(r, from + count) - negated_before(r, from);
-  return r.negated - negated_before(r, from) + negated_before(r, from + count - r.length);
+  return negated_before_[r.negations + from + count] - negated_before_[r.negations + from];
 }
 
-// A forced name follows the one before it when that is its only forced predecessor; every run
-// then starts at a forced name nothing follows, but for the loops, which are strung last.
+// The runs start where no forced name leads; what is left then lies on rings of forced names that
+// nothing leads into from outside, each strung from any of its names.
 void KeyCycles::string_runs(const std::vector<NameId>& next) {
   const std::size_t names = next.size();
-  std::vector<int> forced_before(names, 0);
+  std::vector<char> led_to(names, 0);
   for (NameId onward : next)
-    if (onward >= 0) ++forced_before[static_cast<std::size_t>(onward)];
-  std::vector<NameId> follows(names, -1);
-  std::vector<char> followed(names, 0);
-  for (std::size_t x = 0; x < names; ++x) {
-    const NameId onward = next[x];
-    if (onward < 0) continue;
-    const std::size_t y = static_cast<std::size_t>(onward);
-    if (next[y] >= 0 && forced_before[y] == 1) {
-      follows[x] = onward;
-      followed[y] = 1;
-    }
-  }
+    if (onward >= 0) led_to[static_cast<std::size_t>(onward)] = 1;
   run_of_.assign(names, -1);
   place_of_.assign(names, 0);
   for (std::size_t x = 0; x < names; ++x)
-    if (next[x] >= 0 && followed[x] == 0) add_run(static_cast<NameId>(x), follows, false);
+    if (next[x] >= 0 && led_to[x] == 0) add_run(static_cast<NameId>(x), next);
   for (std::size_t x = 0; x < names; ++x)
-    if (next[x] >= 0 && run_of_[x] < 0) add_run(static_cast<NameId>(x), follows, true);
+    if (next[x] >= 0 && run_of_[x] < 0) add_run(static_cast<NameId>(x), next);
   std::sort(keyed_.begin(), keyed_.end());
 }
 
-void KeyCycles::add_run(NameId first, const std::vector<NameId>& follows, bool loop) {
-  Run run{.begin = steps_.size(), .loop = loop};
+// A run from `first` through the names each leads to, up to a name that is not forced or already
+// stands on a run.
+void KeyCycles::add_run(NameId first, const std::vector<NameId>& next) {
+  Run run{.begin = steps_.size(), .negations = negated_before_.size()};
   const int id = static_cast<int>(runs_.size());
-  for (NameId x = first; x >= 0 && run_of_[static_cast<std::size_t>(x)] < 0;
-       x = follows[static_cast<std::size_t>(x)]) {
+  std::size_t negated = 0;
+  for (NameId x = first;
+       x >= 0 && next[static_cast<std::size_t>(x)] >= 0 && run_of_[static_cast<std::size_t>(x)] < 0;
+       x = next[static_cast<std::size_t>(x)]) {
     run_of_[static_cast<std::size_t>(x)] = id;
     place_of_[static_cast<std::size_t>(x)] = run.length++;
     const int rule = index_.name(x).rules.front();
@@ -97,9 +85,10 @@ void KeyCycles::add_run(NameId first, const std::vector<NameId>& follows, bool l
       if (may_lead_back(c, key(x))) condition = c;
     keyed_.emplace_back(id, key(condition), run.length - 1);
     steps_.push_back({.rule = rule, .condition = condition});
-    negated_before_.push_back(run.negated);
-    if (index_.name(condition).rest >= 0) ++run.negated;
+    negated_before_.push_back(negated);
+    if (index_.name(condition).rest >= 0) ++negated;
   }
+  negated_before_.push_back(negated);
   runs_.push_back(run);
 }
 

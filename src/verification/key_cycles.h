@@ -25,10 +25,12 @@ namespace qorm::verification {
 // concludes it, and exactly one condition of that rule has its key in the name's component (no
 // other condition of it can lead back or be a finding). The name the walk enters next is that
 // condition without a leading "n". Forced names are strung into runs, each forced name on exactly
-// one: a name follows the one before it on a run when it is forced and that is the only forced
-// name leading to it. A run is a path, or a loop when it closes on itself. Every root walks along
-// the same runs, so the places of a run where a condition has a given key are listed once here,
-// and a walk finds its findings along a stretch of a run without going through it rule by rule.
+// one: a run goes from a forced name to the name it leads to, as long as that is forced and on no
+// run yet, and past its last place the walk enters the name that leads to as any other. A run
+// starts at a forced name no forced name leads to; the forced names left over lie on rings of
+// forced names, each strung from any of its names. Every root walks along the same runs, so the
+// places of a run where a condition has a given key are listed once here, and a walk finds its
+// findings along a stretch of a run without going through it rule by rule.
 // The index must outlive this.
 class KeyCycles {
  public:
@@ -53,42 +55,28 @@ class KeyCycles {
   std::size_t place_of(NameId name) const { return place_of_[static_cast<std::size_t>(name)]; }
   std::size_t runs() const { return runs_.size(); }
   std::span<const Step> run(int run) const;
-  bool loop(int run) const { return runs_[static_cast<std::size_t>(run)].loop; }
-  // How many conditions beginning with "n" the stretch of `count` places from `from` holds,
-  // going round a loop past its end.
+  // How many conditions beginning with "n" the `count` places of `run` from `from` hold.
   std::size_t negated(int run, std::size_t from, std::size_t count) const;
-  // Calls visit(k) for each place from + k of the stretch of `count` places from `from` (round a
-  // loop: modulo its length) whose condition has the key `key`, in walk order.
+  // Calls visit(k) for each place from + k of the `count` places of `run` from `from` whose
+  // condition has the key `key`, in walk order.
   template <class Visit>
   void keyed(int run, std::size_t from, std::size_t count, NameId key, Visit visit) const {
-    const std::size_t length = runs_[static_cast<std::size_t>(run)].length;
-    const std::size_t first_end = std::min(length, from + count);
-    keyed_between(run, key, from, first_end, [&](std::size_t at) { visit(at - from); });
-    if (from + count > length)
-      keyed_between(run, key, 0, from + count - length,
-                    [&](std::size_t at) { visit(at + length - from); });
+    auto it = std::lower_bound(keyed_.begin(), keyed_.end(), std::make_tuple(run, key, from));
+    for (; it != keyed_.end() && std::get<0>(*it) == run && std::get<1>(*it) == key &&
+           std::get<2>(*it) < from + count;
+         ++it)
+      visit(std::get<2>(*it) - from);
   }
 
  private:
   struct Run {
     std::size_t begin = 0;  // in steps_
     std::size_t length = 0;
-    bool loop = false;
-    std::size_t negated = 0;  // conditions beginning with "n" on the whole run
+    std::size_t negations = 0;  // in negated_before_, where the run has length + 1 entries
   };
 
   void string_runs(const std::vector<NameId>& next);
-  void add_run(NameId first, const std::vector<NameId>& next, bool loop);
-  // The negated conditions of `run` before its place `at` (at may be its length).
-  std::size_t negated_before(const Run& run, std::size_t at) const;
-  template <class Visit>
-  void keyed_between(int run, NameId key, std::size_t from, std::size_t end, Visit visit) const {
-    auto it = std::lower_bound(keyed_.begin(), keyed_.end(), std::make_tuple(run, key, from));
-    for (; it != keyed_.end() && std::get<0>(*it) == run && std::get<1>(*it) == key &&
-           std::get<2>(*it) < end;
-         ++it)
-      visit(std::get<2>(*it));
-  }
+  void add_run(NameId first, const std::vector<NameId>& next);
 
   const RuleIndex& index_;
   Components components_;  // of the graph of keys
@@ -96,7 +84,7 @@ class KeyCycles {
   std::vector<std::size_t> place_of_;
   std::vector<Run> runs_;
   std::vector<Step> steps_;                  // every run's places, one run after another
-  std::vector<std::size_t> negated_before_;  // by step: negated conditions of its run before it
+  std::vector<std::size_t> negated_before_;  // by place: negated conditions of the run before it
   std::vector<std::tuple<int, NameId, std::size_t>> keyed_;  // run, condition key, place; sorted
 };
 
