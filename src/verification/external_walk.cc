@@ -38,8 +38,6 @@ bool ExternalWalk::from(int root) {
   return true;
 }
 
-int ExternalWalk::rule_at(int run, std::size_t place) const { return cycles_.run(run)[place].rule; }
-
 void ExternalWalk::next() {
   Frame& frame = frames_.back();
   if (frame.descent >= 0) {
@@ -168,8 +166,8 @@ bool ExternalWalk::finds(NameId condition, NameId target) const {
 // `count` places of `run` from `at` that the walk is going along.
 void ExternalWalk::record(int run, std::size_t at, std::size_t count) {
   const std::size_t size = chain_size_ + count;
-  const int last = count > 0 ? rule_at(run, at + count - 1) : frames_.back().rule;
-  const int last_no = rule(last).no;
+  const int last_no =
+      count > 0 ? cycles_.run(run)[at + count - 1].no : rule(frames_.back().rule).no;
   const std::size_t kind = last_no == root_no_ ? kSelf : size == 2 ? kDirect : kIndirect;
   if (!tally_.count(kind)) return;
   budget_.spend(size);
@@ -182,9 +180,10 @@ facts::Ints ExternalWalk::chain(int run, std::size_t at, std::size_t count) cons
   facts::Ints numbers;
   numbers.reserve(chain_size_ + count);
   const auto add_stretch = [&](int r, std::size_t from, std::size_t places) {
-    for (std::size_t k = places; k > 0; --k) numbers.push_back(rule(rule_at(r, from + k - 1)).no);
+    const std::span<const KeyCycles::Step> steps = cycles_.run(r).subspan(from, places);
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) numbers.push_back(step->no);
   };
-  add_stretch(run, at, count);
+  if (count > 0) add_stretch(run, at, count);
   for (auto f = frames_.rbegin(); f != frames_.rend(); ++f) {
     if (f->rule >= 0)
       numbers.push_back(rule(f->rule).no);

@@ -57,7 +57,6 @@ class ExternalWalk {
   const IndexedRule& rule(int position) const {
     return index_.rules[static_cast<std::size_t>(position)];
   }
-  int rule_at(int run, std::size_t place) const;
   void next();
   void descend(NameId name, NameId target);
   void go_along(int run, std::size_t at, NameId target);

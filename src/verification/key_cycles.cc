@@ -80,11 +80,12 @@ void KeyCycles::add_run(NameId first, const std::vector<NameId>& next) {
     run_of_[static_cast<std::size_t>(x)] = id;
     place_of_[static_cast<std::size_t>(x)] = run.length++;
     const int rule = index_.name(x).rules.front();
+    const IndexedRule& r = index_.rules[static_cast<std::size_t>(rule)];
     NameId condition = -1;
-    for (NameId c : index_.rules[static_cast<std::size_t>(rule)].conditions)
+    for (NameId c : r.conditions)
       if (may_lead_back(c, key(x))) condition = c;
     keyed_.emplace_back(id, key(condition), run.length - 1);
-    steps_.push_back({.rule = rule, .condition = condition});
+    steps_.push_back({.rule = rule, .no = r.no, .condition = condition});
     negated_before_.push_back(negated);
     if (index_.name(condition).rest >= 0) ++negated;
   }

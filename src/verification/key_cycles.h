@@ -44,10 +44,11 @@ class KeyCycles {
   // Whether a walk from a root of key `root_key` may find anything below `name`.
   bool may_lead_back(NameId name, NameId root_key) const;
 
-  // One place of a run: the rule the walk enters there (its position in the index) and the
-  // condition by which it goes on.
+  // One place of a run: the rule the walk enters there (its position in the index, and its
+  // number) and the condition by which it goes on.
   struct Step {
     int rule = 0;
+    int no = 0;
     NameId condition = 0;
   };
   // The run a name stands on, -1 when it is not forced, and its place there.
