@@ -7,32 +7,30 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "peak_memory.h"
-#include "testing/cycle_shapes.h"
-#include "testing/knowledge_base.h"
-#include "testing/test_session.h"
+#include "verification/cycle_shapes.h"
 #include "verification/external_inconsistency.h"
-#include "verification/session.h"
 #include "verification/test_stops.h"
+#include "verification/verification_test_base.h"
 
 namespace qorm::bench {
 namespace {
 
-// Arguments: the index of the shape in testing::kCycleShapes, the number of rules, and 1 for the
-// base with its cycles closed or 0 for the same without the rules that close them.
+// Arguments: the index of the shape in verification::kCycleShapes, the number of rules, and 1 for
+// the base with its cycles closed or 0 for the same without the rules that close them.
 void BM_ExternalTestOnCycles(benchmark::State& state) {
-  const testing::NamedCycleShape& shape =
-      testing::kCycleShapes[static_cast<std::size_t>(state.range(0))];
+  const verification::NamedCycleShape& shape =
+      verification::kCycleShapes[static_cast<std::size_t>(state.range(0))];
   const bool closed = state.range(2) != 0;
   state.SetLabel(std::string(shape.name) + (closed ? "" : "_open"));
-  const std::string text =
-      testing::cycle_shape_rule_base(shape.shape, static_cast<int>(state.range(1)), closed);
+  const std::vector<verification::TestRule> rules =
+      verification::cycle_shape_rules(shape.shape, static_cast<int>(state.range(1)), closed);
   for (auto _ : state) {
     state.PauseTiming();
-    auto loaded = std::make_unique<testing::TestSession<verification::Session>>();
+    auto loaded = std::make_unique<verification::RuleBaseSession>(rules);
     verification::Session& s = loaded->s;
-    testing::load_rule_base_text(s, text);
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     verification::WorkBudget budget;

@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <random>
 
-#include "testing/cycle_shapes.h"
-#include "testing/knowledge_base.h"
+#include "verification/cycle_shapes.h"
 #include "verification/listed_findings.h"
 #include "verification/reference_walk.h"
 #include "verification/verification_test_base.h"
@@ -74,17 +73,6 @@ TEST(ExternalInconsistency, Findings) {
        "1/1/1,2,1 ; 2/1/1,1,2 ; 1/2/2,1,1 ; YES"},
   };
   for (const Case& c : cases) EXPECT_EQ(findings_of(c.rules), c.expected) << c.what;
-}
-
-// The rules of `text`, a rule-base file's content, in table order.
-std::vector<TestRule> rules_of(const std::string& text) {
-  testing::TestSession<Session> t;
-  testing::read_base_text(store::rule_base_section(t.s.store), text);
-  std::vector<TestRule> rules;
-  t.s.store.rule.walk([&](const facts::rule& r) {
-    rules.push_back({r.no, r.conclusion, r.conditions});
-  });
-  return rules;
 }
 
 // The search keeps what the plain walk meets as its report lists it, the first kListedFindings
@@ -171,11 +159,11 @@ std::vector<TestRule> random_rules_round_a_ring(std::mt19937& random) {
 }
 
 TEST(ExternalInconsistency, AgreesWithThePlainWalkRoundCycles) {
-  for (const testing::NamedCycleShape& shape : testing::kCycleShapes)
+  for (const NamedCycleShape& shape : kCycleShapes)
     for (int rules : {3, 4, 9, 40})
       for (bool closed : {true, false})
         expect_the_plain_walks_findings(
-            rules_of(testing::cycle_shape_rule_base(shape.shape, rules, closed)),
+            cycle_shape_rules(shape.shape, rules, closed),
             std::string(shape.name) + " of " + std::to_string(rules) + (closed ? "" : " open"));
   std::mt19937 random(43);
   for (int round = 0; round < 5'000; ++round) {
@@ -219,18 +207,18 @@ TEST(ExternalInconsistency, KeepsAndCountsAsThePlainWalkPastItsLimits) {
 TEST(ExternalInconsistency, ACycleCostsWhatItsFindingsCost) {
   constexpr int kRules = 3'000;
   constexpr std::uint64_t kUnitsPerRule = 20;
-  for (const testing::NamedCycleShape& shape : testing::kCycleShapes) {
-    const std::string text = testing::cycle_shape_rule_base(shape.shape, kRules, true);
+  for (const NamedCycleShape& shape : kCycleShapes) {
+    const std::vector<TestRule> rules = cycle_shape_rules(shape.shape, kRules, true);
     std::uint64_t listed = 0;
     {
-      RuleBaseSession t(rules_of(text));
+      RuleBaseSession t(rules);
       WorkBudget budget;
       ASSERT_TRUE(badaj_sprzecznosc_1z(t.s, budget)) << shape.name;
       t.s.verification.reguly_sprzeczne.walk(
           [&](const facts::reguly_sprzeczne& f) { listed += f.chain.size(); });
       EXPECT_EQ(t.s.verification.sprzecznosc_1z.first()->value, "YES") << shape.name;
     }
-    RuleBaseSession t(rules_of(text));
+    RuleBaseSession t(rules);
     WorkBudget budget(listed + kUnitsPerRule * kRules);
     EXPECT_TRUE(badaj_sprzecznosc_1z(t.s, budget)) << shape.name;
   }
