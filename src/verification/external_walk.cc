@@ -70,8 +70,7 @@ void ExternalWalk::next() {
   const NameId w = conditions[frame.next_condition++];
   if (finds(w, frame.target)) record(-1, 0, 0);
   const bool negated = index_.name(w).rest >= 0;
-  descend(negated ? index_.name(w).rest : w,
-          negated ? index_.name(frame.target).negation : frame.target);
+  descend(cycles_.entered_by(w), negated ? index_.name(frame.target).negation : frame.target);
 }
 
 // The top frame goes down into `name` with `target`: along its run, or into its rules one by one.
@@ -106,9 +105,7 @@ void ExternalWalk::go_along(int run, std::size_t at, NameId target) {
   });
   Frame stretch{.run = run, .at = at, .count = count};
   if (at + count == steps.size()) {
-    const NameId last = steps.back().condition;
-    const NameId rest = index_.name(last).rest;
-    stretch.onward = rest >= 0 ? rest : last;
+    stretch.onward = cycles_.entered_by(steps.back().condition);
     stretch.onward_target = after_negations(target, cycles_.negated(run, at, count));
   }
   marked_[static_cast<std::size_t>(run)].push_back({at, count});

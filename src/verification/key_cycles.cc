@@ -2,16 +2,6 @@
 #include "verification/key_cycles.h"
 
 namespace qorm::verification {
-namespace {
-
-// The name a walk enters by `condition`: the condition without a leading "n".
-NameId entered_by(const RuleIndex& index, NameId condition) {
-  const NameId rest = index.name(condition).rest;
-  return rest >= 0 ? rest : condition;
-}
-
-}  // namespace
-
 KeyCycles::KeyCycles(const RuleIndex& index) : index_(index) {
   std::vector<std::vector<NameId>> edges(index.names.size());
   for (const IndexedRule& r : index.rules)
@@ -19,21 +9,25 @@ KeyCycles::KeyCycles(const RuleIndex& index) : index_(index) {
       edges[static_cast<std::size_t>(key(r.conclusion))].push_back(key(c));
   components_ = strongly_connected(edges);
 
-  // By forced name: the name the walk enters after it.
-  std::vector<NameId> next(index.names.size(), -1);
+  // By forced name: the one condition by which the walk goes on from its rule.
+  std::vector<NameId> onward(index.names.size(), -1);
   for (const NameInfo& n : index.names) {
     if (n.rules.size() != 1 || !on_cycle(n.key)) continue;
     const IndexedRule& r = index.rules[static_cast<std::size_t>(n.rules.front())];
     std::size_t inside = 0;
-    NameId onward = -1;
     for (NameId c : r.conditions) {
       if (!may_lead_back(c, n.key)) continue;
       ++inside;
-      onward = entered_by(index, c);
+      onward[static_cast<std::size_t>(n.self)] = c;
     }
-    if (inside == 1) next[static_cast<std::size_t>(n.self)] = onward;
+    if (inside != 1) onward[static_cast<std::size_t>(n.self)] = -1;
   }
-  string_runs(next);
+  string_runs(onward);
+}
+
+NameId KeyCycles::entered_by(NameId condition) const {
+  const NameId rest = index_.name(condition).rest;
+  return rest >= 0 ? rest : condition;
 }
 
 bool KeyCycles::on_cycle(NameId root_key) const { return components_.on_cycle(root_key); }
@@ -54,38 +48,42 @@ std::size_t KeyCycles::negated(int run, std::size_t from, std::size_t count) con
 
 // The runs start where no forced name leads; what is left then lies on rings of forced names that
 // nothing leads into from outside, each strung from any of its names.
-void KeyCycles::string_runs(const std::vector<NameId>& next) {
-  const std::size_t names = next.size();
+void KeyCycles::string_runs(const std::vector<NameId>& onward) {
+  const std::size_t names = onward.size();
+  std::vector<NameId> next(names, -1);
   std::vector<char> led_to(names, 0);
-  for (NameId onward : next)
-    if (onward >= 0) led_to[static_cast<std::size_t>(onward)] = 1;
+  for (std::size_t x = 0; x < names; ++x) {
+    if (onward[x] < 0) continue;
+    next[x] = entered_by(onward[x]);
+    led_to[static_cast<std::size_t>(next[x])] = 1;
+  }
   run_of_.assign(names, -1);
   place_of_.assign(names, 0);
   for (std::size_t x = 0; x < names; ++x)
-    if (next[x] >= 0 && led_to[x] == 0) add_run(static_cast<NameId>(x), next);
+    if (onward[x] >= 0 && led_to[x] == 0) add_run(static_cast<NameId>(x), onward, next);
   for (std::size_t x = 0; x < names; ++x)
-    if (next[x] >= 0 && run_of_[x] < 0) add_run(static_cast<NameId>(x), next);
+    if (onward[x] >= 0 && run_of_[x] < 0) add_run(static_cast<NameId>(x), onward, next);
   std::sort(keyed_.begin(), keyed_.end());
 }
 
 // A run from `first` through the names each leads to, up to a name that is not forced or already
 // stands on a run.
-void KeyCycles::add_run(NameId first, const std::vector<NameId>& next) {
+void KeyCycles::add_run(NameId first, const std::vector<NameId>& onward,
+                        const std::vector<NameId>& next) {
   Run run{.begin = steps_.size(), .negations = negated_before_.size()};
   const int id = static_cast<int>(runs_.size());
   std::size_t negated = 0;
-  for (NameId x = first;
-       x >= 0 && next[static_cast<std::size_t>(x)] >= 0 && run_of_[static_cast<std::size_t>(x)] < 0;
+  for (NameId x = first; x >= 0 && onward[static_cast<std::size_t>(x)] >= 0 &&
+                         run_of_[static_cast<std::size_t>(x)] < 0;
        x = next[static_cast<std::size_t>(x)]) {
     run_of_[static_cast<std::size_t>(x)] = id;
     place_of_[static_cast<std::size_t>(x)] = run.length++;
     const int rule = index_.name(x).rules.front();
-    const IndexedRule& r = index_.rules[static_cast<std::size_t>(rule)];
-    NameId condition = -1;
-    for (NameId c : r.conditions)
-      if (may_lead_back(c, key(x))) condition = c;
+    const NameId condition = onward[static_cast<std::size_t>(x)];
     keyed_.emplace_back(id, key(condition), run.length - 1);
-    steps_.push_back({.rule = rule, .no = r.no, .condition = condition});
+    steps_.push_back({.rule = rule,
+                      .no = index_.rules[static_cast<std::size_t>(rule)].no,
+                      .condition = condition});
     negated_before_.push_back(negated);
     if (index_.name(condition).rest >= 0) ++negated;
   }

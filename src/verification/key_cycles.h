@@ -43,6 +43,8 @@ class KeyCycles {
   bool on_cycle(NameId root_key) const;
   // Whether a walk from a root of key `root_key` may find anything below `name`.
   bool may_lead_back(NameId name, NameId root_key) const;
+  // The name whose rules a walk enters by `condition`: the condition without a leading "n".
+  NameId entered_by(NameId condition) const;
 
   // One place of a run: the rule the walk enters there (its position in the index, and its
   // number) and the condition by which it goes on.
@@ -76,8 +78,9 @@ class KeyCycles {
     std::size_t negations = 0;  // in negated_before_, where the run has length + 1 entries
   };
 
-  void string_runs(const std::vector<NameId>& next);
-  void add_run(NameId first, const std::vector<NameId>& next);
+  // `onward`: by forced name, the condition by which the walk goes on; -1 for the others.
+  void string_runs(const std::vector<NameId>& onward);
+  void add_run(NameId first, const std::vector<NameId>& onward, const std::vector<NameId>& next);
 
   const RuleIndex& index_;
   Components components_;  // of the graph of keys
