@@ -1,7 +1,8 @@
 // The external-inconsistency test on rule bases built round cycles, each beside the same base
-// without the rules that close its cycles: its time, the findings it counted and kept, and the
-// peak memory of the process. The peak only grows within a process: for a case's own peak, run it
-// alone (--benchmark_filter='BM_ExternalTestOnCycles/shape:1/rules:20000/closed:1$').
+// without the rules that close its cycles: its time, the findings it counted, those it kept for
+// the report with the numbers of their chains (what listing them costs), and the peak memory of
+// the process. The peak only grows within a process: for a case's own peak, run it alone
+// (--benchmark_filter='BM_ExternalTestOnCycles/shape:1/rules:20000/closed:1/').
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -42,9 +43,13 @@ void BM_ExternalTestOnCycles(benchmark::State& state) {
           return f.test == verification::kExternalTest.name;
         });
     const std::size_t kept = s.verification.reguly_sprzeczne.size();
+    std::size_t numbers = 0;
+    s.verification.reguly_sprzeczne.walk(
+        [&](const facts::reguly_sprzeczne& f) { numbers += f.chain.size(); });
     state.counters["external_ms"] = took.count();
     state.counters["findings"] = static_cast<double>(count != nullptr ? count->found : kept);
     state.counters["listed"] = static_cast<double>(kept);
+    state.counters["listed_numbers"] = static_cast<double>(numbers);
     state.counters["rules"] = static_cast<double>(s.store.rule.size());
     state.counters["peak_MiB"] = peak_rss_mib();
     state.counters["stopped"] = budget.spent() ? 1 : 0;
