@@ -16,7 +16,7 @@ namespace qorm::verification {
 // The findings, their order and their chains are those of the plain walk, which takes every
 // condition of every rule it enters. This one takes the rules of forced names a stretch of a run
 // at a time: their findings can stand only where the run's condition has the root's key, and the
-// names entered along the stretch are marked as one piece, so that a root costs what its
+// names entered along the stretch are marked together, so that a root costs what its
 // branchings and findings cost rather than the length of the cycles it goes round. All of its
 // arguments must outlive the walk.
 class ExternalWalk {
@@ -30,7 +30,7 @@ class ExternalWalk {
   bool from(int root);
 
  private:
-  // One piece of the chain under way: a rule whose conditions the walk takes one by one, or a
+  // One link of the chain under way: a rule whose conditions the walk takes one by one, or a
   // stretch of `count` places of a run from `at`, whose findings were met as it was entered.
   struct Frame {
     int rule = -1;  // position in the index; -1 for a stretch
