@@ -9,6 +9,7 @@ RuleIndex& current_index(Session& s) {
     build_rule_index(cache.index, s.store.rule, s.store.dopytywalny);
     cache.bounds = std::make_unique<FlatteningBounds>(cache.index);
     cache.firsts = std::make_unique<FirstFlattenings>(cache.index);
+    cache.key_cycles.reset();
     cache.rules.assign(cache.index.rules.size(), std::nullopt);
   }
   return cache.index;
@@ -17,6 +18,13 @@ RuleIndex& current_index(Session& s) {
 FlatteningBounds& current_bounds(Session& s) {
   current_index(s);
   return *s.verification.flattenings.bounds;
+}
+
+const KeyCycles& current_key_cycles(Session& s) {
+  current_index(s);
+  FlatteningCache& cache = s.verification.flattenings;
+  if (!cache.key_cycles) cache.key_cycles = std::make_unique<KeyCycles>(cache.index);
+  return *cache.key_cycles;
 }
 
 FirstFlattenings& current_first_flattenings(Session& s) {
@@ -97,6 +105,7 @@ void clear_flattenings(Session& s) {
   FlatteningCache& cache = s.verification.flattenings;
   cache.bounds.reset();
   cache.firsts.reset();
+  cache.key_cycles.reset();
   cache.index.clear();
   cache.rules.clear();
   cache.made = 0;

@@ -27,6 +27,9 @@ FlatteningEnd flatten_rule(Session& s, std::size_t position, WorkBudget& budget,
 // The bounds of the current index.
 FlatteningBounds& current_bounds(Session& s);
 
+// The cycles of the graph of keys of the current index, and the runs of forced names round them.
+const KeyCycles& current_key_cycles(Session& s);
+
 // The walk of first rules over the current index, its depths shared by every test of this load.
 FirstFlattenings& current_first_flattenings(Session& s);
 

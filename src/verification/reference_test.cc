@@ -9,6 +9,7 @@
 #include "store/lists.h"
 #include "verification/external_inconsistency.h"
 #include "verification/flattenings.h"
+#include "verification/reference_walk.h"
 #include "verification/verification_test_base.h"
 
 namespace qorm::verification {
@@ -102,29 +103,6 @@ class ReferenceFlattening {
   std::vector<std::string> out_;
 };
 
-// The external walk as the rules read, on strings, by recursion.
-void reference_walk(const std::vector<TestRule>& rules, int root, const std::string& target,
-                    const Strings& conditions, facts::Ints chain, Strings visited,
-                    std::vector<std::string>& out) {
-  for (const std::string& w : conditions) {
-    std::string c;
-    for (int n : chain) c += std::to_string(n) + ",";
-    if (store::negacja(w, target)) out.push_back(std::to_string(root) + "/" + c);
-    if (w == target) out.push_back(std::to_string(root) + "/" + c);
-    const std::string name = begins_with_n(w) ? w.substr(1) : w;
-    const std::string new_target = begins_with_n(w) ? store::negacja(target) : target;
-    if (store::element<std::string>(name, visited)) continue;
-    for (const TestRule& r : rules) {
-      if (r.conclusion != name) continue;
-      facts::Ints longer{r.no};
-      longer.insert(longer.end(), chain.begin(), chain.end());
-      Strings seen{name};
-      seen.insert(seen.end(), visited.begin(), visited.end());
-      reference_walk(rules, root, new_target, r.conditions, longer, seen, out);
-    }
-  }
-}
-
 // Up to six rules concluding a, b, c or d from up to three of `names`, the first four of which
 // are those conclusions.
 template <std::size_t N>
@@ -184,17 +162,13 @@ TEST(Reference, FlatteningAndExternalWalkAgreeOnRandomBases) {
 
     RuleBaseSession t(rules);
     std::vector<std::string> expected;
-    for (const TestRule& r : rules)
-      reference_walk(rules, r.no, r.conclusion, r.conditions, {r.no}, {r.conclusion}, expected);
+    for (const facts::reguly_sprzeczne& f : reference_findings(rules))
+      expected.push_back(finding_text(f));
     WorkBudget budget;
     ASSERT_TRUE(badaj_sprzecznosc_1z(t.s, budget));
     std::vector<std::string> found;
-    t.s.verification.reguly_sprzeczne.walk([&](const facts::reguly_sprzeczne& f) {
-      std::string c;
-      for (int n : f.chain) c += std::to_string(n) + ",";
-      EXPECT_EQ(f.rule, f.chain.front());
-      found.push_back(std::to_string(f.root) + "/" + c);
-    });
+    t.s.verification.reguly_sprzeczne.walk(
+        [&](const facts::reguly_sprzeczne& f) { found.push_back(finding_text(f)); });
     ASSERT_EQ(found, expected) << "round " << round;
   }
 }

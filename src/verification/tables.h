@@ -13,6 +13,7 @@
 #include "verification/first_flattenings.h"
 #include "verification/flattening.h"
 #include "verification/flattening_bounds.h"
+#include "verification/key_cycles.h"
 #include "verification/rule_index.h"
 
 namespace qorm::facts {
@@ -106,6 +107,7 @@ struct FlatteningCache {
   RuleIndex index;
   std::unique_ptr<FlatteningBounds> bounds;           // of `index`, made with it
   std::unique_ptr<FirstFlattenings> firsts;           // of `index`, made with it
+  std::unique_ptr<KeyCycles> key_cycles;              // of `index`, made when first asked for
   std::vector<std::optional<RuleFlattenings>> rules;  // by the rule's position in `rule`
   bool sharing = true;
   bool bounding = true;
