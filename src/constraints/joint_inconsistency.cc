@@ -54,7 +54,13 @@ class Search {
     for (std::size_t p = 0; p < index_.rules.size(); ++p) {
       budget_.position(p, index_.rules.size());
       const verification::IndexedRule& rule = index_.rules[p];
-      if (bound.holds_no_pair(rule)) continue;
+      if (bound.holds_no_pair(rule)) {
+        // Its flattenings give nothing; only a run that cannot end is named.
+        const FlatteningEnd end = verification::run_end(s_, p, budget_);
+        if (end == FlatteningEnd::kOverBudget) return false;
+        if (end == FlatteningEnd::kCut) verification::report_unflattenable_rule(s_, rule.no);
+        continue;
+      }
       std::uint64_t visited = 0;
       const FlatteningEnd end =
           verification::flatten_rule(s_, p, budget_, [&](const Flattening& f) {

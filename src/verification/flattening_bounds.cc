@@ -22,70 +22,129 @@ enum class Join {
   kEachAlternative,   // once each of its alternatives holds a name that has joined
 };
 
-// The least set of names that holds those `in` marks and every name that joins it by `join`,
-// looking at all the alternatives of each name, or at its first alternative only. Linear in the
-// size of the alternatives: each name, once joined, is looked up in the alternatives it stands
-// in, whatever cycles the names form.
-std::vector<char> closure(const RuleIndex& index, bool first_only, Join join,
-                          std::vector<char> in) {
-  const std::size_t names = index.names.size();
+// The alternatives of every name, or their first alternatives only, each with the name it belongs
+// to, and where each name stands in them.
+struct Standing {
   struct Looked {
     std::size_t owner;
     const Alternative* alternative;
   };
   std::vector<Looked> looked;
+  std::vector<std::size_t> first_at;   // by name: where its entries in `stands_in` begin
+  std::vector<std::size_t> stands_in;  // the alternatives that hold each name, once each time
+};
+
+Standing standing(const RuleIndex& index, bool first_only) {
+  const std::size_t names = index.names.size();
+  Standing st;
   for (std::size_t n = 0; n < names; ++n) {
     const std::vector<Alternative>& alternatives = index.names[n].alternatives;
     const std::size_t count =
         first_only ? std::min<std::size_t>(1, alternatives.size()) : alternatives.size();
-    for (std::size_t a = 0; a < count; ++a) looked.push_back({n, &alternatives[a]});
+    for (std::size_t a = 0; a < count; ++a) st.looked.push_back({n, &alternatives[a]});
   }
-  // Where each name stands: the alternatives that hold it, once for each time they do.
-  std::vector<std::size_t> first_at(names + 1, 0);
-  for (const Looked& l : looked)
+  st.first_at.assign(names + 1, 0);
+  for (const Standing::Looked& l : st.looked)
     for (std::size_t k = 0; k < l.alternative->size; ++k)
-      ++first_at[static_cast<std::size_t>(l.alternative->expansion[k]) + 1];
-  for (std::size_t n = 0; n < names; ++n) first_at[n + 1] += first_at[n];
-  std::vector<std::size_t> stands_in(first_at.back());
-  std::vector<std::size_t> filled(first_at.begin(), first_at.end() - 1);
-  for (std::size_t a = 0; a < looked.size(); ++a)
-    for (std::size_t k = 0; k < looked[a].alternative->size; ++k)
-      stands_in[filled[static_cast<std::size_t>(looked[a].alternative->expansion[k])]++] = a;
+      ++st.first_at[static_cast<std::size_t>(l.alternative->expansion[k]) + 1];
+  for (std::size_t n = 0; n < names; ++n) st.first_at[n + 1] += st.first_at[n];
+  st.stands_in.resize(st.first_at.back());
+  std::vector<std::size_t> filled(st.first_at.begin(), st.first_at.end() - 1);
+  for (std::size_t a = 0; a < st.looked.size(); ++a)
+    for (std::size_t k = 0; k < st.looked[a].alternative->size; ++k)
+      st.stands_in[filled[static_cast<std::size_t>(st.looked[a].alternative->expansion[k])]++] = a;
+  return st;
+}
 
+// The least set of names that holds those `in` marks and every name that joins it by `join`,
+// looking at the alternatives of `st`. Linear in the size of the alternatives: each name, once
+// joined, is looked up in the alternatives it stands in, whatever cycles the names form. The
+// names are taken up in the order they join, so with `levels` each name that joins by whole
+// alternatives gets one more than the most of the names of its first alternative to complete:
+// the fewest steps by which it comes down to names of the set it grew from (level 0).
+std::vector<char> closure(const Standing& st, Join join, std::vector<char> in,
+                          std::vector<std::size_t>* levels = nullptr) {
+  const std::size_t names = in.size();
   // kWholeAlternative: the names of each alternative not joined yet. kEachAlternative: the
   // alternatives of each name that hold no joined name yet, and which alternatives hold one.
-  std::vector<std::size_t> waiting(join == Join::kWholeAlternative ? looked.size() : names, 0);
-  std::vector<char> met(join == Join::kEachAlternative ? looked.size() : 0, 0);
-  for (std::size_t a = 0; a < looked.size(); ++a)
+  std::vector<std::size_t> waiting(join == Join::kWholeAlternative ? st.looked.size() : names, 0);
+  std::vector<char> met(join == Join::kEachAlternative ? st.looked.size() : 0, 0);
+  for (std::size_t a = 0; a < st.looked.size(); ++a)
     if (join == Join::kWholeAlternative)
-      waiting[a] = looked[a].alternative->size;
+      waiting[a] = st.looked[a].alternative->size;
     else
-      ++waiting[looked[a].owner];
+      ++waiting[st.looked[a].owner];
   std::vector<std::size_t> joined;
-  const auto add = [&](std::size_t n) {
+  std::vector<std::size_t> level(names, 0);
+  const auto add = [&](std::size_t n, std::size_t at) {
     if (in[n] != 0) return;
     in[n] = 1;
+    level[n] = at;
     joined.push_back(n);
   };
   for (std::size_t n = 0; n < names; ++n)
     if (in[n] != 0) joined.push_back(n);
   if (join == Join::kWholeAlternative) {
-    for (std::size_t a = 0; a < looked.size(); ++a)
-      if (waiting[a] == 0) add(looked[a].owner);
+    for (std::size_t a = 0; a < st.looked.size(); ++a)
+      if (waiting[a] == 0) add(st.looked[a].owner, 1);
   } else {
     for (std::size_t n = 0; n < names; ++n)
-      if (waiting[n] == 0) add(n);
+      if (waiting[n] == 0) add(n, 1);
   }
-  while (!joined.empty()) {
-    const std::size_t m = joined.back();
-    joined.pop_back();
-    for (std::size_t at = first_at[m]; at < first_at[m + 1]; ++at) {
-      const std::size_t a = stands_in[at];
+  for (std::size_t next = 0; next < joined.size(); ++next) {
+    const std::size_t m = joined[next];
+    for (std::size_t at = st.first_at[m]; at < st.first_at[m + 1]; ++at) {
+      const std::size_t a = st.stands_in[at];
+      const std::size_t owner = st.looked[a].owner;
       if (join == Join::kWholeAlternative) {
-        if (--waiting[a] == 0) add(looked[a].owner);
+        if (--waiting[a] == 0) add(owner, level[m] + 1);
       } else if (met[a] == 0) {
         met[a] = 1;
-        if (--waiting[looked[a].owner] == 0) add(looked[a].owner);
+        if (--waiting[owner] == 0) add(owner, level[m] + 1);
+      }
+    }
+  }
+  if (levels != nullptr) *levels = std::move(level);
+  return in;
+}
+
+// The names that are never askable and, replaced by an alternative whose names are none of them
+// `perishing`, hold such a name again, for ever: the greatest such set, found by taking away the
+// names that cannot, and then the names whose alternatives held only names taken away.
+std::vector<char> forever(const RuleIndex& index, const Standing& st,
+                          const std::vector<char>& perishing) {
+  const std::size_t names = index.names.size();
+  std::vector<char> in(names, 0);
+  for (std::size_t n = 0; n < names; ++n)
+    in[n] = !index.names[n].askable_at_end && perishing[n] == 0 ? 1 : 0;
+  // By alternative: whether its names all lie clear of perishing, and how many of them are in.
+  std::vector<char> sound(st.looked.size(), 1);
+  std::vector<std::size_t> held(st.looked.size(), 0);
+  // By name: its sound alternatives that hold a name that is in.
+  std::vector<std::size_t> support(names, 0);
+  for (std::size_t a = 0; a < st.looked.size(); ++a) {
+    const Alternative& alt = *st.looked[a].alternative;
+    for (std::size_t k = 0; k < alt.size; ++k) {
+      const std::size_t e = static_cast<std::size_t>(alt.expansion[k]);
+      if (perishing[e] != 0) sound[a] = 0;
+      held[a] += in[e];
+    }
+    if (sound[a] != 0 && held[a] > 0) ++support[st.looked[a].owner];
+  }
+  std::vector<std::size_t> out;
+  for (std::size_t n = 0; n < names; ++n)
+    if (in[n] != 0 && support[n] == 0) out.push_back(n);
+  for (std::size_t n : out) in[n] = 0;
+  while (!out.empty()) {
+    const std::size_t m = out.back();
+    out.pop_back();
+    for (std::size_t at = st.first_at[m]; at < st.first_at[m + 1]; ++at) {
+      const std::size_t a = st.stands_in[at];
+      const std::size_t owner = st.looked[a].owner;
+      if (--held[a] != 0 || sound[a] == 0 || in[owner] == 0) continue;
+      if (--support[owner] == 0) {
+        in[owner] = 0;
+        out.push_back(owner);
       }
     }
   }
@@ -97,7 +156,7 @@ constexpr std::uint8_t kFirstDeadEnd = 1;  // its first alternatives lead to a n
 constexpr std::uint8_t kFirstEndless = 2;  // its first alternative holds a name that is never
                                            // askable and whose first alternative holds such a
                                            // name again
-constexpr std::uint8_t kUnflattened = 4;   // no choice of alternatives flattens it
+constexpr std::uint8_t kForever = 4;       // it is in the set of `forever`
 constexpr std::uint8_t kPerishing = 8;     // every choice of alternatives meets, within some
                                            // passes, a name without any
 
@@ -167,7 +226,8 @@ void FlatteningBounds::bound_runs() {
   }
 }
 
-// Four sets of names, each found once for the whole index, whatever cycles the names form.
+// The sets of names behind the cut tests, each found once for the whole index, whatever cycles
+// the names form, and the fewest passes to a flattening of each name.
 void FlatteningBounds::bound_cuts() {
   const std::size_t names = index_.names.size();
   std::vector<char> none(names, 0);
@@ -177,13 +237,18 @@ void FlatteningBounds::bound_cuts() {
     askable[n] = index_.names[n].askable_at_end ? 1 : 0;
     stopping[n] = askable[n] != 0 || index_.names[n].alternatives.empty() ? 1 : 0;
   }
-  const std::vector<char> dead_end = closure(index_, true, Join::kEachAlternative, none);
+  const Standing firsts = standing(index_, true);
+  const Standing all = standing(index_, false);
+  const std::vector<char> dead_end = closure(firsts, Join::kEachAlternative, none);
   // Its complement: the names that are never askable and whose first alternative holds such a
   // name again.
-  const std::vector<char> first_ends = closure(index_, true, Join::kWholeAlternative, stopping);
-  const std::vector<char> flattened = closure(index_, false, Join::kWholeAlternative, askable);
-  const std::vector<char> perishing = closure(index_, false, Join::kEachAlternative, none);
+  const std::vector<char> first_ends = closure(firsts, Join::kWholeAlternative, stopping);
+  std::vector<std::size_t> passes;
+  const std::vector<char> flattened = closure(all, Join::kWholeAlternative, askable, &passes);
+  const std::vector<char> perishing = closure(all, Join::kEachAlternative, none);
+  const std::vector<char> endless = forever(index_, all, perishing);
   cut_marks_.assign(names, 0);
+  passes_to_flatten_.assign(names, kNoFlattening);
   for (std::size_t n = 0; n < names; ++n) {
     const std::vector<Alternative>& alternatives = index_.names[n].alternatives;
     std::uint8_t marks = 0;
@@ -193,18 +258,29 @@ void FlatteningBounds::bound_cuts() {
       for (std::size_t k = 0; k < first.size; ++k)
         if (first_ends[static_cast<std::size_t>(first.expansion[k])] == 0) marks |= kFirstEndless;
     }
-    if (flattened[n] == 0) marks |= kUnflattened;
+    if (endless[n] != 0) marks |= kForever;
     if (perishing[n] != 0) marks |= kPerishing;
     cut_marks_[n] = marks;
+    if (flattened[n] != 0) passes_to_flatten_[n] = passes[n];
   }
 }
 
-bool FlatteningBounds::surely_cuts(std::span<const NameId> list) const {
+bool FlatteningBounds::surely_cuts(std::span<const NameId> list, std::size_t passes) const {
+  std::uint8_t any = 0;
+  std::size_t fewest = 0;
+  for (NameId id : list) {
+    any |= cut_marks_[static_cast<std::size_t>(id)];
+    fewest = std::max(fewest, passes_to_flatten_[static_cast<std::size_t>(id)]);
+  }
+  const bool first_run_endless = (any & kFirstEndless) != 0 && (any & kFirstDeadEnd) == 0;
+  const bool forever = (any & kForever) != 0 && (any & kPerishing) == 0;
+  return first_run_endless || (forever && fewest > passes);
+}
+
+bool FlatteningBounds::may_run_forever(std::span<const NameId> list) const {
   std::uint8_t any = 0;
   for (NameId id : list) any |= cut_marks_[static_cast<std::size_t>(id)];
-  const bool first_run_endless = (any & kFirstEndless) != 0 && (any & kFirstDeadEnd) == 0;
-  const bool none_but_endless = (any & kUnflattened) != 0 && (any & kPerishing) == 0;
-  return first_run_endless || none_but_endless;
+  return (any & kForever) != 0 && (any & kPerishing) == 0;
 }
 
 bool FlatteningBounds::ends_within(std::span<const NameId> list, std::size_t passes) const {
@@ -324,6 +400,20 @@ void FlatteningBounds::bound_askables() {
       }
     }
   }
+}
+
+std::vector<char> FlatteningBounds::may_reach(std::span<const NameId> names) const {
+  std::vector<char> group_reaches(members_.size(), 0);
+  for (NameId id : names) group_reaches[group_of(id)] = 1;
+  for (std::size_t c = 0; c < members_.size(); ++c)
+    for (int m : members_[c])
+      for_each_successor(static_cast<std::size_t>(m), [&](std::size_t next) {
+        if (group_reaches[group_of(static_cast<NameId>(next))] != 0) group_reaches[c] = 1;
+      });
+  std::vector<char> out(index_.names.size(), 0);
+  for (std::size_t n = 0; n < out.size(); ++n)
+    out[n] = group_reaches[group_of(static_cast<NameId>(n))];
+  return out;
 }
 
 NameBits FlatteningBounds::reach(std::span<const NameId> list) {

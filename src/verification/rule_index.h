@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +15,9 @@
 #include "verification/name_marks.h"
 
 namespace qorm::verification {
+
+// What a run of splaszcz holds (splaszcz.cc).
+struct FlatteningRunState;
 
 // A condition or conclusion name as a small integer, valid within one index.
 using NameId = int;
@@ -73,6 +77,9 @@ struct RuleIndex {
   // Sets of marks as large as the names and the rule classes, for the flattening runs under way
   // (they nest); kept with the index because they are sized by it.
   std::vector<std::unique_ptr<NameMarks>> spare_marks;
+  // And what the runs of splaszcz hold, emptied by each: so runs made by the thousand allocate
+  // nothing once it has grown.
+  std::vector<std::shared_ptr<FlatteningRunState>> spare_runs;
   std::size_t marks_size() const {
     return std::max(names.size(), static_cast<std::size_t>(rule_classes));
   }
@@ -86,6 +93,7 @@ struct RuleIndex {
     rule_facts = 0;
     askable_facts = 0;
     spare_marks.clear();
+    spare_runs.clear();
   }
 
   // The id of `text`, or -1 when no rule names it.
