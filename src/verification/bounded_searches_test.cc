@@ -12,6 +12,7 @@
 #include "verification/first_flattenings.h"
 #include "verification/flattenings.h"
 #include "verification/internal_inconsistency.h"
+#include "verification/joint_models_rules.h"
 #include "verification/redundancy.h"
 #include "verification/verification_test_base.h"
 
@@ -335,6 +336,84 @@ TEST(BoundedSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {
     for (std::size_t e = 0; e < examples.size(); ++e)
       EXPECT_EQ(search(examples[e], true).seen, search(examples[e], false).seen)
           << what << ", example " << e;
+}
+
+// A chain c0 <- c1 ... c(n-3) <- c(n-2), each rule with an askable condition, the name that leads
+// on after `before` of them; c(n-2) concluded by a rule of one askable condition and then, when
+// `closed`, by c(n-2) <- c(n-2), w: a rule that names its own conclusion, a common slip.
+std::vector<TestRule> chain_with_self_loop(int n, int before, bool closed) {
+  std::vector<TestRule> rules;
+  const std::string bottom = "c" + std::to_string(n - 2);
+  for (int k = 0; k + 2 < n; ++k) {
+    TestRule r{.no = k + 1, .conclusion = "c" + std::to_string(k), .conditions = {}};
+    r.conditions.push_back("x" + std::to_string(k));
+    r.conditions.insert(r.conditions.begin() + before, "c" + std::to_string(k + 1));
+    rules.push_back(std::move(r));
+  }
+  rules.push_back({.no = n - 1, .conclusion = bottom, .conditions = {"s"}});
+  if (closed) rules.push_back({.no = n, .conclusion = bottom, .conditions = {bottom, "w"}});
+  return rules;
+}
+
+std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++count;
+  return count;
+}
+
+// On a chain whose bottom conclusion a rule also draws from itself, every test that flattens
+// works within a few units a rule, as on the chain without that rule: none walks the chain again
+// from every rule above it. Every rule above the cycle and the cycle's own rule are named as
+// rules whose flattening cannot end; each rule's flattenings come out whole, three a rule where
+// the chain without the cycle has one.
+TEST(BoundedSearches, ARuleThatNamesItsOwnConclusionCostsAboutAsMuchAsTheChain) {
+  constexpr int kRules = 1'500;
+  constexpr std::uint64_t kUnitsARule = 40;
+  const std::string named = "cannot be flattened";
+  for (int before : {0, 1}) {
+    for (bool closed : {false, true}) {
+      const std::string what = std::string(closed ? "closed" : "open") + ", leading name after " +
+                               std::to_string(before);
+      const std::vector<TestRule> rules = chain_with_self_loop(kRules, before, closed);
+      const std::size_t cut = closed ? kRules - 1 : 0;
+      {
+        RuleBaseSession t(rules);
+        WorkBudget budget(kUnitsARule * kRules);
+        EXPECT_TRUE(wyznacz_sprzecznosc_1w(t.s, budget)) << what;
+        EXPECT_TRUE(t.s.verification.sprzecznosc_1w.empty()) << what;
+        EXPECT_EQ(count_of(t.transcript(), named), cut) << what;
+      }
+      {
+        RuleBaseSession t(rules);
+        WorkBudget budget(kUnitsARule * kRules);
+        bool stopped = false;
+        // The rule of one askable condition lies within the flattenings of the cycle's rule.
+        EXPECT_EQ(wyznacz_nadmiar_p(t.s, budget, stopped), !closed) << what;
+        EXPECT_FALSE(stopped) << what;
+      }
+      {
+        ModelBaseSession t(rules, "model_b(1,\"c0\",\"m0\",\"v\",\">\",\"1\",1,\"1\")\r\n");
+        WorkBudget budget(kUnitsARule * kRules);
+        EXPECT_TRUE(badaj_sprzecznosc_mr(t.s, budget)) << what;
+        EXPECT_EQ(count_of(t.transcript(), named), closed ? 1u : 0u) << what;
+      }
+      RuleBaseSession t(rules);
+      const RuleIndex& index = current_index(t.s);
+      for (std::size_t p = 0; p < index.rules.size(); ++p) {
+        WorkBudget budget(kUnitsARule * kRules);
+        std::size_t seen = 0;
+        const FlatteningEnd end = flatten_rule(t.s, p, budget, [&](const Flattening&) {
+          ++seen;
+          return false;
+        });
+        ASSERT_NE(end, FlatteningEnd::kOverBudget) << what << ", rule " << index.rules[p].no;
+        if (static_cast<int>(p) + 2 < kRules) {
+          EXPECT_EQ(seen, closed ? 3u : 1u) << what << ", rule " << index.rules[p].no;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -55,10 +55,14 @@ class FirstFlattenings {
     std::size_t next = 0;  // the next condition of its first rule to look at
     int deepest = 0;
     bool blocked = false;
+    bool single = true;  // every name of its tree so far has one alternative
   };
 
   RuleIndex& index_;
   std::vector<int> depths_;  // by name; see the constants in the source
+  // By name, once its depth is known: whether it and every name of its tree have one
+  // alternative, so that its first flattening is its only one.
+  std::vector<char> single_;
   std::vector<Frame> stack_;
 };
 

@@ -95,6 +95,14 @@ void build_rule_index(RuleIndex& index, RuleTable& rules, FactTable<facts::Str>&
     if (id >= 0) ++index.names[static_cast<std::size_t>(id)].askable;
   });
   for (NameInfo& n : index.names) add_alternatives(index, n);
+  for (const NameInfo& n : index.names) {
+    std::uint8_t kind = 0;
+    if (n.askable_at_end) kind |= kAskableAtEnd;
+    if (n.askable_at_end && n.alternatives.size() == 1 && n.stays_itself(n.alternatives[0]))
+      kind |= kOnlyStays;
+    if (n.alternatives.empty()) kind |= kWithoutAlternative;
+    index.kinds.push_back(kind);
+  }
   index.built = true;
   index.rule_facts = rules.size();
   index.askable_facts = dopytywalny.size();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -48,6 +49,14 @@ struct NameInfo {
   }
 };
 
+// What a run of flattening asks of a name again and again, kept in one byte a name
+// (RuleIndex::kinds) so that long runs read little memory.
+enum NameKind : std::uint8_t {
+  kAskableAtEnd = 1,        // NameInfo::askable_at_end
+  kOnlyStays = 2,           // askable at the end, its one alternative to stay what it is
+  kWithoutAlternative = 4,  // no alternative: a list that holds it cannot be expanded
+};
+
 struct IndexedRule {
   int no = 0;
   NameId conclusion = 0;
@@ -64,6 +73,7 @@ struct RuleIndex {
   RuleIndex& operator=(const RuleIndex&) = delete;
 
   std::vector<NameInfo> names;
+  std::vector<std::uint8_t> kinds;  // by name: its NameKind bits
   std::unordered_map<std::string, NameId> ids;
   std::vector<IndexedRule> rules;
   int rule_classes = 1;
@@ -86,6 +96,7 @@ struct RuleIndex {
 
   void clear() {
     names.clear();
+    kinds.clear();
     ids.clear();
     rules.clear();
     rule_classes = 1;
@@ -103,6 +114,9 @@ struct RuleIndex {
   }
   const std::string& text(NameId id) const { return names[static_cast<std::size_t>(id)].text; }
   const NameInfo& name(NameId id) const { return names[static_cast<std::size_t>(id)]; }
+  bool is(NameId id, NameKind kind) const {
+    return (kinds[static_cast<std::size_t>(id)] & kind) != 0;
+  }
 };
 
 // Calls `finish(id, info)` for `name` and for every name below it that `known(id)` does not hold

@@ -269,13 +269,11 @@ class Producer {
 
  private:
   const NameInfo& info(NameId id) const { return index_.name(id); }
-  bool dead(NameId id) const { return info(id).alternatives.empty(); }
+  bool dead(NameId id) const { return index_.is(id, kWithoutAlternative); }
   // An askable name that can only stay what it is: once it stands in a list, it stands in every
   // later list of the run.
-  bool only_stays(NameId id) const {
-    const NameInfo& n = info(id);
-    return n.askable_at_end && n.alternatives.size() == 1 && n.stays_itself(n.alternatives[0]);
-  }
+  bool only_stays(NameId id) const { return index_.is(id, kOnlyStays); }
+  bool askable(NameId id) const { return index_.is(id, kAskableAtEnd); }
   NameId name_at(Count slot) const { return r_.slots[slot].name; }
   const Alternative& chosen(const Pass& p, Count i) const {
     return info(name_at(r_.moving[p.at + i])).alternatives[r_.choice[p.at + i]];
@@ -464,7 +462,7 @@ class Producer {
       keep_last_moving(next_pass);
 
       if (std::all_of(r_.next.begin(), r_.next.end(),
-                      [&](Count at) { return info(name_at(at)).askable_at_end; })) {
+                      [&](Count at) { return askable(name_at(at)); })) {
         Flattening& f = r_.flattening;
         write(next_pass, f.flat);
         f.used.clear();
@@ -480,10 +478,15 @@ class Producer {
         return std::nullopt;
       }
       const std::size_t passes_left = pass_limit_ - r_.passes.size();
-      bool written = false;
-      if (filter_) {
+      written_next_ = false;
+      unfiltered_ += work;
+      // The filter reads the whole list, the pass only the names that may change: it is asked
+      // once the passes since it was last asked have done as much work as the list is long, so
+      // that it costs no more than they. A run it is not asked about is followed, as it may be.
+      if (filter_ && unfiltered_ >= r_.staying_log.size() + r_.next.size()) {
+        unfiltered_ = 0;
         write(next_pass, r_.list);
-        written = true;
+        written_next_ = true;
         const RunCourse course = filter_(r_.list, passes_left);
         if (!spend(work)) return FlatteningEnd::kOverBudget;
         work = 0;
@@ -492,11 +495,15 @@ class Producer {
       }
       std::uint64_t names = staying_sum_;
       for (Count at : r_.next) names += value_of(name_at(at));
-      const bool cut = r_.passes.size() >= pass_limit_ || repeats(next_pass, names, written) ||
+      const bool cut = r_.passes.size() >= pass_limit_ || repeats(next_pass, names) ||
                        (cut_ && cut_(names_of(r_.next), passes_left));
       if (!spend(work)) return FlatteningEnd::kOverBudget;
       if (cut) return FlatteningEnd::kCut;
       Pass deeper;
+      if (written_next_) {
+        deeper.order = hash_of(r_.list);
+        deeper.ordered = true;
+      }
       deeper.number = next_pass;
       deeper.staying = p.staying || r_.staying_log.size() > p.mark.staying;
       deeper.names = names;
@@ -539,10 +546,11 @@ class Producer {
   }
 
   // Whether the list of pass `u`, of the names summed in `names`, is the list of a pass on the
-  // path: only lists of the same names are written out and compared. `written`: `list` holds it.
-  bool repeats(Count u, std::uint64_t names, bool written) {
+  // path: only lists of the same names are written out and compared.
+  bool repeats(Count u, std::uint64_t names) {
     if (!r_.on_path.contains(names)) return false;
-    if (!written) write(u, r_.list);
+    if (!written_next_) write(u, r_.list);
+    written_next_ = true;
     const std::uint64_t order = hash_of(r_.list);
     for (Pass& p : r_.passes) {
       if (p.names != names) continue;
@@ -596,6 +604,8 @@ class Producer {
   std::size_t pass_limit_;
   std::uint64_t staying_sum_ = 0;  // value_of summed over the names in `staying_`
   std::uint64_t written_ = 0;      // the work of the lists written out since the last spending
+  bool written_next_ = false;      // whether `list` holds the list the last pass just made
+  std::uint64_t unfiltered_ = 0;   // the work of the passes since the filter was last asked
 };
 
 }  // namespace

@@ -45,7 +45,9 @@ using CutTest = std::function<bool(std::span<const NameId> names, std::size_t pa
 // alternative is to stay is never replaced again, so a pass costs the names that may still
 // change, and a list is written out whole only for a flattening, for the filter, or to compare
 // it with an earlier list of the same names. The index lends the run its scratch sets. With a
-// filter, the runs it passes over are left out and a run is cut where it says; with a cut test, a
+// filter, asked about the start list and then as often as the work of the passes pays for
+// writing out the list, the runs it passes over are left out and a run is cut where it says (a
+// run it is not asked about is followed, and gives what it gives); with a cut test, a
 // run that must cut is cut where the test sees it; everything else comes as without them.
 FlatteningEnd splaszcz(RuleIndex& index, std::span<const NameId> conditions, WorkBudget& budget,
                        const FlatteningVisitor& visit, const RunFilter& filter = {},
