@@ -266,7 +266,8 @@ const OpenCycleShape kOpenCycleShapes[] = {
 
 // A whole session holding a base of such a shape, a relational model whose go-ahead condition is
 // the first rule's conclusion and two exact constraints on the askable conditions of the first
-// rules; the user answers every question with `answer`, and what the port writes is dropped.
+// rules; the user answers every question with `answer` (none is asked without one), and what the
+// port writes is dropped.
 struct LoadedShape {
   LoadedShape(const std::string& rules, const char* answer)
       : script(ui::Script::parse(answers(answer, rules))), port(script, dropped), s(port) {
@@ -293,6 +294,7 @@ struct LoadedShape {
   // One answer for each flattening a rule of the base may show, and more.
   static std::string answers(const char* answer, const std::string& rules) {
     std::string text;
+    if (answer == nullptr) return text;
     for (std::size_t line = 0; line < 2 * rules.size() + 16; ++line) text += answer;
     return text;
   }
@@ -354,8 +356,10 @@ void BM_WalksOnOneCycle(benchmark::State& state) {
   const std::string rules = shape.generate(static_cast<int>(state.range(2)), shape.lead, closed);
   for (auto _ : state) {
     state.PauseTiming();
-    auto loaded =
-        std::make_unique<LoadedShape>(rules, walk == CycleWalk::kFirstAnswer ? "no\n" : "yes\n");
+    const char* answer = walk == CycleWalk::kFirstAnswer  ? "no\n"
+                         : walk == CycleWalk::kAllAnswers ? "yes\n"
+                                                          : nullptr;
+    auto loaded = std::make_unique<LoadedShape>(rules, answer);
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     verification::WorkBudget budget;
