@@ -9,6 +9,7 @@
 #include <random>
 #include <utility>
 
+#include "verification/cycle_test_bases.h"
 #include "verification/first_flattenings.h"
 #include "verification/flattenings.h"
 #include "verification/internal_inconsistency.h"
@@ -139,8 +140,29 @@ std::vector<TestRule> random_base(std::mt19937& random) {
   return rules;
 }
 
-using Search = Outcome (*)(const std::vector<TestRule>&, bool);
+// The joint search with a model base of two relational models whose go-ahead condition is c0,
+// one of them concluding an askable name of the rules: so the flattenings of the rules for c0
+// that hold it come back to c0.
+Outcome joint_models(const std::vector<TestRule>& rules, bool bounding) {
+  ModelBaseSession t(rules,
+                     "model_b(1,\"c0\",\"m\",\"v\",\">\",\"1\",1,\"1\")\r\n"
+                     "model_b(2,\"c0\",\"a1\",\"v\",\"<\",\"1\",1,\"1\")\r\n");
+  t.s.verification.flattenings.bounding = bounding;
+  WorkBudget budget(kUnits);
+  Outcome o;
+  o.stopped = !badaj_sprzecznosc_mr(t.s, budget);
+  t.s.verification.modele_i_reguly_sprzeczne.walk([&](const facts::modele_i_reguly_sprzeczne& r) {
+    o.seen += row(r.model_no, "", {}, r.rules_used) + " " + std::to_string(r.rule_no) + "\n";
+  });
+  o.seen += t.transcript();
+  return o;
+}
 
+using Search = Outcome (*)(const std::vector<TestRule>&, bool);
+using Bases = std::vector<TestRule> (*)(std::mt19937&);
+
+// On the random bases above, and on chains closed into a cycle, where the runs the bounds cut are
+// many and long.
 TEST(BoundedSearches, AgreeWithTheFullWalkOnRandomBases) {
   const std::pair<const char*, Search> searches[] = {
       {"internal inconsistency", internal},
@@ -148,20 +170,25 @@ TEST(BoundedSearches, AgreeWithTheFullWalkOnRandomBases) {
       {"redundancy without holding flattenings", redundancy_unheld},
       {"redundancy decided by clauses", redundancy_decided},
       {"flattenings", flattenings},
+      {"joint models and rules", joint_models},
   };
+  const std::pair<const char*, Bases> kinds[] = {{"random base", random_base},
+                                                 {"cycle base", random_cycle_base}};
   for (const auto& [what, search] : searches) {
-    std::mt19937 random(7);
-    int compared = 0;
-    for (int base = 0; base < 600; ++base) {
-      const std::vector<TestRule> rules = random_base(random);
-      const Outcome full = search(rules, false);
-      if (full.stopped) continue;
-      const Outcome bounded = search(rules, true);
-      ASSERT_EQ(bounded.seen, full.seen) << what << ", base " << base;
-      EXPECT_FALSE(bounded.stopped) << what << ", base " << base;
-      ++compared;
+    for (const auto& [kind, bases] : kinds) {
+      std::mt19937 random(7);
+      int compared = 0;
+      for (int base = 0; base < 600; ++base) {
+        const std::vector<TestRule> rules = bases(random);
+        const Outcome full = search(rules, false);
+        if (full.stopped) continue;
+        const Outcome bounded = search(rules, true);
+        ASSERT_EQ(bounded.seen, full.seen) << what << ", " << kind << " " << base;
+        EXPECT_FALSE(bounded.stopped) << what << ", " << kind << " " << base;
+        ++compared;
+      }
+      EXPECT_GT(compared, 500) << what << ", " << kind;
     }
-    EXPECT_GT(compared, 500) << what;
   }
 }
 
