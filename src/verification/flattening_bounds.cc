@@ -359,9 +359,10 @@ bool FlatteningBounds::may_hold_negation_pair(std::span<const NameId> list) {
   return false;
 }
 
-// What a plain name must hold: itself when it is askable, else what every alternative's names
-// must hold together. Other names are bound to nothing, which a "must" may always be.
-void FlatteningBounds::bound_askables() {
+// One bit for each askable name a flattening may end with. The sets of each group and of each
+// plain name are worked out when first asked for, with those below them: a search asks about a
+// few rules, and the sets of every name would take the names times the askable names.
+void FlatteningBounds::number_askables() {
   askables_bound_ = true;
   bit_.assign(index_.names.size(), -1);
   std::size_t bits = 0;
@@ -369,37 +370,75 @@ void FlatteningBounds::bound_askables() {
     if (n.askable_at_end && used_[static_cast<std::size_t>(n.self)] != 0)
       bit_[static_cast<std::size_t>(n.self)] = static_cast<int>(bits++);
   words_ = (bits + 63) / 64;
-  if (words_ == 0) return;
-  reach_.assign(members_.size() * words_, 0);
-  must_.assign(index_.names.size() * words_, 0);
-  std::vector<std::uint64_t> either(words_);
-  for (std::size_t c = 0; c < members_.size(); ++c) {
-    std::uint64_t* reach = &reach_[c * words_];
+  reach_.assign(members_.size(), {});
+  must_.assign(index_.names.size(), {});
+  nothing_.assign(words_, 0);
+}
+
+// The askable names of the group and of the groups it leads to, those first: depth first, with
+// a stack of its own.
+const std::uint64_t* FlatteningBounds::group_reach(std::size_t group) {
+  if (!reach_[group].empty()) return reach_[group].data();
+  std::vector<std::pair<std::size_t, bool>> stack{{group, false}};
+  while (!stack.empty()) {
+    const auto [c, below_done] = stack.back();
+    stack.pop_back();
+    if (!reach_[c].empty()) continue;
+    if (!below_done) {
+      stack.push_back({c, true});
+      for (int m : members_[c])
+        for_each_successor(static_cast<std::size_t>(m), [&](std::size_t next) {
+          const std::size_t d = group_of(static_cast<NameId>(next));
+          if (d != c && reach_[d].empty()) stack.push_back({d, false});
+        });
+      continue;
+    }
+    std::vector<std::uint64_t> reach(words_, 0);
     for (int m : members_[c]) {
       const std::size_t name = static_cast<std::size_t>(m);
-      if (bit_[name] >= 0) set_bit(reach, static_cast<std::size_t>(bit_[name]));
+      if (bit_[name] >= 0) set_bit(reach.data(), static_cast<std::size_t>(bit_[name]));
       for_each_successor(name, [&](std::size_t next) {
-        const std::size_t d = static_cast<std::size_t>(components_.of[next]);
+        const std::size_t d = group_of(static_cast<NameId>(next));
         if (d != c)
-          for (std::size_t w = 0; w < words_; ++w) reach[w] |= reach_[d * words_ + w];
+          for (std::size_t w = 0; w < words_; ++w) reach[w] |= reach_[d][w];
       });
-      if (plain_[name] == 0) continue;
-      std::uint64_t* must = &must_[name * words_];
-      if (bit_[name] >= 0) {
-        set_bit(must, static_cast<std::size_t>(bit_[name]));
-        continue;
-      }
-      const std::vector<Alternative>& alternatives = index_.names[name].alternatives;
-      for (std::size_t i = 0; i < alternatives.size(); ++i) {
-        std::fill(either.begin(), either.end(), 0);
-        for (std::size_t k = 0; k < alternatives[i].size; ++k) {
-          const std::size_t e = static_cast<std::size_t>(alternatives[i].expansion[k]);
-          for (std::size_t w = 0; w < words_; ++w) either[w] |= must_[e * words_ + w];
-        }
-        for (std::size_t w = 0; w < words_; ++w) must[w] = i == 0 ? either[w] : must[w] & either[w];
-      }
     }
+    reach_[c] = std::move(reach);
   }
+  return reach_[group].data();
+}
+
+// What a plain name must hold: itself when it is askable, else what every alternative's names
+// must hold together; the names below a plain name are plain, and come first. Other names are
+// bound to nothing, which a "must" may always be.
+const std::uint64_t* FlatteningBounds::name_must(NameId id) {
+  if (plain_[static_cast<std::size_t>(id)] == 0) return nothing_.data();
+  if (!must_[static_cast<std::size_t>(id)].empty())
+    return must_[static_cast<std::size_t>(id)].data();
+  std::vector<std::uint64_t> either(words_);
+  finish_below_first(
+      index_, id, [&](NameId n) { return !must_[static_cast<std::size_t>(n)].empty(); },
+      [&](NameId n, const NameInfo& info) {
+        const std::size_t name = static_cast<std::size_t>(n);
+        std::vector<std::uint64_t> must(words_, 0);
+        if (bit_[name] >= 0) {
+          set_bit(must.data(), static_cast<std::size_t>(bit_[name]));
+        } else {
+          for (std::size_t i = 0; i < info.alternatives.size(); ++i) {
+            std::fill(either.begin(), either.end(), 0);
+            const Alternative& a = info.alternatives[i];
+            for (std::size_t k = 0; k < a.size; ++k) {
+              const std::vector<std::uint64_t>& below =
+                  must_[static_cast<std::size_t>(a.expansion[k])];
+              for (std::size_t w = 0; w < words_; ++w) either[w] |= below[w];
+            }
+            for (std::size_t w = 0; w < words_; ++w)
+              must[w] = i == 0 ? either[w] : must[w] & either[w];
+          }
+        }
+        must_[name] = std::move(must);
+      });
+  return must_[static_cast<std::size_t>(id)].data();
 }
 
 std::vector<char> FlatteningBounds::may_reach(std::span<const NameId> names) const {
@@ -417,53 +456,29 @@ std::vector<char> FlatteningBounds::may_reach(std::span<const NameId> names) con
 }
 
 NameBits FlatteningBounds::reach(std::span<const NameId> list) {
-  if (!askables_bound_) bound_askables();
-  NameBits out(words_, 0);
+  NameBits out(words(), 0);
   for (NameId id : list) {
-    const std::size_t c = static_cast<std::size_t>(components_.of[static_cast<std::size_t>(id)]);
-    for (std::size_t w = 0; w < words_; ++w) out[w] |= reach_[c * words_ + w];
+    const std::uint64_t* r = reach_of(id);
+    for (std::size_t w = 0; w < words_; ++w) out[w] |= r[w];
   }
   return out;
 }
 
 NameBits FlatteningBounds::must(std::span<const NameId> list) {
-  if (!askables_bound_) bound_askables();
-  NameBits out(words_, 0);
-  for (NameId id : list)
-    for (std::size_t w = 0; w < words_; ++w)
-      out[w] |= must_[static_cast<std::size_t>(id) * words_ + w];
+  NameBits out(words(), 0);
+  for (NameId id : list) {
+    const std::uint64_t* m = must_of(id);
+    for (std::size_t w = 0; w < words_; ++w) out[w] |= m[w];
+  }
   return out;
 }
 
 NameBits FlatteningBounds::bits_of(std::span<const NameId> names) {
-  if (!askables_bound_) bound_askables();
-  NameBits out(words_, 0);
+  NameBits out(words(), 0);
   for (NameId id : names)
     if (bit_[static_cast<std::size_t>(id)] >= 0)
       set_bit(out.data(), static_cast<std::size_t>(bit_[static_cast<std::size_t>(id)]));
   return out;
-}
-
-std::size_t FlatteningBounds::words() {
-  if (!askables_bound_) bound_askables();
-  return words_;
-}
-
-const std::uint64_t* FlatteningBounds::reach_of(NameId id) {
-  if (!askables_bound_) bound_askables();
-  if (words_ == 0) return nullptr;
-  return &reach_[static_cast<std::size_t>(components_.of[static_cast<std::size_t>(id)]) * words_];
-}
-
-const std::uint64_t* FlatteningBounds::must_of(NameId id) {
-  if (!askables_bound_) bound_askables();
-  if (words_ == 0) return nullptr;
-  return &must_[static_cast<std::size_t>(id) * words_];
-}
-
-int FlatteningBounds::bit_of(NameId id) {
-  if (!askables_bound_) bound_askables();
-  return bit_[static_cast<std::size_t>(id)];
 }
 
 bool FlatteningBounds::subset(const NameBits& a, const NameBits& b) {

@@ -71,10 +71,23 @@ class FlatteningBounds {
   // The same sets one name at a time, for searches that bound every choice they make: `words()`
   // words each, valid as long as the bounds; bit_of is -1 for a name that is not askable at the
   // end.
-  std::size_t words();
-  const std::uint64_t* reach_of(NameId id);
-  const std::uint64_t* must_of(NameId id);
-  int bit_of(NameId id);
+  std::size_t words() {
+    if (!askables_bound_) number_askables();
+    return words_;
+  }
+  const std::uint64_t* reach_of(NameId id) {
+    if (words() == 0) return nullptr;
+    const std::vector<std::uint64_t>& known = reach_[group_of(id)];
+    return known.empty() ? group_reach(group_of(id)) : known.data();
+  }
+  const std::uint64_t* must_of(NameId id) {
+    if (words() == 0) return nullptr;
+    return name_must(id);
+  }
+  int bit_of(NameId id) {
+    if (!askables_bound_) number_askables();
+    return bit_[static_cast<std::size_t>(id)];
+  }
 
  private:
   static constexpr std::size_t kNoFlattening = std::numeric_limits<std::size_t>::max();
@@ -85,7 +98,9 @@ class FlatteningBounds {
   void bound_runs();
   void bound_cuts();
   void bound_pairs();
-  void bound_askables();
+  void number_askables();
+  const std::uint64_t* group_reach(std::size_t group);
+  const std::uint64_t* name_must(NameId id);
 
   const RuleIndex& index_;
   std::vector<std::vector<int>> edges_;
@@ -108,12 +123,13 @@ class FlatteningBounds {
   std::vector<std::uint64_t> pair_reach_;    // by component, pair_words_ each
   std::vector<char> pair_inside_;            // by component: a pair may meet below it
 
-  // For the askable names: one bit a name.
+  // For the askable names: one bit a name; the sets `words_` each, empty until worked out.
   bool askables_bound_ = false;
   std::size_t words_ = 0;
-  std::vector<int> bit_;              // by name: its bit, -1 when it is not askable at the end
-  std::vector<std::uint64_t> reach_;  // by component
-  std::vector<std::uint64_t> must_;   // by name
+  std::vector<int> bit_;  // by name: its bit, -1 when it is not askable at the end
+  std::vector<std::vector<std::uint64_t>> reach_;  // by group
+  std::vector<std::vector<std::uint64_t>> must_;   // by name
+  std::vector<std::uint64_t> nothing_;             // the empty set
 };
 
 }  // namespace qorm::verification

@@ -161,8 +161,8 @@ struct FlatteningRunState {
   std::vector<run_parts::Node> nodes;
   std::vector<run_parts::Count> replaced;  // the slots given a `gone` or a `node`, in order
   std::vector<NameId> staying_log;         // the names that only stay as they came into the lists
-  std::vector<run_parts::Gathered>
-      gathered;  // each number once, at its first gathering, oldest first
+  // Each number once, at its first gathering, oldest first.
+  std::vector<run_parts::Gathered> gathered;
   std::vector<run_parts::Pass> passes;
   std::vector<run_parts::Count> moving;  // the moving slots of the passes, pass after pass
   std::vector<run_parts::Count> choice;  // the choice of each
