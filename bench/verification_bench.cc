@@ -252,6 +252,9 @@ struct OpenCycleShape {
   const char* name;
   std::string (*generate)(int rules, Lead lead, bool closed);
   Lead lead;
+  // Whether each rule of the chain has a flattened version for each name of the cycle, each as
+  // long as the chain, with the cycle closed or not: listing them all takes the cube of the rules.
+  bool listed_in_cubes = false;
 };
 const OpenCycleShape kOpenCycleShapes[] = {
     {"self_loop_first", generate_chain_with_self_loop, Lead::kFirst},
@@ -261,7 +264,7 @@ const OpenCycleShape kOpenCycleShapes[] = {
     {"ring_middle", generate_ring, Lead::kMiddle},
     {"ring_last", generate_ring, Lead::kLast},
     {"disjunctive_entry", generate_disjunctive_entry, Lead::kFirst},
-    {"negated_entry", generate_negated_entry, Lead::kFirst},
+    {"negated_entry", generate_negated_entry, Lead::kFirst, true},
 };
 
 // A whole session holding a base of such a shape, a relational model whose go-ahead condition is
@@ -291,11 +294,17 @@ struct LoadedShape {
     s.store.constraint.add({.no = 1, .conditions = {"x0", "x1"}});
     s.store.constraint.add({.no = 2, .conditions = {"x1", "x3"}});
   }
-  // One answer for each flattening a rule of the base may show, and more.
+  // `answer` to a first question, and to as many more as "Flattening all rules" asks on these
+  // shapes (four a rule) when it is "yes".
   static std::string answers(const char* answer, const std::string& rules) {
     std::string text;
     if (answer == nullptr) return text;
-    for (std::size_t line = 0; line < 2 * rules.size() + 16; ++line) text += answer;
+    std::size_t questions = 1;
+    if (std::string(answer) == "yes\n")
+      for (std::size_t at = rules.find("rule("); at != std::string::npos;
+           at = rules.find("rule(", at + 1))
+        questions += 4;
+    for (std::size_t line = 0; line < questions; ++line) text += answer;
     return text;
   }
   std::ostream dropped{nullptr};
@@ -353,6 +362,10 @@ void BM_WalksOnOneCycle(benchmark::State& state) {
   const CycleWalk walk = static_cast<CycleWalk>(state.range(3));
   state.SetLabel(std::string(shape.name) + (closed ? " closed " : " open ") +
                  kCycleWalks[static_cast<std::size_t>(walk)]);
+  if (walk == CycleWalk::kAllAnswers && shape.listed_in_cubes) {
+    state.SkipWithError("its flattened versions are too many to list");
+    return;
+  }
   const std::string rules = shape.generate(static_cast<int>(state.range(2)), shape.lead, closed);
   for (auto _ : state) {
     state.PauseTiming();
