@@ -162,13 +162,8 @@ constexpr std::uint8_t kPerishing = 8;     // every choice of alternatives meets
 
 }  // namespace
 
-FlatteningBounds::FlatteningBounds(const RuleIndex& index) : index_(index) {
-  edges_.resize(index.names.size());
-  for (const NameInfo& n : index.names)
-    for (const Alternative& a : n.alternatives)
-      if (!is_stay(n, a))
-        for (std::size_t k = 0; k < a.size; ++k)
-          edges_[static_cast<std::size_t>(n.self)].push_back(a.expansion[k]);
+FlatteningBounds::FlatteningBounds(const RuleIndex& index)
+    : index_(index), edges_(replacement_graph(index)) {
   used_.assign(index.names.size(), 0);
   std::vector<int> to_visit;
   const auto use = [&](int name) {

@@ -55,6 +55,8 @@ enum NameKind : std::uint8_t {
   kAskableAtEnd = 1,        // NameInfo::askable_at_end
   kOnlyStays = 2,           // askable at the end, its one alternative to stay what it is
   kWithoutAlternative = 4,  // no alternative: a list that holds it cannot be expanded
+  kOnCycle = 8,             // it may come back in a later pass (replacement_graph has a cycle
+                            // through it): a list without such a name never repeats one before
 };
 
 struct IndexedRule {
@@ -142,6 +144,10 @@ void finish_below_first(const RuleIndex& index, NameId name, Known known, Finish
           if (!known(a.expansion[k])) stack.push_back({a.expansion[k], false});
   }
 }
+
+// By name, the names its alternatives replace it by, but for the alternative by which an askable
+// name stays what it is: the graph whose cycles are those of flattening.
+std::vector<std::vector<int>> replacement_graph(const RuleIndex& index);
 
 using RuleTable = decltype(store::Tables::rule);
 

@@ -142,6 +142,9 @@ struct Pass {
   bool staying = false;
   Count zero_at = kNever;
   std::uint64_t names = 0;  // the sum of value_of over its distinct names
+  // Whether it holds a name on a cycle: only such a list may be repeated by a later one, so the
+  // others are neither compared nor counted in `on_path`.
+  bool may_repeat = false;
   std::uint64_t order = 0;  // hash_of the list, once `ordered`
   bool ordered = false;
   Mark mark;
@@ -260,6 +263,7 @@ class Producer {
     }
     if (cut_ && cut_(names_of(r_.next), pass_limit_)) return FlatteningEnd::kCut;
     first.names += staying_sum_;
+    first.may_repeat = on_cycle(r_.next);
     push(first);
     for (;;) {
       if (const std::optional<FlatteningEnd> end = step()) return *end;
@@ -275,6 +279,11 @@ class Producer {
   bool only_stays(NameId id) const { return index_.is(id, kOnlyStays); }
   bool askable(NameId id) const { return index_.is(id, kAskableAtEnd); }
   NameId name_at(Count slot) const { return r_.slots[slot].name; }
+  // The names that only stay lie on no cycle, so the moving slots tell.
+  bool on_cycle(const std::vector<Count>& moving) const {
+    return std::any_of(moving.begin(), moving.end(),
+                       [&](Count at) { return index_.is(name_at(at), kOnCycle); });
+  }
   const Alternative& chosen(const Pass& p, Count i) const {
     return info(name_at(r_.moving[p.at + i])).alternatives[r_.choice[p.at + i]];
   }
@@ -322,12 +331,12 @@ class Producer {
     r_.moving.insert(r_.moving.end(), r_.next.begin(), r_.next.end());
     r_.choice.resize(r_.moving.size(), 0);
     p.mark = mark();
-    r_.on_path.add(p.names);
+    if (p.may_repeat) r_.on_path.add(p.names);
     r_.passes.push_back(p);
   }
 
   void pop() {
-    r_.on_path.remove(r_.passes.back().names);
+    if (r_.passes.back().may_repeat) r_.on_path.remove(r_.passes.back().names);
     r_.moving.resize(r_.passes.back().at);
     r_.choice.resize(r_.passes.back().at);
     r_.passes.pop_back();
@@ -495,7 +504,9 @@ class Producer {
       }
       std::uint64_t names = staying_sum_;
       for (Count at : r_.next) names += value_of(name_at(at));
-      const bool cut = r_.passes.size() >= pass_limit_ || repeats(next_pass, names) ||
+      const bool may_repeat = on_cycle(r_.next);
+      const bool cut = r_.passes.size() >= pass_limit_ ||
+                       (may_repeat && repeats(next_pass, names)) ||
                        (cut_ && cut_(names_of(r_.next), passes_left));
       if (!spend(work)) return FlatteningEnd::kOverBudget;
       if (cut) return FlatteningEnd::kCut;
@@ -507,6 +518,7 @@ class Producer {
       deeper.number = next_pass;
       deeper.staying = p.staying || r_.staying_log.size() > p.mark.staying;
       deeper.names = names;
+      deeper.may_repeat = may_repeat;
       if (first_stay && deeper.staying) deeper.zero_at = first_staying_place();
       push(deeper);
     }
