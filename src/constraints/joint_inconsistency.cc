@@ -55,10 +55,7 @@ class Search {
       budget_.position(p, index_.rules.size());
       const verification::IndexedRule& rule = index_.rules[p];
       if (bound.holds_no_pair(rule)) {
-        // Its flattenings give nothing; only a run that cannot end is named.
-        const FlatteningEnd end = verification::run_end(s_, p, budget_);
-        if (end == FlatteningEnd::kOverBudget) return false;
-        if (end == FlatteningEnd::kCut) verification::report_unflattenable_rule(s_, rule.no);
+        if (!verification::name_if_unflattenable(s_, p, budget_)) return false;
         continue;
       }
       std::uint64_t visited = 0;

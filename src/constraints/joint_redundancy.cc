@@ -111,10 +111,7 @@ class Search {
       if (left_out(r) || over[conclusion] != 0) continue;
       if (bounding_ && alone(r.conclusion, single)) continue;
       if (bounding_ && holds_no_member(r)) {
-        // None of its flattenings is admissible; only a run that cannot end is named.
-        const FlatteningEnd end = verification::run_end(s_, p, budget_);
-        if (end == FlatteningEnd::kOverBudget) return false;
-        if (end == FlatteningEnd::kCut) verification::report_unflattenable_rule(s_, r.no);
+        if (!verification::name_if_unflattenable(s_, p, budget_)) return false;
         continue;
       }
       std::vector<Flattening>& of_rule = flattenings_[p];

@@ -67,42 +67,25 @@ void PairBound::meeting_across(std::span<const NameId> list, Constraints& out) {
 
 const PairBound::Constraints& PairBound::meeting_within(NameId name) {
   verification::FlatteningBounds& bounds = verification::current_bounds(s_);
-  const auto each_below = [&](std::size_t g, auto visit) {
-    for (int m : bounds.group(g)) {
-      const verification::NameInfo& info = index_.name(m);
-      for (const verification::Alternative& a : info.alternatives) {
-        if (info.stays_itself(a)) continue;
-        visit(a);
-      }
-    }
-  };
-  std::vector<std::pair<std::size_t, bool>> stack{{bounds.group_of(name), false}};
-  while (!stack.empty()) {
-    const auto [g, below_done] = stack.back();
-    stack.pop_back();
-    if (known_[g] != 0) continue;
-    if (!below_done) {
-      stack.push_back({g, true});
-      each_below(g, [&](const verification::Alternative& a) {
-        for (std::size_t k = 0; k < a.size; ++k) {
-          const std::size_t below = bounds.group_of(a.expansion[k]);
-          if (below != g && known_[below] == 0) stack.push_back({below, false});
+  bounds.finish_groups_below(
+      bounds.group_of(name), [&](std::size_t g) { return known_[g] != 0; },
+      [&](std::size_t g) {
+        Constraints within(words_, 0);
+        for (int m : bounds.group(g)) {
+          const verification::NameInfo& info = index_.name(m);
+          for (const verification::Alternative& a : info.alternatives) {
+            if (info.stays_itself(a)) continue;
+            meeting_across(std::span<const NameId>(a.expansion, a.size), within);
+            for (std::size_t k = 0; k < a.size; ++k) {
+              const std::size_t below = bounds.group_of(a.expansion[k]);
+              if (below == g) continue;
+              for (std::size_t w = 0; w < words_; ++w) within[w] |= within_[below][w];
+            }
+          }
         }
+        within_[g] = std::move(within);
+        known_[g] = 1;
       });
-      continue;
-    }
-    Constraints within(words_, 0);
-    each_below(g, [&](const verification::Alternative& a) {
-      meeting_across(std::span<const NameId>(a.expansion, a.size), within);
-      for (std::size_t k = 0; k < a.size; ++k) {
-        const std::size_t below = bounds.group_of(a.expansion[k]);
-        if (below == g) continue;
-        for (std::size_t w = 0; w < words_; ++w) within[w] |= within_[below][w];
-      }
-    });
-    within_[g] = std::move(within);
-    known_[g] = 1;
-  }
   return within_[bounds.group_of(name)];
 }
 

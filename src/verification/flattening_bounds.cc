@@ -370,36 +370,23 @@ void FlatteningBounds::number_askables() {
   nothing_.assign(words_, 0);
 }
 
-// The askable names of the group and of the groups it leads to, those first: depth first, with
-// a stack of its own.
+// The askable names of the group and of the groups it leads to, those first.
 const std::uint64_t* FlatteningBounds::group_reach(std::size_t group) {
-  if (!reach_[group].empty()) return reach_[group].data();
-  std::vector<std::pair<std::size_t, bool>> stack{{group, false}};
-  while (!stack.empty()) {
-    const auto [c, below_done] = stack.back();
-    stack.pop_back();
-    if (!reach_[c].empty()) continue;
-    if (!below_done) {
-      stack.push_back({c, true});
-      for (int m : members_[c])
-        for_each_successor(static_cast<std::size_t>(m), [&](std::size_t next) {
-          const std::size_t d = group_of(static_cast<NameId>(next));
-          if (d != c && reach_[d].empty()) stack.push_back({d, false});
-        });
-      continue;
-    }
-    std::vector<std::uint64_t> reach(words_, 0);
-    for (int m : members_[c]) {
-      const std::size_t name = static_cast<std::size_t>(m);
-      if (bit_[name] >= 0) set_bit(reach.data(), static_cast<std::size_t>(bit_[name]));
-      for_each_successor(name, [&](std::size_t next) {
-        const std::size_t d = group_of(static_cast<NameId>(next));
-        if (d != c)
-          for (std::size_t w = 0; w < words_; ++w) reach[w] |= reach_[d][w];
+  finish_groups_below(
+      group, [&](std::size_t c) { return !reach_[c].empty(); },
+      [&](std::size_t c) {
+        std::vector<std::uint64_t> reach(words_, 0);
+        for (int m : members_[c]) {
+          const std::size_t name = static_cast<std::size_t>(m);
+          if (bit_[name] >= 0) set_bit(reach.data(), static_cast<std::size_t>(bit_[name]));
+          for_each_successor(name, [&](std::size_t next) {
+            const std::size_t d = group_of(static_cast<NameId>(next));
+            if (d != c)
+              for (std::size_t w = 0; w < words_; ++w) reach[w] |= reach_[d][w];
+          });
+        }
+        reach_[c] = std::move(reach);
       });
-    }
-    reach_[c] = std::move(reach);
-  }
   return reach_[group].data();
 }
 

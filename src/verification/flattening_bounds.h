@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "verification/components.h"
@@ -67,6 +68,28 @@ class FlatteningBounds {
   }
   std::size_t groups() const { return members_.size(); }
   const std::vector<int>& group(std::size_t g) const { return members_[g]; }
+  // Calls `finish(g)` for `group` and for every group below it that `known(g)` does not hold
+  // yet, each after the groups it leads to: depth first with a stack of its own, as chains run
+  // thousands deep.
+  template <class Known, class Finish>
+  void finish_groups_below(std::size_t group, Known known, Finish finish) const {
+    std::vector<std::pair<std::size_t, bool>> stack{{group, false}};
+    while (!stack.empty()) {
+      const auto [g, below_done] = stack.back();
+      stack.pop_back();
+      if (known(g)) continue;
+      if (below_done) {
+        finish(g);
+        continue;
+      }
+      stack.push_back({g, true});
+      for (int m : members_[g])
+        for (int next : edges_[static_cast<std::size_t>(m)]) {
+          const std::size_t d = group_of(next);
+          if (d != g && !known(d)) stack.push_back({d, false});
+        }
+    }
+  }
 
   // The same sets one name at a time, for searches that bound every choice they make: `words()`
   // words each, valid as long as the bounds; bit_of is -1 for a name that is not askable at the

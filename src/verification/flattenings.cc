@@ -1,6 +1,8 @@
 // The shared flattenings: made once per load for each rule, replayed to every later caller.
 #include "verification/flattenings.h"
 
+#include "verification/test_stops.h"
+
 namespace qorm::verification {
 
 RuleIndex& current_index(Session& s) {
@@ -104,6 +106,12 @@ FlatteningEnd run_end(Session& s, std::size_t position, WorkBudget& budget) {
   return flatten_rule_bounded(
       s, position, budget, [](std::span<const NameId>) { return true; },
       [](const Flattening&) { return false; });
+}
+
+bool name_if_unflattenable(Session& s, std::size_t position, WorkBudget& budget) {
+  const FlatteningEnd end = run_end(s, position, budget);
+  if (end == FlatteningEnd::kCut) report_unflattenable_rule(s, current_index(s).rules[position].no);
+  return end != FlatteningEnd::kOverBudget;
 }
 
 void clear_flattenings(Session& s) {

@@ -48,6 +48,10 @@ FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget&
 // by the bounds where they can, and else by following the runs (flatten_rule_bounded).
 FlatteningEnd run_end(Session& s, std::size_t position, WorkBudget& budget);
 
+// For a search that passes over the rule at `position` on its bounds: names the rule, as the
+// full walk does, when its runs cannot end (run_end). False when the budget was spent first.
+bool name_if_unflattenable(Session& s, std::size_t position, WorkBudget& budget);
+
 // Drops the index and the shared flattenings; the rule-base load calls it with its clearing.
 void clear_flattenings(Session& s);
 
