@@ -122,6 +122,7 @@ struct Mark {
   Count replaced = 0;
   Count staying = 0;
   Count gathered = 0;
+  Count first_merge = 0;
 };
 
 // A node being read out: the next of its slots, and the way it is read.
@@ -133,6 +134,7 @@ struct ReadFrame {
 
 struct Pass {
   Count number = 1;  // 1 for the rule's conditions
+  Count serial = 0;  // one more for each pass pushed in the run
   // The slots whose names may change, in list order, and their choices: `moving` of them from
   // `at` in the run's `moving` and `choice`.
   Count at = 0;
@@ -254,7 +256,7 @@ class Producer {
       if (only_stays(id)) {
         if (!first.staying) first.zero_at = static_cast<Count>(r_.next.size());
         first.staying = true;
-        stay(id);
+        stay(id, 2);
       } else {
         r_.next.push_back(static_cast<Count>(r_.slots.size()));
         if (names_->mark(static_cast<std::size_t>(id))) first.names += value_of(id);
@@ -288,8 +290,13 @@ class Producer {
     return info(name_at(r_.moving[p.at + i])).alternatives[r_.choice[p.at + i]];
   }
 
-  void stay(NameId id) {
-    if (!staying_->mark(static_cast<std::size_t>(id))) return;
+  // A name that only stays comes into the list of pass `pass` (at least 2 for a merge: the
+  // rule's conditions are first joined by pass 2).
+  void stay(NameId id, Count pass) {
+    if (!staying_->mark(static_cast<std::size_t>(id))) {
+      first_merge_ = std::min(first_merge_, pass);
+      return;
+    }
     r_.staying_log.push_back(id);
     staying_sum_ += value_of(id);
   }
@@ -305,7 +312,8 @@ class Producer {
             .nodes = static_cast<Count>(r_.nodes.size()),
             .replaced = static_cast<Count>(r_.replaced.size()),
             .staying = static_cast<Count>(r_.staying_log.size()),
-            .gathered = static_cast<Count>(r_.gathered.size())};
+            .gathered = static_cast<Count>(r_.gathered.size()),
+            .first_merge = first_merge_};
   }
 
   void undo_to(const Mark& m) {
@@ -322,6 +330,7 @@ class Producer {
       classes_->unmark(static_cast<std::size_t>(r_.gathered.back().rule_class));
     r_.slots.resize(m.slots);
     r_.nodes.resize(m.nodes);
+    first_merge_ = m.first_merge;
   }
 
   // Pushes a pass whose moving slots are those of `next`.
@@ -331,6 +340,7 @@ class Producer {
     r_.moving.insert(r_.moving.end(), r_.next.begin(), r_.next.end());
     r_.choice.resize(r_.moving.size(), 0);
     p.mark = mark();
+    p.serial = ++pushed_;
     if (p.may_repeat) r_.on_path.add(p.names);
     r_.passes.push_back(p);
   }
@@ -374,7 +384,7 @@ class Producer {
       if (s.gone <= u) continue;
       r_.read.push_back(at);
     }
-    if (u >= 2) keep_merged(u);
+    if (first_merge_ <= u) keep_merged(u);
     for (Count at : r_.read)
       if (at != kNever) out.push_back(name_at(at));
   }
@@ -461,7 +471,7 @@ class Producer {
           const NameId id = a.expansion[k];
           const Count slot = static_cast<Count>(r_.slots.size());
           if (only_stays(id))
-            stay(id);
+            stay(id, next_pass);
           else
             r_.next.push_back(slot);
           if (first_stay) r_.places.push_back(slot);
@@ -567,15 +577,22 @@ class Producer {
     for (Pass& p : r_.passes) {
       if (p.names != names) continue;
       if (!p.ordered) {
-        write(p.number, r_.earlier);
+        write_earlier(p);
         p.order = hash_of(r_.earlier);
         p.ordered = true;
       }
       if (p.order != order) continue;
-      write(p.number, r_.earlier);
+      write_earlier(p);
       if (r_.earlier == r_.list) return true;
     }
     return false;
+  }
+
+  // Writes out the list of a pass on the path into `earlier`, unless it holds it already.
+  void write_earlier(const Pass& p) {
+    if (earlier_serial_ == p.serial) return;
+    write(p.number, r_.earlier);
+    earlier_serial_ = p.serial;
   }
 
   bool spend(std::uint64_t work) {
@@ -617,6 +634,9 @@ class Producer {
   std::uint64_t staying_sum_ = 0;  // value_of summed over the names in `staying_`
   std::uint64_t written_ = 0;      // the work of the lists written out since the last spending
   bool written_next_ = false;      // whether `list` holds the list the last pass just made
+  Count first_merge_ = kNever;     // the first pass whose list merges two places of a name
+  Count pushed_ = 0;               // the passes pushed so far
+  Count earlier_serial_ = 0;       // the pass whose list `earlier` holds, if any
   std::uint64_t unfiltered_ = 0;   // the work of the passes since the filter was last asked
 };
 
