@@ -439,46 +439,7 @@ class Producer {
       const Pass& p = r_.passes.back();
       undo_to(p.mark);
       const Count next_pass = p.number + 1;
-      for (Count i = 0; i < p.moving; ++i) {
-        if (i == p.zero_at) gather(0, 0);
-        const Alternative& a = chosen(p, i);
-        gather(a.number, a.rule_class);
-      }
-      if (p.zero_at == p.moving) gather(0, 0);
-      // The moving names of the next list, joined last condition first; while no list has held
-      // a name that only stays, also every place of the next list in order, to find where the
-      // first such name stands.
-      const bool first_stay = !p.staying;
-      r_.next.clear();
-      r_.places.clear();
-      std::uint64_t work = 1 + p.moving;
-      for (Count i = p.moving; i-- > 0;) {
-        const Count at = r_.moving[p.at + i];
-        const Alternative& a = chosen(p, i);
-        if (info(name_at(at)).stays_itself(a)) {
-          r_.next.push_back(at);
-          if (first_stay) r_.places.push_back(at);
-          continue;
-        }
-        r_.slots[at].gone = next_pass;
-        r_.slots[at].node = static_cast<Count>(r_.nodes.size());
-        r_.replaced.push_back(at);
-        r_.nodes.push_back({.born = next_pass,
-                            .first = static_cast<Count>(r_.slots.size()),
-                            .size = static_cast<Count>(a.size)});
-        work += a.size;
-        for (std::size_t k = 0; k < a.size; ++k) {
-          const NameId id = a.expansion[k];
-          const Count slot = static_cast<Count>(r_.slots.size());
-          if (only_stays(id))
-            stay(id, next_pass);
-          else
-            r_.next.push_back(slot);
-          if (first_stay) r_.places.push_back(slot);
-          r_.slots.push_back({.name = id, .born = next_pass});
-        }
-      }
-      keep_last_moving(next_pass);
+      std::uint64_t work = join(p, next_pass);
 
       if (std::all_of(r_.next.begin(), r_.next.end(),
                       [&](Count at) { return askable(name_at(at)); })) {
@@ -529,9 +490,55 @@ class Producer {
       deeper.staying = p.staying || r_.staying_log.size() > p.mark.staying;
       deeper.names = names;
       deeper.may_repeat = may_repeat;
-      if (first_stay && deeper.staying) deeper.zero_at = first_staying_place();
+      if (!p.staying && deeper.staying) deeper.zero_at = first_staying_place();
       push(deeper);
     }
+  }
+
+  // Gathers the numbers of the current choices of pass `p` and joins their replacements into
+  // the next list, as the moving slots of `next` and the places of the tree; returns the work.
+  std::uint64_t join(const Pass& p, Count next_pass) {
+    for (Count i = 0; i < p.moving; ++i) {
+      if (i == p.zero_at) gather(0, 0);
+      const Alternative& a = chosen(p, i);
+      gather(a.number, a.rule_class);
+    }
+    if (p.zero_at == p.moving) gather(0, 0);
+    // The moving names of the next list, joined last condition first; while no list has held
+    // a name that only stays, also every place of the next list in order, to find where the
+    // first such name stands.
+    const bool first_stay = !p.staying;
+    r_.next.clear();
+    r_.places.clear();
+    std::uint64_t work = 1 + p.moving;
+    for (Count i = p.moving; i-- > 0;) {
+      const Count at = r_.moving[p.at + i];
+      const Alternative& a = chosen(p, i);
+      if (info(name_at(at)).stays_itself(a)) {
+        r_.next.push_back(at);
+        if (first_stay) r_.places.push_back(at);
+        continue;
+      }
+      r_.slots[at].gone = next_pass;
+      r_.slots[at].node = static_cast<Count>(r_.nodes.size());
+      r_.replaced.push_back(at);
+      r_.nodes.push_back({.born = next_pass,
+                          .first = static_cast<Count>(r_.slots.size()),
+                          .size = static_cast<Count>(a.size)});
+      work += a.size;
+      for (std::size_t k = 0; k < a.size; ++k) {
+        const NameId id = a.expansion[k];
+        const Count slot = static_cast<Count>(r_.slots.size());
+        if (only_stays(id))
+          stay(id, next_pass);
+        else
+          r_.next.push_back(slot);
+        if (first_stay) r_.places.push_back(slot);
+        r_.slots.push_back({.name = id, .born = next_pass});
+      }
+    }
+    keep_last_moving(next_pass);
+    return work;
   }
 
   // Each moving name of the next list once, at its last place.
