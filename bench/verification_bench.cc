@@ -1,7 +1,8 @@
 // The three load-time tests of the rule base on generated bases of growing size, each with its
 // flattenings made, findings, time and the peak memory, with the flattenings shared between the
-// tests and made afresh for every request; "Flattening all rules" on rule bases with cycles; and
-// the two tests of a generated model base beside a generated rule base.
+// tests and made afresh for every request; "Flattening all rules" on rule bases with cycles; every
+// walk that flattens on bases of one cycle, with it closed and open; and the two tests of a
+// generated model base beside a generated rule base.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
