@@ -1,7 +1,8 @@
 // The three load-time tests of the rule base on generated bases of growing size, each with its
 // flattenings made, findings, time and the peak memory, with the flattenings shared between the
-// tests and made afresh for every request; "Flattening all rules" on rule bases with cycles; and
-// the two tests of a generated model base beside a generated rule base.
+// tests and made afresh for every request; "Flattening all rules" on rule bases with cycles; every
+// walk that flattens on bases of one cycle, with it closed and open; and the two tests of a
+// generated model base beside a generated rule base.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,8 +16,11 @@
 
 #include "analysis/flattening_mode.h"
 #include "analysis/session.h"
+#include "constraints/joint_inconsistency.h"
+#include "constraints/joint_redundancy.h"
 #include "peak_memory.h"
 #include "rule_shapes.h"
+#include "shell/session.h"
 #include "store/askable_conditions.h"
 #include "store/fact_file.h"
 #include "store/lists.h"
@@ -239,6 +243,157 @@ void BM_FlatteningAllRulesOnCycles(benchmark::State& state) {
 BENCHMARK(BM_FlatteningAllRulesOnCycles)
     ->ArgNames({"shape", "rules"})
     ->ArgsProduct({{0, 1, 2, 3}, {2'000, 10'000}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The bases with one cycle whose flattenings come out (verification_shapes.h), each closed by its
+// cycle's closing rule or open, for every walk that flattens rules: a cycle should cost about as
+// much as the same base without its closing rule.
+struct OpenCycleShape {
+  const char* name;
+  std::string (*generate)(int rules, Lead lead, bool closed);
+  Lead lead;
+  // Whether each rule of the chain has a flattened version for each name of the cycle, each as
+  // long as the chain, with the cycle closed or not: listing them all takes the cube of the rules.
+  bool listed_in_cubes = false;
+};
+const OpenCycleShape kOpenCycleShapes[] = {
+    {"self_loop_first", generate_chain_with_self_loop, Lead::kFirst},
+    {"self_loop_middle", generate_chain_with_self_loop, Lead::kMiddle},
+    {"self_loop_last", generate_chain_with_self_loop, Lead::kLast},
+    {"ring_first", generate_ring, Lead::kFirst},
+    {"ring_middle", generate_ring, Lead::kMiddle},
+    {"ring_last", generate_ring, Lead::kLast},
+    {"disjunctive_entry", generate_disjunctive_entry, Lead::kFirst},
+    {"negated_entry", generate_negated_entry, Lead::kFirst, true},
+};
+
+// A whole session holding a base of such a shape, a relational model whose go-ahead condition is
+// the first rule's conclusion and two exact constraints on the askable conditions of the first
+// rules; the user answers every question with `answer` (none is asked without one), and what the
+// port writes is dropped.
+struct LoadedShape {
+  LoadedShape(const std::string& rules, const char* answer)
+      : script(ui::Script::parse(answers(answer, rules))), port(script, dropped), s(port) {
+    port.pane_open();
+    store::kasowanie_tekst_raportu(s);
+    store::LoadError error;
+    if (!store::load_section_text(store::rule_base_section(s.store), rules, error))
+      throw std::runtime_error("generated rule base does not load");
+    s.store.nazwa_re.add({"RUBENCH.AUB"});
+    s.store.nazwa_og.add({"ECBENCH.AUB"});
+    s.verification.rozszerzenie.add({".AUB"});
+    const facts::Strings askable = store::wyznacz_warunki_dopytywalne(s);
+    store::pamietaj_liste_dopytywalnych(s, askable);
+    store::pamietaj_warunki_dopytywalne(s, askable);
+    const std::string go_ahead = s.store.rule.first()->conclusion;
+    if (!store::load_section_text(
+            store::model_base_section(s.store),
+            "model_b(1,\"" + go_ahead + "\",\"m0\",\"reading\",\">\",\"1\",1,\"1\")\r\n", error))
+      throw std::runtime_error("generated model base does not load");
+    s.store.nazwa_mo.add({"MOBENCH.AUB"});
+    s.store.constraint.add({.no = 1, .conditions = {"x0", "x1"}});
+    s.store.constraint.add({.no = 2, .conditions = {"x1", "x3"}});
+  }
+  // `answer` to a first question, and to as many more as "Flattening all rules" asks on these
+  // shapes (four a rule) when it is "yes".
+  static std::string answers(const char* answer, const std::string& rules) {
+    std::string text;
+    if (answer == nullptr) return text;
+    std::size_t questions = 1;
+    if (std::string(answer) == "yes\n")
+      for (std::size_t at = rules.find("rule("); at != std::string::npos;
+           at = rules.find("rule(", at + 1))
+        questions += 4;
+    for (std::size_t line = 0; line < questions; ++line) text += answer;
+    return text;
+  }
+  std::ostream dropped{nullptr};
+  ui::Script script;
+  ui::ScriptedPort port;
+  shell::Session s;
+};
+
+// The walks measured, by the last argument.
+enum class CycleWalk {
+  kInternal,
+  kRedundancy,
+  kJointModels,
+  kJointInconsistency,
+  kJointRedundancy,
+  kFirstAnswer,
+  kAllAnswers,
+};
+const char* const kCycleWalks[] = {"internal",          "redundancy",       "joint_models",
+                                   "joint_constraints", "joint_redundancy", "first_answer",
+                                   "all_answers"};
+
+void run_walk(shell::Session& s, CycleWalk walk, verification::WorkBudget& budget) {
+  bool stopped = false;
+  std::size_t undecided = 0;
+  switch (walk) {
+    case CycleWalk::kInternal:
+      verification::wyznacz_sprzecznosc_1w(s, budget);
+      return;
+    case CycleWalk::kRedundancy:
+      verification::wyznacz_nadmiar_p(s, budget, stopped);
+      return;
+    case CycleWalk::kJointModels:
+      verification::badaj_sprzecznosc_mr(s, budget);
+      return;
+    case CycleWalk::kJointInconsistency:
+      constraints::search_joint_inconsistencies(s, constraints::kExact, budget, stopped);
+      return;
+    case CycleWalk::kJointRedundancy:
+      constraints::search_joint_redundancies(s, constraints::kExact, budget, stopped, undecided);
+      return;
+    case CycleWalk::kFirstAnswer:
+    case CycleWalk::kAllAnswers:
+      analysis::tryb_splaszczenia(s);
+      return;
+  }
+}
+
+// Arguments: the shape's index in `kOpenCycleShapes`, 1 for the cycle closed or 0 for it open,
+// the number of rules and the walk. Run each alone (--benchmark_filter) for its peak memory:
+// "peak_MiB" is the process's.
+void BM_WalksOnOneCycle(benchmark::State& state) {
+  const OpenCycleShape& shape = kOpenCycleShapes[static_cast<std::size_t>(state.range(0))];
+  const bool closed = state.range(1) != 0;
+  const CycleWalk walk = static_cast<CycleWalk>(state.range(3));
+  state.SetLabel(std::string(shape.name) + (closed ? " closed " : " open ") +
+                 kCycleWalks[static_cast<std::size_t>(walk)]);
+  if (walk == CycleWalk::kAllAnswers && shape.listed_in_cubes) {
+    state.SkipWithError("its flattened versions are too many to list");
+    return;
+  }
+  const std::string rules = shape.generate(static_cast<int>(state.range(2)), shape.lead, closed);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const char* answer = walk == CycleWalk::kFirstAnswer  ? "no\n"
+                         : walk == CycleWalk::kAllAnswers ? "yes\n"
+                                                          : nullptr;
+    auto loaded = std::make_unique<LoadedShape>(rules, answer);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    verification::WorkBudget budget;
+    run_walk(loaded->s, walk, budget);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    state.counters["ms"] = took.count();
+    state.counters["flattenings"] = static_cast<double>(loaded->s.verification.flattenings.made);
+    state.counters["stopped"] = budget.spent() ? 1 : 0;
+    state.counters["peak_MiB"] = peak_rss_mib();
+    state.PauseTiming();
+    loaded.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_WalksOnOneCycle)
+    ->ArgNames({"shape", "closed", "rules", "walk"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1),
+                   {0, 1},
+                   {1'000, 2'000, 4'000, 8'000, 16'000},
+                   benchmark::CreateDenseRange(0, 6, 1)})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

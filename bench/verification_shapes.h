@@ -166,6 +166,90 @@ inline std::string generate_chain_into_cycle_rule_base(int rules) {
   return text + cycle_with_askables(chain + 1, rules - chain);
 }
 
+// Where the name that leads on stands among the conditions of a rule of a chain or a cycle: first,
+// between two askable conditions, or last.
+enum class Lead { kFirst, kMiddle, kLast };
+
+inline std::vector<std::string> leading(const std::string& next, int k, Lead lead) {
+  const std::string x = "x" + std::to_string(k);
+  switch (lead) {
+    case Lead::kFirst:
+      return {next, x};
+    case Lead::kMiddle:
+      return {x, next, "y" + std::to_string(k)};
+    case Lead::kLast:
+      break;
+  }
+  return {x, next};
+}
+
+// Rules `first` to `first + length - 1` concluding c(from) .. c(from + length - 1), each from the
+// next name and askable conditions of its own; the last from `last`.
+inline std::string chain_of(int first, int from, int length, const std::string& last, Lead lead) {
+  std::string text;
+  for (int k = 0; k < length; ++k) {
+    const std::string next = k + 1 < length ? "c" + std::to_string(from + k + 1) : last;
+    text += rule_line(first + k, "c" + std::to_string(from + k), leading(next, from + k, lead));
+  }
+  return text;
+}
+
+// The shapes of bases with one cycle whose flattenings come out, on top of the cycles of
+// "Flattening all rules" above; `closed` false leaves out the rule that closes the cycle, which
+// gives the same base without it. Each takes `rules` rules when closed.
+//
+// A chain c0 <- c1 ... down to c(n-2), which a rule of one askable condition concludes and then
+// the rule c(n-2) <- c(n-2), w that names its own conclusion, a common slip.
+inline std::string generate_chain_with_self_loop(int rules, Lead lead, bool closed) {
+  const std::string bottom = "c" + std::to_string(rules - 2);
+  std::string text = chain_of(1, 0, rules - 2, bottom, lead) + rule_line(rules - 1, bottom, {"s"});
+  if (closed) text += rule_line(rules, bottom, {bottom, "w"});
+  return text;
+}
+
+// The ring c0 <- c1 ... c(n-1) <- c0; open, c(n-1) is askable.
+inline std::string generate_ring(int rules, Lead lead, bool closed) {
+  return chain_of(1, 0, closed ? rules : rules - 1, closed ? "c0" : "c" + std::to_string(rules - 1),
+                  lead);
+}
+
+// A chain of half the rules down to c0, which a rule of one askable condition concludes first
+// and the ring of the other half after it.
+inline std::string generate_disjunctive_entry(int rules, Lead lead, bool closed) {
+  const int chain = rules / 2;
+  const int ring = rules - chain - 1;
+  std::string text = "disjunctive_rule(\"r0\")\r\n";
+  for (int k = 0; k < chain; ++k)
+    text += rule_line(
+        k + 1, "a" + std::to_string(k),
+        leading(k + 1 < chain ? "a" + std::to_string(k + 1) : std::string("r0"), rules + k, lead));
+  text += rule_line(chain + 1, "r0", {"z"});
+  for (int k = 0; k < ring; ++k) {
+    if (!closed && k + 1 == ring) break;
+    const std::string next = k + 1 < ring ? "r" + std::to_string(k + 1) : std::string("r0");
+    text += rule_line(chain + 2 + k, "r" + std::to_string(k), leading(next, k, lead));
+  }
+  return text;
+}
+
+// A chain of half the rules whose last rule needs the negation of r0, a name of the ring of the
+// other half.
+inline std::string generate_negated_entry(int rules, Lead lead, bool closed) {
+  const int chain = rules / 2;
+  const int ring = rules - chain;
+  std::string text;
+  for (int k = 0; k < chain; ++k)
+    text += rule_line(
+        k + 1, "a" + std::to_string(k),
+        leading(k + 1 < chain ? "a" + std::to_string(k + 1) : std::string("nr0"), rules + k, lead));
+  for (int k = 0; k < ring; ++k) {
+    if (!closed && k + 1 == ring) break;
+    const std::string next = k + 1 < ring ? "r" + std::to_string(k + 1) : std::string("r0");
+    text += rule_line(chain + 1 + k, "r" + std::to_string(k), leading(next, k, lead));
+  }
+  return text;
+}
+
 // A model base of one chain of `models` arithmetical models, each computing its value from the
 // value of the model before it.
 inline std::string generate_model_chain_base(int models) {

@@ -8,10 +8,12 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "constraints/joint_inconsistency.h"
 #include "constraints/joint_redundancy.h"
 #include "constraints/joint_test_base.h"
+#include "verification/cycle_test_bases.h"
 
 namespace qorm::constraints {
 namespace {
@@ -103,6 +105,25 @@ Base random_base(std::mt19937& random) {
   return base;
 }
 
+// A chain closed into a cycle (verification::random_cycle_base) with up to four constraints, of
+// two or three members, over its askable conditions, some negated, and the names of the chain.
+Base random_cycle_base(std::mt19937& random) {
+  const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  Base base;
+  for (const verification::TestRule& r : verification::random_cycle_base(random))
+    base.rules.push_back({r.no, r.conclusion, r.conditions});
+  for (int c = below(5); c > 0; --c) {
+    facts::constraint& constraint =
+        base.constraints.emplace_back(facts::constraint{.no = 1 + below(3), .conditions = {}});
+    for (int m = 2 + below(2); m > 0; --m) {
+      const int pick = below(6);
+      std::string name = pick < 4 ? "a" + std::to_string(pick) : "c" + std::to_string(below(4));
+      constraint.conditions.push_back(below(5) == 0 ? "n" + name : name);
+    }
+  }
+  return base;
+}
+
 TEST(BoundedJointSearches, AgreeWithTheFullWalkOnRandomBases) {
   const std::pair<const char*, Outcome (*)(const Base&, bool)> searches[] = {
       {"inconsistency", [](const Base& b, bool bounding) { return inconsistencies(b, bounding); }},
@@ -111,22 +132,28 @@ TEST(BoundedJointSearches, AgreeWithTheFullWalkOnRandomBases) {
       {"uncertain redundancy",
        [](const Base& b, bool bounding) { return redundancies(b, kUncertain, bounding); }},
   };
+  // Each kind of base with how many of them give findings at least.
+  const std::tuple<const char*, Base (*)(std::mt19937&), int> kinds[] = {
+      {"random base", random_base, 20}, {"cycle base", random_cycle_base, 5}};
   for (const auto& [what, search] : searches) {
-    std::mt19937 random(11);
-    int compared = 0;
-    int found = 0;
-    for (int n = 0; n < 2'000; ++n) {
-      const Base base = random_base(random);
-      const Outcome full = search(base, false);
-      if (full.stopped) continue;
-      const Outcome bounded = search(base, true);
-      ASSERT_EQ(bounded.seen, full.seen) << what << ", base " << n;
-      EXPECT_FALSE(bounded.stopped) << what << ", base " << n;
-      ++compared;
-      if (full.seen.starts_with("some")) ++found;
+    for (const auto& [kind, bases, least] : kinds) {
+      std::mt19937 random(11);
+      int compared = 0;
+      int found = 0;
+      for (int n = 0; n < 2'000; ++n) {
+        const Base base = bases(random);
+        const Outcome full = search(base, false);
+        if (full.stopped) continue;
+        const Outcome bounded = search(base, true);
+        ASSERT_EQ(bounded.seen, full.seen) << what << ", " << kind << " " << n;
+        EXPECT_FALSE(bounded.stopped) << what << ", " << kind << " " << n;
+        ++compared;
+        if (full.seen.starts_with("some")) ++found;
+      }
+      EXPECT_GT(compared, 1'800) << what << ", " << kind;
+      // The comparison meets findings, not only their absence.
+      EXPECT_GT(found, least) << what << ", " << kind;
     }
-    EXPECT_GT(compared, 1'800) << what;
-    EXPECT_GT(found, 20) << what;  // the comparison meets findings, not only their absence
   }
 }
 
@@ -152,6 +179,13 @@ TEST(BoundedJointSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {
                 redundancies(examples[e], *twin, false).seen)
           << "redundancy, example " << e;
   }
+}
+
+std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++count;
+  return count;
 }
 
 // The lines of `text` that name a conclusion of `kept` (a member "rule K ..." or an examined
@@ -279,6 +313,44 @@ TEST(BoundedJointSearches, RulesThatCannotHoldAPairAreNotFlattened) {
     const bool none = search_joint_inconsistencies(t.s, kExact, budget, stopped);
     EXPECT_EQ(none, !flattened) << list(constraint);
     EXPECT_EQ(t.s.verification.flattenings.made > 0, flattened) << list(constraint);
+  }
+}
+
+// The chain of the cost test of the rule-base searches, whose bottom conclusion a rule also draws
+// from itself, with constraints on the askable conditions of its first rules: the joint searches
+// flatten the rules whose flattenings may hold a pair or a member, and only name the others,
+// within a few units a rule, besides what the first rules' flattenings take: with the cycle they
+// are three, each stored with its findings at eight units a name.
+TEST(BoundedJointSearches, ARuleThatNamesItsOwnConclusionCostsAboutAsMuchAsTheChain) {
+  constexpr int kRules = 1'500;
+  constexpr std::uint64_t kUnitsARule = 200;
+  const std::string bottom = "c" + std::to_string(kRules - 2);
+  for (bool closed : {false, true}) {
+    std::vector<TestRule> rules;
+    for (int k = 0; k + 2 < kRules; ++k)
+      rules.push_back(
+          {k + 1, "c" + std::to_string(k), {"c" + std::to_string(k + 1), "x" + std::to_string(k)}});
+    rules.push_back({kRules - 1, bottom, {"s"}});
+    if (closed) rules.push_back({kRules, bottom, {bottom, "w"}});
+    const std::vector<facts::constraint> constraints{{1, {"x0", "x1"}}, {2, {"x1", "x3"}}};
+    const std::size_t named = closed ? kRules - 1 : 0;
+    {
+      JointSession t(rules, constraints);
+      verification::WorkBudget budget(kUnitsARule * kRules);
+      bool stopped = false;
+      EXPECT_FALSE(search_joint_inconsistencies(t.s, kExact, budget, stopped)) << closed;
+      EXPECT_FALSE(stopped) << closed;
+      EXPECT_EQ(count_of(t.transcript(), "cannot be flattened"), named) << closed;
+    }
+    for (const Twin* twin : {&kExact, &kUncertain}) {
+      JointSession t(rules, constraints);
+      verification::WorkBudget budget(kUnitsARule * kRules);
+      bool stopped = false;
+      std::size_t undecided = 0;
+      EXPECT_TRUE(search_joint_redundancies(t.s, *twin, budget, stopped, undecided)) << closed;
+      EXPECT_FALSE(stopped) << closed;
+      EXPECT_EQ(count_of(t.transcript(), "cannot be flattened"), named) << closed;
+    }
   }
 }
 

@@ -54,7 +54,10 @@ class Search {
     for (std::size_t p = 0; p < index_.rules.size(); ++p) {
       budget_.position(p, index_.rules.size());
       const verification::IndexedRule& rule = index_.rules[p];
-      if (bound.holds_no_pair(rule)) continue;
+      if (bound.holds_no_pair(rule)) {
+        if (!verification::name_if_unflattenable(s_, p, budget_)) return false;
+        continue;
+      }
       std::uint64_t visited = 0;
       const FlatteningEnd end =
           verification::flatten_rule(s_, p, budget_, [&](const Flattening& f) {

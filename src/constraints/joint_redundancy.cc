@@ -110,6 +110,10 @@ class Search {
       const std::size_t conclusion = static_cast<std::size_t>(r.conclusion);
       if (left_out(r) || over[conclusion] != 0) continue;
       if (bounding_ && alone(r.conclusion, single)) continue;
+      if (bounding_ && holds_no_member(r)) {
+        if (!verification::name_if_unflattenable(s_, p, budget_)) return false;
+        continue;
+      }
       std::vector<Flattening>& of_rule = flattenings_[p];
       bool too_many = false;
       const FlatteningEnd end =
@@ -172,6 +176,20 @@ class Search {
       ++undecided_;
     }
     return over;
+  }
+
+  // Whether no flattening of the rule may hold a condition of a constraint: then it opens no
+  // group and is collected into none.
+  bool holds_no_member(const verification::IndexedRule& r) {
+    if (reaching_.empty()) {
+      std::vector<NameId> all;
+      for (const std::vector<NameId>& ids : constraints_.members)
+        for (NameId id : ids)
+          if (id >= 0) all.push_back(id);
+      reaching_ = verification::current_bounds(s_).may_reach(all);
+    }
+    return std::none_of(r.conditions.begin(), r.conditions.end(),
+                        [&](NameId c) { return reaching_[static_cast<std::size_t>(c)] != 0; });
   }
 
   // Whether the rules of `conclusion` the search takes have one flattening between them: one
@@ -392,6 +410,7 @@ class Search {
   std::unordered_map<int, std::vector<NameId>> near_twins_;
   std::set<int> open_numbers_;
   std::vector<char> may_pass_;  // by name: a conclusion of the number at hand
+  std::vector<char> reaching_;  // by name: may_reach the conditions of the constraints
 };
 
 }  // namespace

@@ -35,8 +35,8 @@ PairBound::PairBound(Session& s, const verification::RuleIndex& index,
         bits.push_back({.word = static_cast<std::size_t>(word - of.begin()), .mask = *word});
     }
   }
-  within_.resize(index.names.size());
-  known_.assign(index.names.size(), 0);
+  within_.resize(bounds.groups());
+  known_.assign(bounds.groups(), 0);
 }
 
 // Of a constraint, the members each name of the list may reach: two names reach members, and
@@ -66,29 +66,31 @@ void PairBound::meeting_across(std::span<const NameId> list, Constraints& out) {
 }
 
 const PairBound::Constraints& PairBound::meeting_within(NameId name) {
-  verification::finish_below_first(
-      index_, name, [&](NameId id) { return known_[static_cast<std::size_t>(id)] != 0; },
-      [&](NameId id, const verification::NameInfo& info) {
+  verification::FlatteningBounds& bounds = verification::current_bounds(s_);
+  bounds.finish_groups_below(
+      bounds.group_of(name), [&](std::size_t g) { return known_[g] != 0; },
+      [&](std::size_t g) {
         Constraints within(words_, 0);
-        for (const verification::Alternative& a : info.alternatives) {
-          if (info.stays_itself(a)) continue;
-          meeting_across(std::span<const NameId>(a.expansion, a.size), within);
-          for (std::size_t k = 0; k < a.size; ++k) {
-            const Constraints& below = within_[static_cast<std::size_t>(a.expansion[k])];
-            for (std::size_t w = 0; w < below.size(); ++w) within[w] |= below[w];
+        for (int m : bounds.group(g)) {
+          const verification::NameInfo& info = index_.name(m);
+          for (const verification::Alternative& a : info.alternatives) {
+            if (info.stays_itself(a)) continue;
+            meeting_across(std::span<const NameId>(a.expansion, a.size), within);
+            for (std::size_t k = 0; k < a.size; ++k) {
+              const std::size_t below = bounds.group_of(a.expansion[k]);
+              if (below == g) continue;
+              for (std::size_t w = 0; w < words_; ++w) within[w] |= within_[below][w];
+            }
           }
         }
-        within_[static_cast<std::size_t>(id)] = std::move(within);
-        known_[static_cast<std::size_t>(id)] = 1;
+        within_[g] = std::move(within);
+        known_[g] = 1;
       });
-  return within_[static_cast<std::size_t>(name)];
+  return within_[bounds.group_of(name)];
 }
 
 bool PairBound::holds_no_pair(const verification::IndexedRule& rule) {
   if (!bounding_) return false;
-  if (!verification::current_bounds(s_).ends_within(rule.conditions,
-                                                    verification::pass_limit(index_)))
-    return false;
   Constraints meeting(words_, 0);
   meeting_across(rule.conditions, meeting);
   if (holds_any(meeting)) return false;

@@ -22,8 +22,9 @@ class PairBound {
   // and the constraints must outlive this.
   PairBound(Session& s, const verification::RuleIndex& index, const ConstraintIndex& constraints);
 
-  // True only when the rule surely gives no finding: its flattenings all end and no two of its
-  // conditions, nor any condition below it, lead to two members of one constraint.
+  // True only when the rule surely gives no finding: no two of its conditions, nor any condition
+  // below it, lead to two members of one constraint. How its runs end is another matter
+  // (verification::run_end).
   bool holds_no_pair(const verification::IndexedRule& rule);
 
  private:
@@ -36,8 +37,8 @@ class PairBound {
 
   // The constraints two different names of `list` lead to two members of.
   void meeting_across(std::span<const NameId> list, Constraints& out);
-  // The constraints whose two members meet within a flattening of `name`; the names below it are
-  // plain, so the walk down ends.
+  // The constraints whose two members meet within a flattening of `name`: within the names of
+  // its group (those that lead to one another), or of a group below, worked out first.
   const Constraints& meeting_within(NameId name);
 
   Session& s_;
@@ -45,8 +46,8 @@ class PairBound {
   bool bounding_ = false;
   std::size_t words_ = 0;                  // of a set of constraints
   std::vector<std::vector<Bit>> members_;  // by constraint: the distinct members with a bit
-  std::vector<Constraints> within_;        // by name, once worked out
-  std::vector<char> known_;                // by name: whether `within_` is worked out
+  std::vector<Constraints> within_;        // by group, once worked out
+  std::vector<char> known_;                // by group: whether `within_` is worked out
 };
 
 }  // namespace qorm::constraints

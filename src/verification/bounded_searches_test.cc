@@ -9,9 +9,11 @@
 #include <random>
 #include <utility>
 
+#include "verification/cycle_test_bases.h"
 #include "verification/first_flattenings.h"
 #include "verification/flattenings.h"
 #include "verification/internal_inconsistency.h"
+#include "verification/joint_models_rules.h"
 #include "verification/redundancy.h"
 #include "verification/verification_test_base.h"
 
@@ -138,8 +140,29 @@ std::vector<TestRule> random_base(std::mt19937& random) {
   return rules;
 }
 
-using Search = Outcome (*)(const std::vector<TestRule>&, bool);
+// The joint search with a model base of two relational models whose go-ahead condition is c0,
+// one of them concluding an askable name of the rules: so the flattenings of the rules for c0
+// that hold it come back to c0.
+Outcome joint_models(const std::vector<TestRule>& rules, bool bounding) {
+  ModelBaseSession t(rules,
+                     "model_b(1,\"c0\",\"m\",\"v\",\">\",\"1\",1,\"1\")\r\n"
+                     "model_b(2,\"c0\",\"a1\",\"v\",\"<\",\"1\",1,\"1\")\r\n");
+  t.s.verification.flattenings.bounding = bounding;
+  WorkBudget budget(kUnits);
+  Outcome o;
+  o.stopped = !badaj_sprzecznosc_mr(t.s, budget);
+  t.s.verification.modele_i_reguly_sprzeczne.walk([&](const facts::modele_i_reguly_sprzeczne& r) {
+    o.seen += row(r.model_no, "", {}, r.rules_used) + " " + std::to_string(r.rule_no) + "\n";
+  });
+  o.seen += t.transcript();
+  return o;
+}
 
+using Search = Outcome (*)(const std::vector<TestRule>&, bool);
+using Bases = std::vector<TestRule> (*)(std::mt19937&);
+
+// On the random bases above, and on chains closed into a cycle, where the runs the bounds cut are
+// many and long.
 TEST(BoundedSearches, AgreeWithTheFullWalkOnRandomBases) {
   const std::pair<const char*, Search> searches[] = {
       {"internal inconsistency", internal},
@@ -147,20 +170,25 @@ TEST(BoundedSearches, AgreeWithTheFullWalkOnRandomBases) {
       {"redundancy without holding flattenings", redundancy_unheld},
       {"redundancy decided by clauses", redundancy_decided},
       {"flattenings", flattenings},
+      {"joint models and rules", joint_models},
   };
+  const std::pair<const char*, Bases> kinds[] = {{"random base", random_base},
+                                                 {"cycle base", random_cycle_base}};
   for (const auto& [what, search] : searches) {
-    std::mt19937 random(7);
-    int compared = 0;
-    for (int base = 0; base < 600; ++base) {
-      const std::vector<TestRule> rules = random_base(random);
-      const Outcome full = search(rules, false);
-      if (full.stopped) continue;
-      const Outcome bounded = search(rules, true);
-      ASSERT_EQ(bounded.seen, full.seen) << what << ", base " << base;
-      EXPECT_FALSE(bounded.stopped) << what << ", base " << base;
-      ++compared;
+    for (const auto& [kind, bases] : kinds) {
+      std::mt19937 random(7);
+      int compared = 0;
+      for (int base = 0; base < 600; ++base) {
+        const std::vector<TestRule> rules = bases(random);
+        const Outcome full = search(rules, false);
+        if (full.stopped) continue;
+        const Outcome bounded = search(rules, true);
+        ASSERT_EQ(bounded.seen, full.seen) << what << ", " << kind << " " << base;
+        EXPECT_FALSE(bounded.stopped) << what << ", " << kind << " " << base;
+        ++compared;
+      }
+      EXPECT_GT(compared, 500) << what << ", " << kind;
     }
-    EXPECT_GT(compared, 500) << what;
   }
 }
 
@@ -335,6 +363,84 @@ TEST(BoundedSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {
     for (std::size_t e = 0; e < examples.size(); ++e)
       EXPECT_EQ(search(examples[e], true).seen, search(examples[e], false).seen)
           << what << ", example " << e;
+}
+
+// A chain c0 <- c1 ... c(n-3) <- c(n-2), each rule with an askable condition, the name that leads
+// on after `before` of them; c(n-2) concluded by a rule of one askable condition and then, when
+// `closed`, by c(n-2) <- c(n-2), w: a rule that names its own conclusion, a common slip.
+std::vector<TestRule> chain_with_self_loop(int n, int before, bool closed) {
+  std::vector<TestRule> rules;
+  const std::string bottom = "c" + std::to_string(n - 2);
+  for (int k = 0; k + 2 < n; ++k) {
+    TestRule r{.no = k + 1, .conclusion = "c" + std::to_string(k), .conditions = {}};
+    r.conditions.push_back("x" + std::to_string(k));
+    r.conditions.insert(r.conditions.begin() + before, "c" + std::to_string(k + 1));
+    rules.push_back(std::move(r));
+  }
+  rules.push_back({.no = n - 1, .conclusion = bottom, .conditions = {"s"}});
+  if (closed) rules.push_back({.no = n, .conclusion = bottom, .conditions = {bottom, "w"}});
+  return rules;
+}
+
+std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++count;
+  return count;
+}
+
+// On a chain whose bottom conclusion a rule also draws from itself, every test that flattens
+// works within a few units a rule, as on the chain without that rule: none walks the chain again
+// from every rule above it. Every rule above the cycle and the cycle's own rule are named as
+// rules whose flattening cannot end; each rule's flattenings come out whole, three a rule where
+// the chain without the cycle has one.
+TEST(BoundedSearches, ARuleThatNamesItsOwnConclusionCostsAboutAsMuchAsTheChain) {
+  constexpr int kRules = 1'500;
+  constexpr std::uint64_t kUnitsARule = 40;
+  const std::string named = "cannot be flattened";
+  for (int before : {0, 1}) {
+    for (bool closed : {false, true}) {
+      const std::string what = std::string(closed ? "closed" : "open") + ", leading name after " +
+                               std::to_string(before);
+      const std::vector<TestRule> rules = chain_with_self_loop(kRules, before, closed);
+      const std::size_t cut = closed ? kRules - 1 : 0;
+      {
+        RuleBaseSession t(rules);
+        WorkBudget budget(kUnitsARule * kRules);
+        EXPECT_TRUE(wyznacz_sprzecznosc_1w(t.s, budget)) << what;
+        EXPECT_TRUE(t.s.verification.sprzecznosc_1w.empty()) << what;
+        EXPECT_EQ(count_of(t.transcript(), named), cut) << what;
+      }
+      {
+        RuleBaseSession t(rules);
+        WorkBudget budget(kUnitsARule * kRules);
+        bool stopped = false;
+        // The rule of one askable condition lies within the flattenings of the cycle's rule.
+        EXPECT_EQ(wyznacz_nadmiar_p(t.s, budget, stopped), !closed) << what;
+        EXPECT_FALSE(stopped) << what;
+      }
+      {
+        ModelBaseSession t(rules, "model_b(1,\"c0\",\"m0\",\"v\",\">\",\"1\",1,\"1\")\r\n");
+        WorkBudget budget(kUnitsARule * kRules);
+        EXPECT_TRUE(badaj_sprzecznosc_mr(t.s, budget)) << what;
+        EXPECT_EQ(count_of(t.transcript(), named), closed ? 1u : 0u) << what;
+      }
+      RuleBaseSession t(rules);
+      const RuleIndex& index = current_index(t.s);
+      for (std::size_t p = 0; p < index.rules.size(); ++p) {
+        WorkBudget budget(kUnitsARule * kRules);
+        std::size_t seen = 0;
+        const FlatteningEnd end = flatten_rule(t.s, p, budget, [&](const Flattening&) {
+          ++seen;
+          return false;
+        });
+        ASSERT_NE(end, FlatteningEnd::kOverBudget) << what << ", rule " << index.rules[p].no;
+        if (static_cast<int>(p) + 2 < kRules) {
+          EXPECT_EQ(seen, closed ? 3u : 1u) << what << ", rule " << index.rules[p].no;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

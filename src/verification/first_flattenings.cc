@@ -28,7 +28,7 @@ struct Piece {
 }  // namespace
 
 FirstFlattenings::FirstFlattenings(RuleIndex& index)
-    : index_(index), depths_(index.names.size(), kUnknown) {}
+    : index_(index), depths_(index.names.size(), kUnknown), single_(index.names.size(), 0) {}
 
 void FirstFlattenings::open(NameId id) {
   const NameInfo& n = index_.name(id);
@@ -40,6 +40,7 @@ void FirstFlattenings::open(NameId id) {
   const Alternative& first = n.alternatives.front();
   if (first.expansion == &n.self) {
     depth = n.askable_at_end ? 0 : kBlocked;
+    single_[static_cast<std::size_t>(id)] = n.alternatives.size() == 1 ? 1 : 0;
     return;
   }
   // An askable name that a pass still replaces by its rule, or a rule of no conditions, makes
@@ -49,7 +50,7 @@ void FirstFlattenings::open(NameId id) {
     return;
   }
   depth = kOnStack;
-  stack_.push_back({.id = id});
+  stack_.push_back({.id = id, .single = n.alternatives.size() == 1});
 }
 
 int FirstFlattenings::depth(NameId id) {
@@ -59,6 +60,7 @@ int FirstFlattenings::depth(NameId id) {
     const Alternative& first = index_.name(f.id).alternatives.front();
     if (f.blocked || f.next == first.size) {
       depths_[static_cast<std::size_t>(f.id)] = f.blocked ? kBlocked : f.deepest + 1;
+      single_[static_cast<std::size_t>(f.id)] = !f.blocked && f.single ? 1 : 0;
       stack_.pop_back();
       continue;
     }
@@ -72,6 +74,7 @@ int FirstFlattenings::depth(NameId id) {
       f.blocked = true;
     else
       f.deepest = std::max(f.deepest, below);
+    f.single = f.single && single_[static_cast<std::size_t>(condition)] != 0;
     ++f.next;
   }
   return depths_[static_cast<std::size_t>(id)];
@@ -123,19 +126,21 @@ std::optional<std::vector<NameId>> FirstFlattenings::flat(std::span<const NameId
 // for a name kept). The names a pass replaces keep their order among themselves, reversed by
 // the next pass, and a name kept stays kept: so each pass meets the replacements of the names
 // the pass before replaced, in reverse, and the names kept only repeat the 0 they gathered
-// already.
+// already. Whether every name of the tree has one alternative is known by name before the walk.
 std::optional<Flattening> FirstFlattenings::sole(std::span<const NameId> conditions) {
+  const std::optional<int> total = passes(conditions);
+  if (!total) return std::nullopt;
+  if (!std::all_of(conditions.begin(), conditions.end(),
+                   [&](NameId id) { return single_[static_cast<std::size_t>(id)] != 0; }))
+    return std::nullopt;
   std::optional<std::vector<NameId>> leaves = flat(conditions);
   if (!leaves) return std::nullopt;
-  const auto single = [&](NameId id) { return index_.name(id).alternatives.size() == 1; };
-  if (!std::all_of(leaves->begin(), leaves->end(), single)) return std::nullopt;
   LeasedMarks classes(index_.spare_marks, index_.marks_size());
   facts::Ints first_uses;
   std::vector<NameId> met(conditions.begin(), conditions.end());
   std::vector<NameId> replacements;
-  for (int pass = *passes(conditions); pass > 0; --pass) {
+  for (int pass = *total; pass > 0; --pass) {
     for (NameId id : met) {
-      if (!single(id)) return std::nullopt;
       const Alternative& a = index_.name(id).alternatives.front();
       if (classes->mark(static_cast<std::size_t>(a.rule_class))) first_uses.push_back(a.number);
     }

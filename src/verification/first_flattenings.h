@@ -14,13 +14,14 @@
 
 namespace qorm::verification {
 
-// splaszcz reaches its first flattening by passes that rewrite the whole list each time, so a
-// chain of N rules costs it N passes over lists up to N long for every rule of the chain. When
-// every name below a list is either kept as askable or replaced by its first rule, and no name
-// comes twice, the passes only reorder the pieces of a tree: each pass reverses the order in
-// which the replacements of a list are joined. The walk here writes that tree's leaves in the
-// order the passes would leave them, at the cost of the tree, and memoises per name how many
-// passes its tree needs. Lists of any other kind are left to splaszcz.
+// splaszcz reaches its first flattening pass by pass, keeping each pass on its stack, for every
+// rule anew. When every name below a list is either kept as askable or replaced by its first
+// rule, and no name comes twice, the passes only reorder the pieces of a tree: each pass
+// reverses the order in which the replacements of a list are joined. The walk here writes that
+// tree's leaves in the order the passes would leave them, at the cost of the tree, and memoises
+// per name how many passes its tree needs and whether every name of it has one alternative, so
+// that the rules of a chain share what the walk learnt below them. Lists of any other kind are
+// left to splaszcz.
 //
 // Borrows the index (its names and its scratch marks); the index must not be rebuilt while this
 // lives.
@@ -55,10 +56,14 @@ class FirstFlattenings {
     std::size_t next = 0;  // the next condition of its first rule to look at
     int deepest = 0;
     bool blocked = false;
+    bool single = true;  // every name of its tree so far has one alternative
   };
 
   RuleIndex& index_;
   std::vector<int> depths_;  // by name; see the constants in the source
+  // By name, once its depth is known: whether it and every name of its tree have one
+  // alternative, so that its first flattening is its only one.
+  std::vector<char> single_;
   std::vector<Frame> stack_;
 };
 

@@ -22,70 +22,129 @@ enum class Join {
   kEachAlternative,   // once each of its alternatives holds a name that has joined
 };
 
-// The least set of names that holds those `in` marks and every name that joins it by `join`,
-// looking at all the alternatives of each name, or at its first alternative only. Linear in the
-// size of the alternatives: each name, once joined, is looked up in the alternatives it stands
-// in, whatever cycles the names form.
-std::vector<char> closure(const RuleIndex& index, bool first_only, Join join,
-                          std::vector<char> in) {
-  const std::size_t names = index.names.size();
+// The alternatives of every name, or their first alternatives only, each with the name it belongs
+// to, and where each name stands in them.
+struct Standing {
   struct Looked {
     std::size_t owner;
     const Alternative* alternative;
   };
   std::vector<Looked> looked;
+  std::vector<std::size_t> first_at;   // by name: where its entries in `stands_in` begin
+  std::vector<std::size_t> stands_in;  // the alternatives that hold each name, once each time
+};
+
+Standing standing(const RuleIndex& index, bool first_only) {
+  const std::size_t names = index.names.size();
+  Standing st;
   for (std::size_t n = 0; n < names; ++n) {
     const std::vector<Alternative>& alternatives = index.names[n].alternatives;
     const std::size_t count =
         first_only ? std::min<std::size_t>(1, alternatives.size()) : alternatives.size();
-    for (std::size_t a = 0; a < count; ++a) looked.push_back({n, &alternatives[a]});
+    for (std::size_t a = 0; a < count; ++a) st.looked.push_back({n, &alternatives[a]});
   }
-  // Where each name stands: the alternatives that hold it, once for each time they do.
-  std::vector<std::size_t> first_at(names + 1, 0);
-  for (const Looked& l : looked)
+  st.first_at.assign(names + 1, 0);
+  for (const Standing::Looked& l : st.looked)
     for (std::size_t k = 0; k < l.alternative->size; ++k)
-      ++first_at[static_cast<std::size_t>(l.alternative->expansion[k]) + 1];
-  for (std::size_t n = 0; n < names; ++n) first_at[n + 1] += first_at[n];
-  std::vector<std::size_t> stands_in(first_at.back());
-  std::vector<std::size_t> filled(first_at.begin(), first_at.end() - 1);
-  for (std::size_t a = 0; a < looked.size(); ++a)
-    for (std::size_t k = 0; k < looked[a].alternative->size; ++k)
-      stands_in[filled[static_cast<std::size_t>(looked[a].alternative->expansion[k])]++] = a;
+      ++st.first_at[static_cast<std::size_t>(l.alternative->expansion[k]) + 1];
+  for (std::size_t n = 0; n < names; ++n) st.first_at[n + 1] += st.first_at[n];
+  st.stands_in.resize(st.first_at.back());
+  std::vector<std::size_t> filled(st.first_at.begin(), st.first_at.end() - 1);
+  for (std::size_t a = 0; a < st.looked.size(); ++a)
+    for (std::size_t k = 0; k < st.looked[a].alternative->size; ++k)
+      st.stands_in[filled[static_cast<std::size_t>(st.looked[a].alternative->expansion[k])]++] = a;
+  return st;
+}
 
+// The least set of names that holds those `in` marks and every name that joins it by `join`,
+// looking at the alternatives of `st`. Linear in the size of the alternatives: each name, once
+// joined, is looked up in the alternatives it stands in, whatever cycles the names form. The
+// names are taken up in the order they join, so with `levels` each name that joins by whole
+// alternatives gets one more than the most of the names of its first alternative to complete:
+// the fewest steps by which it comes down to names of the set it grew from (level 0).
+std::vector<char> closure(const Standing& st, Join join, std::vector<char> in,
+                          std::vector<std::size_t>* levels = nullptr) {
+  const std::size_t names = in.size();
   // kWholeAlternative: the names of each alternative not joined yet. kEachAlternative: the
   // alternatives of each name that hold no joined name yet, and which alternatives hold one.
-  std::vector<std::size_t> waiting(join == Join::kWholeAlternative ? looked.size() : names, 0);
-  std::vector<char> met(join == Join::kEachAlternative ? looked.size() : 0, 0);
-  for (std::size_t a = 0; a < looked.size(); ++a)
+  std::vector<std::size_t> waiting(join == Join::kWholeAlternative ? st.looked.size() : names, 0);
+  std::vector<char> met(join == Join::kEachAlternative ? st.looked.size() : 0, 0);
+  for (std::size_t a = 0; a < st.looked.size(); ++a)
     if (join == Join::kWholeAlternative)
-      waiting[a] = looked[a].alternative->size;
+      waiting[a] = st.looked[a].alternative->size;
     else
-      ++waiting[looked[a].owner];
+      ++waiting[st.looked[a].owner];
   std::vector<std::size_t> joined;
-  const auto add = [&](std::size_t n) {
+  std::vector<std::size_t> level(names, 0);
+  const auto add = [&](std::size_t n, std::size_t at) {
     if (in[n] != 0) return;
     in[n] = 1;
+    level[n] = at;
     joined.push_back(n);
   };
   for (std::size_t n = 0; n < names; ++n)
     if (in[n] != 0) joined.push_back(n);
   if (join == Join::kWholeAlternative) {
-    for (std::size_t a = 0; a < looked.size(); ++a)
-      if (waiting[a] == 0) add(looked[a].owner);
+    for (std::size_t a = 0; a < st.looked.size(); ++a)
+      if (waiting[a] == 0) add(st.looked[a].owner, 1);
   } else {
     for (std::size_t n = 0; n < names; ++n)
-      if (waiting[n] == 0) add(n);
+      if (waiting[n] == 0) add(n, 1);
   }
-  while (!joined.empty()) {
-    const std::size_t m = joined.back();
-    joined.pop_back();
-    for (std::size_t at = first_at[m]; at < first_at[m + 1]; ++at) {
-      const std::size_t a = stands_in[at];
+  for (std::size_t next = 0; next < joined.size(); ++next) {
+    const std::size_t m = joined[next];
+    for (std::size_t at = st.first_at[m]; at < st.first_at[m + 1]; ++at) {
+      const std::size_t a = st.stands_in[at];
+      const std::size_t owner = st.looked[a].owner;
       if (join == Join::kWholeAlternative) {
-        if (--waiting[a] == 0) add(looked[a].owner);
+        if (--waiting[a] == 0) add(owner, level[m] + 1);
       } else if (met[a] == 0) {
         met[a] = 1;
-        if (--waiting[looked[a].owner] == 0) add(looked[a].owner);
+        if (--waiting[owner] == 0) add(owner, level[m] + 1);
+      }
+    }
+  }
+  if (levels != nullptr) *levels = std::move(level);
+  return in;
+}
+
+// The names that are never askable and, replaced by an alternative whose names are none of them
+// `perishing`, hold such a name again, for ever: the greatest such set, found by taking away the
+// names that cannot, and then the names whose alternatives held only names taken away.
+std::vector<char> forever(const RuleIndex& index, const Standing& st,
+                          const std::vector<char>& perishing) {
+  const std::size_t names = index.names.size();
+  std::vector<char> in(names, 0);
+  for (std::size_t n = 0; n < names; ++n)
+    in[n] = !index.names[n].askable_at_end && perishing[n] == 0 ? 1 : 0;
+  // By alternative: whether its names all lie clear of perishing, and how many of them are in.
+  std::vector<char> sound(st.looked.size(), 1);
+  std::vector<std::size_t> held(st.looked.size(), 0);
+  // By name: its sound alternatives that hold a name that is in.
+  std::vector<std::size_t> support(names, 0);
+  for (std::size_t a = 0; a < st.looked.size(); ++a) {
+    const Alternative& alt = *st.looked[a].alternative;
+    for (std::size_t k = 0; k < alt.size; ++k) {
+      const std::size_t e = static_cast<std::size_t>(alt.expansion[k]);
+      if (perishing[e] != 0) sound[a] = 0;
+      held[a] += in[e];
+    }
+    if (sound[a] != 0 && held[a] > 0) ++support[st.looked[a].owner];
+  }
+  std::vector<std::size_t> out;
+  for (std::size_t n = 0; n < names; ++n)
+    if (in[n] != 0 && support[n] == 0) out.push_back(n);
+  for (std::size_t n : out) in[n] = 0;
+  while (!out.empty()) {
+    const std::size_t m = out.back();
+    out.pop_back();
+    for (std::size_t at = st.first_at[m]; at < st.first_at[m + 1]; ++at) {
+      const std::size_t a = st.stands_in[at];
+      const std::size_t owner = st.looked[a].owner;
+      if (--held[a] != 0 || sound[a] == 0 || in[owner] == 0) continue;
+      if (--support[owner] == 0) {
+        in[owner] = 0;
+        out.push_back(owner);
       }
     }
   }
@@ -97,19 +156,14 @@ constexpr std::uint8_t kFirstDeadEnd = 1;  // its first alternatives lead to a n
 constexpr std::uint8_t kFirstEndless = 2;  // its first alternative holds a name that is never
                                            // askable and whose first alternative holds such a
                                            // name again
-constexpr std::uint8_t kUnflattened = 4;   // no choice of alternatives flattens it
+constexpr std::uint8_t kForever = 4;       // it is in the set of `forever`
 constexpr std::uint8_t kPerishing = 8;     // every choice of alternatives meets, within some
                                            // passes, a name without any
 
 }  // namespace
 
-FlatteningBounds::FlatteningBounds(const RuleIndex& index) : index_(index) {
-  edges_.resize(index.names.size());
-  for (const NameInfo& n : index.names)
-    for (const Alternative& a : n.alternatives)
-      if (!is_stay(n, a))
-        for (std::size_t k = 0; k < a.size; ++k)
-          edges_[static_cast<std::size_t>(n.self)].push_back(a.expansion[k]);
+FlatteningBounds::FlatteningBounds(const RuleIndex& index)
+    : index_(index), edges_(replacement_graph(index)) {
   used_.assign(index.names.size(), 0);
   std::vector<int> to_visit;
   const auto use = [&](int name) {
@@ -167,7 +221,8 @@ void FlatteningBounds::bound_runs() {
   }
 }
 
-// Four sets of names, each found once for the whole index, whatever cycles the names form.
+// The sets of names behind the cut tests, each found once for the whole index, whatever cycles
+// the names form, and the fewest passes to a flattening of each name.
 void FlatteningBounds::bound_cuts() {
   const std::size_t names = index_.names.size();
   std::vector<char> none(names, 0);
@@ -177,13 +232,18 @@ void FlatteningBounds::bound_cuts() {
     askable[n] = index_.names[n].askable_at_end ? 1 : 0;
     stopping[n] = askable[n] != 0 || index_.names[n].alternatives.empty() ? 1 : 0;
   }
-  const std::vector<char> dead_end = closure(index_, true, Join::kEachAlternative, none);
+  const Standing firsts = standing(index_, true);
+  const Standing all = standing(index_, false);
+  const std::vector<char> dead_end = closure(firsts, Join::kEachAlternative, none);
   // Its complement: the names that are never askable and whose first alternative holds such a
   // name again.
-  const std::vector<char> first_ends = closure(index_, true, Join::kWholeAlternative, stopping);
-  const std::vector<char> flattened = closure(index_, false, Join::kWholeAlternative, askable);
-  const std::vector<char> perishing = closure(index_, false, Join::kEachAlternative, none);
+  const std::vector<char> first_ends = closure(firsts, Join::kWholeAlternative, stopping);
+  std::vector<std::size_t> passes;
+  const std::vector<char> flattened = closure(all, Join::kWholeAlternative, askable, &passes);
+  const std::vector<char> perishing = closure(all, Join::kEachAlternative, none);
+  const std::vector<char> endless = forever(index_, all, perishing);
   cut_marks_.assign(names, 0);
+  passes_to_flatten_.assign(names, kNoFlattening);
   for (std::size_t n = 0; n < names; ++n) {
     const std::vector<Alternative>& alternatives = index_.names[n].alternatives;
     std::uint8_t marks = 0;
@@ -193,18 +253,29 @@ void FlatteningBounds::bound_cuts() {
       for (std::size_t k = 0; k < first.size; ++k)
         if (first_ends[static_cast<std::size_t>(first.expansion[k])] == 0) marks |= kFirstEndless;
     }
-    if (flattened[n] == 0) marks |= kUnflattened;
+    if (endless[n] != 0) marks |= kForever;
     if (perishing[n] != 0) marks |= kPerishing;
     cut_marks_[n] = marks;
+    if (flattened[n] != 0) passes_to_flatten_[n] = passes[n];
   }
 }
 
-bool FlatteningBounds::surely_cuts(std::span<const NameId> list) const {
+bool FlatteningBounds::surely_cuts(std::span<const NameId> list, std::size_t passes) const {
+  std::uint8_t any = 0;
+  std::size_t fewest = 0;
+  for (NameId id : list) {
+    any |= cut_marks_[static_cast<std::size_t>(id)];
+    fewest = std::max(fewest, passes_to_flatten_[static_cast<std::size_t>(id)]);
+  }
+  const bool first_run_endless = (any & kFirstEndless) != 0 && (any & kFirstDeadEnd) == 0;
+  const bool forever = (any & kForever) != 0 && (any & kPerishing) == 0;
+  return first_run_endless || (forever && fewest > passes);
+}
+
+bool FlatteningBounds::may_run_forever(std::span<const NameId> list) const {
   std::uint8_t any = 0;
   for (NameId id : list) any |= cut_marks_[static_cast<std::size_t>(id)];
-  const bool first_run_endless = (any & kFirstEndless) != 0 && (any & kFirstDeadEnd) == 0;
-  const bool none_but_endless = (any & kUnflattened) != 0 && (any & kPerishing) == 0;
-  return first_run_endless || none_but_endless;
+  return (any & kForever) != 0 && (any & kPerishing) == 0;
 }
 
 bool FlatteningBounds::ends_within(std::span<const NameId> list, std::size_t passes) const {
@@ -283,9 +354,10 @@ bool FlatteningBounds::may_hold_negation_pair(std::span<const NameId> list) {
   return false;
 }
 
-// What a plain name must hold: itself when it is askable, else what every alternative's names
-// must hold together. Other names are bound to nothing, which a "must" may always be.
-void FlatteningBounds::bound_askables() {
+// One bit for each askable name a flattening may end with. The sets of each group and of each
+// plain name are worked out when first asked for, with those below them: a search asks about a
+// few rules, and the sets of every name would take the names times the askable names.
+void FlatteningBounds::number_askables() {
   askables_bound_ = true;
   bit_.assign(index_.names.size(), -1);
   std::size_t bits = 0;
@@ -293,87 +365,102 @@ void FlatteningBounds::bound_askables() {
     if (n.askable_at_end && used_[static_cast<std::size_t>(n.self)] != 0)
       bit_[static_cast<std::size_t>(n.self)] = static_cast<int>(bits++);
   words_ = (bits + 63) / 64;
-  if (words_ == 0) return;
-  reach_.assign(members_.size() * words_, 0);
-  must_.assign(index_.names.size() * words_, 0);
-  std::vector<std::uint64_t> either(words_);
-  for (std::size_t c = 0; c < members_.size(); ++c) {
-    std::uint64_t* reach = &reach_[c * words_];
-    for (int m : members_[c]) {
-      const std::size_t name = static_cast<std::size_t>(m);
-      if (bit_[name] >= 0) set_bit(reach, static_cast<std::size_t>(bit_[name]));
-      for_each_successor(name, [&](std::size_t next) {
-        const std::size_t d = static_cast<std::size_t>(components_.of[next]);
-        if (d != c)
-          for (std::size_t w = 0; w < words_; ++w) reach[w] |= reach_[d * words_ + w];
-      });
-      if (plain_[name] == 0) continue;
-      std::uint64_t* must = &must_[name * words_];
-      if (bit_[name] >= 0) {
-        set_bit(must, static_cast<std::size_t>(bit_[name]));
-        continue;
-      }
-      const std::vector<Alternative>& alternatives = index_.names[name].alternatives;
-      for (std::size_t i = 0; i < alternatives.size(); ++i) {
-        std::fill(either.begin(), either.end(), 0);
-        for (std::size_t k = 0; k < alternatives[i].size; ++k) {
-          const std::size_t e = static_cast<std::size_t>(alternatives[i].expansion[k]);
-          for (std::size_t w = 0; w < words_; ++w) either[w] |= must_[e * words_ + w];
+  reach_.assign(members_.size(), {});
+  must_.assign(index_.names.size(), {});
+  nothing_.assign(words_, 0);
+}
+
+// The askable names of the group and of the groups it leads to, those first.
+const std::uint64_t* FlatteningBounds::group_reach(std::size_t group) {
+  finish_groups_below(
+      group, [&](std::size_t c) { return !reach_[c].empty(); },
+      [&](std::size_t c) {
+        std::vector<std::uint64_t> reach(words_, 0);
+        for (int m : members_[c]) {
+          const std::size_t name = static_cast<std::size_t>(m);
+          if (bit_[name] >= 0) set_bit(reach.data(), static_cast<std::size_t>(bit_[name]));
+          for_each_successor(name, [&](std::size_t next) {
+            const std::size_t d = group_of(static_cast<NameId>(next));
+            if (d != c)
+              for (std::size_t w = 0; w < words_; ++w) reach[w] |= reach_[d][w];
+          });
         }
-        for (std::size_t w = 0; w < words_; ++w) must[w] = i == 0 ? either[w] : must[w] & either[w];
-      }
-    }
-  }
+        reach_[c] = std::move(reach);
+      });
+  return reach_[group].data();
+}
+
+// What a plain name must hold: itself when it is askable, else what every alternative's names
+// must hold together; the names below a plain name are plain, and come first. Other names are
+// bound to nothing, which a "must" may always be.
+const std::uint64_t* FlatteningBounds::name_must(NameId id) {
+  if (plain_[static_cast<std::size_t>(id)] == 0) return nothing_.data();
+  if (!must_[static_cast<std::size_t>(id)].empty())
+    return must_[static_cast<std::size_t>(id)].data();
+  std::vector<std::uint64_t> either(words_);
+  finish_below_first(
+      index_, id, [&](NameId n) { return !must_[static_cast<std::size_t>(n)].empty(); },
+      [&](NameId n, const NameInfo& info) {
+        const std::size_t name = static_cast<std::size_t>(n);
+        std::vector<std::uint64_t> must(words_, 0);
+        if (bit_[name] >= 0) {
+          set_bit(must.data(), static_cast<std::size_t>(bit_[name]));
+        } else {
+          for (std::size_t i = 0; i < info.alternatives.size(); ++i) {
+            std::fill(either.begin(), either.end(), 0);
+            const Alternative& a = info.alternatives[i];
+            for (std::size_t k = 0; k < a.size; ++k) {
+              const std::vector<std::uint64_t>& below =
+                  must_[static_cast<std::size_t>(a.expansion[k])];
+              for (std::size_t w = 0; w < words_; ++w) either[w] |= below[w];
+            }
+            for (std::size_t w = 0; w < words_; ++w)
+              must[w] = i == 0 ? either[w] : must[w] & either[w];
+          }
+        }
+        must_[name] = std::move(must);
+      });
+  return must_[static_cast<std::size_t>(id)].data();
+}
+
+std::vector<char> FlatteningBounds::may_reach(std::span<const NameId> names) const {
+  std::vector<char> group_reaches(members_.size(), 0);
+  for (NameId id : names) group_reaches[group_of(id)] = 1;
+  for (std::size_t c = 0; c < members_.size(); ++c)
+    for (int m : members_[c])
+      for_each_successor(static_cast<std::size_t>(m), [&](std::size_t next) {
+        if (group_reaches[group_of(static_cast<NameId>(next))] != 0) group_reaches[c] = 1;
+      });
+  std::vector<char> out(index_.names.size(), 0);
+  for (std::size_t n = 0; n < out.size(); ++n)
+    out[n] = group_reaches[group_of(static_cast<NameId>(n))];
+  return out;
 }
 
 NameBits FlatteningBounds::reach(std::span<const NameId> list) {
-  if (!askables_bound_) bound_askables();
-  NameBits out(words_, 0);
+  NameBits out(words(), 0);
   for (NameId id : list) {
-    const std::size_t c = static_cast<std::size_t>(components_.of[static_cast<std::size_t>(id)]);
-    for (std::size_t w = 0; w < words_; ++w) out[w] |= reach_[c * words_ + w];
+    const std::uint64_t* r = reach_of(id);
+    for (std::size_t w = 0; w < words_; ++w) out[w] |= r[w];
   }
   return out;
 }
 
 NameBits FlatteningBounds::must(std::span<const NameId> list) {
-  if (!askables_bound_) bound_askables();
-  NameBits out(words_, 0);
-  for (NameId id : list)
-    for (std::size_t w = 0; w < words_; ++w)
-      out[w] |= must_[static_cast<std::size_t>(id) * words_ + w];
+  NameBits out(words(), 0);
+  for (NameId id : list) {
+    const std::uint64_t* m = must_of(id);
+    for (std::size_t w = 0; w < words_; ++w) out[w] |= m[w];
+  }
   return out;
 }
 
 NameBits FlatteningBounds::bits_of(std::span<const NameId> names) {
-  if (!askables_bound_) bound_askables();
-  NameBits out(words_, 0);
+  NameBits out(words(), 0);
   for (NameId id : names)
     if (bit_[static_cast<std::size_t>(id)] >= 0)
       set_bit(out.data(), static_cast<std::size_t>(bit_[static_cast<std::size_t>(id)]));
   return out;
-}
-
-std::size_t FlatteningBounds::words() {
-  if (!askables_bound_) bound_askables();
-  return words_;
-}
-
-const std::uint64_t* FlatteningBounds::reach_of(NameId id) {
-  if (!askables_bound_) bound_askables();
-  if (words_ == 0) return nullptr;
-  return &reach_[static_cast<std::size_t>(components_.of[static_cast<std::size_t>(id)]) * words_];
-}
-
-const std::uint64_t* FlatteningBounds::must_of(NameId id) {
-  if (!askables_bound_) bound_askables();
-  if (words_ == 0) return nullptr;
-  return &must_[static_cast<std::size_t>(id) * words_];
-}
-
-int FlatteningBounds::bit_of(NameId id) {
-  if (!askables_bound_) bound_askables();
-  return bit_[static_cast<std::size_t>(id)];
 }
 
 bool FlatteningBounds::subset(const NameBits& a, const NameBits& b) {

@@ -1,6 +1,8 @@
 // The shared flattenings: made once per load for each rule, replayed to every later caller.
 #include "verification/flattenings.h"
 
+#include "verification/test_stops.h"
+
 namespace qorm::verification {
 
 RuleIndex& current_index(Session& s) {
@@ -46,16 +48,15 @@ FlatteningEnd replay(const RuleFlattenings& kept, WorkBudget& budget,
 
 }  // namespace
 
-// A run keeps what it made when it saw every flattening: it ended, and the filter passed over
-// nothing.
+// A run keeps what it made when it saw every flattening: it ended, and nothing was left out.
 FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget& budget,
-                                   const RunFilter& skip, const FlatteningVisitor& visit) {
+                                   const Unwanted& unwanted, const FlatteningVisitor& visit) {
   RuleIndex& index = current_index(s);
   FlatteningCache& cache = s.verification.flattenings;
   std::optional<RuleFlattenings>& kept = cache.rules[position];
   if (kept) return replay(*kept, budget, visit);
   const IndexedRule& rule = index.rules[position];
-  if (!skip) {
+  if (!unwanted) {
     if (std::optional<Flattening> sole = cache.firsts->sole(rule.conditions)) {
       if (!budget.spend(1 + sole->flat.size() + sole->used.size()))
         return FlatteningEnd::kOverBudget;
@@ -66,18 +67,26 @@ FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget&
       return accepted ? FlatteningEnd::kAccepted : FlatteningEnd::kDone;
     }
   }
-  bool skipped = false;
-  RunFilter counted_skip;
-  if (cache.bounding && skip)
-    counted_skip = [&](std::span<const NameId> list, std::size_t passes) {
-      const bool pass_over = skip(list, passes);
-      skipped = skipped || pass_over;
-      return pass_over;
+  FlatteningBounds& bounds = *cache.bounds;
+  bool left_out = false;
+  RunFilter course;
+  if (cache.bounding && unwanted)
+    course = [&](std::span<const NameId> list, std::size_t passes) {
+      if (!unwanted(list)) return RunCourse::kFollow;
+      if (bounds.ends_within(list, passes)) {
+        left_out = true;
+        return RunCourse::kPassOver;
+      }
+      if (bounds.may_run_forever(list)) {
+        left_out = true;
+        return RunCourse::kCut;
+      }
+      return RunCourse::kFollow;
     };
   CutTest cut;
   if (cache.bounding)
-    cut = [&bounds = *cache.bounds](std::span<const NameId> list) {
-      return bounds.surely_cuts(list);
+    cut = [&](std::span<const NameId> names, std::size_t passes) {
+      return bounds.surely_cuts(names, passes);
     };
   RuleFlattenings made;
   const FlatteningEnd end = splaszcz(
@@ -88,8 +97,8 @@ FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget&
         if (cache.sharing) made.all.push_back(f);
         return visit(f);
       },
-      counted_skip, cut);
-  if (cache.sharing && !skipped && (end == FlatteningEnd::kDone || end == FlatteningEnd::kCut)) {
+      course, cut);
+  if (cache.sharing && !left_out && (end == FlatteningEnd::kDone || end == FlatteningEnd::kCut)) {
     made.cut = end == FlatteningEnd::kCut;
     kept = std::move(made);
   }
@@ -99,6 +108,18 @@ FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget&
 FlatteningEnd flatten_rule(Session& s, std::size_t position, WorkBudget& budget,
                            const FlatteningVisitor& visit) {
   return flatten_rule_bounded(s, position, budget, {}, visit);
+}
+
+FlatteningEnd run_end(Session& s, std::size_t position, WorkBudget& budget) {
+  return flatten_rule_bounded(
+      s, position, budget, [](std::span<const NameId>) { return true; },
+      [](const Flattening&) { return false; });
+}
+
+bool name_if_unflattenable(Session& s, std::size_t position, WorkBudget& budget) {
+  const FlatteningEnd end = run_end(s, position, budget);
+  if (end == FlatteningEnd::kCut) report_unflattenable_rule(s, current_index(s).rules[position].no);
+  return end != FlatteningEnd::kOverBudget;
 }
 
 void clear_flattenings(Session& s) {

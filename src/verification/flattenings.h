@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "verification/session.h"
@@ -33,10 +35,25 @@ const KeyCycles& current_key_cycles(Session& s);
 // The walk of first rules over the current index, its depths shared by every test of this load.
 FirstFlattenings& current_first_flattenings(Session& s);
 
-// Visits the flattenings of the rule at `position` as flatten_rule does, less the runs `skip`
-// passes over (with bounding off it passes over none). A run that passed over some is not kept.
+// Returns true when the walk wants none of the flattenings of the runs from `list`, the next list
+// to expand.
+using Unwanted = std::function<bool(std::span<const NameId> list)>;
+
+// Visits the flattenings of the rule at `position` as flatten_rule does, less those of the runs
+// `unwanted` refuses: such runs are passed over where the bounds show that they end, and the run
+// is cut there where they show that one of them never ends, as it would have been after them;
+// where the bounds show neither, they are followed. With bounding off nothing is refused. A run
+// that left some out is not kept.
 FlatteningEnd flatten_rule_bounded(Session& s, std::size_t position, WorkBudget& budget,
-                                   const RunFilter& skip, const FlatteningVisitor& visit);
+                                   const Unwanted& unwanted, const FlatteningVisitor& visit);
+
+// How the runs of the rule at `position` end, for a walk that wants none of its flattenings: told
+// by the bounds where they can, and else by following the runs (flatten_rule_bounded).
+FlatteningEnd run_end(Session& s, std::size_t position, WorkBudget& budget);
+
+// For a search that passes over the rule at `position` on its bounds: names the rule, as the
+// full walk does, when its runs cannot end (run_end). False when the budget was spent first.
+bool name_if_unflattenable(Session& s, std::size_t position, WorkBudget& budget);
 
 // Drops the index and the shared flattenings; the rule-base load calls it with its clearing.
 void clear_flattenings(Session& s);

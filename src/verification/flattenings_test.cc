@@ -78,13 +78,14 @@ struct CycleShape {
 
 std::string nth(const char* name, int k) { return name + std::to_string(k); }
 
-// c0 <- c1, ..., c(n-1) <- c0, each rule with `askables` askable conditions besides.
-std::vector<TestRule> cycle(int n, int askables, int first_no = 1) {
+// c0 <- c1, ..., c(n-1) <- c0, each rule with `askables` askable conditions besides, the name
+// that leads on after `before` of them.
+std::vector<TestRule> cycle(int n, int askables, int first_no = 1, int before = 0) {
   std::vector<TestRule> rules;
   for (int k = 0; k < n; ++k) {
-    TestRule r{
-        .no = first_no + k, .conclusion = nth("c", k), .conditions = {nth("c", (k + 1) % n)}};
+    TestRule r{.no = first_no + k, .conclusion = nth("c", k), .conditions = {}};
     for (int a = 0; a < askables; ++a) r.conditions.push_back(nth("x", k) + "_" + nth("", a));
+    r.conditions.insert(r.conditions.begin() + before, nth("c", (k + 1) % n));
     rules.push_back(r);
   }
   return rules;
@@ -116,6 +117,16 @@ const CycleShape kCycleShapes[] = {
     {"through a disjunctive conclusion, its other rule after the cycle's",
      [](int n) {
        return plus(cycle(n, 1), {{.no = 20'001, .conclusion = "c0", .conditions = {"z"}}});
+     },
+     {20'001}},
+    {"the same, the name that leads on last",
+     [](int n) {
+       return plus(cycle(n, 1, 1, 1), {{.no = 20'001, .conclusion = "c0", .conditions = {"z"}}});
+     },
+     {20'001}},
+    {"the same, the name that leads on between two askable conditions",
+     [](int n) {
+       return plus(cycle(n, 2, 1, 1), {{.no = 20'001, .conclusion = "c0", .conditions = {"z"}}});
      },
      {20'001}},
     {"entered from a long chain", [](int n) { return plus(chain(n, "c0"), cycle(n, 1)); }, {}},

@@ -51,13 +51,13 @@ class Search {
     });
   }
 
-  // The runs that can hold no condition together with its negation, and end uncut, are passed
-  // over: they would add nothing to the findings. The search ends early, its verdict known, once
-  // it has counted as far as it counts.
+  // The runs that can hold no condition together with its negation are left out: they would add
+  // nothing to the findings, only how the run ends, which the bounds tell. The search ends early,
+  // its verdict known, once it has counted as far as it counts.
   bool run() {
     FlatteningBounds& bounds = current_bounds(s_);
-    const RunFilter consistent = [&](std::span<const NameId> list, std::size_t passes) {
-      return bounds.ends_within(list, passes) && !bounds.may_hold_negation_pair(list);
+    const Unwanted consistent = [&](std::span<const NameId> list) {
+      return !bounds.may_hold_negation_pair(list);
     };
     for (std::size_t p = 0; p < index_.rules.size() && !tally_.full(); ++p) {
       budget_.position(p, index_.rules.size());

@@ -21,6 +21,8 @@ class NameMarks {
     return true;
   }
   bool marked(std::size_t i) const { return marks_[i] == epoch_; }
+  // Takes `i` out of the set.
+  void unmark(std::size_t i) { marks_[i] = 0; }
 
  private:
   std::vector<std::uint64_t> marks_;

@@ -86,9 +86,8 @@ class Search {
   Side side(std::size_t position, std::size_t other, bool other_uncut) {
     FlatteningBounds& b = bounds_;
     const Bounds& theirs = bounds_of(other);
-    const RunFilter apart = [&](std::span<const NameId> list, std::size_t passes) {
-      return other_uncut && b.ends_within(list, passes) &&
-             !FlatteningBounds::subset(b.must(list), theirs.reach) &&
+    const Unwanted apart = [&](std::span<const NameId> list) {
+      return other_uncut && !FlatteningBounds::subset(b.must(list), theirs.reach) &&
              !FlatteningBounds::subset(theirs.must, b.reach(list));
     };
     Side out;

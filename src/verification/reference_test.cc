@@ -7,6 +7,7 @@
 #include <random>
 
 #include "store/lists.h"
+#include "verification/cycle_test_bases.h"
 #include "verification/external_inconsistency.h"
 #include "verification/flattenings.h"
 #include "verification/reference_walk.h"
@@ -181,6 +182,16 @@ TEST(Reference, FlatteningOfRandomBasesWithCycles) {
   std::mt19937 random(11);
   for (int round = 0; round < 3'000; ++round) {
     expect_flattenings_of_the_reference(random_rules(random, kNames), round);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+// Chains closed into a cycle at their bottom, where the runs go down a long way, come round the
+// cycle, meet the same askable names again and again, and are cut where the full walk cuts them.
+TEST(Reference, FlatteningOfChainsClosedIntoACycle) {
+  std::mt19937 random(13);
+  for (int round = 0; round < 3'000; ++round) {
+    expect_flattenings_of_the_reference(random_cycle_base(random), round);
     if (::testing::Test::HasFatalFailure()) return;
   }
 }

@@ -2,6 +2,7 @@
 #include "verification/rule_index.h"
 
 #include "store/lists.h"
+#include "verification/components.h"
 
 namespace qorm::verification {
 namespace {
@@ -95,9 +96,29 @@ void build_rule_index(RuleIndex& index, RuleTable& rules, FactTable<facts::Str>&
     if (id >= 0) ++index.names[static_cast<std::size_t>(id)].askable;
   });
   for (NameInfo& n : index.names) add_alternatives(index, n);
+  const Components components = strongly_connected(replacement_graph(index));
+  for (const NameInfo& n : index.names) {
+    std::uint8_t kind = 0;
+    if (components.on_cycle(n.self)) kind |= kOnCycle;
+    if (n.askable_at_end) kind |= kAskableAtEnd;
+    if (n.askable_at_end && n.alternatives.size() == 1 && n.stays_itself(n.alternatives[0]))
+      kind |= kOnlyStays;
+    if (n.alternatives.empty()) kind |= kWithoutAlternative;
+    index.kinds.push_back(kind);
+  }
   index.built = true;
   index.rule_facts = rules.size();
   index.askable_facts = dopytywalny.size();
+}
+
+std::vector<std::vector<int>> replacement_graph(const RuleIndex& index) {
+  std::vector<std::vector<int>> edges(index.names.size());
+  for (const NameInfo& n : index.names)
+    for (const Alternative& a : n.alternatives)
+      if (!(n.askable_at_end && n.stays_itself(a)))
+        for (std::size_t k = 0; k < a.size; ++k)
+          edges[static_cast<std::size_t>(n.self)].push_back(a.expansion[k]);
+  return edges;
 }
 
 bool index_is_current(const RuleIndex& index, const RuleTable& rules,

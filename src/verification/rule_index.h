@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +16,9 @@
 #include "verification/name_marks.h"
 
 namespace qorm::verification {
+
+// What a run of splaszcz holds (splaszcz.cc).
+struct FlatteningRunState;
 
 // A condition or conclusion name as a small integer, valid within one index.
 using NameId = int;
@@ -44,6 +49,16 @@ struct NameInfo {
   }
 };
 
+// What a run of flattening asks of a name again and again, kept in one byte a name
+// (RuleIndex::kinds) so that long runs read little memory.
+enum NameKind : std::uint8_t {
+  kAskableAtEnd = 1,        // NameInfo::askable_at_end
+  kOnlyStays = 2,           // askable at the end, its one alternative to stay what it is
+  kWithoutAlternative = 4,  // no alternative: a list that holds it cannot be expanded
+  kOnCycle = 8,             // it may come back in a later pass (replacement_graph has a cycle
+                            // through it): a list without such a name never repeats one before
+};
+
 struct IndexedRule {
   int no = 0;
   NameId conclusion = 0;
@@ -60,6 +75,7 @@ struct RuleIndex {
   RuleIndex& operator=(const RuleIndex&) = delete;
 
   std::vector<NameInfo> names;
+  std::vector<std::uint8_t> kinds;  // by name: its NameKind bits
   std::unordered_map<std::string, NameId> ids;
   std::vector<IndexedRule> rules;
   int rule_classes = 1;
@@ -73,12 +89,16 @@ struct RuleIndex {
   // Sets of marks as large as the names and the rule classes, for the flattening runs under way
   // (they nest); kept with the index because they are sized by it.
   std::vector<std::unique_ptr<NameMarks>> spare_marks;
+  // And what the runs of splaszcz hold, emptied by each: so runs made by the thousand allocate
+  // nothing once it has grown.
+  std::vector<std::shared_ptr<FlatteningRunState>> spare_runs;
   std::size_t marks_size() const {
     return std::max(names.size(), static_cast<std::size_t>(rule_classes));
   }
 
   void clear() {
     names.clear();
+    kinds.clear();
     ids.clear();
     rules.clear();
     rule_classes = 1;
@@ -86,6 +106,7 @@ struct RuleIndex {
     rule_facts = 0;
     askable_facts = 0;
     spare_marks.clear();
+    spare_runs.clear();
   }
 
   // The id of `text`, or -1 when no rule names it.
@@ -95,6 +116,9 @@ struct RuleIndex {
   }
   const std::string& text(NameId id) const { return names[static_cast<std::size_t>(id)].text; }
   const NameInfo& name(NameId id) const { return names[static_cast<std::size_t>(id)]; }
+  bool is(NameId id, NameKind kind) const {
+    return (kinds[static_cast<std::size_t>(id)] & kind) != 0;
+  }
 };
 
 // Calls `finish(id, info)` for `name` and for every name below it that `known(id)` does not hold
@@ -120,6 +144,10 @@ void finish_below_first(const RuleIndex& index, NameId name, Known known, Finish
           if (!known(a.expansion[k])) stack.push_back({a.expansion[k], false});
   }
 }
+
+// By name, the names its alternatives replace it by, but for the alternative by which an askable
+// name stays what it is: the graph whose cycles are those of flattening.
+std::vector<std::vector<int>> replacement_graph(const RuleIndex& index);
 
 using RuleTable = decltype(store::Tables::rule);
 
