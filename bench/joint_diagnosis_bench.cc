@@ -9,7 +9,6 @@
 #include <memory>
 #include <new>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,13 +16,10 @@
 #include "constraints/joint_inconsistency.h"
 #include "constraints/joint_redundancy.h"
 #include "constraints/session.h"
+#include "generated_rules.h"
 #include "peak_memory.h"
 #include "rule_shapes.h"
-#include "store/askable_conditions.h"
-#include "store/fact_file.h"
 #include "store/lists.h"
-#include "store/report.h"
-#include "store/sections.h"
 #include "ui/scripted/scripted_port.h"
 #include "verification_kb.h"
 
@@ -70,17 +66,9 @@ std::vector<facts::constraint> generate_constraints(int count, int pairs, int sy
 struct Loaded {
   Loaded(const std::string& rules, const std::vector<facts::constraint>& constraints)
       : script(ui::Script::parse("")), port(script, out), s(port) {
-    port.pane_open();
-    store::kasowanie_tekst_raportu(s);
-    store::LoadError error;
-    if (!store::load_section_text(store::rule_base_section(s.store), rules, error))
-      throw std::runtime_error("generated rule base does not load");
-    s.store.nazwa_re.add({"RUBENCH.AUB"});
+    load_generated_rules(port, s, rules);
     s.store.nazwa_og.add({"ECBENCH.AUB"});
     s.store.nazwa_op.add({"UCBENCH.AUB"});
-    const facts::Strings askable = store::wyznacz_warunki_dopytywalne(s);
-    store::pamietaj_liste_dopytywalnych(s, askable);
-    store::pamietaj_warunki_dopytywalne(s, askable);
     for (const facts::constraint& c : constraints) {
       s.store.constraint.add(c);
       s.store.constraint_u.add(c);

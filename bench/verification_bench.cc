@@ -18,6 +18,7 @@
 #include "analysis/session.h"
 #include "constraints/joint_inconsistency.h"
 #include "constraints/joint_redundancy.h"
+#include "generated_rules.h"
 #include "peak_memory.h"
 #include "rule_shapes.h"
 #include "shell/session.h"
@@ -46,15 +47,7 @@ namespace {
 struct Loaded {
   explicit Loaded(const std::string& rules, const std::string& answers = "")
       : script(ui::Script::parse(answers)), port(script, out), s(port) {
-    port.pane_open();
-    store::kasowanie_tekst_raportu(s);
-    store::LoadError error;
-    if (!store::load_section_text(store::rule_base_section(s.store), rules, error))
-      throw std::runtime_error("generated rule base does not load");
-    s.store.nazwa_re.add({"RUBENCH.AUB"});
-    const facts::Strings askable = store::wyznacz_warunki_dopytywalne(s);
-    store::pamietaj_liste_dopytywalnych(s, askable);
-    store::pamietaj_warunki_dopytywalne(s, askable);
+    load_generated_rules(port, s, rules);
   }
   std::ostringstream out;
   ui::Script script;
@@ -275,17 +268,10 @@ const OpenCycleShape kOpenCycleShapes[] = {
 struct LoadedShape {
   LoadedShape(const std::string& rules, const char* answer)
       : script(ui::Script::parse(answers(answer, rules))), port(script, dropped), s(port) {
-    port.pane_open();
-    store::kasowanie_tekst_raportu(s);
-    store::LoadError error;
-    if (!store::load_section_text(store::rule_base_section(s.store), rules, error))
-      throw std::runtime_error("generated rule base does not load");
-    s.store.nazwa_re.add({"RUBENCH.AUB"});
+    load_generated_rules(port, s, rules);
     s.store.nazwa_og.add({"ECBENCH.AUB"});
     s.verification.rozszerzenie.add({".AUB"});
-    const facts::Strings askable = store::wyznacz_warunki_dopytywalne(s);
-    store::pamietaj_liste_dopytywalnych(s, askable);
-    store::pamietaj_warunki_dopytywalne(s, askable);
+    store::LoadError error;
     const std::string go_ahead = s.store.rule.first()->conclusion;
     if (!store::load_section_text(
             store::model_base_section(s.store),
