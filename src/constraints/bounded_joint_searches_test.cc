@@ -181,13 +181,6 @@ TEST(BoundedJointSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {
   }
 }
 
-std::size_t count_of(const std::string& text, const std::string& what) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++count;
-  return count;
-}
-
 // The lines of `text` that name a conclusion of `kept` (a member "rule K ..." or an examined
 // pair "K@rule"), in order.
 std::string lines_of(const std::string& text, const std::set<std::string>& kept) {
@@ -340,7 +333,7 @@ TEST(BoundedJointSearches, ARuleThatNamesItsOwnConclusionCostsAboutAsMuchAsTheCh
       bool stopped = false;
       EXPECT_FALSE(search_joint_inconsistencies(t.s, kExact, budget, stopped)) << closed;
       EXPECT_FALSE(stopped) << closed;
-      EXPECT_EQ(count_of(t.transcript(), "cannot be flattened"), named) << closed;
+      EXPECT_EQ(verification::occurrences(t.transcript(), "cannot be flattened"), named) << closed;
     }
     for (const Twin* twin : {&kExact, &kUncertain}) {
       JointSession t(rules, constraints);
@@ -349,7 +342,7 @@ TEST(BoundedJointSearches, ARuleThatNamesItsOwnConclusionCostsAboutAsMuchAsTheCh
       std::size_t undecided = 0;
       EXPECT_TRUE(search_joint_redundancies(t.s, *twin, budget, stopped, undecided)) << closed;
       EXPECT_FALSE(stopped) << closed;
-      EXPECT_EQ(count_of(t.transcript(), "cannot be flattened"), named) << closed;
+      EXPECT_EQ(verification::occurrences(t.transcript(), "cannot be flattened"), named) << closed;
     }
   }
 }

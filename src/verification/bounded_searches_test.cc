@@ -382,13 +382,6 @@ std::vector<TestRule> chain_with_self_loop(int n, int before, bool closed) {
   return rules;
 }
 
-std::size_t count_of(const std::string& text, const std::string& what) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++count;
-  return count;
-}
-
 // On a chain whose bottom conclusion a rule also draws from itself, every test that flattens
 // works within a few units a rule, as on the chain without that rule: none walks the chain again
 // from every rule above it. Every rule above the cycle and the cycle's own rule are named as
@@ -409,7 +402,7 @@ TEST(BoundedSearches, ARuleThatNamesItsOwnConclusionCostsAboutAsMuchAsTheChain) 
         WorkBudget budget(kUnitsARule * kRules);
         EXPECT_TRUE(wyznacz_sprzecznosc_1w(t.s, budget)) << what;
         EXPECT_TRUE(t.s.verification.sprzecznosc_1w.empty()) << what;
-        EXPECT_EQ(count_of(t.transcript(), named), cut) << what;
+        EXPECT_EQ(occurrences(t.transcript(), named), cut) << what;
       }
       {
         RuleBaseSession t(rules);
@@ -423,7 +416,7 @@ TEST(BoundedSearches, ARuleThatNamesItsOwnConclusionCostsAboutAsMuchAsTheChain) 
         ModelBaseSession t(rules, "model_b(1,\"c0\",\"m0\",\"v\",\">\",\"1\",1,\"1\")\r\n");
         WorkBudget budget(kUnitsARule * kRules);
         EXPECT_TRUE(badaj_sprzecznosc_mr(t.s, budget)) << what;
-        EXPECT_EQ(count_of(t.transcript(), named), closed ? 1u : 0u) << what;
+        EXPECT_EQ(occurrences(t.transcript(), named), closed ? 1u : 0u) << what;
       }
       RuleBaseSession t(rules);
       const RuleIndex& index = current_index(t.s);

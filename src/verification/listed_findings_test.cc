@@ -17,12 +17,6 @@
 namespace qorm::verification {
 namespace {
 
-std::size_t occurrences(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 // 1,000 rules inconsistent through rule 1001 come first, three inconsistent by themselves after
 // them: the report lists those three first, then the first 997 of the others.
 TEST(ListedFindings, InternalReportListsTheFirstInItsOrderAndSaysHowManyWereFound) {

@@ -2,6 +2,7 @@
 // computed as the rule-base load computes them, and one with a model base beside it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@
 #include "testing/test_session.h"
 
 namespace qorm::verification {
+
+// How many times `part` stands in `text`, overlapping ones counted.
+inline std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
 
 struct TestRule {
   int no = 0;
