@@ -317,14 +317,10 @@ TEST(BoundedJointSearches, RulesThatCannotHoldAPairAreNotFlattened) {
 TEST(BoundedJointSearches, ARuleThatNamesItsOwnConclusionCostsAboutAsMuchAsTheChain) {
   constexpr int kRules = 1'500;
   constexpr std::uint64_t kUnitsARule = 200;
-  const std::string bottom = "c" + std::to_string(kRules - 2);
   for (bool closed : {false, true}) {
     std::vector<TestRule> rules;
-    for (int k = 0; k + 2 < kRules; ++k)
-      rules.push_back(
-          {k + 1, "c" + std::to_string(k), {"c" + std::to_string(k + 1), "x" + std::to_string(k)}});
-    rules.push_back({kRules - 1, bottom, {"s"}});
-    if (closed) rules.push_back({kRules, bottom, {bottom, "w"}});
+    for (const verification::TestRule& r : verification::chain_with_self_loop(kRules, 0, closed))
+      rules.push_back({r.no, r.conclusion, r.conditions});
     const std::vector<facts::constraint> constraints{{1, {"x0", "x1"}}, {2, {"x1", "x3"}}};
     const std::size_t named = closed ? kRules - 1 : 0;
     {

@@ -365,23 +365,6 @@ TEST(BoundedSearches, AgreeWithTheFullWalkOnTheWorkedExamples) {
           << what << ", example " << e;
 }
 
-// A chain c0 <- c1 ... c(n-3) <- c(n-2), each rule with an askable condition, the name that leads
-// on after `before` of them; c(n-2) concluded by a rule of one askable condition and then, when
-// `closed`, by c(n-2) <- c(n-2), w: a rule that names its own conclusion, a common slip.
-std::vector<TestRule> chain_with_self_loop(int n, int before, bool closed) {
-  std::vector<TestRule> rules;
-  const std::string bottom = "c" + std::to_string(n - 2);
-  for (int k = 0; k + 2 < n; ++k) {
-    TestRule r{.no = k + 1, .conclusion = "c" + std::to_string(k), .conditions = {}};
-    r.conditions.push_back("x" + std::to_string(k));
-    r.conditions.insert(r.conditions.begin() + before, "c" + std::to_string(k + 1));
-    rules.push_back(std::move(r));
-  }
-  rules.push_back({.no = n - 1, .conclusion = bottom, .conditions = {"s"}});
-  if (closed) rules.push_back({.no = n, .conclusion = bottom, .conditions = {bottom, "w"}});
-  return rules;
-}
-
 // On a chain whose bottom conclusion a rule also draws from itself, every test that flattens
 // works within a few units a rule, as on the chain without that rule: none walks the chain again
 // from every rule above it. Every rule above the cycle and the cycle's own rule are named as

@@ -1,9 +1,10 @@
-// Random rule bases with one cycle, as users close them by mistake, for the tests that hold the
-// walks cut on the bounds against the full walk.
+// Rule bases with one cycle, as users close them by mistake: random ones, for the tests that hold
+// the walks cut on the bounds against the full walk, and a long chain, for the cost tests.
 #pragma once
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "verification/verification_test_base.h"
@@ -58,6 +59,23 @@ inline std::vector<TestRule> random_cycle_base(std::mt19937& random) {
   if (below(4) != 0) add(bottom, {askable()});
   if (!closing_first) add(bottom, closing);
   if (below(3) == 0) add(chain_name(below(length)), {askable(), askable()});
+  return rules;
+}
+
+// A chain c0 <- c1 ... c(n-3) <- c(n-2), each rule with an askable condition, the name that leads
+// on after `before` of them; c(n-2) concluded by a rule of one askable condition and then, when
+// `closed`, by c(n-2) <- c(n-2), w: a rule that names its own conclusion, a common slip.
+inline std::vector<TestRule> chain_with_self_loop(int n, int before, bool closed) {
+  std::vector<TestRule> rules;
+  const std::string bottom = "c" + std::to_string(n - 2);
+  for (int k = 0; k + 2 < n; ++k) {
+    TestRule r{.no = k + 1, .conclusion = "c" + std::to_string(k), .conditions = {}};
+    r.conditions.push_back("x" + std::to_string(k));
+    r.conditions.insert(r.conditions.begin() + before, "c" + std::to_string(k + 1));
+    rules.push_back(std::move(r));
+  }
+  rules.push_back({.no = n - 1, .conclusion = bottom, .conditions = {"s"}});
+  if (closed) rules.push_back({.no = n, .conclusion = bottom, .conditions = {bottom, "w"}});
   return rules;
 }
 

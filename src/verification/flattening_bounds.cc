@@ -163,7 +163,7 @@ constexpr std::uint8_t kPerishing = 8;     // every choice of alternatives meets
 }  // namespace
 
 FlatteningBounds::FlatteningBounds(const RuleIndex& index)
-    : index_(index), edges_(replacement_graph(index)) {
+    : index_(index), edges_(index.replacements), components_(index.components) {
   used_.assign(index.names.size(), 0);
   std::vector<int> to_visit;
   const auto use = [&](int name) {
@@ -178,7 +178,6 @@ FlatteningBounds::FlatteningBounds(const RuleIndex& index)
     to_visit.pop_back();
     for (int next : edges_[static_cast<std::size_t>(name)]) use(next);
   }
-  components_ = strongly_connected(edges_);
   members_.resize(components_.cyclic.size());
   for (std::size_t name = 0; name < edges_.size(); ++name)
     members_[static_cast<std::size_t>(components_.of[name])].push_back(static_cast<int>(name));

@@ -126,12 +126,12 @@ class FlatteningBounds {
   const std::uint64_t* name_must(NameId id);
 
   const RuleIndex& index_;
-  std::vector<std::vector<int>> edges_;
-  Components components_;
-  std::vector<std::vector<int>> members_;  // by component, in the order the components close
-  std::vector<char> plain_;                // by name
-  std::vector<std::size_t> height_;        // by name; meaningful for plain names
-  std::vector<std::uint8_t> cut_marks_;    // by name: its marks for surely_cuts (see the source)
+  const std::vector<std::vector<int>>& edges_;  // the index's replacement graph
+  const Components& components_;                // and its components
+  std::vector<std::vector<int>> members_;       // by component, in the order the components close
+  std::vector<char> plain_;                     // by name
+  std::vector<std::size_t> height_;             // by name; meaningful for plain names
+  std::vector<std::uint8_t> cut_marks_;  // by name: its marks for surely_cuts (see the source)
   // By name: the fewest passes after which a run from it may stand at askable names, or
   // kNoFlattening when none may.
   std::vector<std::size_t> passes_to_flatten_;

@@ -2,7 +2,6 @@
 #include "verification/rule_index.h"
 
 #include "store/lists.h"
-#include "verification/components.h"
 
 namespace qorm::verification {
 namespace {
@@ -96,10 +95,11 @@ void build_rule_index(RuleIndex& index, RuleTable& rules, FactTable<facts::Str>&
     if (id >= 0) ++index.names[static_cast<std::size_t>(id)].askable;
   });
   for (NameInfo& n : index.names) add_alternatives(index, n);
-  const Components components = strongly_connected(replacement_graph(index));
+  index.replacements = replacement_graph(index);
+  index.components = strongly_connected(index.replacements);
   for (const NameInfo& n : index.names) {
     std::uint8_t kind = 0;
-    if (components.on_cycle(n.self)) kind |= kOnCycle;
+    if (index.components.on_cycle(n.self)) kind |= kOnCycle;
     if (n.askable_at_end) kind |= kAskableAtEnd;
     if (n.askable_at_end && n.alternatives.size() == 1 && n.stays_itself(n.alternatives[0]))
       kind |= kOnlyStays;

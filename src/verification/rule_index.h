@@ -13,6 +13,7 @@
 #include "store/bases.h"
 #include "store/fact_table.h"
 #include "store/tables.h"
+#include "verification/components.h"
 #include "verification/name_marks.h"
 
 namespace qorm::verification {
@@ -76,6 +77,10 @@ struct RuleIndex {
 
   std::vector<NameInfo> names;
   std::vector<std::uint8_t> kinds;  // by name: its NameKind bits
+  // The graph whose cycles are those of flattening (replacement_graph), and its components: the
+  // one cycle analysis of the index, which every walk that flattens reads.
+  std::vector<std::vector<int>> replacements;
+  Components components;
   std::unordered_map<std::string, NameId> ids;
   std::vector<IndexedRule> rules;
   int rule_classes = 1;
@@ -99,6 +104,8 @@ struct RuleIndex {
   void clear() {
     names.clear();
     kinds.clear();
+    replacements.clear();
+    components = {};
     ids.clear();
     rules.clear();
     rule_classes = 1;
