@@ -119,8 +119,13 @@ TEST(Reading, AFileLargerThanTheMemoryLeftIsRefused) {
 // A file that says it is empty but gives bytes without end, as the page map of a process does
 // (eight bytes for each page of its address space), is read only as far as the memory left
 // allows and then refused as larger than that, by every reader; the short files of /proc and
-// /sys that say they are empty or of one page are read whole as before.
+// /sys that say they are empty or of one page are read whole as before. Not under the address
+// sanitizer: it keeps records of its own for each allocation, which need memory the read may
+// already have taken, so the child may end in the sanitizer whatever the reader does.
 TEST(Reading, AFileThatNeverEndsIsReadOnlyAsFarAsTheMemoryLeft) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own records need memory the read may take";
+#endif
   const struct {
     const char* path;
     const char* begins;

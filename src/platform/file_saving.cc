@@ -27,17 +27,14 @@ constexpr int kNamesTried = 100;
 // handed to the system is then longer than the one the user gave, and a file made beside a
 // target whose path is as long as the system takes has a short name of its own within the folder.
 struct Folder {
-  // The folder `name` within the folder `within` (AT_FDCWD: the current directory); `shown` is
-  // its path as a message names it.
-  Folder(const SaveCalls& calls, int within, const std::string& name, std::string shown)
-      : path(std::move(shown)),
-        handle(calls.open(within, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0)) {
+  // The folder `name` within the folder `within` (AT_FDCWD: the current directory).
+  Folder(const SaveCalls& calls, int within, const std::string& name)
+      : handle(calls.open(within, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0)) {
     if (handle.get() < 0) error = os_error(errno);
   }
 
   int fd() const { return handle.get(); }
 
-  std::string path;
   Descriptor handle;
   FileError error;  // why it could not be opened
 };
@@ -50,12 +47,10 @@ struct Place {
 
 // The place of the file `path` names within `within`: its folder and its name ("." for a path
 // that ends in a separator, which names its folder).
-Place place_of(const SaveCalls& calls, int within, const fs::path& path, const fs::path& shown) {
+Place place_of(const SaveCalls& calls, int within, const fs::path& path) {
   const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-  const fs::path shown_folder = shown.parent_path().empty() ? fs::path(".") : shown.parent_path();
   const std::string name = path.filename().string();
-  return Place{Folder(calls, within, folder.string(), shown_folder.string()),
-               name.empty() ? "." : name};
+  return Place{Folder(calls, within, folder.string()), name.empty() ? "." : name};
 }
 
 // A file a save makes for itself: the new text beside the target, or the old text kept
@@ -87,8 +82,6 @@ struct OwnFile {
     if (made && !kept) ::unlinkat(folder.fd(), name.c_str(), 0);
   }
 
-  std::string path() const { return folder.path + "/" + name; }
-
   const Folder& folder;
   std::string name;
   Descriptor file;
@@ -114,7 +107,7 @@ std::optional<std::string> link_text(int folder, const std::string& name) {
 // The place of the file `path` names once every symbolic link on the way is followed, each from
 // the folder it lies in; a link to a file that does not exist names that file.
 std::optional<Place> followed(const std::string& path, const SaveCalls& calls, FileError& why) {
-  Place place = place_of(calls, AT_FDCWD, path, path);
+  Place place = place_of(calls, AT_FDCWD, path);
   for (int i = 0; i < kLinksFollowed; ++i) {
     if (place.folder.fd() < 0) {
       why = place.folder.error;
@@ -129,7 +122,7 @@ std::optional<Place> followed(const std::string& path, const SaveCalls& calls, F
       why = os_error(errno);
       return std::nullopt;
     }
-    place = place_of(calls, place.folder.fd(), *target, fs::path(place.folder.path) / *target);
+    place = place_of(calls, place.folder.fd(), *target);
   }
   why = os_error(ELOOP);
   return std::nullopt;
@@ -240,7 +233,7 @@ std::optional<FileError> write_in_place(const Place& target, int file, std::stri
   std::error_code ec;
   const fs::path folder = fs::temp_directory_path(ec);
   if (ec) return os_error(ec.value());
-  const Folder temporary(calls, AT_FDCWD, folder.string(), folder.string());
+  const Folder temporary(calls, AT_FDCWD, folder.string());
   OwnFile copy(calls, temporary, "qorm-saved-");
   if (!copy.made) return copy.error;
   if (const std::optional<FileError> error = write_whole(copy.file.get(), *old, calls))
@@ -249,7 +242,7 @@ std::optional<FileError> write_in_place(const Place& target, int file, std::stri
   if (!error) return std::nullopt;
   if (!write_whole(file, *old, calls)) return error;
   copy.kept = true;
-  error->text += "; the old text of the file is kept in " + copy.path();
+  error->text += "; the old text of the file is kept in " + folder.string() + "/" + copy.name;
   return error;
 }
 

@@ -412,9 +412,8 @@ fs::path folder_of_length(const fs::path& dir, std::size_t length) {
 // Every path the system reads can be saved, up to the longest, however short the file's own
 // name: new, over the old file, in place beside another link, and through a symbolic link. The
 // file written beside the target is named within its folder, whose path is shorter than the
-// target's. A byte more, and
-// the path is refused for saving as for reading, so that the advice to choose a shorter name is
-// right.
+// target's. A byte more, and the path is refused for saving as for reading, so that the advice to
+// choose a shorter name is right.
 TEST(Saving, EveryPathTheSystemReadsCanBeSaved) {
   testing::TempDir dir;
   // The longest path text, less the zero byte that ends it.

@@ -26,11 +26,10 @@ std::optional<FileError> unreadable(const std::string& path);
 // even for the superuser), a directory and anything else that is no regular file are refused.
 // The bytes go into a file of a short name of its own beside the target, named within the
 // target's folder, which then replaces it (so every name and every path the system takes can be
-// saved); where that cannot be (the folder is
-// read-only, the file has other links or another owner) the old text is first copied to a file
-// elsewhere, the file is written in place, and a write that fails puts the old text back.
-// Returns the error when it fails; the file is then as it was, and nothing else is left behind.
-// `calls` are the system calls it makes.
+// saved); where that cannot be (the folder is read-only, the file has other links or another owner)
+// the old text is first copied to a file elsewhere, the file is written in place, and a write that
+// fails puts the old text back. Returns the error when it fails; the file is then as it was, and
+// nothing else is left behind. `calls` are the system calls it makes.
 std::optional<FileError> write_file(const std::string& path, const std::string& bytes,
                                     const SaveCalls& calls = {});
 

@@ -43,7 +43,11 @@ std::string in_child(const std::function<std::string()>& check) {
   }
   if (child == 0) {
     ::close(ends[0]);
-    send(ends[1], answer_of(check));
+    try {
+      send(ends[1], answer_of(check));
+    } catch (...) {
+      ::_exit(1);  // not even its answer could be made, short of memory
+    }
     ::_exit(0);
   }
   ::close(ends[1]);
