@@ -58,6 +58,14 @@ struct Datum {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;  // Date, Time, Timestamp
 };
 
+// Where a driver's piece of text ends in the room of `room` bytes it was read into, the room
+// first filled with kUnwritten: a piece that filled the room has its terminating NUL in the last
+// byte; a shorter one (some drivers cut their own pieces) ends at the last NUL, as the bytes after
+// its terminator stay unwritten. NUL bytes inside the text come before the terminator, so they
+// stay in the piece either way. 0 for a room with no NUL (no piece the driver ended).
+constexpr char kUnwritten = '\xff';
+std::size_t piece_length(const char* room_bytes, std::size_t room);
+
 }  // namespace odbc
 
 // Every entry mirrors one call of the driver manager. `context` is handed to `alloc_env` only:

@@ -3,8 +3,8 @@
 #include <sqlext.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "windows/odbc_driver.h"
@@ -187,13 +187,13 @@ SQLRETURN read_value(Handle statement, int column, SQLSMALLINT type, T* value, D
 }
 
 // Reads the next piece of a text straight onto the end of the text read so far, in a room of
-// `room` bytes there: the piece's terminating NUL takes the place of the string's own. The piece
-// is as long as the driver says, so that a NUL byte inside the text stays for the import to see:
-// a text cut at it would be imported as another value without a word.
+// `room` bytes there. The piece is as long as the driver says, or as its terminating NUL shows
+// (piece_length), so that a NUL byte inside the text stays for the import to see: a text cut at
+// it would be imported as another value without a word.
 SQLRETURN read_text(Handle statement, int column, std::size_t room, Datum* datum) {
   std::string& text = datum->text;
   const std::size_t had = text.size();
-  text.resize(had + room - 1);
+  text.resize(had + room, odbc::kUnwritten);
   SQLLEN indicator = 0;
   const SQLRETURN r = SQLGetData(statement, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR,
                                  text.data() + had, static_cast<SQLLEN>(room), &indicator);
@@ -204,16 +204,15 @@ SQLRETURN read_text(Handle statement, int column, std::size_t room, Datum* datum
   datum->null = indicator == SQL_NULL_DATA;
   datum->more = r == SQL_SUCCESS_WITH_INFO &&
                 (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(room));
-  // A piece that filled its room holds room - 1 bytes, the last one as many as the indicator
-  // tells; only a driver that tells no length for the last piece leaves its terminating NUL as
-  // the one mark of its end.
-  std::size_t piece = room - 1;
+  // The last piece holds as many bytes as the indicator tells, where it tells; every other piece
+  // ends at its terminating NUL.
+  std::size_t piece = 0;
   if (datum->null)
     piece = 0;
   else if (!datum->more && indicator >= 0)
     piece = std::min(static_cast<std::size_t>(indicator), room - 1);
-  else if (!datum->more)
-    piece = strnlen(text.data() + had, room - 1);
+  else
+    piece = odbc::piece_length(text.data() + had, room);
   text.resize(had + piece);
   // The indicator counts what was left before this piece, which filled the room.
   if (datum->more && indicator >= 0) {
@@ -328,6 +327,13 @@ std::string diagnostic(odbc::HandleKind kind, Handle handle) {
 }
 
 }  // namespace
+
+std::size_t odbc::piece_length(const char* room_bytes, std::size_t room) {
+  if (room == 0) return 0;
+  if (room_bytes[room - 1] == '\0') return room - 1;
+  const std::size_t end = std::string_view(room_bytes, room - 1).rfind('\0');
+  return end == std::string_view::npos ? 0 : end;
+}
 
 const OdbcDriver& driver_manager() {
   static const OdbcDriver table{
