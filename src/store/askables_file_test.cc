@@ -125,18 +125,26 @@ TEST(AskablesFile, AnExistingFileIsOverwrittenOnlyWhenTheUserAgrees) {
   EXPECT_NE(dir.read("old.txt"), "keep me");
 }
 
-// A name the user agrees to overwrite but that cannot be written (a folder, a named pipe, a
-// file the user may not write) gets the refusal alone: no note says it has been overwritten.
-TEST(AskablesFile, AnOverwriteThatFailsIsRefusedWithoutSayingItWasOverwritten) {
+// A name that cannot be written, new in a folder that does not exist or one the user agrees to
+// overwrite (a folder, a named pipe, a file the user may not write), gets the refusal alone: no
+// note says it has been overwritten, and no file is named as the askables file.
+TEST(AskablesFile, AWriteThatFailsIsRefusedAloneAndNamesNoFile) {
   qorm::testing::TempDir dir;
   qorm::testing::InDirectory in(dir.path());
   std::filesystem::create_directories(dir.path() / "folder.txt");
   ASSERT_TRUE(qorm::testing::make_named_pipe(dir.path() / "pipe.txt"));
   const std::filesystem::path read_only = dir.write("read_only.txt", "keep me");
   std::filesystem::permissions(read_only, std::filesystem::perms::owner_read);
-  for (const char* name : {"folder.txt", "pipe.txt", "read_only.txt"}) {
+  const struct {
+    const char* name;
+    const char* answers;  // to the question whether to overwrite it
+  } cases[] = {{"no/such/dir/askables.txt", ""},
+               {"folder.txt", "yes\n"},
+               {"pipe.txt", "yes\n"},
+               {"read_only.txt", "yes\n"}};
+  for (const auto& [name, answers] : cases) {
     const std::string file = (dir.path() / name).string();
-    TestSession t("file " + file + "\nyes\n");
+    TestSession t("file " + file + "\n" + answers);
     load(t.s, {true, false, false});
     zachowaj(t.s);
     const std::string seen = t.transcript();
@@ -160,20 +168,6 @@ TEST(AskablesFile, RefusedAndThenCancelledLeavesTheOldFileAndNoName) {
   load(t.s, {true, true, true});
   zachowaj(t.s);
   EXPECT_EQ(dir.read("old.txt"), "keep me");
-  EXPECT_TRUE(t.s.store.nazwa_pliku_war_arg.empty());
-}
-
-TEST(AskablesFile, ThatCannotBeWrittenIsReportedAndNamesNoFile) {
-  qorm::testing::TempDir dir;
-  qorm::testing::InDirectory in(dir.path());
-  TestSession t("file " + (dir.path() / "no/such/dir/askables.txt").string() + "\n");
-  load(t.s, {true, false, false});
-  zachowaj(t.s);
-  EXPECT_NE(t.transcript().find("note| Attention error! | The Askable Conditions and Arguments "
-                                "File " +
-                                (dir.path() / "no/such/dir/askables.txt").string() +
-                                " could not be written:"),
-            std::string::npos);
   EXPECT_TRUE(t.s.store.nazwa_pliku_war_arg.empty());
 }
 
