@@ -335,6 +335,7 @@ void DesktopEdgesTest::every_character_of_a_long_note_or_question_can_be_read() 
     bool question = false;
     bool as_before = false;  // shown in the label, as every note of ordinary text is
     const char* screenshot = nullptr;
+    bool whole_in_view = false;  // shown in the view with nothing to scroll
   } cases[] = {
       {"a word", QStringLiteral("Done."), false, true},
       {"two lines",
@@ -353,6 +354,11 @@ void DesktopEdgesTest::every_character_of_a_long_note_or_question_can_be_read() 
            QStringLiteral(" [3,5]\n\nDo you wish to see the next flattened rule?"),
        true, false, "question_long_line.png"},
       {"a long path", path},
+      {"words longer than a line, with blanks between",
+       QStringLiteral("Cannot read ") + QString(130, QLatin1Char('m')) +
+           QStringLiteral(" now, try ") + QString(130, QLatin1Char('n')) +
+           QStringLiteral(" again."),
+       false, false, nullptr, true},
       {"more lines than the screen has room for", many_lines},
       {"a line of a megabyte", QString(1 << 20, QLatin1Char('x'))},
   };
@@ -365,6 +371,9 @@ void DesktopEdgesTest::every_character_of_a_long_note_or_question_can_be_read() 
       why = unreadable(box, c.text);
       auto* view = box->findChild<QPlainTextEdit*>();
       if (c.as_before && why.isEmpty() && view != nullptr) why = QStringLiteral("not as before");
+      if (c.whole_in_view && why.isEmpty() &&
+          (view == nullptr || view->verticalScrollBar()->maximum() > 0))
+        why = QStringLiteral("not in the view whole, without scrolling");
       if (c.screenshot != nullptr)
         w->grab().save(QStringLiteral(QORM_ARTIFACTS "/") + QString::fromLatin1(c.screenshot));
       // Return still presses the default button, wherever the focus is.

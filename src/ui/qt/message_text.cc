@@ -8,6 +8,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace qorm::ui::qt {
@@ -82,6 +85,22 @@ QString in_pieces(const QString& text) {
   return pieces;
 }
 
+// How many lines `view` takes for `text` at `text_width`: laid out as the view wraps it, at
+// blanks first, which a line filled to the edge would count short.
+int wrapped_lines(const QPlainTextEdit& view, const QString& text, int text_width) {
+  QTextDocument measure;
+  measure.setDocumentMargin(0);
+  measure.setDefaultFont(view.font());
+  measure.setDefaultTextOption(view.document()->defaultTextOption());
+  measure.setPlainText(text);
+  measure.setTextWidth(text_width);
+  measure.size();  // lays it out
+  int lines = 0;
+  for (QTextBlock block = measure.begin(); block.isValid(); block = block.next())
+    lines += block.layout()->lineCount();
+  return lines;
+}
+
 // The view in the label's place: as wide as a note of ordinary text may be, and as high as the
 // text wrapped at that width, up to kViewLines lines.
 void show_in_view(QMessageBox& box, QLabel& label, const QSize& room) {
@@ -103,11 +122,10 @@ void show_in_view(QMessageBox& box, QLabel& label, const QSize& room) {
   const int width =
       std::min(kViewColumns * metrics.averageCharWidth() + margins + bar, room.width());
   int lines = kViewLines;
-  if (box.text().size() <= kMeasuredLength) {
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - margins - bar, room.height()),
-                                               Qt::TextWordWrap | Qt::TextWrapAnywhere, box.text());
-    lines = std::min(kViewLines, wrapped.height() / metrics.lineSpacing() + 1);
-  }
+  // One line more than the text's: the view shows its last line whole only with room to spare.
+  if (box.text().size() <= kMeasuredLength)
+    lines =
+        std::min(kViewLines, wrapped_lines(*view, view->toPlainText(), width - margins - bar) + 1);
   view->setMinimumSize(width, std::min(lines * metrics.lineSpacing() + margins, room.height()));
   label.hide();
   grid->addWidget(view, row, column, rows, columns);

@@ -59,8 +59,8 @@ bool ProgressBox::step(const ProgressStep& step) {
     // otherwise widen as the counts grow, and move Cancel while the user aims at it.
     dialog_->setLabelText(
         widest_digits(dialog_->fontMetrics(), to_qt(longest_progress_text(step.item))));
-    dialog_->setFixedSize(std::max(dialog_->sizeHint().width(), title_width(to_qt(title_))),
-                          dialog_->sizeHint().height());
+    dialog_->setFixedSize(dialog_->sizeHint());
+    fit_title(*dialog_);
     dialog_->show();
   } else if (shown_.elapsed() < kEventsEveryMs) {
     return !dialog_->wasCanceled();
