@@ -181,6 +181,7 @@ void HelpWindowTest::the_list_dialogs_help_opens_beside_it_is_usable_and_leaves_
   bool usable = false;
   int help_windows = 0;
   int selected = -1;
+  bool reopened_large = false;
   Modals m({[&](QWidget* dialog) {
               auto* list = dialog->findChild<QListWidget*>(QStringLiteral("10006"));
               list->setCurrentRow(2);  // the line of rule 11: 1, 10, 11, 12, 13, 2, ...
@@ -200,7 +201,14 @@ void HelpWindowTest::the_list_dialogs_help_opens_beside_it_is_usable_and_leaves_
               QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
                                 contents->mapTo(help, contents->rect().center()));
               usable = browser->verticalScrollBar()->value() == 0;
+              // Shut, and opened again beside the dialog moved to the screen's top left: as large
+              // as it opens, up to the screen's edge, not as it was made to fit the first time.
+              help->hide();
+              dialog->move(dialog->screen()->availableGeometry().topLeft());
               click(dialog, "3");
+              reopened_large =
+                  help->size() == help->sizeHint() ||
+                  help->frameGeometry().right() == help->screen()->availableGeometry().right();
               help_windows =
                   static_cast<int>(dialog->findChildren<QWidget*>(QStringLiteral("help")).size());
               selected = list->currentRow();
@@ -214,6 +222,7 @@ void HelpWindowTest::the_list_dialogs_help_opens_beside_it_is_usable_and_leaves_
   QVERIFY(beside);
   QVERIFY(usable);
   QCOMPARE(help_windows, 1);
+  QVERIFY(reopened_large);
   QCOMPARE(selected, 2);
   QVERIFY(
       l.d.window.pane()->toPlainText().contains(QStringLiteral("Results of flattening rule 11:")));

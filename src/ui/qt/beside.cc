@@ -47,7 +47,7 @@ void place_beside(QWidget& window, const QWidget& other) {
   const QRect inner = other.geometry();
   const QSize frame_size(frame.width() - inner.width(), frame.height() - inner.height());
   const QRect placed =
-      beside(frame, window.size() + frame_size, window.minimumSizeHint() + frame_size,
+      beside(frame, window.sizeHint() + frame_size, window.minimumSizeHint() + frame_size,
              other.screen()->availableGeometry());
   window.resize(placed.size() - frame_size);
   window.move(placed.topLeft());

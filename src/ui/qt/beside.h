@@ -12,8 +12,9 @@ namespace qorm::ui::qt {
 // there lets it be up to `wanted`; over `other`, inside the screen, only where no side has room.
 QRect beside(const QRect& other, const QSize& wanted, const QSize& least, const QRect& screen);
 
-// Moves the window `window`, not shown yet, beside `other` (shown) on the screen of `other`,
-// never smaller than its least size; its frame is taken to be as wide as that of `other`.
+// Moves the window `window`, not shown yet, beside `other` (shown) on the screen of `other`, as
+// large as its size hint where there is room and never smaller than its least size; its frame is
+// taken to be as wide as that of `other`.
 void place_beside(QWidget& window, const QWidget& other);
 
 }  // namespace qorm::ui::qt

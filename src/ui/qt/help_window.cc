@@ -26,7 +26,7 @@ constexpr int kLeastLines = 10;
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("help"));
   setWindowTitle(QStringLiteral("qorm_AU Help"));
-  resize(1000, 680);
+  resize(sizeHint());
 
   auto* contents_button = new QPushButton(QStringLiteral("&Contents"), this);
   auto* back = new QPushButton(QStringLiteral("&Back"), this);

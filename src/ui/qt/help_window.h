@@ -14,6 +14,9 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* parent);
 
+  // The size it opens at, wherever it opens, whatever it was shrunk to before.
+  QSize sizeHint() const override { return {1000, 680}; }
+
   // Shows the HTML file `path` (absolute) at the anchor `topic`, "" for its start, and brings
   // the window to the front.
   void show_page(const QString& path, const QString& topic);
