@@ -1,4 +1,5 @@
-// NameMarks: a set of small integers (names, rule numbers as classes) emptied in constant time.
+// NameMarks: a set of small integers (names, rule numbers as classes) emptied in constant time;
+// and the lease of such a set, or of any scratch object, from a pool of spare ones.
 #pragma once
 
 #include <cstddef>
@@ -29,30 +30,40 @@ class NameMarks {
   std::uint64_t epoch_ = 1;
 };
 
-// A set of marks taken from `pool` (or made, of `size`, when the pool is empty) for as long as
-// the lease lives, then given back: runs that need a set as large as the names of a rule base,
-// many times over, then pay for making it only once.
-class LeasedMarks {
+// An object taken from `pool` (or made by `make` when the pool is empty) for as long as the lease
+// lives, then given back: runs made by the thousand that each need something as large as the
+// names of a rule base then pay for making it only once. `Pointer` owns the objects of the pool.
+template <class T, class Pointer = std::unique_ptr<T>>
+class Lease {
  public:
-  LeasedMarks(std::vector<std::unique_ptr<NameMarks>>& pool, std::size_t size) : pool_(pool) {
+  template <class Make>
+  Lease(std::vector<Pointer>& pool, Make make) : pool_(pool) {
     if (pool.empty()) {
-      marks_ = std::make_unique<NameMarks>(size);
+      item_ = make();
     } else {
-      marks_ = std::move(pool.back());
+      item_ = std::move(pool.back());
       pool.pop_back();
     }
-    marks_->clear();
   }
-  ~LeasedMarks() { pool_.push_back(std::move(marks_)); }
-  LeasedMarks(const LeasedMarks&) = delete;
-  LeasedMarks& operator=(const LeasedMarks&) = delete;
+  ~Lease() { pool_.push_back(std::move(item_)); }
+  Lease(const Lease&) = delete;
+  Lease& operator=(const Lease&) = delete;
 
-  NameMarks& operator*() { return *marks_; }
-  NameMarks* operator->() { return marks_.get(); }
+  T& operator*() { return *item_; }
+  T* operator->() { return item_.get(); }
 
  private:
-  std::vector<std::unique_ptr<NameMarks>>& pool_;
-  std::unique_ptr<NameMarks> marks_;
+  std::vector<Pointer>& pool_;
+  Pointer item_;
+};
+
+// A set of marks of `size` from `pool`, empty.
+class LeasedMarks : public Lease<NameMarks> {
+ public:
+  LeasedMarks(std::vector<std::unique_ptr<NameMarks>>& pool, std::size_t size)
+      : Lease(pool, [size] { return std::make_unique<NameMarks>(size); }) {
+    (*this)->clear();
+  }
 };
 
 }  // namespace qorm::verification

@@ -200,28 +200,13 @@ namespace {
 
 using namespace run_parts;
 
-// A run state taken from the index's spare ones (or made, when there is none) for as long as the
-// lease lives.
-class LeasedRun {
+// A run state taken from the index's spare ones, emptied.
+class LeasedRun : public Lease<FlatteningRunState, std::shared_ptr<FlatteningRunState>> {
  public:
-  explicit LeasedRun(std::vector<std::shared_ptr<FlatteningRunState>>& pool) : pool_(pool) {
-    if (pool.empty()) {
-      state_ = std::make_shared<FlatteningRunState>();
-    } else {
-      state_ = std::move(pool.back());
-      pool.pop_back();
-    }
-    state_->start();
+  explicit LeasedRun(std::vector<std::shared_ptr<FlatteningRunState>>& pool)
+      : Lease(pool, [] { return std::make_shared<FlatteningRunState>(); }) {
+    (*this)->start();
   }
-  ~LeasedRun() { pool_.push_back(std::move(state_)); }
-  LeasedRun(const LeasedRun&) = delete;
-  LeasedRun& operator=(const LeasedRun&) = delete;
-
-  FlatteningRunState& operator*() { return *state_; }
-
- private:
-  std::vector<std::shared_ptr<FlatteningRunState>>& pool_;
-  std::shared_ptr<FlatteningRunState> state_;
 };
 
 class Producer {
