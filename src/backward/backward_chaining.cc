@@ -83,8 +83,9 @@ bool opcja_z_menu_testowania(Session& s, int hypothesis_type) {
   s.inference.hipoteza.add({*hypothesis});
   s.backward.blocked = false;
   const std::optional<double> cf = ocena_hipotezy(s, *hypothesis);
-  if (!cf && s.backward.blocked) {
-    // The blocking has told the user that the consultation stops; it is no longer under test.
+  if (!cf && (s.backward.blocked || store::holds(s.inference.blad_wykluczajacych, "YES"))) {
+    // The blocking, or the clash of declared facts, has told the user that the consultation
+    // stops; the hypothesis is no longer under test.
     forget_hypothesis(s, *hypothesis);
     return false;
   }

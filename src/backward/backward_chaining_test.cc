@@ -140,6 +140,38 @@ TEST(BackwardChaining, AHypothesisThatCannotBeEvaluatedEndsAsAnyOther) {
       << t.report();
 }
 
+// Facts c and d declared true, which one exact constraint excludes: after the clash note the
+// command ends with the hypothesis off the record, before any question, rule, result or summary;
+// the report keeps the clash.
+TEST(BackwardChaining, AClashOfDeclaredFactsEndsTheConsultationAfterItsNote) {
+  Kb t("pick 1\ncf 1\nno\nno\n");
+  t.s.store.rule.clear();
+  t.s.store.rule.add({1, "a", {"c", "e"}, 1, "0.8"});
+  t.s.store.rule.add({2, "a", {"d", "e"}, 1, "0.6"});
+  t.s.store.lista_wnioskow_regul.clear();
+  t.s.store.lista_wnioskow_regul.add({{"a"}});
+  t.s.store.lista_warunkow.clear();
+  t.s.store.lista_warunkow.add({{"c", "d", "e"}});
+  t.s.store.lista_warunkow_dopytywalnych.add({{"c", "d", "e"}});
+  t.s.store.constraint.add({1, {"c", "d"}});
+  t.s.store.fact.add({"c", "1"});
+  t.s.store.fact.add({"d", "1"});
+  t.s.inference.wypadkowa_prbd.add({"No condition", 1.0});
+  EXPECT_FALSE(opcja_z_menu_testowania(t.s, 1));
+  const std::string seen = t.transcript();
+  EXPECT_EQ(seen.rfind("note| Rule base error!  | Two mutually exclusive conditions:"),
+            seen.rfind("note|"))
+      << seen;
+  EXPECT_EQ(seen.find("Main hypothesis"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("dialog| Declare CF value"), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("ask|"), std::string::npos) << seen;
+  EXPECT_EQ(t.report().substr(t.report().rfind("Chaining is not possible!")),
+            "Chaining is not possible! To correct the rule base, enter the option:\n"
+            "      'Rule Base/Rule Base Editing' \nand remove the superflous fact.\n");
+  EXPECT_TRUE(t.s.inference.hipoteza.empty());
+  EXPECT_EQ(t.s.inference.wypadkowa_prbd.size(), 1u);
+}
+
 // A whole consultation: c is askable, so a is evaluated as the main hypothesis through rule 1,
 // and the end of the consultation takes the hypothesis off the record.
 TEST(BackwardChaining, AConsultationRunsToItsEnd) {

@@ -10,7 +10,8 @@
 namespace qorm::backward {
 
 // Sets up working memory for the hypothesis, then evaluates it: its CF, or nothing when it
-// cannot be evaluated. The set-up's effects stay either way.
+// cannot be evaluated. The set-up's effects stay either way. Two members of one exact constraint
+// declared true end the set-up after the clash note, with nothing evaluated.
 std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis);
 
 // The CF of one goal, evaluated depth first, or nothing when it cannot be evaluated. A goal

@@ -4,10 +4,8 @@
 
 #include "backward/goal_evaluation.h"
 #include "backward/goal_index.h"
-#include "inference/chaining_state.h"
 #include "inference/declared_fact_listings.h"
 #include "inference/declared_facts.h"
-#include "inference/listings.h"
 #include "store/rule_groups.h"
 
 namespace qorm::backward {
@@ -22,10 +20,7 @@ std::optional<double> ocena_hipotezy(Session& s, const std::string& hypothesis) 
     store::tworz_listy_numerow_regul_kumulatywnych(s);
   if (s.store.lista_numerow_regul_dysjunktywnych.empty())
     store::tworz_listy_numerow_regul_dysjunktywnych(s);
-  // A clash of declared facts is recorded by the listing; the consultation goes on.
-  if (inference::jest_fakt(s)) inference::przedstawienie_faktow_pierwotnych(s);
-  if (inference::jest_m_fakt(s)) inference::przedstawienie_m_faktow_pierwotnych(s);
-  if (inference::jest_argument_znany(s)) inference::przedstawienie_zmiennych_pierwotnych(s);
+  if (!inference::list_declared_data(s)) return std::nullopt;
   index_bases(s);
   return ocena_hipotezy_cd_0(s, hypothesis);
 }

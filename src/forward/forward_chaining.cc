@@ -8,10 +8,8 @@
 #include "forward/group_cases.h"
 #include "forward/relational_cases.h"
 #include "forward/rule_cases.h"
-#include "inference/chaining_state.h"
 #include "inference/declared_fact_listings.h"
 #include "inference/declared_facts.h"
-#include "inference/listings.h"
 #include "store/rule_groups.h"
 
 namespace qorm::forward {
@@ -36,9 +34,7 @@ bool wnioskowanie(Session& s) {
     store::tworz_listy_numerow_regul_kumulatywnych(s);
   if (s.store.lista_numerow_regul_dysjunktywnych.empty())
     store::tworz_listy_numerow_regul_dysjunktywnych(s);
-  if (inference::jest_fakt(s)) inference::przedstawienie_faktow_pierwotnych(s);
-  if (inference::jest_m_fakt(s)) inference::przedstawienie_m_faktow_pierwotnych(s);
-  if (inference::jest_argument_znany(s)) inference::przedstawienie_zmiennych_pierwotnych(s);
+  if (!inference::list_declared_data(s)) return false;
   return wnioskowanie_cd_0(s);
 }
 

@@ -8,8 +8,9 @@ namespace qorm::forward {
 
 // One forward consultation, after the chaining start has cleared the working memory and
 // recorded "No condition": builds the pending lists, lists the declared data, seeds the working
-// memory and runs the cycle. Fails only when the user asks to save the report and then cancels
-// its file dialog.
+// memory and runs the cycle. Fails when the user asks to save the report and then cancels its
+// file dialog, and when two members of one exact constraint are declared true: the consultation
+// then ends after the clash note, before any question, rule or summary.
 bool wnioskowanie(Session& s);
 
 // Seeds the working memory from the declared facts, the known argument values and the m_facts,

@@ -29,6 +29,48 @@ TEST(Seeding, WhateverIsRecordedFirstForANameWins) {
   EXPECT_EQ(rows[2].name, "nx");
 }
 
+// Two members of one exact constraint declared true, as facts or as m_facts: the clash is told
+// and the consultation ends there, with no question, rule, summary or offer of the report, and
+// nothing listed after the listing that found it.
+TEST(Start, AClashOfDeclaredFactsEndsTheConsultationAfterItsNote) {
+  const struct {
+    const char* declared_in;
+    void (*declare)(Session&, const std::string&);
+    const char* last_line;
+  } cases[] = {
+      {"rule base",
+       [](Session& s, const std::string& n) {
+         s.store.fact.add({n, "1"});
+       },
+       "note| Rule base error!  | "},
+      {"model base",
+       [](Session& s, const std::string& n) {
+         s.store.m_fact.add({n, "1"});
+       },
+       "dialog| The model base contains following m_facts |    -> ok"},
+  };
+  for (const auto& c : cases) {
+    TestSession t("cf 0.5\nno\nno");
+    t.s.store.constraint.add({1, {"a", "b"}});
+    c.declare(t.s, "a");
+    c.declare(t.s, "b");
+    t.s.store.argument_known.add({"speed", 50});
+    t.askable({"a", "b", "q"});
+    t.rule(1, "k", {"a", "q"}, "0.8");
+    t.rule(2, "k", {"b", "q"}, "0.5");
+    EXPECT_FALSE(t.run()) << c.declared_in;
+    EXPECT_EQ(t.contributions(), "") << c.declared_in;
+    EXPECT_EQ(t.resultant("a"), "none") << c.declared_in;
+    const std::string seen = t.transcript();
+    const std::size_t last = seen.rfind('\n', seen.size() - 2) + 1;
+    EXPECT_EQ(seen.compare(last, std::string(c.last_line).size(), c.last_line), 0)
+        << c.declared_in << "\n"
+        << seen;
+    EXPECT_EQ(seen.find("askable arguments"), std::string::npos) << c.declared_in;
+    EXPECT_TRUE(t.answers_left()) << c.declared_in;
+  }
+}
+
 TEST(Cycle, ARefusedAnswerIsAskedAgainBeforeTheNextRule) {
   TestSession t("cf 5\ncf 0.4\nno");
   t.askable({"a"});

@@ -1,8 +1,10 @@
 // The listings of the declared facts and m_facts when a consultation starts.
 #include "inference/declared_fact_listings.h"
 
+#include "inference/chaining_state.h"
 #include "inference/exclusion_clash.h"
 #include "inference/explanation_output.h"
+#include "inference/listings.h"
 #include "store/report.h"
 
 namespace qorm::inference {
@@ -50,6 +52,16 @@ void przedstawienie_m_faktow_pierwotnych(Session& s) {
   inference::add_dialog_lines(s, {"  "});
   store::piszcr(s);
   inference::show_step_dialog(s);
+}
+
+bool list_declared_data(Session& s) {
+  if (jest_fakt(s) && !przedstawienie_faktow_pierwotnych(s)) return false;
+  if (jest_m_fakt(s)) {
+    przedstawienie_m_faktow_pierwotnych(s);
+    if (clash_flagged(s)) return false;
+  }
+  if (jest_argument_znany(s)) przedstawienie_zmiennych_pierwotnych(s);
+  return true;
 }
 
 }  // namespace qorm::inference

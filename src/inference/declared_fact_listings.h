@@ -13,4 +13,11 @@ bool przedstawienie_faktow_pierwotnych(Session& s);
 // The same for the model base's m_facts; its step dialog opens even after a clash.
 void przedstawienie_m_faktow_pierwotnych(Session& s);
 
+// What a consultation lists before it starts: the declared facts, m_facts and known argument
+// values, each when the bases declare any. False, with nothing listed after the listing that
+// found it, when two members of one exact constraint are declared true: the clash note has told
+// the user that chaining is not possible, and a consultation over both would rest on
+// contradictory facts, so it ends there.
+bool list_declared_data(Session& s);
+
 }  // namespace qorm::inference
