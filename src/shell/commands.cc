@@ -346,7 +346,8 @@ std::vector<Command> build() {
        .caption = "Advice Text  File creating",
        .at_start = true,
        .run = advice_text_file_creating},
-      // Enabled as the other side-file deleting commands are.
+      // Needs no base, as the other side-file deleting commands, and no load or verdict enables
+      // it: enabled at start, or it could never be chosen.
       {.id = menu::kAdviceTextFileDeleting,
        .caption = "Advice Text  Ffile deleting",
        .at_start = true,
@@ -373,7 +374,8 @@ std::vector<Command> build() {
       {.id = menu::kGraphicsFileInspection,
        .caption = "Graphics File inspection",
        .run = graphics_file_inspection},
-      // A picture chosen anywhere needs no base.
+      // A picture chosen anywhere needs no base, and no load or verdict enables the command:
+      // enabled at start, or it could never be chosen.
       {.id = menu::kGraphicsSubdirectoriesAndFiles,
        .caption = "Graphics Subdirectories and  Files",
        .at_start = true,
@@ -407,7 +409,8 @@ std::vector<Command> build() {
        .at_start = true,
        .run = [](Session& s) { return run_base_file_command(s, menu::kSoundBaseDeleting); }},
       {.id = menu::kSoundFilePlaying, .caption = "Sound File playing", .run = sound_file_playing},
-      // A sound chosen anywhere needs no base.
+      // A sound chosen anywhere needs no base, and no load or verdict enables the command:
+      // enabled at start, or it could never be chosen.
       {.id = menu::kSoundSubdirectoriesAndFiles,
        .caption = "Sound Subdirectories and Melody Files",
        .at_start = true,

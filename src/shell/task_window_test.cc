@@ -7,6 +7,7 @@
 #include <set>
 
 #include "dialogs/help.h"
+#include "shell/commands.h"
 #include "shell/help.h"
 #include "shell/main_menu.h"
 #include "testing/commands_without_base.h"
@@ -68,6 +69,31 @@ TEST(TaskWindow, ClosingTheIntroEnablesExactlyTheCommandsThatNeedNoBase) {
   ASSERT_EQ(no_base.size(), 45u);
   for (int id : menu_ids()) EXPECT_EQ(task.enabled(id), no_base.count(id) == 1) << id;
   EXPECT_TRUE(t.port.pane_exists());
+}
+
+// A command that runs something is of use only when something enables it: the closing of the
+// intro, the completion of a load, or a verdict of a load's checks (the diagnoses). Three
+// side-file commands (deleting an advice text, showing a picture and playing a sound picked
+// anywhere) need no base and are enabled by no load or verdict, so the closing of the intro is
+// their only way in.
+TEST(TaskWindow, EveryCommandCanBeEnabled) {
+  const std::set<int> enabled_by_verdicts{
+      ui::menu::kDiagnosingExternalInconsistencies, ui::menu::kDiagnosingInternalInconsistencies,
+      ui::menu::kDiagnosingRedundancies, ui::menu::kDiagnosingModelBaseInconsistencies,
+      ui::menu::kDiagnosingJointModelAndRuleInconsistencies};
+  std::set<int> enabled_by_loads;
+  for (const Command& c : commands()) enabled_by_loads.insert(c.enables.begin(), c.enables.end());
+  for (const Command& c : commands()) {
+    if (c.run == nullptr) continue;
+    EXPECT_TRUE(c.at_start || enabled_by_loads.count(c.id) == 1 ||
+                enabled_by_verdicts.count(c.id) == 1)
+        << c.id << " " << c.caption;
+  }
+  for (int id : {ui::menu::kAdviceTextFileDeleting, ui::menu::kGraphicsSubdirectoriesAndFiles,
+                 ui::menu::kSoundSubdirectoriesAndFiles}) {
+    EXPECT_EQ(enabled_by_loads.count(id), 0u) << id;
+    EXPECT_TRUE(command(id)->at_start) << id;
+  }
 }
 
 TEST(TaskWindow, TheCloseQuestionLetsTheWindowCloseOnlyOnYes) {
