@@ -136,11 +136,12 @@ std::vector<Scenario> scenarios() {
            "menu 10078\nno\n"},
       {"rule base with duplicate numbers", r + load(ui::menu::kRuleBaseLoading, "RUWALK-dup.AUB")},
       {"rule base with a syntax error", r + load(ui::menu::kRuleBaseLoading, "RUWALK-bad.AUB")},
-      // The level of detail, no labels, the fact declaration mode, no summary, no report.
+      // The level of detail, no labels, the fact declaration mode; the consultation ends at the
+      // note on the clash.
       {"consultation on two facts that exclude each other",
        load(ui::menu::kRuleBaseLoading, "BASES/RUWALK-facts.AUB", "no\nno\nno\n") +
            load(ui::menu::kConstraintBaseLoading, "ECWALK-facts.AUB", "no\n") +
-           "menu 10170\nradio 1\nno\nradio 1\nno\nno\n"},
+           "menu 10170\nradio 1\nno\nradio 1\n"},
       {"model base inconsistent", r + load(ui::menu::kModelBaseLoading, "MOWALK-arith.AUB")},
       {"model base inconsistent and diagnosed",
        r + load(ui::menu::kModelBaseLoading, "MOWALK-arith.AUB") + "menu 10093\nno\n"},
