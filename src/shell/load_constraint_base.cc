@@ -161,6 +161,9 @@ const ConstraintBase kUncertain{
 Outcome load_alternative(Session& s, const ConstraintBase& kind) {
   if (s.store.nazwa_re.empty()) return next_alternative();
   if (std::optional<Outcome> refused = refused_by_verdict(s, kind.file, true)) return *refused;
+  // The base this load replaces is not tested again first: one stopped for a repeated number
+  // stays loaded, and testing it here would end every later load before its dialog, so that the
+  // corrected file could only be loaded after the rule base.
   kind.reset(s);
   std::string path;
   if (std::optional<Outcome> stop = read_base_file(s, kind.file, true, path)) return *stop;

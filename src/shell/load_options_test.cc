@@ -140,6 +140,24 @@ TEST_F(LoadOptions, MarksLeftByAnEarlierLoadEndNoCancelledLoad) {
   EXPECT_TRUE(t.s.store.blad.empty());
 }
 
+// An uncertain constraint base stopped for a repeated number stays loaded; the next load of the
+// kind opens its dialog at once, without testing that base again, and the corrected file loads
+// and lets chaining start, with the rule base still the one loaded first.
+TEST_F(LoadOptions, ACorrectedUncertainConstraintBaseLoadsAfterAStoppedOne) {
+  dir_.write("UCcars.AUB", "constraint_u(1,[\"b\",\"nb\"])\nconstraint_u(1,[\"nb\",\"b\"])\n");
+  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined +
+                    "file UCcars.AUB\nfile UCcars.AUB\nno\n");
+  load_cars(dir_, t);
+  EXPECT_FALSE(load_uncertain_constraint_base(t.s));
+  ASSERT_TRUE(validation::numbers_repeated(t.s));
+  dir_.write("UCcars.AUB", "constraint_u(1,[\"b\",\"nb\"])\n");
+  const std::size_t before = t.transcript().size();
+  EXPECT_TRUE(load_uncertain_constraint_base(t.s));
+  EXPECT_EQ(t.transcript().find("file| open UC*.AUB", before), before);
+  EXPECT_EQ(t.s.store.constraint_u.size(), 1u);
+  EXPECT_FALSE(validation::numbers_repeated(t.s));
+}
+
 TEST_F(LoadOptions, AFurtherBaseOfAnotherKnowledgeBaseIsNotRead) {
   dir_.write("ECother.AUB", "constraint(1,[\"b\",\"nb\"])\n");
   ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined + "file ECother.AUB\n");

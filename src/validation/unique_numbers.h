@@ -7,7 +7,8 @@
 
 namespace qorm::validation {
 
-// The kinds of base a duplicate search reports on, as `testowanie` holds them (code page 1250).
+// The kinds of base a duplicate search reports on, as `testowanie` and `rozne_numery` hold them
+// (code page 1250).
 inline constexpr const char* kRuleBaseKind = "baza regu\xB3";
 inline constexpr const char* kModelBaseKind = "baza modeli";
 inline constexpr const char* kConstraintBaseKind = "baza ogranicze\xF1";
