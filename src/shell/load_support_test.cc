@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/scripted_session_for_test.h"
+#include "store/bases.h"
 
 namespace qorm::shell {
 namespace {
@@ -99,7 +100,7 @@ TEST(ObslugaBleduKonsultacji, ShowsEveryFaultOfALineWhereItStands) {
   for (const auto& c : cases) {
     ScriptedSession t;
     EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", c.error));
-    EXPECT_EQ(t.s.store.blad.first()->value, "error") << c.error.number;
+    EXPECT_TRUE(store::holds(t.s.store.blad, "error")) << c.error.number;
     const std::string seen = t.transcript();
     const std::string blanks(static_cast<std::size_t>(c.error.position - 1), ' ');
     EXPECT_NE(seen.find("pane| Syntax error in file /kb/RUx.AUB\npane| " + c.error.line +
