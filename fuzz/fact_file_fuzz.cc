@@ -30,11 +30,12 @@ Section vector_section(std::vector<FactLine>& facts) {
                  }};
 }
 
+// A fault of one line, at a column of it; only an empty line has none.
 bool known_error(const LoadError& e) {
-  if (e.number == 1030) return e.line.empty() && e.position == 0;
-  const bool numbered = e.number == 1031 || (e.number >= 1401 && e.number <= 1409);
+  const bool numbered =
+      e.number == 1030 || e.number == 1031 || (e.number >= 1401 && e.number <= 1409);
   const bool one_line = e.line.find_first_of("\r\n") == std::string::npos;
-  return numbered && one_line && e.position >= 0 &&
+  return numbered && one_line && (e.position == 0) == e.line.empty() && e.position >= 0 &&
          static_cast<std::size_t>(e.position) <= e.line.size() + 1;
 }
 

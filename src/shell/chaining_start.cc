@@ -17,6 +17,7 @@
 #include "store/model_base.h"
 #include "store/report.h"
 #include "store/rule_groups.h"
+#include "validation/unique_numbers.h"
 
 namespace qorm::shell {
 namespace {
@@ -82,7 +83,7 @@ bool refuse_chaining(Session& s, const Refusal& refusal) {
 // The verdicts that refuse chaining. Each says why and what to do; the same-result test tells
 // its own reason.
 bool chaining_refused(Session& s) {
-  if (store::holds(s.validation.rozne_numery, "NO")) return refuse_chaining(s, repeated_numbers(s));
+  if (validation::numbers_repeated(s)) return refuse_chaining(s, repeated_numbers(s));
   if (!analysis::testuj_wyniki_wszystkich_modeli_bez_ograniczen(s)) return true;
   if (store::holds(s.inference.blad_wykluczajacych, "YES"))
     return refuse_chaining(s, exclusive_facts());

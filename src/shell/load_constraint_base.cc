@@ -41,17 +41,21 @@ struct ConstraintBase {
   FallbackTexts read_error;
 };
 
+// Each reset also clears its kind's repeated-number mark: a corrected base of the kind loads and
+// is tested afresh, without the rule base loaded again.
 void reset_exact(Session& s) {
   store::kasowanie_dogranicz(s);
   store::kasowanie_nazwy_og(s);
   constraints::clear_exact_base_findings(s);
   analysis::kasowanie_opcja(s);
+  validation::clear_repeated_numbers_of(s, validation::kConstraintBaseKind);
 }
 
 void reset_uncertain(Session& s) {
   store::kasowanie_dogranicz_p(s);
   store::kasowanie_nazwy_op(s);
   constraints::clear_uncertain_base_findings(s);
+  validation::clear_repeated_numbers_of(s, validation::kUncertainConstraintBaseKind);
 }
 
 const ConstraintBase kExact{
@@ -157,6 +161,9 @@ const ConstraintBase kUncertain{
 Outcome load_alternative(Session& s, const ConstraintBase& kind) {
   if (s.store.nazwa_re.empty()) return next_alternative();
   if (std::optional<Outcome> refused = refused_by_verdict(s, kind.file, true)) return *refused;
+  // The base this load replaces is not tested again first: one stopped for a repeated number
+  // stays loaded, and testing it here would end every later load before its dialog, so that the
+  // corrected file could only be loaded after the rule base.
   kind.reset(s);
   std::string path;
   if (std::optional<Outcome> stop = read_base_file(s, kind.file, true, path)) return *stop;
@@ -188,7 +195,7 @@ Outcome load_alternative(Session& s, const ConstraintBase& kind) {
 }
 
 Outcome silent_alternative(Session& s) {
-  if (s.store.nazwa_re.empty() || store::holds(s.validation.rozne_numery, "NO") ||
+  if (s.store.nazwa_re.empty() || validation::numbers_repeated(s) ||
       store::holds(s.verification.sprzecznosc_1z, "YES") || !s.constraints.sprzecznosc_2.empty() ||
       !s.constraints.sprzecznosc_2p.empty() || !s.constraints.reguly_nadmiarowe_n2p.empty() ||
       !s.constraints.reguly_nadmiarowe_n2pp.empty())

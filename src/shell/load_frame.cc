@@ -69,6 +69,11 @@ std::optional<std::string> further_base_alternatives(Session& s, const FactTable
 
 std::optional<Outcome> read_base_file(Session& s, const BaseFile& base, bool further_base,
                                       std::string& path) {
+  // The fallbacks tell of this load alone. A mark that an earlier load left, when a check
+  // stopped it or its file had a fault, would have them tell of empty lines or of an error in a
+  // file this load has not read, or has read without a fault.
+  store::kasowanie_blad(s);
+  store::kasowanie_jestem_tu(s);
   path = s.port.file_open({base.mask, base.filters, base.title});
   if (path.empty()) return next_alternative();
   platform::set_current_directory(platform::split_path(path).directory);

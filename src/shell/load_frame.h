@@ -39,9 +39,10 @@ struct BaseFile {
   std::string title;
 };
 
-// The steps every load shares after its reset: the file dialog, the chosen file's directory made
-// the current directory, the message window cleared, for a further base the correspondence with
-// the knowledge base, the load-in-progress mark, and the load under the error handler. Returns
+// The steps every load shares after its reset: the marks of an earlier load (`blad`,
+// `jestem_tu`) forgotten, the file dialog, the chosen file's directory made the current
+// directory, the message window cleared, for a further base the correspondence with the
+// knowledge base, the load-in-progress mark, and the load under the error handler. Returns
 // nothing when the file was loaded, with `path` its full path; otherwise the outcome to pass on.
 std::optional<Outcome> read_base_file(Session& s, const BaseFile& base, bool further_base,
                                       std::string& path);
@@ -61,10 +62,10 @@ struct FallbackTexts {
 };
 
 // The syntax-error alternative: a line end whenever it is tried; then, when `applies` (the base
-// is not named and a syntax error is recorded), its texts and the option fails.
+// is not named and this load recorded a syntax error), its texts and the option fails.
 Outcome syntax_error_alternative(Session& s, bool applies, const FallbackTexts& texts);
-// The read-error alternative: when `applies` (the base is not named and a load is still marked
-// in progress), its texts about empty lines and the option fails.
+// The read-error alternative: when `applies` (the base is not named and this load is still
+// marked in progress), its texts about empty lines and the option fails.
 Outcome read_error_alternative(Session& s, bool applies, const FallbackTexts& texts);
 
 // The note that asks for a rule base first.

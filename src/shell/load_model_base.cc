@@ -52,13 +52,6 @@ void reset(Session& s) {
   verification::kasowanie_modeli_i_regul_sprzecznych(s);
 }
 
-// A verdict has said why the load stops. The load is over: a marker left in place would make the
-// next load of a further base, which the verdict refuses, report empty lines in it.
-Outcome stopped_by_verdict(Session& s) {
-  store::kasowanie_jestem_tu(s);
-  return next_alternative();
-}
-
 Outcome load_alternative(Session& s) {
   if (s.store.nazwa_re.empty()) return next_alternative();
   if (std::optional<Outcome> refused = refused_by_verdict(s, kModelBase, false)) return *refused;
@@ -81,7 +74,7 @@ Outcome load_alternative(Session& s) {
   s.port.pane_write(
       "The model base is tested for inconsistencies.\nThe time needed depends upon the base "
       "complexity.\n");
-  if (!verification::informuj_sprzecznosc_mz(s)) return stopped_by_verdict(s);
+  if (!verification::informuj_sprzecznosc_mz(s)) return next_alternative();
   // A test that did not finish has told so; it found nothing to confirm.
   if (!verification::stopped_early(s, verification::kModelTest)) {
     s.port.pane_write("Model base " + name + "has no  inconsistencies!\n");
@@ -94,7 +87,7 @@ Outcome load_alternative(Session& s) {
   s.port.pane_write("The Model Base  " + name + " and Rule Base  " + r +
                     "\nare tested for joint inconsistencies.\nthe time needed depends upon the "
                     "base complexity.\n");
-  if (!verification::informuj_sprzecznosc_mr(s)) return stopped_by_verdict(s);
+  if (!verification::informuj_sprzecznosc_mr(s)) return next_alternative();
   if (!verification::stopped_early(s, verification::kJointModelTest)) {
     s.port.pane_write("Model base:    " + name + "\nand Rule Base: " + r +
                       "\nhave no  joint inconsistencies!");
@@ -135,8 +128,7 @@ const FallbackTexts kReadError{
     "lines.,\nwhich are often found at the end of the base.."};
 
 Outcome silent_alternative(Session& s) {
-  if (s.store.nazwa_re.empty() || store::holds(s.validation.rozne_numery, "NO"))
-    return fail_option();
+  if (s.store.nazwa_re.empty() || validation::numbers_repeated(s)) return fail_option();
   return done("");
 }
 

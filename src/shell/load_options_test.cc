@@ -8,6 +8,7 @@
 #include "shell/scripted_session_for_test.h"
 #include "store/report.h"
 #include "testing/temp_dir.h"
+#include "validation/unique_numbers.h"
 
 namespace qorm::shell {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(LoadOptions, DuplicateRuleNumbersLeaveTheBaseLoadedAndRefuseChaining) {
   EXPECT_FALSE(load_rule_base(t.s));
   EXPECT_EQ(t.s.store.rule.size(), 2u);
   EXPECT_FALSE(t.s.store.nazwa_re.empty());
-  EXPECT_TRUE(store::holds(t.s.validation.rozne_numery, "NO"));
+  EXPECT_TRUE(validation::numbers_repeated(t.s));
   const std::string before = t.transcript();
   EXPECT_FALSE(start_backward_chaining(t.s));
   EXPECT_EQ(t.transcript().substr(before.size()),
@@ -125,14 +126,36 @@ void load_cars(testing::TempDir& dir, ScriptedSession& t) {
   ASSERT_TRUE(load_rule_base(t.s));
 }
 
-TEST_F(LoadOptions, ALoadMarkLeftBehindEndsACancelledLoadAsAReadingError) {
-  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined + "file\nfile\n");
+// The marks an earlier load left, of a load in progress and of a syntax error, tell nothing of a
+// load that reads no file: a cancelled load ends with its line end alone.
+TEST_F(LoadOptions, MarksLeftByAnEarlierLoadEndNoCancelledLoad) {
+  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined + "file\n");
   load_cars(dir_, t);
-  EXPECT_EQ(load_advice_base(t.s), "");  // cancelled: nothing to report
   t.s.store.jestem_tu.add(facts::Str{"YES"});
-  EXPECT_FALSE(load_advice_base(t.s));
-  EXPECT_NE(t.transcript().find("Advice Base has empty lines!"), std::string::npos);
+  t.s.store.blad.add(facts::Str{"error"});
+  const std::size_t before = t.transcript().size();
+  EXPECT_EQ(load_advice_base(t.s), "");
+  EXPECT_EQ(t.transcript().substr(before), "file| open AD*.AUB | Load Advice Base \npane| \n");
   EXPECT_TRUE(t.s.store.jestem_tu.empty());
+  EXPECT_TRUE(t.s.store.blad.empty());
+}
+
+// An uncertain constraint base stopped for a repeated number stays loaded; the next load of the
+// kind opens its dialog at once, without testing that base again, and the corrected file loads
+// and lets chaining start, with the rule base still the one loaded first.
+TEST_F(LoadOptions, ACorrectedUncertainConstraintBaseLoadsAfterAStoppedOne) {
+  dir_.write("UCcars.AUB", "constraint_u(1,[\"b\",\"nb\"])\nconstraint_u(1,[\"nb\",\"b\"])\n");
+  ScriptedSession t("file RUcars.AUB\n" + kTestsDeclined +
+                    "file UCcars.AUB\nfile UCcars.AUB\nno\n");
+  load_cars(dir_, t);
+  EXPECT_FALSE(load_uncertain_constraint_base(t.s));
+  ASSERT_TRUE(validation::numbers_repeated(t.s));
+  dir_.write("UCcars.AUB", "constraint_u(1,[\"b\",\"nb\"])\n");
+  const std::size_t before = t.transcript().size();
+  EXPECT_TRUE(load_uncertain_constraint_base(t.s));
+  EXPECT_EQ(t.transcript().find("file| open UC*.AUB", before), before);
+  EXPECT_EQ(t.s.store.constraint_u.size(), 1u);
+  EXPECT_FALSE(validation::numbers_repeated(t.s));
 }
 
 TEST_F(LoadOptions, AFurtherBaseOfAnotherKnowledgeBaseIsNotRead) {
@@ -166,7 +189,6 @@ TEST_F(LoadOptions, BasesRefusedAfterAJointInconsistencyAreNotTakenForReadingErr
   load_cars(dir_, t);
   EXPECT_EQ(load_model_base(t.s), "");
   ASSERT_TRUE(store::holds(t.s.verification.sprzecznosc_mr, "YES"));
-  EXPECT_TRUE(t.s.store.jestem_tu.empty());
   const std::size_t before = t.transcript().size();
   EXPECT_EQ(load_constraint_base(t.s), "");
   EXPECT_EQ(load_uncertain_constraint_base(t.s), "");

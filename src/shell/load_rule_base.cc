@@ -83,8 +83,7 @@ const FallbackTexts kReadError{
 
 // Ends without a load and without a report, unless a verdict that blocks chaining is recorded.
 Outcome silent_alternative(Session& s) {
-  if (store::holds(s.verification.sprzecznosc_1z, "YES") ||
-      store::holds(s.validation.rozne_numery, "NO"))
+  if (store::holds(s.verification.sprzecznosc_1z, "YES") || validation::numbers_repeated(s))
     return fail_option();
   s.port.set_title("qorm");
   return done("");

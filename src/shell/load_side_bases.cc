@@ -31,9 +31,11 @@ struct SideBase {
   FallbackTexts read_error;
 };
 
+// The advice base's repeated-number mark goes with the base it was found in.
 void reset_advice(Session& s) {
   store::kasowanie_drada(s);
   store::kasowanie_nazwy_ra(s);
+  validation::clear_repeated_numbers_of(s, validation::kAdviceBaseKind);
 }
 void reset_graphics(Session& s) {
   store::kasowanie_dgrafika(s);
@@ -169,7 +171,7 @@ Outcome load_alternative(Session& s, const SideBase& kind) {
 
 Outcome silent_alternative(Session& s, const SideBase& kind) {
   if (s.store.nazwa_re.empty() || store::holds(s.verification.sprzecznosc_1z, "YES") ||
-      (kind.duplicate_numbers_block && store::holds(s.validation.rozne_numery, "NO")))
+      (kind.duplicate_numbers_block && validation::numbers_repeated(s)))
     return next_alternative();
   return done("");
 }

@@ -38,8 +38,14 @@ bool korespondencja(Session& s, const std::string& file_name) {
 
 bool obsluga_bledu_konsultacji(Session& s, const std::string& file_name,
                                const store::LoadError& error) {
-  if (error.number <= 1400 || error.number >= 1410) return false;
-  if (error.position <= 0 || error.position >= 30000) return false;
+  // Every fault of a line is shown where it stands, the numbers beyond their range too, on a
+  // line of any length, which the message quotes around the fault. An empty line, which has no
+  // column, is left to the load's fallbacks, which tell of empty lines.
+  const bool line_fault = (error.number >= store::load_error::kNoInteger &&
+                           error.number <= store::load_error::kBadArgumentEnd) ||
+                          error.number == store::load_error::kRealTooLarge ||
+                          error.number == store::load_error::kIntegerRange;
+  if (!line_fault || error.position <= 0) return false;
   const store::QuotedLine line = store::quoted_line(error.line, error.position);
   const std::string blanks(static_cast<std::size_t>(line.column - 1), ' ');
   const std::string message = store::load_error_message(error.number);

@@ -18,8 +18,10 @@ bool pamietaj_wyroznik_nazwy(Session& s, const std::string& file_name);
 // rule base is loaded; otherwise tells the user in the message window and a note, and fails.
 bool korespondencja(Session& s, const std::string& file_name);
 
-// The load-error handler of every base load: reports a syntax error with its line and a caret
-// under the column and records `blad` holding "error"; other errors leave no trace. Always fails.
+// The load-error handler of every base load: reports a fault of a line, a syntax error or a
+// number beyond its range, with the line and a caret under the column, and records `blad`
+// holding "error"; an empty line, and any error that is no fault of a line, leave no trace.
+// Always fails.
 bool obsluga_bledu_konsultacji(Session& s, const std::string& file_name,
                                const store::LoadError& error);
 

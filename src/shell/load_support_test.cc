@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/scripted_session_for_test.h"
+#include "store/bases.h"
 
 namespace qorm::shell {
 namespace {
@@ -55,10 +56,12 @@ TEST(Korespondencja, WithoutAKnowledgeBaseNameEveryFurtherBaseIsRefused) {
   EXPECT_TRUE(korespondencja(no_rule_base.s, "MOother.AUB"));
 }
 
-TEST(ObslugaBleduKonsultacji, ReportsOnlySyntaxErrorsWithAUsableColumn) {
+// An empty line has no column: the load's fallbacks tell of empty lines. A file that cannot be
+// read is told by the load itself.
+TEST(ObslugaBleduKonsultacji, LeavesAnEmptyLineAndErrorsOfNoLineToTheLoad) {
   const struct {
     int number, position;
-  } silent[] = {{1400, 5}, {1410, 5}, {1030, 0}, {1407, 0}, {1403, 30000}, {1403, -1}};
+  } silent[] = {{1400, 5}, {1410, 5}, {1029, 5}, {1407, 0}, {1403, -1}};
   for (const auto& c : silent) {
     ScriptedSession t;
     EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", {c.number, "bad", c.position}));
@@ -79,6 +82,37 @@ TEST(ObslugaBleduKonsultacji, PutsTheCaretUnderTheColumnAndRecordsTheError) {
   EXPECT_NE(seen.find("note| Exception handling | Syntax error in file RUx.AUB\\n\\nrul(1)\\n\\n"),
             std::string::npos)
       << seen;
+}
+
+// Every fault of a line is shown under its column: a number beyond its range, a line that begins
+// with a character that ends a name; and a fault far into a long line, which is quoted around it.
+TEST(ObslugaBleduKonsultacji, ShowsEveryFaultOfALineWhereItStands) {
+  const struct {
+    store::LoadError error;
+    const char* message;
+  } cases[] = {
+      {{1031, "rule(2147483648,\"a\",[\"b\"],1,\"1\")", 5},
+       "An integer lies outside the range -2147483647 to 2147483647."},
+      {{1030, "argument_known(\"volts\",1e400)", 23}, "A real number is too large to be held."},
+      {{1407, ",rule(1,\"a\",[\"b\"],1,\"1\")", 1},
+       "The line does not begin with the name of a fact of this base."},
+  };
+  for (const auto& c : cases) {
+    ScriptedSession t;
+    EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", c.error));
+    EXPECT_TRUE(store::holds(t.s.store.blad, "error")) << c.error.number;
+    const std::string seen = t.transcript();
+    const std::string blanks(static_cast<std::size_t>(c.error.position - 1), ' ');
+    EXPECT_NE(seen.find("pane| Syntax error in file /kb/RUx.AUB\npane| " + c.error.line +
+                        "\npane| " + blanks + "^\npane| " + c.message),
+              std::string::npos)
+        << seen;
+  }
+  ScriptedSession t;
+  const std::string far = "fact(\"" + std::string(40000, 'x') + "\" \"1\")";
+  EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", {1409, far, 40009}));
+  EXPECT_FALSE(t.s.store.blad.empty());
+  EXPECT_NE(t.transcript().find("^\npane| After this argument"), std::string::npos);
 }
 
 TEST(WyznaczNazweOpisu, RecordsTheAbstractPathInFront) {

@@ -43,16 +43,18 @@ struct Section {
   std::vector<std::function<bool(LineReader&)>> read = {};
 };
 
-// The load-error numbers. The syntax errors 1401-1409 carry the bad line and a position: the
-// number of characters of the line consumed when the fault was found, so that the caret of a
-// message goes under column `position`. A line that ends where a character was still required
-// (an unclosed string, a name, argument list or list cut off) is reported as if a wrong
-// character stood just after its end: the number of what was required, at the line's length + 1;
-// a number cut off before its digits keeps the position before the number. The name of a table
-// without arguments may also be followed by ",", ")" or "]", which is ignored like the text
-// after a closing ")", unless that text holds another fact: a table name of the section, not the
-// tail of a longer word, then optional blanks and "(" (kSecondFact, at the name's first
-// character). A real too small for a double reads as a zero of its sign.
+// The load-error numbers. Every fault of a line, the syntax errors 1401-1409 and the numbers beyond
+// their range 1030 and 1031, carries the bad line and a position: the number of characters of the
+// line consumed when the fault was found, so that the caret of a message goes under column
+// `position` (only an empty line has position 0). A line that ends where a character was still
+// required (an unclosed string, a name, argument list or list cut off) is reported as if a wrong
+// character stood just after its end: the number of what was required, at the line's length + 1; a
+// number cut off before its digits keeps the position before the number. The name of a table
+// without arguments may also be followed by ",", ")" or "]", which is ignored like the text after a
+// closing ")", unless that text holds another fact: a table name of the section, not the tail of a
+// longer word, then optional blanks and "(" (kSecondFact, at the name's first character). A line
+// that begins, after its blanks, with "(", ",", ")" or "]" has a name of no character: kUnknownName
+// at that character. A real too small for a double reads as a zero of its sign.
 namespace load_error {
 constexpr int kCannotOpen = 1400;      // the file cannot be opened or read; no line, position 0
 constexpr int kNoInteger = 1401;       // no digit where an integer's digits must begin
@@ -64,13 +66,13 @@ constexpr int kBadListItem = 1406;     // after a list element neither "," nor "
 constexpr int kUnknownName = 1407;     // the name is no table of the section (also an empty line)
 constexpr int kNoParenthesis = 1408;   // no "(" after the name of a table with arguments
 constexpr int kBadArgumentEnd = 1409;  // after an argument neither "," nor ")" as required
-constexpr int kRealTooLarge = 1030;    // beyond the range of a double; no line, position 0
+constexpr int kRealTooLarge = 1030;    // beyond the range of a double
 constexpr int kIntegerRange = 1031;    // beyond -2147483647..2147483647
 }  // namespace load_error
 
 // Why a load stopped: the load-error number, the bad line as read and the position in it
-// (an empty line and position 0 for errors that have no position), and for kCannotOpen the
-// file layer's reason ("No such file or directory", "It is not a regular file", ...).
+// (no line and position 0 for kCannotOpen), and for kCannotOpen the file layer's reason ("No
+// such file or directory", "It is not a regular file", ...).
 struct LoadError {
   int number = 0;
   std::string line;

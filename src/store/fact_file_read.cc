@@ -24,7 +24,12 @@ std::string_view LineReader::name() {
   return line_.substr(start, pos_ - start);
 }
 
-bool LineReader::unknown_name() { return fail(load_error::kUnknownName, pos_); }
+// A line that begins, after its blanks, with a character that ends a name has a name of no
+// character: the fault is that character, as where another character was required.
+bool LineReader::unknown_name() {
+  if (line_.find_first_not_of(' ') == pos_) return fail_at_current(load_error::kUnknownName);
+  return fail(load_error::kUnknownName, pos_);
+}
 
 bool LineReader::open(std::size_t arguments) {
   arguments_left_ = arguments;
@@ -145,7 +150,7 @@ std::size_t LineReader::next_quote_or_backslash() const {
   return std::string_view::npos;
 }
 
-// A number; the position of its faults is before it (a real too large has none at all).
+// A number; the position of its faults, a real too large among them, is before it.
 template <class T>
 bool LineReader::read_number(T& out, NumberScan (*scan)(std::string_view, std::size_t&, T&),
                              int no_digits, int out_of_range) {
@@ -261,11 +266,6 @@ bool read_fact(const Section& section, const NameIndex& names, LineReader& in, F
 
 void report_fault(const LineReader& in, std::string_view line, LoadError& error) {
   error.number = in.fault();
-  if (error.number == load_error::kRealTooLarge) {
-    error.line.clear();
-    error.position = 0;
-    return;
-  }
   error.line.assign(line);
   error.position = static_cast<int>(std::min<std::size_t>(in.fault_position(), INT_MAX));
 }

@@ -132,8 +132,11 @@ TEST(FactFileRead, ErrorsAndPositions) {
       {"   ", 1407, 3},
       {"rule (1,\"c\",[],1,\"1\")", 1407, 5},  // the blank belongs to the name
       {"\tnum(1)", 1407, 4},                   // a tab is no blank
-      {"(num)", 1407, 0},
-      {"  ]", 1407, 2},
+      // A name of no character: the character that ends it is the fault.
+      {"(num)", 1407, 1},
+      {",num(1)", 1407, 1},
+      {")", 1407, 1},
+      {"  ]", 1407, 3},
       {"Num(1)", 1407, 3},
       {"num 1", 1407, 5},
       // The parentheses.
@@ -194,12 +197,14 @@ TEST(FactFileRead, ErrorsAndPositions) {
   }
 }
 
-TEST(FactFileRead, RealOverflowHasNoLineAndNoPosition) {
-  for (const char* line : {"real(1e400)", "real(-1e309)", "real(17976931348623159e292)"}) {
-    const Loaded r = load(std::string("num(1)\n") + line);
+// A real too large keeps its line and the position before the number, as the other faults of a
+// number do.
+TEST(FactFileRead, RealOverflowHasItsLineAndThePositionBeforeTheNumber) {
+  for (const std::string line : {"real(1e400)", "real(-1e309)", "real( 17976931348623159e292)"}) {
+    const Loaded r = load("num(1)\n" + line);
     EXPECT_EQ(r.error.number, load_error::kRealTooLarge) << line;
-    EXPECT_EQ(r.error.line, "") << line;
-    EXPECT_EQ(r.error.position, 0) << line;
+    EXPECT_EQ(r.error.line, line);
+    EXPECT_EQ(r.error.position, static_cast<int>(line.find_first_of("-1"))) << line;
     EXPECT_EQ(r.facts.size(), 1u);
   }
 }
@@ -380,7 +385,8 @@ TEST(FactFileRead, TruncatedFiles) {
 }
 
 // Random bytes, with and without the characters of the syntax, never crash the reader: it
-// loads or reports one of its errors, with a position inside or just after the bad line.
+// loads or reports one of its errors, with a position inside or just after the bad line, which
+// is 0 for an empty line only.
 TEST(FactFileRead, BinaryInput) {
   std::mt19937 random(20240611);
   const std::string alphabet = "rulefactnumintsflag()[],\"\\ 0x1e.-+\n\r";
@@ -394,6 +400,7 @@ TEST(FactFileRead, BinaryInput) {
                 (r.error.number >= 1401 && r.error.number <= 1409))
         << r.error.number;
     EXPECT_LE(r.error.position, static_cast<int>(r.error.line.size()) + 1);
+    EXPECT_EQ(r.error.position == 0, r.error.line.empty()) << r.error.line;
   }
 }
 

@@ -31,8 +31,10 @@ struct numery_modeli {
 };
 
 struct Tables {
-  // The duplicate-number flag: a "NO" fact means a base loaded since the last reset repeats a
-  // number, and chaining is refused while one exists. The rule- and model-base loads clear it.
+  // The duplicate-number flag: a fact, holding the kind of base as `testowanie` names it, means
+  // that a base of that kind loaded since the last reset repeats a number, and chaining is
+  // refused while one exists. The rule- and model-base loads clear every kind's, a new load of
+  // the constraint or advice base its own kind's.
   FactTable<facts::Str> rozne_numery;
   // The numbers of each model table that holds models, gathered for the duplicate search of the
   // model base; cleared only when a model-base load starts.

@@ -38,7 +38,7 @@ void collect_model_numbers(Session& s, Table& table) {
 bool test_numbers(Session& s, const char* kind, const facts::Ints& numbers) {
   s.validation.testowanie.add({kind});
   if (wszystkie_rozne(s, numbers)) return true;
-  s.validation.rozne_numery.add({"NO"});
+  s.validation.rozne_numery.add({kind});
   return false;
 }
 
@@ -115,8 +115,14 @@ void numery_modeli_rozwinietych(Session& s) { collect_model_numbers(s, s.store.m
 void numery_modeli_liniowych(Session& s) { collect_model_numbers(s, s.store.model_lin); }
 void numery_modeli_wielomianowych(Session& s) { collect_model_numbers(s, s.store.model_poly); }
 
+bool numbers_repeated(const Session& s) { return !s.validation.rozne_numery.empty(); }
+
 void kasowanie_testowania_numerow(Session& s) { s.validation.testowanie.clear(); }
 void kasowanie_rozne_numery(Session& s) { s.validation.rozne_numery.clear(); }
 void kasowanie_numery_modeli(Session& s) { s.validation.numery_modeli.clear(); }
+
+void clear_repeated_numbers_of(Session& s, const char* kind) {
+  s.validation.rozne_numery.remove_all([&](const facts::Str& mark) { return mark.value == kind; });
+}
 
 }  // namespace qorm::validation

@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "testing/test_session.h"
 
@@ -13,10 +14,6 @@ namespace qorm::validation {
 namespace {
 
 using TestSession = qorm::testing::TestSession<Session>;
-
-bool numbers_repeat(const Session& s) {
-  return s.validation.rozne_numery.contains([](const facts::Str& f) { return f.value == "NO"; });
-}
 
 facts::rule rule(int no) { return {no, "k", {"a", "b"}, 1, "1"}; }
 
@@ -135,7 +132,7 @@ TEST(UniqueNumbers, EachKindOfBaseReportsItsRepeatedNumberAndBlocksChaining) {
     EXPECT_FALSE(c.test(t.s));
     EXPECT_EQ(t.transcript(), c.transcript);
     EXPECT_EQ(t.report(), "");  // the report goes to the message window only
-    EXPECT_TRUE(numbers_repeat(t.s));
+    EXPECT_TRUE(numbers_repeated(t.s));
     EXPECT_TRUE(t.s.validation.testowanie.empty());
   }
 }
@@ -150,7 +147,7 @@ TEST(UniqueNumbers, DistinctNumbersAndEmptyBasesPassSilently) {
   EXPECT_TRUE(testuj_numery_ograniczen_niepewnych(t.s));
   EXPECT_TRUE(testuj_numery_rad(t.s));
   EXPECT_EQ(t.transcript(), "");
-  EXPECT_FALSE(numbers_repeat(t.s));
+  EXPECT_FALSE(numbers_repeated(t.s));
   EXPECT_TRUE(t.s.validation.numery_modeli.empty());  // no model table adds a record
   // After a successful test its kind stays recorded until the next test starts.
   ASSERT_EQ(t.s.validation.testowanie.size(), 1u);
@@ -187,7 +184,7 @@ TEST(UniqueNumbers, WithoutTheBaseNameTheSearchStillFailsButWritesNothing) {
   for (int no : {1, 1}) t.s.store.rule.add(rule(no));
   EXPECT_FALSE(testuj_numery_regul(t.s));
   EXPECT_EQ(t.transcript(), "");
-  EXPECT_TRUE(numbers_repeat(t.s));
+  EXPECT_TRUE(numbers_repeated(t.s));
   ASSERT_EQ(t.s.validation.testowanie.size(), 1u);
   EXPECT_EQ(t.s.validation.testowanie.first()->value, kRuleBaseKind);
 }
@@ -201,7 +198,39 @@ TEST(UniqueNumbers, EveryFailingTestAddsAFlagUntilTheLoadClearsThem) {
   EXPECT_EQ(t.s.validation.rozne_numery.size(), 2u);
   EXPECT_EQ(t.s.store.constraint_u.size(), 2u);  // the base stays loaded
   kasowanie_rozne_numery(t.s);
-  EXPECT_FALSE(numbers_repeat(t.s));
+  EXPECT_FALSE(numbers_repeated(t.s));
+}
+
+// A new load of a constraint or advice base clears its own kind's mark: the marks of the other
+// kinds, whose bases still repeat a number, stay and go on refusing chaining.
+TEST(UniqueNumbers, EachKindOfBaseHasAMarkOfItsOwn) {
+  TestSession t;
+  t.s.store.nazwa_re.add({"RUcar.AUB"});
+  t.s.store.nazwa_og.add({"ECcar.AUB"});
+  t.s.store.nazwa_ra.add({"ADcar.AUB"});
+  for (int no : {1, 1}) {
+    t.s.store.rule.add(rule(no));
+    t.s.store.constraint.add({no, {"a", "b"}});
+    t.s.store.advice.add({no, "a.HLP"});
+  }
+  EXPECT_FALSE(testuj_numery_ograniczen_dokladnych(t.s));
+  EXPECT_FALSE(testuj_numery_regul(t.s));
+  EXPECT_FALSE(testuj_numery_rad(t.s));
+  EXPECT_FALSE(testuj_numery_ograniczen_dokladnych(t.s));
+  const auto kinds = [&] {
+    std::vector<std::string> marks;
+    t.s.validation.rozne_numery.walk([&](const facts::Str& mark) { marks.push_back(mark.value); });
+    return marks;
+  };
+  EXPECT_EQ(kinds(), (std::vector<std::string>{kConstraintBaseKind, kRuleBaseKind, kAdviceBaseKind,
+                                               kConstraintBaseKind}));
+  clear_repeated_numbers_of(t.s, kConstraintBaseKind);
+  EXPECT_EQ(kinds(), (std::vector<std::string>{kRuleBaseKind, kAdviceBaseKind}));
+  clear_repeated_numbers_of(t.s, kUncertainConstraintBaseKind);
+  clear_repeated_numbers_of(t.s, kAdviceBaseKind);
+  EXPECT_TRUE(numbers_repeated(t.s));
+  clear_repeated_numbers_of(t.s, kRuleBaseKind);
+  EXPECT_FALSE(numbers_repeated(t.s));
 }
 
 TEST(UniqueNumbers, ModelNumbersAreGatheredPerTableAndKeptAfterTheTest) {
