@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/fact_file.h"
+#include "store/quoted_text.h"
 
 namespace {
 
@@ -30,12 +31,16 @@ Section vector_section(std::vector<FactLine>& facts) {
                  }};
 }
 
+// The quoted line is one line, cut, with the fault inside it or just after it, and what is cut
+// away before the fault lies before the position.
 bool known_error(const LoadError& e) {
-  if (e.number == 1030) return e.line.empty() && e.position == 0;
+  if (e.number == 1030) return e.line.text.empty() && e.position == 0;
   const bool numbered = e.number == 1031 || (e.number >= 1401 && e.number <= 1409);
-  const bool one_line = e.line.find_first_of("\r\n") == std::string::npos;
-  return numbered && one_line && e.position >= 0 &&
-         static_cast<std::size_t>(e.position) <= e.line.size() + 1;
+  const std::string& quoted = e.line.text;
+  const bool one_line = quoted.find_first_of("\r\n") == std::string::npos;
+  return numbered && one_line && quoted.size() <= qorm::store::kQuotedWidth && e.line.column >= 0 &&
+         static_cast<std::size_t>(e.line.column) <= quoted.size() + 1 &&
+         e.position >= e.line.column;
 }
 
 void check(bool holds) {

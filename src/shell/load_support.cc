@@ -40,7 +40,7 @@ bool obsluga_bledu_konsultacji(Session& s, const std::string& file_name,
                                const store::LoadError& error) {
   if (error.number <= 1400 || error.number >= 1410) return false;
   if (error.position <= 0 || error.position >= 30000) return false;
-  const store::QuotedLine line = store::quoted_line(error.line, error.position);
+  const store::QuotedLine& line = error.line;
   const std::string blanks(static_cast<std::size_t>(line.column - 1), ' ');
   const std::string message = store::load_error_message(error.number);
   s.port.pane_write("\n");

@@ -46,10 +46,9 @@ std::string load_error_message(int number) {
   return "Unknown load error " + std::to_string(number) + ".";
 }
 
-QuotedLine quoted_line(std::string_view line, int position) {
+QuotedLine quoted_line(std::string_view line, std::size_t at) {
   // A line longer than a message quotes, such as a binary file read as text, is quoted around
   // the fault.
-  const auto at = static_cast<std::size_t>(std::max(position, 0));
   std::size_t start = 0;
   if (line.size() > kQuotedWidth && at > kQuotedWidth)
     start = std::min(at - kQuotedWidth / 2, line.size() - kQuotedWidth);
