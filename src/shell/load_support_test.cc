@@ -61,7 +61,8 @@ TEST(ObslugaBleduKonsultacji, ReportsOnlySyntaxErrorsWithAUsableColumn) {
   } silent[] = {{1400, 5}, {1410, 5}, {1030, 0}, {1407, 0}, {1403, 30000}, {1403, -1}};
   for (const auto& c : silent) {
     ScriptedSession t;
-    EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", {c.number, "bad", c.position}));
+    EXPECT_FALSE(obsluga_bledu_konsultacji(
+        t.s, "/kb/RUx.AUB", {.number = c.number, .line = {"bad", 1}, .position = c.position}));
     EXPECT_EQ(t.transcript(), "") << c.number << " " << c.position;
     EXPECT_TRUE(t.s.store.blad.empty());
   }
@@ -69,7 +70,8 @@ TEST(ObslugaBleduKonsultacji, ReportsOnlySyntaxErrorsWithAUsableColumn) {
 
 TEST(ObslugaBleduKonsultacji, PutsTheCaretUnderTheColumnAndRecordsTheError) {
   ScriptedSession t;
-  EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", {1407, "rul(1)", 1}));
+  EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB",
+                                         {.number = 1407, .line = {"rul(1)", 1}, .position = 1}));
   EXPECT_EQ(t.s.store.blad.first()->value, "error");
   const std::string seen = t.transcript();
   EXPECT_NE(seen.find("pane| \npane| \npane| Syntax error in file /kb/RUx.AUB\npane| rul(1)\n"

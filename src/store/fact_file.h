@@ -85,7 +85,7 @@ QuotedLine quoted_line(std::string_view line, std::size_t position);
 // binary file read as text one line of gigabytes, which a copy would hold twice in memory.
 struct LoadError {
   int number = 0;
-  QuotedLine line;
+  QuotedLine line = {};
   int position = 0;
   std::string reason = {};
 };

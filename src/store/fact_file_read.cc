@@ -318,7 +318,7 @@ bool load_section(const Section& section, const std::string& path, LoadError& er
   platform::FileError why;
   const std::optional<platform::FileBytes> bytes = platform::read_file_bytes(path, &why);
   if (!bytes) {
-    error = LoadError{load_error::kCannotOpen, {}, 0, why.text};
+    error = LoadError{.number = load_error::kCannotOpen, .reason = why.text};
     return false;
   }
   return load_section_text(section, bytes->view(), error);
