@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/fact_file.h"
+#include "store/quoted_text.h"
 
 namespace {
 
@@ -30,13 +31,18 @@ Section vector_section(std::vector<FactLine>& facts) {
                  }};
 }
 
-// A fault of one line, at a column of it; only an empty line has none.
+// A fault of one line, at a column of it, quoted cut with the fault inside the quote or just after
+// it, and what is cut away before the fault lies before the position; only an empty line has no
+// column.
 bool known_error(const LoadError& e) {
   const bool numbered =
       e.number == 1030 || e.number == 1031 || (e.number >= 1401 && e.number <= 1409);
-  const bool one_line = e.line.find_first_of("\r\n") == std::string::npos;
-  return numbered && one_line && (e.position == 0) == e.line.empty() && e.position >= 0 &&
-         static_cast<std::size_t>(e.position) <= e.line.size() + 1;
+  const std::string& quoted = e.line.text;
+  const bool one_line = quoted.find_first_of("\r\n") == std::string::npos;
+  return numbered && one_line && quoted.size() <= qorm::store::kQuotedWidth &&
+         (e.position == 0) == quoted.empty() && e.line.column >= 0 &&
+         static_cast<std::size_t>(e.line.column) <= quoted.size() + 1 &&
+         e.position >= e.line.column;
 }
 
 void check(bool holds) {

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "store/attachment_bases.h"
+#include "store/quoted_text.h"
 #include "store/side_file_paths.h"
 #include "ui/ids.h"
 #include "ui/sorted_list.h"
@@ -26,7 +27,8 @@ bool show_advice_file(Session& s, const std::string& name) {
   platform::FileError why;
   std::optional<std::string> text = platform::read_text_file(*path, &why);
   if (!text) {
-    s.port.note("Attention error!", "The advice file " + *path + " can not be read: " + why.text +
+    s.port.note("Attention error!", "The advice file " + store::quoted_text(*path) +
+                                        " can not be read: " + why.text +
                                         ".\nPick another advice file, or put the file into "
                                         "the advice subdirectory of the knowledge base.");
     return false;

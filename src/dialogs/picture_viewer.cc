@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/files.h"
+#include "store/quoted_text.h"
 
 namespace qorm::dialogs {
 
@@ -17,7 +18,7 @@ void dlg_przeglad_grafiki_Create(Session& s) {
 void note_unreadable_picture(Session& s, const std::string& path) {
   const std::optional<platform::FileError> unread = platform::unreadable(path);
   s.port.note("Attention error!",
-              "The picture file " + path + " can not be shown: " +
+              "The picture file " + store::quoted_text(path) + " can not be shown: " +
                   (unread ? unread->text + "." : "it is no picture that can be read.") +
                   "\nPut a bitmap (*.bmp) of that name there, or correct the name in the "
                   "graphics base.");

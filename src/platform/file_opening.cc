@@ -18,13 +18,6 @@ FileError larger_than_memory() {
   return FileError{ENOMEM, "It is larger than the memory the program may still take"};
 }
 
-// How far a file is read past the size it said. The files of /proc and /sys that say they are
-// empty give a few pages, a file being written to grows by no more while it is read; one that has
-// given this much more gives bytes without end, as the page map of a process does (eight bytes
-// for each page of its address space, terabytes), and read to the memory left it would hold the
-// program for many seconds without a word.
-constexpr std::size_t kPastItsSize = std::size_t{64} << 20;
-
 // Why a file of this status is not read: no regular file, or more than `room` bytes (0: the
 // system does not tell how much memory is left).
 std::optional<FileError> refusal(const struct stat& status, std::uint64_t room) {

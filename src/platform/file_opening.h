@@ -23,10 +23,18 @@ struct ReadingFile {
 // cannot be opened.
 std::optional<ReadingFile> open_for_reading(const std::string& path, FileError& why);
 
+// How far a file is read past the size it said. The files of /proc and /sys that say they are
+// empty give a few pages, a file being written to grows by no more while it is read; one that has
+// given this much more gives bytes without end, as the page map of a process does (eight bytes
+// for each page of its address space, terabytes), and read to the memory left it would hold the
+// program for many seconds without a word.
+inline constexpr std::size_t kPastItsSize = std::size_t{64} << 20;
+
 // Appends what is left of `file` to `into`, which holds only what was read of it before; false,
 // with the reason in `why`, when it cannot be read, gives more than the memory left would hold, or
-// goes on giving far more than its size said: a file may give more than its size said (many files
-// of /proc say they are empty, and one of them gives bytes without end), or grow while it is read.
+// goes on giving more than kPastItsSize past its size: a file may give more than its size said
+// (many files of /proc say they are empty, and one of them gives bytes without end), or grow while
+// it is read.
 bool read_to_end(const ReadingFile& file, std::string& into, FileError& why);
 
 // Makes room in `into` for `more` bytes past its end. A string grows into a new block, of at

@@ -170,5 +170,29 @@ TEST(Reading, AFileThatNeverEndsIsRefusedWellBeforeTheMemoryRunsOut) {
   }
 }
 
+// A regular file larger than the stretch an endless file is read past its size, such as a large
+// abstract, is read whole: the stretch counts from the size the file said. Sparse, so it takes no
+// disk; a few marked bytes show that every part of it came back in its place.
+TEST(Reading, AFileLargerThanTheStretchPastItsSizeIsReadWhole) {
+  testing::TempDir dir;
+  const fs::path large = dir.path() / "ABlarge.ABS";
+  const std::size_t size = kPastItsSize + (std::size_t{1} << 20) + 3;
+  const struct {
+    std::size_t at;
+    char byte;
+  } marks[] = {{0, 'a'}, {kPastItsSize - 1, 'b'}, {kPastItsSize, 'c'}, {size - 1, 'z'}};
+  std::ofstream(large).close();
+  fs::resize_file(large, size);
+  {
+    std::fstream file(large, std::ios::in | std::ios::out | std::ios::binary);
+    for (const auto& m : marks) file.seekp(static_cast<std::streamoff>(m.at)).put(m.byte);
+  }
+  FileError why;
+  const std::optional<std::string> text = read_text_file(large.string(), &why);
+  ASSERT_TRUE(text.has_value()) << why.text;
+  EXPECT_EQ(text->size(), size);
+  for (const auto& m : marks) EXPECT_EQ((*text)[m.at], m.byte) << m.at;
+}
+
 }  // namespace
 }  // namespace qorm::platform

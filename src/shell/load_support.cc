@@ -46,7 +46,7 @@ bool obsluga_bledu_konsultacji(Session& s, const std::string& file_name,
                           error.number == store::load_error::kRealTooLarge ||
                           error.number == store::load_error::kIntegerRange;
   if (!line_fault || error.position <= 0) return false;
-  const store::QuotedLine line = store::quoted_line(error.line, error.position);
+  const store::QuotedLine& line = error.line;
   const std::string blanks(static_cast<std::size_t>(line.column - 1), ' ');
   const std::string message = store::load_error_message(error.number);
   s.port.pane_write("\n");

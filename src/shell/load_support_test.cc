@@ -64,7 +64,8 @@ TEST(ObslugaBleduKonsultacji, LeavesAnEmptyLineAndErrorsOfNoLineToTheLoad) {
   } silent[] = {{1400, 5}, {1410, 5}, {1029, 5}, {1407, 0}, {1403, -1}};
   for (const auto& c : silent) {
     ScriptedSession t;
-    EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", {c.number, "bad", c.position}));
+    EXPECT_FALSE(obsluga_bledu_konsultacji(
+        t.s, "/kb/RUx.AUB", {.number = c.number, .line = {"bad", 1}, .position = c.position}));
     EXPECT_EQ(t.transcript(), "") << c.number << " " << c.position;
     EXPECT_TRUE(t.s.store.blad.empty());
   }
@@ -72,7 +73,8 @@ TEST(ObslugaBleduKonsultacji, LeavesAnEmptyLineAndErrorsOfNoLineToTheLoad) {
 
 TEST(ObslugaBleduKonsultacji, PutsTheCaretUnderTheColumnAndRecordsTheError) {
   ScriptedSession t;
-  EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", {1407, "rul(1)", 1}));
+  EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB",
+                                         {.number = 1407, .line = {"rul(1)", 1}, .position = 1}));
   EXPECT_EQ(t.s.store.blad.first()->value, "error");
   const std::string seen = t.transcript();
   EXPECT_NE(seen.find("pane| \npane| \npane| Syntax error in file /kb/RUx.AUB\npane| rul(1)\n"
@@ -88,29 +90,36 @@ TEST(ObslugaBleduKonsultacji, PutsTheCaretUnderTheColumnAndRecordsTheError) {
 // with a character that ends a name; and a fault far into a long line, which is quoted around it.
 TEST(ObslugaBleduKonsultacji, ShowsEveryFaultOfALineWhereItStands) {
   const struct {
-    store::LoadError error;
+    int number;
+    std::string line;
+    int position;
     const char* message;
   } cases[] = {
-      {{1031, "rule(2147483648,\"a\",[\"b\"],1,\"1\")", 5},
+      {1031, "rule(2147483648,\"a\",[\"b\"],1,\"1\")", 5,
        "An integer lies outside the range -2147483647 to 2147483647."},
-      {{1030, "argument_known(\"volts\",1e400)", 23}, "A real number is too large to be held."},
-      {{1407, ",rule(1,\"a\",[\"b\"],1,\"1\")", 1},
+      {1030, "argument_known(\"volts\",1e400)", 23, "A real number is too large to be held."},
+      {1407, ",rule(1,\"a\",[\"b\"],1,\"1\")", 1,
        "The line does not begin with the name of a fact of this base."},
   };
   for (const auto& c : cases) {
     ScriptedSession t;
-    EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", c.error));
-    EXPECT_TRUE(store::holds(t.s.store.blad, "error")) << c.error.number;
+    EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB",
+                                           {.number = c.number,
+                                            .line = store::quoted_line(c.line, c.position),
+                                            .position = c.position}));
+    EXPECT_TRUE(store::holds(t.s.store.blad, "error")) << c.number;
     const std::string seen = t.transcript();
-    const std::string blanks(static_cast<std::size_t>(c.error.position - 1), ' ');
-    EXPECT_NE(seen.find("pane| Syntax error in file /kb/RUx.AUB\npane| " + c.error.line +
-                        "\npane| " + blanks + "^\npane| " + c.message),
+    const std::string blanks(static_cast<std::size_t>(c.position - 1), ' ');
+    EXPECT_NE(seen.find("pane| Syntax error in file /kb/RUx.AUB\npane| " + c.line + "\npane| " +
+                        blanks + "^\npane| " + c.message),
               std::string::npos)
         << seen;
   }
   ScriptedSession t;
   const std::string far = "fact(\"" + std::string(40000, 'x') + "\" \"1\")";
-  EXPECT_FALSE(obsluga_bledu_konsultacji(t.s, "/kb/RUx.AUB", {1409, far, 40009}));
+  EXPECT_FALSE(obsluga_bledu_konsultacji(
+      t.s, "/kb/RUx.AUB",
+      {.number = 1409, .line = store::quoted_line(far, 40009), .position = 40009}));
   EXPECT_FALSE(t.s.store.blad.empty());
   EXPECT_NE(t.transcript().find("^\npane| After this argument"), std::string::npos);
 }

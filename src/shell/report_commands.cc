@@ -34,7 +34,7 @@ bool report_inspection(Session& s) {
   if (!store::load_section(store::make_section({store::bind("tekst_raportu", read)}), file,
                            error)) {
     std::string why = error.reason.empty() ? "" : error.reason + ".\n";
-    if (!error.line.empty()) why += error.line + "\n";
+    if (!error.line.text.empty()) why += error.line.text + "\n";
     note_no_report(s, file, why + store::load_error_message(error.number));
     return false;
   }

@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "shell/side_file_commands.h"
+#include "testing/address_space.h"
+#include "testing/forked_child.h"
 #include "testing/in_directory.h"
 #include "testing/temp_dir.h"
 #include "testing/test_session.h"
@@ -64,6 +71,56 @@ TEST(ReportInspection, AFileThatIsNoReportLeavesTheReportTextWhole) {
     EXPECT_NE(seen.find("The report text in memory has not been changed."), std::string::npos);
     EXPECT_EQ(seen.find("window|"), std::string::npos) << seen;
   }
+}
+
+// However long the bad line of a file that is no report, the note quotes as much of it as a
+// message quotes of any line, around the fault.
+TEST(ReportInspection, ALongLineIsQuotedCut) {
+  constexpr std::size_t kLong = 1'000'000;
+  const struct {
+    const char* shape;
+    std::string bytes;
+    std::string quoted;
+  } cases[] = {
+      {"letters", std::string(kLong, 'x') + "\r\n", std::string(80, 'x')},
+      {"NUL bytes", std::string(kLong, '\0'), std::string(80, '?')},
+      {"a string never closed",
+       "tekst_raportu(\"kept\")\r\ntekst_raportu(\"" + std::string(kLong, 'y') + "\r\n",
+       std::string(80, 'y')},
+      {"a fault halfway",
+       "tekst_raportu(\"" + std::string(kLong, 'z') + "\" " + std::string(kLong, 'w'),
+       std::string(37, 'z') + "\" " + std::string(41, 'w')},
+  };
+  for (const auto& c : cases) {
+    Reports t("file long.rpt\n");
+    t.dir.write("long.rpt", c.bytes);
+    EXPECT_FALSE(report_inspection(t.s)) << c.shape;
+    EXPECT_EQ(t.report(), "unsaved report\n") << c.shape;
+    const std::string seen = t.transcript();
+    EXPECT_LT(seen.size(), 1000u) << c.shape;
+    EXPECT_NE(seen.find("can not be read as a report:\\n" + c.quoted + "\\n"), std::string::npos)
+        << c.shape << ": " << seen.substr(0, 1000);
+  }
+}
+
+// A memory limit that holds a file of NUL bytes once, but not twice: the file is read, and the
+// note says it is no report, since nothing of its one line is copied only to be quoted.
+TEST(ReportInspection, AFileOfNulBytesNeedsTheMemoryOfItOnce) {
+  constexpr std::uint64_t kSize = std::uint64_t{64} << 20;
+  Reports t("file zeros.rpt\n");
+  const std::filesystem::path zeros = t.dir.path() / "zeros.rpt";
+  std::ofstream(zeros).close();
+  std::filesystem::resize_file(zeros, kSize);
+  EXPECT_EQ(testing::in_child([&]() -> std::string {
+              if (!testing::leave_to_map(kSize + (kSize >> 2))) return "no address-space limit";
+              if (report_inspection(t.s)) return "taken as a report";
+              const std::string seen = t.transcript();
+              if (seen.find("can not be read as a report:\\n" + std::string(80, '?') + "\\n") ==
+                  std::string::npos)
+                return seen.substr(0, 1000);
+              return "";
+            }),
+            "");
 }
 
 TEST(ReportInspection, ACancelledDialogChangesNothing) {

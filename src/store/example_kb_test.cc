@@ -33,7 +33,8 @@ const fs::path kGolden = kHere / "testdata";
 void load_base(Section section, const std::string& file) {
   LoadError error;
   ASSERT_TRUE(load_section(section, (kBases / file).string(), error))
-      << file << ": error " << error.number << " at " << error.position << " in " << error.line;
+      << file << ": error " << error.number << " at " << error.position << " in "
+      << error.line.text;
 }
 
 // The store's share of loading every base of the example, in the order a user loads them.

@@ -70,12 +70,24 @@ constexpr int kRealTooLarge = 1030;    // beyond the range of a double
 constexpr int kIntegerRange = 1031;    // beyond -2147483647..2147483647
 }  // namespace load_error
 
-// Why a load stopped: the load-error number, the bad line as read and the position in it
-// (no line and position 0 for kCannotOpen), and for kCannotOpen the file layer's reason ("No
-// such file or directory", "It is not a regular file", ...).
+// A bad line as a message quotes it: at most kQuotedWidth (store/quoted_text.h) of its
+// characters, around the fault when the line is longer, each byte that cannot be shown as "?",
+// and the column of the fault in them (`position` less the characters left out before them).
+struct QuotedLine {
+  std::string text;
+  int column = 0;
+  bool operator==(const QuotedLine&) const = default;
+};
+QuotedLine quoted_line(std::string_view line, std::size_t position);
+
+// Why a load stopped: the load-error number, the bad line as a message quotes it and the
+// position in the whole line (no line and position 0 for kCannotOpen and for an empty line),
+// and for kCannotOpen the file layer's reason ("No such file or directory", "It is not a regular
+// file", ...). Only the quoted part of the line is kept: a line may be as long as its file, a
+// binary file read as text one line of gigabytes, which a copy would hold twice in memory.
 struct LoadError {
   int number = 0;
-  std::string line;
+  QuotedLine line = {};
   int position = 0;
   std::string reason = {};
 };
@@ -90,15 +102,6 @@ bool load_section_text(const Section& section, std::string_view text, LoadError&
 
 // The message for a load-error number: what is wrong and how to repair the line.
 std::string load_error_message(int number);
-
-// A bad line as a message quotes it: at most kQuotedWidth (store/quoted_text.h) of its
-// characters, around the fault when the line is longer, each byte that cannot be shown as "?",
-// and the column of the fault in them (`position` less the characters left out before them).
-struct QuotedLine {
-  std::string text;
-  int column = 0;
-};
-QuotedLine quoted_line(std::string_view line, int position);
 
 // Writes every fact of `section` to `path`, one fact a line, CR LF ended, as every file of the
 // user is saved (platform::write_file), so a failed save leaves any old file whole. Returns why

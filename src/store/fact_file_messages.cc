@@ -46,14 +46,14 @@ std::string load_error_message(int number) {
   return "Unknown load error " + std::to_string(number) + ".";
 }
 
-QuotedLine quoted_line(std::string_view line, int position) {
+QuotedLine quoted_line(std::string_view line, std::size_t position) {
   // A line longer than a message quotes, such as a binary file read as text, is quoted around
   // the fault.
-  const auto at = static_cast<std::size_t>(std::max(position, 0));
   std::size_t start = 0;
-  if (line.size() > kQuotedWidth && at > kQuotedWidth)
-    start = std::min(at - kQuotedWidth / 2, line.size() - kQuotedWidth);
-  QuotedLine quoted{std::string(line.substr(start, kQuotedWidth)), static_cast<int>(at - start)};
+  if (line.size() > kQuotedWidth && position > kQuotedWidth)
+    start = std::min(position - kQuotedWidth / 2, line.size() - kQuotedWidth);
+  QuotedLine quoted{std::string(line.substr(start, kQuotedWidth)),
+                    static_cast<int>(position - start)};
   for (char& c : quoted.text) {
     const auto byte = static_cast<unsigned char>(c);
     // Control bytes, and the bytes code page 1250 leaves undefined, cannot be shown.

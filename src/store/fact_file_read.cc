@@ -266,7 +266,7 @@ bool read_fact(const Section& section, const NameIndex& names, LineReader& in, F
 
 void report_fault(const LineReader& in, std::string_view line, LoadError& error) {
   error.number = in.fault();
-  error.line.assign(line);
+  error.line = quoted_line(line, in.fault_position());
   error.position = static_cast<int>(std::min<std::size_t>(in.fault_position(), INT_MAX));
 }
 
@@ -318,7 +318,7 @@ bool load_section(const Section& section, const std::string& path, LoadError& er
   platform::FileError why;
   const std::optional<platform::FileBytes> bytes = platform::read_file_bytes(path, &why);
   if (!bytes) {
-    error = LoadError{load_error::kCannotOpen, "", 0, why.text};
+    error = LoadError{.number = load_error::kCannotOpen, .reason = why.text};
     return false;
   }
   return load_section_text(section, bytes->view(), error);

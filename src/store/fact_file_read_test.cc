@@ -9,6 +9,7 @@
 
 #include "store/fact_file.h"
 #include "store/fact_file_test_section.h"
+#include "store/quoted_text.h"
 #include "testing/temp_dir.h"
 
 namespace qorm::store {
@@ -192,7 +193,7 @@ TEST(FactFileRead, ErrorsAndPositions) {
     EXPECT_FALSE(r.ok) << c.line;
     EXPECT_EQ(r.error.number, c.number) << c.line;
     EXPECT_EQ(r.error.position, c.position) << c.line;
-    EXPECT_EQ(r.error.line, c.line);
+    EXPECT_EQ(r.error.line, quoted_line(c.line, c.position)) << c.line;
     EXPECT_TRUE(r.facts.empty()) << c.line;
   }
 }
@@ -203,7 +204,7 @@ TEST(FactFileRead, RealOverflowHasItsLineAndThePositionBeforeTheNumber) {
   for (const std::string line : {"real(1e400)", "real(-1e309)", "real( 17976931348623159e292)"}) {
     const Loaded r = load("num(1)\n" + line);
     EXPECT_EQ(r.error.number, load_error::kRealTooLarge) << line;
-    EXPECT_EQ(r.error.line, line);
+    EXPECT_EQ(r.error.line.text, line) << line;
     EXPECT_EQ(r.error.position, static_cast<int>(line.find_first_of("-1"))) << line;
     EXPECT_EQ(r.facts.size(), 1u);
   }
@@ -228,7 +229,7 @@ TEST(FactFileRead, LinesAndLineEnds) {
   }
   const Loaded cut = load("fact(\"a\r\",\"b\")\r\n");  // a carriage return inside a string
   EXPECT_EQ(cut.error.number, load_error::kNoString);
-  EXPECT_EQ(cut.error.line, "fact(\"a");
+  EXPECT_EQ(cut.error.line.text, "fact(\"a");
 
   // An empty line stops the load at position 0, also at the end of a file.
   for (const char* text : {"num(1)\n\n", "num(1)\r\n\r\n", "num(1)\n\nnum(2)\n", "\n"}) {
@@ -236,7 +237,7 @@ TEST(FactFileRead, LinesAndLineEnds) {
     EXPECT_FALSE(r.ok) << text;
     EXPECT_EQ(r.error.number, load_error::kUnknownName);
     EXPECT_EQ(r.error.position, 0);
-    EXPECT_EQ(r.error.line, "");
+    EXPECT_EQ(r.error.line, QuotedLine{});
   }
 }
 
@@ -299,7 +300,7 @@ TEST(FactFileRead, ASecondFactOnALineStopsTheLoad) {
       EXPECT_FALSE(r.ok) << shown;
       EXPECT_EQ(r.error.number, load_error::kSecondFact) << shown;
       EXPECT_EQ(r.error.position, c.position) << shown;
-      EXPECT_EQ(r.error.line, c.line.empty() ? c.text : c.line) << shown;
+      EXPECT_EQ(r.error.line, quoted_line(c.line.empty() ? c.text : c.line, c.position)) << shown;
     } else {
       EXPECT_EQ(r.error.number, load_error::kUnknownName) << shown;
     }
@@ -330,13 +331,41 @@ TEST(FactFileRead, QuotedLines) {
   }
 }
 
+// A bad line of megabytes, such as a binary file read as text, is kept only as far as a message
+// quotes it, around its fault; the position still counts in the whole line.
+TEST(FactFileRead, ALongBadLineIsKeptOnlyAsAMessageQuotesIt) {
+  constexpr std::size_t kLong = 3'000'000;
+  const struct {
+    const char* shape;
+    std::string line;
+    int number;
+    std::size_t position;
+    std::string text;
+    int column;
+  } cases[] = {
+      {"NUL bytes", std::string(kLong, '\0'), 1407, kLong, std::string(80, '?'), 80},
+      {"an unclosed string", "fact(\"" + std::string(kLong, 'x'), 1403, kLong + 7,
+       std::string(80, 'x'), 81},
+      {"a fault in the middle", "num(1" + std::string(kLong, ' ') + "x" + std::string(kLong, 'y'),
+       1409, kLong + 6, std::string(39, ' ') + "x" + std::string(40, 'y'), 40},
+  };
+  for (const auto& c : cases) {
+    const Loaded r = load("num(1)\n" + c.line + "\nnum(2)\n");
+    EXPECT_EQ(r.facts.size(), 1u) << c.shape;
+    EXPECT_EQ(r.error.number, c.number) << c.shape;
+    EXPECT_EQ(r.error.position, static_cast<int>(c.position)) << c.shape;
+    EXPECT_EQ(r.error.line.text, c.text) << c.shape;
+    EXPECT_EQ(r.error.line.column, c.column) << c.shape;
+  }
+}
+
 TEST(FactFileRead, BadLineKeepsEarlierFactsInOrderAndAddsNothingAfter) {
   const Loaded r = load("num(1)\nnum(2)\r\nnum(3\nnum(4)\n");
   EXPECT_FALSE(r.ok);
   ASSERT_EQ(r.facts.size(), 2u);
   EXPECT_EQ(r.facts[0].args[0], Value(1));
   EXPECT_EQ(r.facts[1].args[0], Value(2));
-  EXPECT_EQ(r.error.line, "num(3");  // as read, without the line end of the line before
+  EXPECT_EQ(r.error.line.text, "num(3");  // as read, without the line end of the line before
 }
 
 TEST(FactFileRead, VeryLongLines) {
@@ -377,7 +406,7 @@ TEST(FactFileRead, TruncatedFiles) {
       EXPECT_EQ(r.facts.size(), complete) << cut;
       std::string last = prefix.substr(line_start);
       std::erase(last, '\r');
-      EXPECT_EQ(r.error.line, last) << cut;
+      EXPECT_EQ(r.error.line, quoted_line(last, r.error.position)) << cut;
       EXPECT_GT(r.error.position, 0) << cut;
       EXPECT_LE(r.error.position, static_cast<int>(last.size()) + 1) << cut;
     }
@@ -399,8 +428,10 @@ TEST(FactFileRead, BinaryInput) {
     EXPECT_TRUE(r.error.number == 1030 || r.error.number == 1031 ||
                 (r.error.number >= 1401 && r.error.number <= 1409))
         << r.error.number;
-    EXPECT_LE(r.error.position, static_cast<int>(r.error.line.size()) + 1);
-    EXPECT_EQ(r.error.position == 0, r.error.line.empty()) << r.error.line;
+    EXPECT_LE(r.error.line.text.size(), kQuotedWidth);
+    EXPECT_LE(r.error.line.column, static_cast<int>(r.error.line.text.size()) + 1);
+    EXPECT_GE(r.error.position, r.error.line.column);
+    EXPECT_EQ(r.error.position == 0, r.error.line.text.empty()) << r.error.line.text;
   }
 }
 
@@ -416,7 +447,7 @@ TEST(FactFileRead, FromFile) {
     VectorSection none;
     EXPECT_FALSE(load_section(none.section(), bad, error)) << bad;
     EXPECT_EQ(error.number, load_error::kCannotOpen);
-    EXPECT_EQ(error.line, "");
+    EXPECT_EQ(error.line, QuotedLine{});
     EXPECT_EQ(error.position, 0);
     EXPECT_TRUE(none.facts.empty());
   }

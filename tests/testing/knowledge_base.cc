@@ -14,7 +14,7 @@ namespace {
 void throw_on(bool loaded, const store::LoadError& error, const std::string& where) {
   if (!loaded)
     throw std::runtime_error("bad test base " + where + ": error " + std::to_string(error.number) +
-                             " in line: " + error.line);
+                             " in line: " + error.line.text);
 }
 
 std::string file_name(const std::string& path) {
