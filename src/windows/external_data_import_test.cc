@@ -246,6 +246,172 @@ TEST(ExternalDataImport, ANamePaddedWithBlanksKeepsThem) {
       << seen;
 }
 
+// A text column declared longer than a character column may be (TEXT, or VARCHAR beyond 255,
+// which the driver reports as a long text) is not read: the note names it as the cause and says
+// how to declare it, and so does each row it makes unusable. Columns after the third do not count.
+TEST(ExternalDataImport, ALongTextColumnIsNamedAsTheCauseWithWhatToDo) {
+  const auto table = [](std::vector<Kind> kinds) {
+    FakeTable t{.name = "t"};
+    const char* names[] = {"kind", "name", "value", "remark"};
+    for (std::size_t i = 0; i < kinds.size(); ++i) t.columns.push_back({names[i], kinds[i]});
+    for (auto r : {row("fact", "fever", "0,8"), row("patient", "Smith", "J."),
+                   row("argument_known", "temperature", "38,5")}) {
+      if (kinds.size() > 3) r.push_back(text("a remark"));
+      t.rows.push_back(r);
+    }
+    return t;
+  };
+  const std::string must =
+      "\\nThe first three columns of each row must hold, as text, the kind (\"fact\" or "
+      "\"argument_known\"), the name and the value.\\n";
+  const std::string declare_it =
+      "Declare it a character column of at most 255 characters, such as VARCHAR(255), in the "
+      "external data source.";
+  const std::string value_reason =
+      ": the value is a long text, which is not read: declare the third column a character "
+      "column of at most 255 characters, such as VARCHAR(255), in the external data source";
+  const struct {
+    const char* shape;
+    FakeTable table;
+    std::string shown;
+  } shapes[] = {
+      {"three TEXT columns", table({Kind::LongText, Kind::LongText, Kind::LongText}),
+       "note| Attention! | No data to be imported from external sources!\\n\\nThe first, "
+       "second and third columns of the table t are long texts, which are not read." +
+           must +
+           "Declare them character columns of at most 255 characters, such as VARCHAR(255), in "
+           "the external data source.\n"},
+      {"the kind a long text", table({Kind::LongText, Kind::Text, Kind::Text}),
+       "note| Attention! | No data to be imported from external sources!\\n\\nThe first column "
+       "of the table t is a long text, which is not read." +
+           must + declare_it + "\n"},
+      {"the value a long text", table({Kind::Text, Kind::Text, Kind::LongText}),
+       "The third column of the table t is a long text, which is not read." + must + declare_it +
+           "\\n\\nRows passed over:\\nRow 1: fact  fever  " + value_reason +
+           "\\nRow 3: argument_known  temperature  " + value_reason + "\n"},
+      {"the name and the value long texts", table({Kind::Text, Kind::LongText, Kind::LongText}),
+       "The second and third columns of the table t are long texts, which are not read." + must +
+           "Declare them character columns of at most 255 characters, such as VARCHAR(255), in "
+           "the external data source.\\n\\nRows passed over:\\nRow 1: fact    : the name and the "
+           "value are long texts, which are not read: declare the second and third columns "
+           "character columns of at most 255 characters, such as VARCHAR(255), in the external "
+           "data source\\nRow 3: "},
+      {"a long text after the third column",
+       table({Kind::Text, Kind::Text, Kind::Text, Kind::LongText}),
+       "Following facts have been imported to the Rule Base:\\nfever  0,8\\nFollowing argument "
+       "values have been imported to the Model Base:\\ntemperature = 38.5 -> ok\n"},
+  };
+  for (const auto& c : shapes) {
+    Import i({cases({c.table})}, "button 1\nbutton 1\nok\n");
+    const std::string seen = i.t.transcript();
+    EXPECT_NE(seen.find(c.shown), std::string::npos) << c.shape << "\n" << seen;
+  }
+}
+
+// Text arrives in code page 1250. A kind, name or value holding a character the code page lacks
+// (Cyrillic, CJK, an emoji) is not turned into another name: its row is passed over with its
+// reason, shown with "?" in the character's place. A quoted value is cut after a whole character.
+TEST(ExternalDataImport, TextArrivesInCodePage1250AndACharacterItLacksPassesTheRowOver) {
+  const std::string goraczka =
+      "gor\xC4\x85"
+      "czka";  // in UTF-8, as the data source holds it
+  const std::string long_name = std::string(79, 'a') +
+                                "\xC5\x9B"
+                                "bc";
+  FakeTable table{.name = "t", .columns = kTextColumns};
+  table.rows = {row("fact", goraczka, "0,8"),
+                row("fact",
+                    "\xC5\x9Arednia_\xC5\x81\xC3\xB3"
+                    "d\xC5\xBA",
+                    "1"),
+                row("argument_known", "ci\xC5\x9Bnienie", "1013,5"),
+                row("f\xD0\xB0"
+                    "ct",
+                    "fever", "1"),
+                row("fact", "\xD0\xB6\xD0\xB0\xD1\x80", "1"),
+                row("fact", "rash", "0,5\xE6\xBC\xA2"),
+                row("argument_known", "x\xF0\x9F\x98\x80", "3"),
+                row("fact", long_name, "0,4")};
+  Import i({cases({table})}, "button 1\nbutton 1\nok\n");
+  EXPECT_EQ(i.facts(), (std::vector<std::string>{"gor\xB9"
+                                                 "czka=0.8",
+                                                 "\x8Crednia_\xA3\xF3"
+                                                 "d\x9F=1",
+                                                 std::string(79, 'a') + "\x9C"
+                                                                        "bc=0.4"}));
+  EXPECT_EQ(i.arguments(), std::vector<std::string>{"ci\x9Cnienie=1013.500000"});
+  const std::string lacks =
+      " holds a character that code page 1250 lacks (shown as \"?\"); replace it with a character "
+      "of code page 1250 in the external data source\\n";
+  const std::string seen = i.t.transcript();
+  EXPECT_NE(seen.find("Rule Base:\\n" + std::string(79, 'a') +
+                      "\x9C\x85  0,4\\ngor\xB9"
+                      "czka  "
+                      "0,8\\n\x8Cr"),
+            std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("Following rows have not been imported:\\n"
+                      "Row 4: f?ct  fever  1: the kind" +
+                      lacks + "Row 5: fact  ???  1: the name" + lacks +
+                      "Row 6: fact  rash  0,5?: the value" + lacks +
+                      "Row 7: argument_known  x?  3: the name" + lacks.substr(0, lacks.size() - 2) +
+                      " -> ok\n"),
+            std::string::npos)
+      << seen;
+}
+
+// Names of data sources and tables arrive in code page 1250 too. A name with a character the code
+// page lacks is shown with "?" and still opened by its own name; a choice that stands for several
+// names alike is explained, and another may be chosen. A driver that gives no wide text has its
+// bytes taken as they come.
+TEST(ExternalDataImport, NamesBeyondCodePage1250AreShownWithAStandInAndOpenedByTheirOwnName) {
+  const auto one_row = [](std::string name) {
+    return FakeTable{
+        .name = std::move(name), .columns = kTextColumns, .rows = {row("fact", "fever", "0,8")}};
+  };
+  Import i({{.name = "dane_\xD0\xB6",
+             .tables = {one_row("\xD0\xB6"
+                                "ar"),
+                        one_row("\xD1\x89"
+                                "ar"),
+                        one_row("gor\xC4\x85"
+                                "czka_\xE6\xBC\xA2")}},
+            {.name = "krak\xC3\xB3w",
+             .wide_text = false,
+             .tables = {one_row("gor\xC4\x85"
+                                "czka")}}},
+           "pick 1\npick 1\npick 3\nok\n");
+  EXPECT_EQ(i.facts(), std::vector<std::string>{"fever=0.8"});
+  EXPECT_EQ(i.odbc.executed, std::vector<std::string>{"SELECT * FROM \"gor\xC4\x85"
+                                                      "czka_\xE6\xBC\xA2\""});
+  const std::string seen = i.t.transcript();
+  EXPECT_NE(seen.find(std::string(kSources) + "dane_?\\nkrak\xF3w -> pick 1\n" + kTables +
+                      "?ar\\n?ar\\ngor\xB9"
+                      "czka_? -> pick 1\n"
+                      "note| Attention! | The name ?ar stands for 2 tables of the external data "
+                      "source dane_?: the characters of their names that code page 1250 lacks are "
+                      "shown as \"?\".\\n\\nRename the tables in the external data source so that "
+                      "their names differ in code page 1250, or choose another table.\n" +
+                      kTables +
+                      "?ar\\n?ar\\ngor\xB9"
+                      "czka_? -> pick 3\n"
+                      "pane| SELECT * FROM \"gor\xB9"
+                      "czka_?\"\n"),
+            std::string::npos)
+      << seen;
+
+  Import narrow({{.name = "krak\xC3\xB3w",
+                  .wide_text = false,
+                  .tables = {one_row("gor\xC4\x85"
+                                     "czka")}}},
+                "button 1\nbutton 1\nok\n");
+  EXPECT_EQ(narrow.facts(), std::vector<std::string>{"fever=0.8"});
+  EXPECT_NE(narrow.t.transcript().find("pane| SELECT * FROM \"gor\xC4\x85"
+                                       "czka\"\n"),
+            std::string::npos)
+      << narrow.t.transcript();
+}
+
 TEST(ExternalDataImport, TheSummaryClosedByItsFrameLeavesTheCommandEnabled) {
   Import i({cases({{.name = "t", .columns = kTextColumns, .rows = {row("fact", "a", "1")}}})},
            "button 1\nbutton 1\ncancel\n");
@@ -354,14 +520,17 @@ TEST(ExternalDataImport, BadInputGivesAClearNoteAndAddsNothing) {
        "note| Attention! | No data to be imported from external sources!\\n\\nNo row of the table "
        "t names a fact or an argument value.\\nThe first three columns of each row must hold, as "
        "text, the kind (\"fact\" or \"argument_known\"), the name and the value.\n"},
-      {"long texts",
+      {"a long-text column",
        {cases({long_texts})},
        false,
        "button 1\nbutton 1\n",
-       "note| Attention! | No data to be imported from external sources!\\n\\nNo row of the table "
-       "t names a fact or an argument value.\\nThe first three columns of each row must hold, as "
-       "text, the kind (\"fact\" or \"argument_known\"), the name and the value.\\n\\nRows passed "
-       "over:\\nRow 1: fact    1: the name or the value is a long text, which is not read\n"},
+       "note| Attention! | No data to be imported from external sources!\\n\\nThe second "
+       "column of the table t is a long text, which is not read.\\nThe first three columns of "
+       "each row must hold, as text, the kind (\"fact\" or \"argument_known\"), the name and the "
+       "value.\\nDeclare it a character column of at most 255 characters, such as VARCHAR(255), "
+       "in the external data source.\\n\\nRows passed over:\\nRow 1: fact    1: the name is a "
+       "long text, which is not read: declare the second column a character column of at most "
+       "255 characters, such as VARCHAR(255), in the external data source\n"},
       {"failing fetch",
        {cases({broken_fetch})},
        false,

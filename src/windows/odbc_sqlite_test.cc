@@ -32,13 +32,15 @@ TEST(OdbcSqlite, ListsSourcesAndTablesAndReadsEveryRowOfATableWithABlankInItsNam
       &why))
       << why;
   q.sources.add("second", "second.db", {});
-  EXPECT_EQ(odbc_getbasenamelist(q.t.s, nullptr), (std::vector<std::string>{"cases", "second"}));
+  EXPECT_EQ(odbc_getbasenamelist(q.t.s, nullptr),
+            (std::vector<OdbcSourceName>{{u"cases", "cases"}, {u"second", "second"}}));
 
-  const std::optional<OdbcConnection> c = connect_base(q.t.s, "cases", nullptr);
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, u"cases", nullptr);
   ASSERT_TRUE(c);
   EXPECT_EQ(odbc_gettablenamelist(q.t.s, "cases", *c, nullptr),
-            (std::vector<std::string>{"case data", "other"}));
-  const std::optional<OpenedTable> opened = odbc_open_table(q.t.s, "case data", nullptr);
+            (std::vector<OdbcTableName>{{"case data", "case data"}, {"other", "other"}}));
+  const std::optional<OpenedTable> opened =
+      odbc_open_table(q.t.s, {"case data", "case data"}, nullptr);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->rows, 2);
   using odbc::Kind;
@@ -82,11 +84,11 @@ TEST(OdbcSqlite, ALongTextIsReadInTwoReads) {
   OdbcDriver counting = driver_manager();
   counting.get_data = counted_get_data;
   q.t.s.windows.odbc_driver = &counting;
-  const std::optional<OdbcConnection> c = connect_base(q.t.s, "long", nullptr);
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, u"long", nullptr);
   ASSERT_TRUE(c);
   ASSERT_TRUE(odbc_gettablenamelist(q.t.s, "long", *c, nullptr));
   cell_reads = 0;
-  ASSERT_TRUE(odbc_open_table(q.t.s, "t", nullptr));
+  ASSERT_TRUE(odbc_open_table(q.t.s, {"t", "t"}, nullptr));
   const std::vector<facts::odbc_buffer> rows = q.t.s.windows.odbc_buffer.rows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].cells[2], std::string(kBytes, '5'));
@@ -99,7 +101,7 @@ TEST(OdbcSqlite, ADatabaseThatCannotBeOpenedRefusesTheConnectionWithTheDriversWo
   Sqlite q;
   q.sources.add_unopened("gone", "no such folder/cases.db");
   OdbcError why;
-  EXPECT_FALSE(connect_base(q.t.s, "gone", &why));
+  EXPECT_FALSE(connect_base(q.t.s, u"gone", &why));
   EXPECT_EQ(why.number, 8805);
   EXPECT_NE(why.diagnostic.find("connect failed"), std::string::npos) << why.diagnostic;
 }
@@ -108,11 +110,11 @@ TEST(OdbcSqlite, AFileThatIsNoDatabaseListsNoTableAndCannotBeRead) {
   Sqlite q;
   q.dir.write("notes.db", "These are notes, not a database.\n");
   q.sources.add_unopened("notes", "notes.db");
-  const std::optional<OdbcConnection> c = connect_base(q.t.s, "notes", nullptr);
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, u"notes", nullptr);
   ASSERT_TRUE(c);
-  EXPECT_EQ(odbc_gettablenamelist(q.t.s, "notes", *c, nullptr), std::vector<std::string>{});
+  EXPECT_EQ(odbc_gettablenamelist(q.t.s, "notes", *c, nullptr), std::vector<OdbcTableName>{});
   OdbcError why;
-  EXPECT_FALSE(odbc_open_table(q.t.s, "t", &why));
+  EXPECT_FALSE(odbc_open_table(q.t.s, {"t", "t"}, &why));
   EXPECT_NE(why.diagnostic.find("not a database"), std::string::npos) << why.diagnostic;
   odbc_shutdown(q.t.s);
   disconnect_base(q.t.s, *c);
