@@ -302,7 +302,7 @@ TEST(ExternalDataImport, ALongTextColumnIsNamedAsTheCauseWithWhatToDo) {
        "values have been imported to the Model Base:\\ntemperature = 38.5 -> ok\n"},
   };
   for (const auto& c : shapes) {
-    Import i({cases({c.table})}, "button 1\nbutton 1\nok\n");
+    Import i({cases({c.table})}, "button 1\nbutton 1\n");
     const std::string seen = i.t.transcript();
     EXPECT_NE(seen.find(c.shown), std::string::npos) << c.shape << "\n" << seen;
   }
@@ -312,50 +312,44 @@ TEST(ExternalDataImport, ALongTextColumnIsNamedAsTheCauseWithWhatToDo) {
 // (Cyrillic, CJK, an emoji) is not turned into another name: its row is passed over with its
 // reason, shown with "?" in the character's place. A quoted value is cut after a whole character.
 TEST(ExternalDataImport, TextArrivesInCodePage1250AndACharacterItLacksPassesTheRowOver) {
-  const std::string goraczka =
-      "gor\xC4\x85"
-      "czka";  // in UTF-8, as the data source holds it
-  const std::string long_name = std::string(79, 'a') +
-                                "\xC5\x9B"
-                                "bc";
+  // Letters as the data source holds them, in UTF-8, and in code page 1250.
+  const std::string a_ogonek = "\xC4\x85", a_ogonek_1250 = "\xB9";
+  const std::string s_acute = "\xC5\x9B", s_acute_1250 = "\x9C";
+  const std::string capital_s_acute = "\xC5\x9A", capital_s_acute_1250 = "\x8C";
+  const std::string capital_l_stroke = "\xC5\x81", capital_l_stroke_1250 = "\xA3";
+  const std::string o_acute = "\xC3\xB3", o_acute_1250 = "\xF3";
+  const std::string z_acute = "\xC5\xBA", z_acute_1250 = "\x9F";
+  const std::string cyrillic_a = "\xD0\xB0", zhar = "\xD0\xB6\xD0\xB0\xD1\x80";
+  const std::string han = "\xE6\xBC\xA2", emoji = "\xF0\x9F\x98\x80";
   FakeTable table{.name = "t", .columns = kTextColumns};
-  table.rows = {row("fact", goraczka, "0,8"),
-                row("fact",
-                    "\xC5\x9Arednia_\xC5\x81\xC3\xB3"
-                    "d\xC5\xBA",
-                    "1"),
-                row("argument_known", "ci\xC5\x9Bnienie", "1013,5"),
-                row("f\xD0\xB0"
-                    "ct",
-                    "fever", "1"),
-                row("fact", "\xD0\xB6\xD0\xB0\xD1\x80", "1"),
-                row("fact", "rash", "0,5\xE6\xBC\xA2"),
-                row("argument_known", "x\xF0\x9F\x98\x80", "3"),
-                row("fact", long_name, "0,4")};
-  Import i({cases({table})}, "button 1\nbutton 1\nok\n");
-  EXPECT_EQ(i.facts(), (std::vector<std::string>{"gor\xB9"
-                                                 "czka=0.8",
-                                                 "\x8Crednia_\xA3\xF3"
-                                                 "d\x9F=1",
-                                                 std::string(79, 'a') + "\x9C"
-                                                                        "bc=0.4"}));
-  EXPECT_EQ(i.arguments(), std::vector<std::string>{"ci\x9Cnienie=1013.500000"});
+  table.rows = {
+      row("fact", "gor" + a_ogonek + "czka", "0,8"),
+      row("fact", capital_s_acute + "rednia_" + capital_l_stroke + o_acute + "d" + z_acute, "1"),
+      row("argument_known", "ci" + s_acute + "nienie", "1013,5"),
+      row("f" + cyrillic_a + "ct", "fever", "1"),
+      row("fact", zhar, "1"),
+      row("fact", "rash", "0,5" + han),
+      row("argument_known", "x" + emoji, "3"),
+      row("fact", std::string(79, 'a') + s_acute + "bc", "0,4")};
+  Import i({cases({table})}, "button 1\nbutton 1\n");
+  EXPECT_EQ(i.facts(),
+            (std::vector<std::string>{"gor" + a_ogonek_1250 + "czka=0.8",
+                                      capital_s_acute_1250 + "rednia_" + capital_l_stroke_1250 +
+                                          o_acute_1250 + "d" + z_acute_1250 + "=1",
+                                      std::string(79, 'a') + s_acute_1250 + "bc=0.4"}));
+  EXPECT_EQ(i.arguments(), std::vector<std::string>{"ci" + s_acute_1250 + "nienie=1013.500000"});
   const std::string lacks =
       " holds a character that code page 1250 lacks (shown as \"?\"); replace it with a character "
-      "of code page 1250 in the external data source\\n";
+      "of code page 1250 in the external data source";
   const std::string seen = i.t.transcript();
-  EXPECT_NE(seen.find("Rule Base:\\n" + std::string(79, 'a') +
-                      "\x9C\x85  0,4\\ngor\xB9"
-                      "czka  "
-                      "0,8\\n\x8Cr"),
+  EXPECT_NE(seen.find("Rule Base:\\n" + std::string(79, 'a') + s_acute_1250 + "\x85  0,4\\ngor" +
+                      a_ogonek_1250 + "czka  0,8\\n"),
             std::string::npos)
       << seen;
-  EXPECT_NE(seen.find("Following rows have not been imported:\\n"
-                      "Row 4: f?ct  fever  1: the kind" +
-                      lacks + "Row 5: fact  ???  1: the name" + lacks +
-                      "Row 6: fact  rash  0,5?: the value" + lacks +
-                      "Row 7: argument_known  x?  3: the name" + lacks.substr(0, lacks.size() - 2) +
-                      " -> ok\n"),
+  EXPECT_NE(seen.find("Following rows have not been imported:\\nRow 4: f?ct  fever  1: the kind" +
+                      lacks + "\\nRow 5: fact  ???  1: the name" + lacks +
+                      "\\nRow 6: fact  rash  0,5?: the value" + lacks +
+                      "\\nRow 7: argument_known  x?  3: the name" + lacks + " -> ok\n"),
             std::string::npos)
       << seen;
 }
@@ -365,49 +359,40 @@ TEST(ExternalDataImport, TextArrivesInCodePage1250AndACharacterItLacksPassesTheR
 // names alike is explained, and another may be chosen. A driver that gives no wide text has its
 // bytes taken as they come.
 TEST(ExternalDataImport, NamesBeyondCodePage1250AreShownWithAStandInAndOpenedByTheirOwnName) {
+  const std::string a_ogonek = "\xC4\x85", a_ogonek_1250 = "\xB9";
+  const std::string o_acute = "\xC3\xB3", o_acute_1250 = "\xF3";
+  const std::string zhe = "\xD0\xB6", shcha = "\xD1\x89", han = "\xE6\xBC\xA2";
   const auto one_row = [](std::string name) {
     return FakeTable{
         .name = std::move(name), .columns = kTextColumns, .rows = {row("fact", "fever", "0,8")}};
   };
-  Import i({{.name = "dane_\xD0\xB6",
-             .tables = {one_row("\xD0\xB6"
-                                "ar"),
-                        one_row("\xD1\x89"
-                                "ar"),
-                        one_row("gor\xC4\x85"
-                                "czka_\xE6\xBC\xA2")}},
-            {.name = "krak\xC3\xB3w",
-             .wide_text = false,
-             .tables = {one_row("gor\xC4\x85"
-                                "czka")}}},
-           "pick 1\npick 1\npick 3\nok\n");
+  Import i({{.name = "dane_" + zhe,
+             .tables = {one_row(zhe + "ar"), one_row(shcha + "ar"),
+                        one_row("gor" + a_ogonek + "czka_" + han)}},
+            {.name = "krak" + o_acute + "w"}},
+           "pick 1\npick 1\npick 3\n");
   EXPECT_EQ(i.facts(), std::vector<std::string>{"fever=0.8"});
-  EXPECT_EQ(i.odbc.executed, std::vector<std::string>{"SELECT * FROM \"gor\xC4\x85"
-                                                      "czka_\xE6\xBC\xA2\""});
+  EXPECT_EQ(i.odbc.executed,
+            std::vector<std::string>{"SELECT * FROM \"gor" + a_ogonek + "czka_" + han + "\""});
+  const std::string tables = std::string(kTables) + "?ar\\n?ar\\ngor" + a_ogonek_1250 + "czka_?";
   const std::string seen = i.t.transcript();
-  EXPECT_NE(seen.find(std::string(kSources) + "dane_?\\nkrak\xF3w -> pick 1\n" + kTables +
-                      "?ar\\n?ar\\ngor\xB9"
-                      "czka_? -> pick 1\n"
-                      "note| Attention! | The name ?ar stands for 2 tables of the external data "
-                      "source dane_?: the characters of their names that code page 1250 lacks are "
-                      "shown as \"?\".\\n\\nRename the tables in the external data source so that "
-                      "their names differ in code page 1250, or choose another table.\n" +
-                      kTables +
-                      "?ar\\n?ar\\ngor\xB9"
-                      "czka_? -> pick 3\n"
-                      "pane| SELECT * FROM \"gor\xB9"
-                      "czka_?\"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      seen.find(std::string(kSources) + "dane_?\\nkrak" + o_acute_1250 + "w -> pick 1\n" + tables +
+                " -> pick 1\n"
+                "note| Attention! | The name ?ar stands for 2 tables of the external data "
+                "source dane_?: the characters of their names that code page 1250 lacks are "
+                "shown as \"?\".\\n\\nRename the tables in the external data source so that "
+                "their names differ in code page 1250, or choose another table.\n" +
+                tables + " -> pick 3\npane| SELECT * FROM \"gor" + a_ogonek_1250 + "czka_?\"\n"),
+      std::string::npos)
       << seen;
 
-  Import narrow({{.name = "krak\xC3\xB3w",
+  Import narrow({{.name = "krak" + o_acute + "w",
                   .wide_text = false,
-                  .tables = {one_row("gor\xC4\x85"
-                                     "czka")}}},
-                "button 1\nbutton 1\nok\n");
+                  .tables = {one_row("gor" + a_ogonek + "czka")}}},
+                "button 1\nbutton 1\n");
   EXPECT_EQ(narrow.facts(), std::vector<std::string>{"fever=0.8"});
-  EXPECT_NE(narrow.t.transcript().find("pane| SELECT * FROM \"gor\xC4\x85"
-                                       "czka\"\n"),
+  EXPECT_NE(narrow.t.transcript().find("pane| SELECT * FROM \"gor" + a_ogonek + "czka\"\n"),
             std::string::npos)
       << narrow.t.transcript();
 }

@@ -110,12 +110,14 @@ TEST(OdbcTextCell, IsReadWholeInFewReadsWhateverTheDriverTellsOfItsLength) {
 // pair come in two pieces. A driver that gives no wide characters gives its bytes unchanged.
 TEST(OdbcTextCell, WideCharactersArriveInCodePage1250) {
   // Small a, e, l, s, z, z, c, n and o and capital S and L with their marks, in UTF-8 as the
-  // fake holds them and in code page 1250.
+  // fake holds them and in code page 1250; and characters code page 1250 lacks.
   const std::string letters =
       "\xC4\x85\xC4\x99\xC5\x82\xC5\x9B\xC5\xBC\xC5\xBA\xC4\x87\xC5\x84\xC3\xB3\xC5\x9A\xC5\x81";
   const std::string letters_1250 = "\xB9\xEA\xB3\x9C\xBF\x9F\xE6\xF1\xF3\x8C\xA3";
-  const std::string emoji = "\xF0\x9F\x98\x80";
+  const std::string zhe = "\xD0\xB6", han = "\xE6\xBC\xA2", emoji = "\xF0\x9F\x98\x80";
   const std::string mib(1 << 20, 'x');
+  const std::string y49(49, 'y'), y50(50, 'y'), a48(48, 'a'), a60(60, 'a');
+  const std::string nul("ab\0cd", 5);
   const struct {
     const char* shape;
     FakeCell cell;
@@ -125,60 +127,25 @@ TEST(OdbcTextCell, WideCharactersArriveInCodePage1250) {
     std::vector<std::size_t> rooms;
   } cases[] = {
       {"short", text("fact"), true, kAmple, "fact", {100}},
-      {"Polish letters", text(letters), true, kAmple, letters_1250, {100}},
-      {"fever in Polish",
-       text("gor\xC4\x85"
-            "czka"),
-       true,
-       kAmple,
-       "gor\xB9"
-       "czka",
-       {100}},
-      {"fills the first piece",
-       text(std::string(49, 'y')),
-       true,
-       kAmple,
-       std::string(49, 'y'),
-       {100}},
-      {"one character more",
-       text(std::string(50, 'y')),
-       true,
-       kAmple,
-       std::string(50, 'y'),
-       {100, 100}},
+      {"letters", text(letters), true, kAmple, letters_1250, {100}},
+      {"fills the first piece", text(y49), true, kAmple, y49, {100}},
+      {"one character more", text(y50), true, kAmple, y50, {100, 100}},
       {"letters beyond the first piece",
-       text(std::string(60, 'a') + letters),
+       text(a60 + letters),
        true,
        kAmple,
-       std::string(60, 'a') + letters_1250,
+       a60 + letters_1250,
        {100, 100}},
       {"length told", text(mib), true, kAmple, mib, {100, 2 * mib.size() - 98 + 2}},
-      {"Cyrillic",
-       text("\xD0\xB6"
-            "ar"),
-       true,
-       kAmple,
-       {"?ar", true},
-       {100}},
-      {"CJK",
-       text("a\xE6\xBC\xA2"
-            "b"),
-       true,
-       kAmple,
-       {"a?b", true},
-       {100}},
+      {"Cyrillic", text(zhe + "ar"), true, kAmple, {"?ar", true}, {100}},
+      {"CJK", text("a" + han + "b"), true, kAmple, {"a?b", true}, {100}},
       {"a pair split between pieces",
-       text(std::string(48, 'a') + emoji + "b"),
+       text(a48 + emoji + "b"),
        true,
        kAmple,
-       {std::string(48, 'a') + "?b", true},
+       {a48 + "?b", true},
        {100, 100}},
-      {"a NUL character stays",
-       text(std::string("ab\0cd", 5)),
-       true,
-       kAmple,
-       std::string("ab\0cd", 5),
-       {100}},
+      {"a NUL character stays", text(nul), true, kAmple, nul, {100}},
       {"SQL NULL", null_cell(), true, kAmple, kErrorLoading, {100}},
       {"beyond the memory, an odd number of bytes",
        text(std::string(5000, 'm')),
@@ -187,14 +154,7 @@ TEST(OdbcTextCell, WideCharactersArriveInCodePage1250) {
        kTooLong,
        {100, 198, 394, 314}},
       {"no wide characters", text(letters), false, kAmple, letters, {100}},
-      {"no wide characters, Cyrillic",
-       text("\xD0\xB6"
-            "ar"),
-       false,
-       kAmple,
-       "\xD0\xB6"
-       "ar",
-       {100}},
+      {"no wide characters, Cyrillic", text(zhe + "ar"), false, kAmple, zhe + "ar", {100}},
   };
   for (const auto& c : cases) {
     OneTextCell f(c.cell, c.wide_text);

@@ -67,27 +67,29 @@ TEST(OdbcSqlite, ListsSourcesAndTablesAndReadsEveryRowOfATableWithABlankInItsNam
 TEST(OdbcSqlite, TextArrivesInCodePage1250AndATableIsOpenedByItsOwnName) {
   Sqlite q;
   std::string why;
-  // The table's name in Russian ("data"); cress, cabbage and fever in Czech, Polish and Russian.
-  ASSERT_TRUE(q.sources.add(
-      "czech", "czech.db",
-      {"CREATE TABLE \"\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5\" (kind NVARCHAR(20), name "
-       "VARCHAR(255), value VARCHAR(20), remark CHAR(300), note TEXT)",
-       "INSERT INTO \"\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5\" VALUES ('fact', "
-       "'\xC5\x99"
-       "e\xC5\x99icha', '0,5', 'r', 'n')",
-       "INSERT INTO \"\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5\" VALUES ('fact', "
-       "'kapusta_\xC5\xBA\xC5\x82\xC4\x99', '1', 'r', 'n')",
-       "INSERT INTO \"\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5\" VALUES ('fact', "
-       "'\xD0\xB6\xD0\xB0\xD1\x80 \xF0\x9F\x98\x80', '1', 'r', 'n')"},
-      &why))
+  // The table's name is Russian for "data"; cress in Czech, cabbage with Polish letters, and
+  // fever in Russian with an emoji.
+  const std::string table = "\"\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5\"";
+  const std::string r_caron = "\xC5\x99", r_caron_1250 = "\xF8";
+  ASSERT_TRUE(q.sources.add("czech", "czech.db",
+                            {"CREATE TABLE " + table +
+                                 " (kind NVARCHAR(20), name VARCHAR(255), value VARCHAR(20), "
+                                 "remark CHAR(300), note TEXT)",
+                             "INSERT INTO " + table + " VALUES ('fact', '" + r_caron + "e" +
+                                 r_caron + "icha', '0,5', 'r', 'n')",
+                             "INSERT INTO " + table +
+                                 " VALUES ('fact', 'kapusta_\xC5\xBA\xC5\x82\xC4\x99', '1', 'r', "
+                                 "'n')",
+                             "INSERT INTO " + table +
+                                 " VALUES ('fact', '\xD0\xB6\xD0\xB0\xD1\x80 \xF0\x9F\x98\x80', "
+                                 "'1', 'r', 'n')"},
+                            &why))
       << why;
   const std::optional<OdbcConnection> c = connect_base(q.t.s, u"czech", nullptr);
   ASSERT_TRUE(c);
   const std::optional<std::vector<OdbcTableName>> tables =
       odbc_gettablenamelist(q.t.s, "czech", *c, nullptr);
-  ASSERT_EQ(
-      tables,
-      (std::vector<OdbcTableName>{{"\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5", "??????"}}));
+  ASSERT_EQ(tables, (std::vector<OdbcTableName>{{table.substr(1, table.size() - 2), "??????"}}));
   const std::optional<OpenedTable> opened = odbc_open_table(q.t.s, tables->front(), nullptr);
   ASSERT_TRUE(opened);
   using odbc::Kind;
@@ -95,10 +97,9 @@ TEST(OdbcSqlite, TextArrivesInCodePage1250AndATableIsOpenedByItsOwnName) {
                                               Kind::LongText}));
   const std::vector<facts::odbc_buffer> rows = q.t.s.windows.odbc_buffer.rows();
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0].cells, (std::vector<facts::OdbcCell>{"fact",
-                                                         "\xF8"
-                                                         "e\xF8icha",
-                                                         "0,5", std::nullopt, std::nullopt}));
+  EXPECT_EQ(rows[0].cells,
+            (std::vector<facts::OdbcCell>{"fact", r_caron_1250 + "e" + r_caron_1250 + "icha", "0,5",
+                                          std::nullopt, std::nullopt}));
   EXPECT_EQ(rows[1].cells[1], "kapusta_\x9F\xB3\xEA");
   EXPECT_EQ(rows[2].cells[1], facts::OdbcCell("??? ?", true));
   EXPECT_EQ(q.t.transcript(),
