@@ -132,11 +132,11 @@ Return alloc_connect(Handle environment, Handle* connection) {
 }
 
 // unixODBC gives the names of data sources byte by byte as wide characters and takes them back
-// the same way, so a name connects as it was listed.
+// the same way, so a name connects as it was listed. The empty user name and password are given
+// as no text: unixODBC reads beyond an empty wide text given with its terminator.
 Return connect(Handle connection, const std::u16string& source) {
-  const std::u16string none;
-  return returned(
-      SQLConnectW(connection, wide(source), SQL_NTS, wide(none), SQL_NTS, wide(none), SQL_NTS));
+  return returned(SQLConnectW(connection, wide(source), static_cast<SQLSMALLINT>(source.size()),
+                              nullptr, 0, nullptr, 0));
 }
 
 Return get_info(Handle connection, odbc::Info what, std::string* answer) {

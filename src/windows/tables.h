@@ -45,8 +45,9 @@ struct odbc_open_base {
   windows::odbc::Handle statement = nullptr;
 };
 // A cell of a loaded row: its text, or none for a long text, which is not read. The text is in
-// code page 1250, and `beyond_code_page` when the driver gave characters the code page lacks,
-// each of which stands in it as platform::kLackingCharacter.
+// code page 1250 (or the driver's own bytes, from a driver that gives no wide characters), and
+// `beyond_code_page` when the driver gave characters the code page lacks, each of which stands
+// in it as platform::kLackingCharacter.
 struct OdbcCell {
   OdbcCell() = default;
   OdbcCell(std::nullopt_t) {}
