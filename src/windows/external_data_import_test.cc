@@ -387,6 +387,23 @@ TEST(ExternalDataImport, NamesBeyondCodePage1250AreShownWithAStandInAndOpenedByT
       std::string::npos)
       << seen;
 
+  Import sources_alike({{.name = "dane_" + zhe},
+                        {.name = "dane_" + shcha},
+                        {.name = "krak" + o_acute + "w", .tables = {one_row("t")}}},
+                       "pick 1\npick 3\nbutton 1\n");
+  EXPECT_EQ(sources_alike.facts(), std::vector<std::string>{"fever=0.8"});
+  const std::string sources = std::string(kSources) + "dane_?\\ndane_?\\nkrak" + o_acute_1250 + "w";
+  EXPECT_NE(sources_alike.t.transcript().find(
+                sources +
+                " -> pick 1\n"
+                "note| Attention! | The name dane_? stands for 2 external data sources: the "
+                "characters of their names that code page 1250 lacks are shown as \"?\".\\n\\n"
+                "Rename the data sources in the ODBC configuration so that their names differ in "
+                "code page 1250, or choose another data source.\n" +
+                sources + " -> pick 3\n"),
+            std::string::npos)
+      << sources_alike.t.transcript();
+
   Import narrow({{.name = "krak" + o_acute + "w",
                   .wide_text = false,
                   .tables = {one_row("gor" + a_ogonek + "czka")}}},
