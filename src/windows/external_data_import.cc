@@ -2,8 +2,10 @@
 // of every handle at its end.
 #include "windows/external_data_import.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/quoted_text.h"
@@ -37,30 +39,60 @@ struct ImportEnd {
   Session& s;
 };
 
+// The names of `names` that the lists show as `chosen`: one, or several whose characters beyond
+// code page 1250 stand alike.
+template <class Name>
+std::vector<const Name*> shown_as(const std::vector<Name>& names, const std::string& chosen) {
+  std::vector<const Name*> found;
+  for (const Name& name : names)
+    if (name.shown == chosen) found.push_back(&name);
+  return found;
+}
+
+// The note on a choice, shown as `chosen`, that stands for `count` names of `what`.
+void note_names_alike(Session& s, const std::string& chosen, std::size_t count,
+                      const std::string& what, const std::string& repair) {
+  s.port.note("Attention!", "The name " + store::quoted_text(chosen) + " stands for " +
+                                std::to_string(count) + " " + what +
+                                ": the characters of their names that code page 1250 lacks are "
+                                "shown as \"?\".\n\n" +
+                                repair);
+}
+
 // Connects to the data source `source` and makes it the one of `baza`; false, after a note that
 // says why, when it refuses the connection.
-bool choose_source(Session& s, const std::string& source) {
+bool choose_source(Session& s, const OdbcSourceName& source) {
   OdbcError why;
-  const std::optional<OdbcConnection> c = connect_base(s, source, &why);
+  const std::optional<OdbcConnection> c = connect_base(s, source.wide, &why);
   if (!c) {
-    s.port.note("Attention error!",
-                "The external data source " + source + " refuses the connection:\n" + words(why) +
-                    "\n\nCheck the driver and the database of the data source in the ODBC "
-                    "configuration, or choose another data source.");
+    s.port.note("Attention error!", "The external data source " + source.shown +
+                                        " refuses the connection:\n" + words(why) +
+                                        "\n\nCheck the driver and the database of the data "
+                                        "source in the ODBC configuration, or choose another "
+                                        "data source.");
     return false;
   }
   end_import(s);
   s.windows.baza.add(
-      {.source = source, .environment = c->environment, .connection = c->connection});
+      {.source = source.shown, .environment = c->environment, .connection = c->connection});
   return true;
 }
 
+// The places (1 to 3) of those of the first three columns of `table` that are long texts.
+std::vector<int> long_text_columns(const OpenedTable& table) {
+  std::vector<int> places;
+  for (int place = 1; place <= 3; ++place)
+    if (table.kinds[static_cast<std::size_t>(place - 1)] == odbc::Kind::LongText)
+      places.push_back(place);
+  return places;
+}
+
 // Reads the table `table` in the link of the data source and imports its rows.
-void import_table(Session& s, const std::string& source, const std::string& table) {
+void import_table(Session& s, const std::string& source, const OdbcTableName& table) {
   OdbcError why;
   const std::optional<OpenedTable> opened = odbc_open_table(s, table, &why);
   if (!opened) {
-    s.port.note("Attention error!", "The table " + store::quoted_text(table) +
+    s.port.note("Attention error!", "The table " + store::quoted_text(table.shown) +
                                         " of the external data source " + source +
                                         " can not be read:\n" + words(why) +
                                         "\n\nNo data have been imported.");
@@ -69,7 +101,8 @@ void import_table(Session& s, const std::string& source, const std::string& tabl
   if (opened->names.size() < 3) {
     s.port.note("Attention!",
                 "No data to be imported from external sources!\n\nThe table " +
-                    store::quoted_text(table) + " has " + std::to_string(opened->names.size()) +
+                    store::quoted_text(table.shown) + " has " +
+                    std::to_string(opened->names.size()) +
                     " column(s). The first three columns of a table to be imported hold the kind "
                     "(\"fact\" or \"argument_known\"), the name and the value.");
     return;
@@ -82,7 +115,7 @@ void import_table(Session& s, const std::string& source, const std::string& tabl
   biegaj(s, opened->link);
   odbc_close_table(s, opened->link);
   end_import(s);
-  spr_dane(s, table, opened->rows);
+  spr_dane(s, table.shown, opened->rows, long_text_columns(*opened));
 }
 
 }  // namespace
@@ -90,7 +123,7 @@ void import_table(Session& s, const std::string& source, const std::string& tabl
 void dlg_wybor_bazy_Create(Session& s) {
   const ImportEnd end{s};
   OdbcError why;
-  const std::optional<std::vector<std::string>> sources = odbc_getbasenamelist(s, &why);
+  const std::optional<std::vector<OdbcSourceName>> sources = odbc_getbasenamelist(s, &why);
   if (!sources) {
     s.port.note("Attention error!",
                 "The external data sources can not be listed:\n" + words(why) +
@@ -105,14 +138,24 @@ void dlg_wybor_bazy_Create(Session& s) {
     return;
   }
   bool chosen = false;
-  s.port.import_choice_dialog({.resource = ui::dialog::kExternalDataSources,
-                               .title = "External data sources",
-                               .group = "Choose external data source",
-                               .items = ui::sorted_as_listed(*sources)},
-                              [&](const std::string& source) {
-                                chosen = !source.empty() && choose_source(s, source);
-                                return source.empty() || chosen;
-                              });
+  std::vector<std::string> shown;
+  for (const OdbcSourceName& source : *sources) shown.push_back(source.shown);
+  s.port.import_choice_dialog(
+      {.resource = ui::dialog::kExternalDataSources,
+       .title = "External data sources",
+       .group = "Choose external data source",
+       .items = ui::sorted_as_listed(std::move(shown))},
+      [&](const std::string& source) {
+        const std::vector<const OdbcSourceName*> found = shown_as(*sources, source);
+        if (found.size() > 1) {
+          note_names_alike(s, source, found.size(), "external data sources",
+                           "Rename the data sources in the ODBC configuration so that their "
+                           "names differ in code page 1250, or choose another data source.");
+          return false;
+        }
+        chosen = found.size() == 1 && choose_source(s, *found[0]);
+        return found.empty() || chosen;
+      });
   if (chosen) dlg_wybor_tabeli_Create(s);
 }
 
@@ -121,7 +164,7 @@ void dlg_wybor_tabeli_Create(Session& s) {
   if (base == nullptr) return;
   const std::string source = base->source;
   OdbcError why;
-  const std::optional<std::vector<std::string>> tables = odbc_gettablenamelist(
+  const std::optional<std::vector<OdbcTableName>> tables = odbc_gettablenamelist(
       s, source, {.environment = base->environment, .connection = base->connection}, &why);
   if (!tables) {
     s.port.note("Attention error!", "The tables of the external data source " + source +
@@ -136,16 +179,26 @@ void dlg_wybor_tabeli_Create(Session& s) {
                                   "source is there and is a database of its driver.");
     return;
   }
-  std::string table;
-  s.port.import_choice_dialog({.resource = 10017,
-                               .title = "Data from external data source",
-                               .group = "Choose  data to be imported",
-                               .items = ui::sorted_as_listed(*tables)},
-                              [&](const std::string& chosen) {
-                                table = chosen;
-                                return true;
-                              });
-  if (!table.empty()) import_table(s, source, table);
+  const OdbcTableName* table = nullptr;
+  std::vector<std::string> shown;
+  for (const OdbcTableName& name : *tables) shown.push_back(name.shown);
+  s.port.import_choice_dialog(
+      {.resource = 10017,
+       .title = "Data from external data source",
+       .group = "Choose  data to be imported",
+       .items = ui::sorted_as_listed(std::move(shown))},
+      [&](const std::string& chosen) {
+        const std::vector<const OdbcTableName*> found = shown_as(*tables, chosen);
+        if (found.size() > 1) {
+          note_names_alike(s, chosen, found.size(), "tables of the external data source " + source,
+                           "Rename the tables in the external data source so that their names "
+                           "differ in code page 1250, or choose another table.");
+          return false;
+        }
+        table = found.empty() ? nullptr : found[0];
+        return true;
+      });
+  if (table != nullptr) import_table(s, source, *table);
 }
 
 }  // namespace qorm::windows

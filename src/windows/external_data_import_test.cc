@@ -246,6 +246,174 @@ TEST(ExternalDataImport, ANamePaddedWithBlanksKeepsThem) {
       << seen;
 }
 
+// A text column declared longer than a character column may be (TEXT, or VARCHAR beyond 255,
+// which the driver reports as a long text) is not read: the note names it as the cause and says
+// how to declare it, and so does each row it makes unusable. Columns after the third do not count.
+TEST(ExternalDataImport, ALongTextColumnIsNamedAsTheCauseWithWhatToDo) {
+  const auto table = [](std::vector<Kind> kinds) {
+    FakeTable t{.name = "t"};
+    const char* names[] = {"kind", "name", "value", "remark"};
+    for (std::size_t i = 0; i < kinds.size(); ++i) t.columns.push_back({names[i], kinds[i]});
+    for (auto r : {row("fact", "fever", "0,8"), row("patient", "Smith", "J."),
+                   row("argument_known", "temperature", "38,5")}) {
+      if (kinds.size() > 3) r.push_back(text("a remark"));
+      t.rows.push_back(r);
+    }
+    return t;
+  };
+  const std::string must =
+      "\\nThe first three columns of each row must hold, as text, the kind (\"fact\" or "
+      "\"argument_known\"), the name and the value.\\n";
+  const std::string declare_it =
+      "Declare it a character column of at most 255 characters, such as VARCHAR(255), in the "
+      "external data source.";
+  const std::string value_reason =
+      ": the value is a long text, which is not read: declare the third column a character "
+      "column of at most 255 characters, such as VARCHAR(255), in the external data source";
+  const struct {
+    const char* shape;
+    FakeTable table;
+    std::string shown;
+  } shapes[] = {
+      {"three TEXT columns", table({Kind::LongText, Kind::LongText, Kind::LongText}),
+       "note| Attention! | No data to be imported from external sources!\\n\\nThe first, "
+       "second and third columns of the table t are long texts, which are not read." +
+           must +
+           "Declare them character columns of at most 255 characters, such as VARCHAR(255), in "
+           "the external data source.\n"},
+      {"the kind a long text", table({Kind::LongText, Kind::Text, Kind::Text}),
+       "note| Attention! | No data to be imported from external sources!\\n\\nThe first column "
+       "of the table t is a long text, which is not read." +
+           must + declare_it + "\n"},
+      {"the value a long text", table({Kind::Text, Kind::Text, Kind::LongText}),
+       "The third column of the table t is a long text, which is not read." + must + declare_it +
+           "\\n\\nRows passed over:\\nRow 1: fact  fever  " + value_reason +
+           "\\nRow 3: argument_known  temperature  " + value_reason + "\n"},
+      {"the name and the value long texts", table({Kind::Text, Kind::LongText, Kind::LongText}),
+       "The second and third columns of the table t are long texts, which are not read." + must +
+           "Declare them character columns of at most 255 characters, such as VARCHAR(255), in "
+           "the external data source.\\n\\nRows passed over:\\nRow 1: fact    : the name and the "
+           "value are long texts, which are not read: declare the second and third columns "
+           "character columns of at most 255 characters, such as VARCHAR(255), in the external "
+           "data source\\nRow 3: "},
+      {"a long text after the third column",
+       table({Kind::Text, Kind::Text, Kind::Text, Kind::LongText}),
+       "Following facts have been imported to the Rule Base:\\nfever  0,8\\nFollowing argument "
+       "values have been imported to the Model Base:\\ntemperature = 38.5 -> ok\n"},
+  };
+  for (const auto& c : shapes) {
+    Import i({cases({c.table})}, "button 1\nbutton 1\n");
+    const std::string seen = i.t.transcript();
+    EXPECT_NE(seen.find(c.shown), std::string::npos) << c.shape << "\n" << seen;
+  }
+}
+
+// Text arrives in code page 1250. A kind, name or value holding a character the code page lacks
+// (Cyrillic, CJK, an emoji) is not turned into another name: its row is passed over with its
+// reason, shown with "?" in the character's place. A quoted value is cut after a whole character.
+TEST(ExternalDataImport, TextArrivesInCodePage1250AndACharacterItLacksPassesTheRowOver) {
+  // Letters as the data source holds them, in UTF-8, and in code page 1250.
+  const std::string a_ogonek = "\xC4\x85", a_ogonek_1250 = "\xB9";
+  const std::string s_acute = "\xC5\x9B", s_acute_1250 = "\x9C";
+  const std::string capital_s_acute = "\xC5\x9A", capital_s_acute_1250 = "\x8C";
+  const std::string capital_l_stroke = "\xC5\x81", capital_l_stroke_1250 = "\xA3";
+  const std::string o_acute = "\xC3\xB3", o_acute_1250 = "\xF3";
+  const std::string z_acute = "\xC5\xBA", z_acute_1250 = "\x9F";
+  const std::string cyrillic_a = "\xD0\xB0", zhar = "\xD0\xB6\xD0\xB0\xD1\x80";
+  const std::string han = "\xE6\xBC\xA2", emoji = "\xF0\x9F\x98\x80";
+  FakeTable table{.name = "t", .columns = kTextColumns};
+  table.rows = {
+      row("fact", "gor" + a_ogonek + "czka", "0,8"),
+      row("fact", capital_s_acute + "rednia_" + capital_l_stroke + o_acute + "d" + z_acute, "1"),
+      row("argument_known", "ci" + s_acute + "nienie", "1013,5"),
+      row("f" + cyrillic_a + "ct", "fever", "1"),
+      row("fact", zhar, "1"),
+      row("fact", "rash", "0,5" + han),
+      row("argument_known", "x" + emoji, "3"),
+      row("fact", std::string(79, 'a') + s_acute + "bc", "0,4")};
+  Import i({cases({table})}, "button 1\nbutton 1\n");
+  EXPECT_EQ(i.facts(),
+            (std::vector<std::string>{"gor" + a_ogonek_1250 + "czka=0.8",
+                                      capital_s_acute_1250 + "rednia_" + capital_l_stroke_1250 +
+                                          o_acute_1250 + "d" + z_acute_1250 + "=1",
+                                      std::string(79, 'a') + s_acute_1250 + "bc=0.4"}));
+  EXPECT_EQ(i.arguments(), std::vector<std::string>{"ci" + s_acute_1250 + "nienie=1013.500000"});
+  const std::string lacks =
+      " holds a character that code page 1250 lacks (shown as \"?\"); replace it with a character "
+      "of code page 1250 in the external data source";
+  const std::string seen = i.t.transcript();
+  EXPECT_NE(seen.find("Rule Base:\\n" + std::string(79, 'a') + s_acute_1250 + "\x85  0,4\\ngor" +
+                      a_ogonek_1250 + "czka  0,8\\n"),
+            std::string::npos)
+      << seen;
+  EXPECT_NE(seen.find("Following rows have not been imported:\\nRow 4: f?ct  fever  1: the kind" +
+                      lacks + "\\nRow 5: fact  ???  1: the name" + lacks +
+                      "\\nRow 6: fact  rash  0,5?: the value" + lacks +
+                      "\\nRow 7: argument_known  x?  3: the name" + lacks + " -> ok\n"),
+            std::string::npos)
+      << seen;
+}
+
+// Names of data sources and tables arrive in code page 1250 too. A name with a character the code
+// page lacks is shown with "?" and still opened by its own name; a choice that stands for several
+// names alike is explained, and another may be chosen. A driver that gives no wide text has its
+// bytes taken as they come.
+TEST(ExternalDataImport, NamesBeyondCodePage1250AreShownWithAStandInAndOpenedByTheirOwnName) {
+  const std::string a_ogonek = "\xC4\x85", a_ogonek_1250 = "\xB9";
+  const std::string o_acute = "\xC3\xB3", o_acute_1250 = "\xF3";
+  const std::string zhe = "\xD0\xB6", shcha = "\xD1\x89", han = "\xE6\xBC\xA2";
+  const auto one_row = [](std::string name) {
+    return FakeTable{
+        .name = std::move(name), .columns = kTextColumns, .rows = {row("fact", "fever", "0,8")}};
+  };
+  Import i({{.name = "dane_" + zhe,
+             .tables = {one_row(zhe + "ar"), one_row(shcha + "ar"),
+                        one_row("gor" + a_ogonek + "czka_" + han)}},
+            {.name = "krak" + o_acute + "w"}},
+           "pick 1\npick 1\npick 3\n");
+  EXPECT_EQ(i.facts(), std::vector<std::string>{"fever=0.8"});
+  EXPECT_EQ(i.odbc.executed,
+            std::vector<std::string>{"SELECT * FROM \"gor" + a_ogonek + "czka_" + han + "\""});
+  const std::string tables = std::string(kTables) + "?ar\\n?ar\\ngor" + a_ogonek_1250 + "czka_?";
+  const std::string seen = i.t.transcript();
+  EXPECT_NE(
+      seen.find(std::string(kSources) + "dane_?\\nkrak" + o_acute_1250 + "w -> pick 1\n" + tables +
+                " -> pick 1\n"
+                "note| Attention! | The name ?ar stands for 2 tables of the external data "
+                "source dane_?: the characters of their names that code page 1250 lacks are "
+                "shown as \"?\".\\n\\nRename the tables in the external data source so that "
+                "their names differ in code page 1250, or choose another table.\n" +
+                tables + " -> pick 3\npane| SELECT * FROM \"gor" + a_ogonek_1250 + "czka_?\"\n"),
+      std::string::npos)
+      << seen;
+
+  Import sources_alike({{.name = "dane_" + zhe},
+                        {.name = "dane_" + shcha},
+                        {.name = "krak" + o_acute + "w", .tables = {one_row("t")}}},
+                       "pick 1\npick 3\nbutton 1\n");
+  EXPECT_EQ(sources_alike.facts(), std::vector<std::string>{"fever=0.8"});
+  const std::string sources = std::string(kSources) + "dane_?\\ndane_?\\nkrak" + o_acute_1250 + "w";
+  EXPECT_NE(sources_alike.t.transcript().find(
+                sources +
+                " -> pick 1\n"
+                "note| Attention! | The name dane_? stands for 2 external data sources: the "
+                "characters of their names that code page 1250 lacks are shown as \"?\".\\n\\n"
+                "Rename the data sources in the ODBC configuration so that their names differ in "
+                "code page 1250, or choose another data source.\n" +
+                sources + " -> pick 3\n"),
+            std::string::npos)
+      << sources_alike.t.transcript();
+
+  Import narrow({{.name = "krak" + o_acute + "w",
+                  .wide_text = false,
+                  .tables = {one_row("gor" + a_ogonek + "czka")}}},
+                "button 1\nbutton 1\n");
+  EXPECT_EQ(narrow.facts(), std::vector<std::string>{"fever=0.8"});
+  EXPECT_NE(narrow.t.transcript().find("pane| SELECT * FROM \"gor" + a_ogonek + "czka\"\n"),
+            std::string::npos)
+      << narrow.t.transcript();
+}
+
 TEST(ExternalDataImport, TheSummaryClosedByItsFrameLeavesTheCommandEnabled) {
   Import i({cases({{.name = "t", .columns = kTextColumns, .rows = {row("fact", "a", "1")}}})},
            "button 1\nbutton 1\ncancel\n");
@@ -354,14 +522,17 @@ TEST(ExternalDataImport, BadInputGivesAClearNoteAndAddsNothing) {
        "note| Attention! | No data to be imported from external sources!\\n\\nNo row of the table "
        "t names a fact or an argument value.\\nThe first three columns of each row must hold, as "
        "text, the kind (\"fact\" or \"argument_known\"), the name and the value.\n"},
-      {"long texts",
+      {"a long-text column",
        {cases({long_texts})},
        false,
        "button 1\nbutton 1\n",
-       "note| Attention! | No data to be imported from external sources!\\n\\nNo row of the table "
-       "t names a fact or an argument value.\\nThe first three columns of each row must hold, as "
-       "text, the kind (\"fact\" or \"argument_known\"), the name and the value.\\n\\nRows passed "
-       "over:\\nRow 1: fact    1: the name or the value is a long text, which is not read\n"},
+       "note| Attention! | No data to be imported from external sources!\\n\\nThe second "
+       "column of the table t is a long text, which is not read.\\nThe first three columns of "
+       "each row must hold, as text, the kind (\"fact\" or \"argument_known\"), the name and the "
+       "value.\\nDeclare it a character column of at most 255 characters, such as VARCHAR(255), "
+       "in the external data source.\\n\\nRows passed over:\\nRow 1: fact    1: the name is a "
+       "long text, which is not read: declare the second column a character column of at most "
+       "255 characters, such as VARCHAR(255), in the external data source\n"},
       {"failing fetch",
        {cases({broken_fetch})},
        false,

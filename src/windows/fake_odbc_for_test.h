@@ -19,11 +19,13 @@ namespace qorm::windows {
 struct FakeCell {
   odbc::Datum value{};  // the whole text, the number, the date; `null` for SQL NULL
   bool fails = false;   // its read fails
-  // A text: what each read that leaves some of it says is left. The truth while `tells_truth`;
-  // otherwise `told_rest`, whatever is left: nothing (as SQL_NO_TOTAL) or always the same length.
+  // A text: what each read that leaves some of it says is left, in bytes. The truth while
+  // `tells_truth`; otherwise `told_rest`, whatever is left: nothing (as SQL_NO_TOTAL) or always
+  // the same length.
   bool tells_truth = true;
   std::optional<std::size_t> told_rest{};
-  std::size_t largest_piece = std::string::npos;  // a text: no piece is longer, whatever the room
+  // A text: no piece has more characters, whatever the room.
+  std::size_t largest_piece = std::string::npos;
 };
 FakeCell text(std::string t);
 FakeCell integer(long long v);
@@ -38,8 +40,13 @@ struct FakeTable {
   long failing_fetch = 0;  // the 1-based row whose fetch fails; 0: none
 };
 
+// The texts of a fake source (names of sources and tables, and text cells) are UTF-8,
+// as SQLite holds them; a byte that is no part of UTF-8 stands for the character of its number.
 struct FakeSource {
   std::string name;
+  // The driver gives the characters of its texts as wide characters; otherwise it refuses to,
+  // and gives its bytes.
+  bool wide_text = true;
   bool refuses = false;        // the connection fails
   bool listing_fails = false;  // the table listing fails
   std::string quote = "\"";    // the identifier quote
@@ -50,13 +57,13 @@ struct FakeHandle;
 
 // The fake must outlive every handle it gave out; it keeps them all until it goes, so that a
 // handle released twice is found. A text arrives in pieces that fill the room of each read, as a
-// real driver gives it.
+// real driver gives it, in wide characters where asked for them unless its source refuses.
 struct FakeOdbc {
   std::vector<FakeSource> sources{};
   bool no_environment = false;  // no environment can be allocated
   int live_handles = 0;         // handles allocated and not released
   std::vector<std::string> executed{};
-  std::vector<std::size_t> text_rooms{};  // the room of every read of a text, in order
+  std::vector<std::size_t> text_rooms{};  // the room in bytes of every read of a text, in order
   std::vector<std::shared_ptr<FakeHandle>> handles{};
 
   // The driver table whose calls reach this fake.

@@ -39,6 +39,47 @@ constexpr std::size_t kAllGiven = std::string::npos;
 
 FakeHandle* h(Handle handle) { return static_cast<FakeHandle*>(handle); }
 
+// The length of the UTF-8 sequence that a byte starts, by its high bits; 1 for a byte that
+// starts none.
+std::size_t sequence_length(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  return lead >= 0xC2 ? 2 : 1;
+}
+
+// The text of a fake source in wide characters (UTF-16).
+std::u16string wide_of(const std::string& utf8) {
+  std::u16string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t n = sequence_length(lead);
+    char32_t c = n == 1 ? lead : lead & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+      const auto next = i + k < utf8.size() ? static_cast<unsigned char>(utf8[i + k]) : 0;
+      if ((next & 0xC0) != 0x80) {
+        n = 1, c = lead;
+        break;
+      }
+      c = c << 6 | (next & 0x3F);
+    }
+    i += n;
+    if (c < 0x10000) {
+      out += static_cast<char16_t>(c);
+    } else {
+      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+  }
+  return out;
+}
+
+// A text as the driver gives it: its wide characters as bytes, or its own bytes.
+std::string delivered(const std::string& utf8, bool wide) {
+  if (!wide) return utf8;
+  const std::u16string units = wide_of(utf8);
+  return std::string(reinterpret_cast<const char*>(units.data()), units.size() * 2);
+}
+
 Return allocate(FakeOdbc* odbc, FakeHandle* parent, Handle* out) {
   odbc->handles.push_back(std::make_shared<FakeHandle>());
   odbc->handles.back()->odbc = odbc;
@@ -67,11 +108,11 @@ Return alloc_env(void* context, Handle* environment) {
   return allocate(odbc, nullptr, environment);
 }
 
-Return data_source(Handle environment, bool first, std::string* name) {
+Return data_source(Handle environment, bool first, std::u16string* name) {
   FakeHandle* env = h(environment);
   if (first) env->next_source = 0;
   if (env->next_source >= env->odbc->sources.size()) return Return::NoData;
-  *name = env->odbc->sources[env->next_source++].name;
+  *name = wide_of(env->odbc->sources[env->next_source++].name);
   return Return::Success;
 }
 
@@ -79,10 +120,10 @@ Return alloc_connect(Handle environment, Handle* connection) {
   return allocate(h(environment)->odbc, h(environment), connection);
 }
 
-Return connect(Handle connection, const std::string& source) {
+Return connect(Handle connection, const std::u16string& source) {
   const auto& sources = h(connection)->odbc->sources;
   const auto found = std::find_if(sources.begin(), sources.end(),
-                                  [&](const FakeSource& s) { return s.name == source; });
+                                  [&](const FakeSource& s) { return wide_of(s.name) == source; });
   if (found == sources.end()) return fail(connection, "Data source name not found");
   if (found->refuses) return fail(connection, "connect failed");
   h(connection)->source = &*found;
@@ -160,11 +201,14 @@ Return get_data(Handle statement, int column, Kind kind, std::size_t room, odbc:
   h(statement)->odbc->text_rooms.push_back(room);
   std::size_t& given = r.read[column - 1];
   if (given == kAllGiven) return Return::NoData;
-  const std::string& whole = cell.value.text;
-  const std::size_t piece = std::min({room - 1, cell.largest_piece, whole.size() - given});
-  datum->text.append(whole, given, piece);
+  datum->wide = kind == Kind::Text && datum->wide && h(statement)->parent->source->wide_text;
+  const std::size_t width = odbc::character_width(datum->wide);
+  const std::string whole = delivered(cell.value.text, datum->wide);
+  const std::size_t characters =
+      std::min({room / width - 1, cell.largest_piece, (whole.size() - given) / width});
+  datum->text.append(whole, given, characters * width);
   datum->null = cell.value.null;
-  given += piece;
+  given += characters * width;
   datum->more = given < whole.size();
   datum->rest.reset();
   if (datum->more) datum->rest = cell.tells_truth ? whole.size() - given : cell.told_rest;

@@ -19,7 +19,9 @@ namespace qorm::windows {
 namespace {
 
 // What a usable name or value cannot be.
-bool unusable(const facts::OdbcCell& cell) { return cell->empty() || *cell == kErrorLoading; }
+bool unusable(const facts::OdbcCell& cell) {
+  return cell.text->empty() || *cell.text == kErrorLoading;
+}
 
 // `value` with every decimal comma a point, by way of `dane_przecinek`; the text stays in the
 // table until it is cleared.
@@ -30,7 +32,7 @@ const std::string& with_points(Session& s, const std::string& value) {
 
 // A cell as the lists and notes quote it: a value may be megabytes long.
 std::string quoted(const facts::OdbcCell& cell) {
-  return cell ? store::quoted_text(*cell) : std::string();
+  return cell.text ? store::quoted_text(*cell.text) : std::string();
 }
 
 void skip(Session& s, long row, const std::vector<facts::OdbcCell>& cells, const std::string& why) {
@@ -44,11 +46,42 @@ void skip(Session& s, long row, const std::vector<facts::OdbcCell>& cells, const
 bool holds_nul(Session& s, long row, const std::vector<facts::OdbcCell>& cells, int column,
                const char* name) {
   const facts::OdbcCell& cell = cells[static_cast<std::size_t>(column)];
-  if (!cell || cell->find('\0') == std::string::npos) return false;
+  if (!cell.text || cell.text->find('\0') == std::string::npos) return false;
   skip(s, row, cells,
        std::string("the ") + name +
            " holds a NUL byte (character code 0); remove it in the external data source");
   return true;
+}
+
+// Passes the row over, and is true, when its cell `column`, the `name`, holds a character that
+// code page 1250 lacks: with a stand-in in its place it would be another name or value.
+bool beyond_code_page(Session& s, long row, const std::vector<facts::OdbcCell>& cells, int column,
+                      const char* name) {
+  if (!cells[static_cast<std::size_t>(column)].beyond_code_page) return false;
+  skip(s, row, cells,
+       std::string("the ") + name +
+           " holds a character that code page 1250 lacks (shown as \"?\"); replace it with a "
+           "character of code page 1250 in the external data source");
+  return true;
+}
+
+// True when the cell `column`, the `name`, holds NUL bytes or characters beyond code page 1250,
+// after passing the row over with the reason.
+bool unfit(Session& s, long row, const std::vector<facts::OdbcCell>& cells, int column,
+           const char* name) {
+  return holds_nul(s, row, cells, column, name) || beyond_code_page(s, row, cells, column, name);
+}
+
+// The reason of a row whose name or value, or both, lie in long-text columns, naming them.
+std::string long_text_reason(const std::vector<facts::OdbcCell>& cells) {
+  if (!cells[1].text && !cells[2].text)
+    return "the name and the value are long texts, which are not read: declare the second and "
+           "third columns character columns of at most 255 characters, such as VARCHAR(255), in "
+           "the external data source";
+  return std::string(cells[1].text ? "the value" : "the name") +
+         " is a long text, which is not read: declare the " + (cells[1].text ? "third" : "second") +
+         " column a character column of at most 255 characters, such as VARCHAR(255), in the "
+         "external data source";
 }
 
 // True when `a` and `b` are one CF: the same number, or the same text where either is none.
@@ -59,12 +92,13 @@ bool same_cf(const std::string& a, const std::string& b) {
 }
 
 void add_fact(Session& s, RowChecks& checks, long row, const std::vector<facts::OdbcCell>& cells) {
-  const std::string& cf = with_points(s, *cells[2]);
+  const std::string& name = *cells[1].text;
+  const std::string& cf = with_points(s, *cells[2].text);
   if (!validation::cf_in_range(cf))
     return skip(s, row, cells, "the CF is not a number from -1 to 1");
-  if (const char* why = checks.refused_fact(*cells[1], cf)) return skip(s, row, cells, why);
-  s.store.fact.add({*cells[1], cf});
-  checks.declared(*cells[1], cf);
+  if (const char* why = checks.refused_fact(name, cf)) return skip(s, row, cells, why);
+  s.store.fact.add({name, cf});
+  checks.declared(name, cf);
   s.windows.faktdowyswietlenia.add({quoted(cells[1]) + "  " + quoted(cells[2])});
 }
 
@@ -81,15 +115,16 @@ bool out_of_range(const std::string& text, double value) {
 
 void add_argument(Session& s, const RowChecks& checks, long row,
                   const std::vector<facts::OdbcCell>& cells) {
-  const std::string& text = with_points(s, *cells[2]);
+  const std::string& name = *cells[1].text;
+  const std::string& text = with_points(s, *cells[2].text);
   const std::optional<double> value = store::read_real(text);
   if (!value || std::isnan(*value)) return skip(s, row, cells, "the value is not a number");
   if (out_of_range(text, *value)) {
-    windows::blad_real(s, 1030, *cells[1], text);
+    windows::blad_real(s, 1030, name, text);
     return skip(s, row, cells, "the value is out of the range of real numbers");
   }
-  if (const char* why = checks.refused_argument(*cells[1])) return skip(s, row, cells, why);
-  s.store.argument_known.add({*cells[1], *value});
+  if (const char* why = checks.refused_argument(name)) return skip(s, row, cells, why);
+  s.store.argument_known.add({name, *value});
   std::string line = quoted(cells[1]) + " = " + store::quoted_text(text);
   s.windows.dane_przecinek.clear();
   s.windows.argument_znanydowyswietlenia.add({std::move(line)});
@@ -129,16 +164,16 @@ void biegaj(Session& s, int link) {
 
 void sprczytofakt(Session& s, RowChecks& checks, long row,
                   const std::vector<facts::OdbcCell>& cells) {
-  if (cells.size() < 3 || !cells[0] || holds_nul(s, row, cells, 0, "kind")) return;
-  if (*cells[0] != "fact" && *cells[0] != "argument_known") return;
-  if (!cells[1] || !cells[2])
-    return skip(s, row, cells, "the name or the value is a long text, which is not read");
+  if (cells.size() < 3 || !cells[0].text || unfit(s, row, cells, 0, "kind")) return;
+  const std::string& kind = *cells[0].text;
+  if (kind != "fact" && kind != "argument_known") return;
+  if (!cells[1].text || !cells[2].text) return skip(s, row, cells, long_text_reason(cells));
   if (cells[1] == kTooLong || cells[2] == kTooLong)
     return skip(s, row, cells, "the name or the value is too long to be held in memory");
-  if (holds_nul(s, row, cells, 1, "name") || holds_nul(s, row, cells, 2, "value")) return;
+  if (unfit(s, row, cells, 1, "name") || unfit(s, row, cells, 2, "value")) return;
   if (unusable(cells[1])) return skip(s, row, cells, "the name is empty or cannot be read");
   if (unusable(cells[2])) return skip(s, row, cells, "the value is empty or cannot be read");
-  if (*cells[0] == "fact")
+  if (kind == "fact")
     add_fact(s, checks, row, cells);
   else
     add_argument(s, checks, row, cells);

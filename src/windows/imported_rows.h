@@ -38,8 +38,9 @@ void biegaj(Session& s, int link);
 // reads as a number from -1 to 1 once its decimal commas are points becomes a declared fact of
 // the rule base; an "argument_known" whose value reads as a real, a known argument value of the
 // model base. Each adds its summary line. A row of either kind that cannot be used is listed in
-// `skipped_rows` with the reason, as is a row that `checks` refuses or whose kind holds a NUL
-// byte; a row of another kind is passed over without a word. The lines quote each name and
+// `skipped_rows` with the reason (a name or value in a long-text column names that column), as
+// is a row that `checks` refuses or whose kind holds a NUL byte or a character beyond code page
+// 1250; a row of another kind is passed over without a word. The lines quote each name and
 // value as a message quotes a text of any length; the fact or argument value keeps it whole.
 void sprczytofakt(Session& s, RowChecks& checks, long row,
                   const std::vector<facts::OdbcCell>& cells);

@@ -1,7 +1,11 @@
 // The ODBC access layer: every call guarded, every failure a value with the driver's words.
 #include "windows/odbc_access.h"
 
+#include <utility>
+
+#include "platform/code_page_1250.h"
 #include "windows/odbc_cells.h"
+#include "windows/odbc_text.h"
 
 namespace qorm::windows {
 namespace {
@@ -59,22 +63,24 @@ const OdbcDriver& odbc_driver(const Session& s) {
   return s.windows.odbc_driver != nullptr ? *s.windows.odbc_driver : driver_manager();
 }
 
-std::optional<std::vector<std::string>> odbc_getbasenamelist(Session& s, OdbcError* why) {
+std::optional<std::vector<OdbcSourceName>> odbc_getbasenamelist(Session& s, OdbcError* why) {
   const OdbcDriver& d = odbc_driver(s);
   Handle env = nullptr;
   if (!succeeded(d, d.alloc_env(d.context, &env), HandleKind::Environment, nullptr, why))
     return std::nullopt;
-  std::vector<std::string> names;
-  std::string name;
+  std::vector<OdbcSourceName> names;
+  std::u16string name;
   Return r = d.data_source(env, true, &name);
-  for (; r == Return::Success; r = d.data_source(env, false, &name)) names.push_back(name);
+  for (; r == Return::Success; r = d.data_source(env, false, &name))
+    names.push_back({.wide = name, .shown = platform::cp1250_from_utf16(name).text});
   const bool listed = r == Return::NoData || succeeded(d, r, HandleKind::Environment, env, why);
   d.free_env(env);
   if (!listed) return std::nullopt;
   return names;
 }
 
-std::optional<OdbcConnection> connect_base(Session& s, const std::string& source, OdbcError* why) {
+std::optional<OdbcConnection> connect_base(Session& s, const std::u16string& source,
+                                           OdbcError* why) {
   const OdbcDriver& d = odbc_driver(s);
   OdbcConnection c;
   if (!succeeded(d, d.alloc_env(d.context, &c.environment), HandleKind::Environment, nullptr, why))
@@ -99,9 +105,10 @@ void disconnect_base(Session& s, const OdbcConnection& c) {
   d.free_env(c.environment);
 }
 
-std::optional<std::vector<std::string>> odbc_gettablenamelist(Session& s, const std::string& source,
-                                                              const OdbcConnection& c,
-                                                              OdbcError* why) {
+std::optional<std::vector<OdbcTableName>> odbc_gettablenamelist(Session& s,
+                                                                const std::string& source,
+                                                                const OdbcConnection& c,
+                                                                OdbcError* why) {
   const OdbcDriver& d = odbc_driver(s);
   std::string database;
   if (!succeeded(d, d.get_info(c.connection, odbc::Info::DatabaseName, &database),
@@ -110,16 +117,18 @@ std::optional<std::vector<std::string>> odbc_gettablenamelist(Session& s, const 
   Handle stmt = nullptr;
   if (!succeeded(d, d.alloc_stmt(c.connection, &stmt), HandleKind::Connection, c.connection, why))
     return std::nullopt;
-  std::vector<std::string> names;
+  std::vector<OdbcTableName> names;
   Return r = d.tables(stmt, database);
   if (r == Return::Success) {
     const std::size_t budget = text_budget();
     while ((r = d.fetch(stmt)) == Return::Success) {
-      const facts::OdbcCell name = odbc_get_data(d, stmt, 3, odbc::Kind::Text, budget);
-      if (name == kErrorLoading || name == kTooLong) break;
-      // No statement can name a table whose name holds a NUL byte: the driver reads a statement
-      // only up to it, and might read another table.
-      if (name->find('\0') == std::string::npos) names.push_back(*name);
+      const DriverText name = read_whole_text(d, stmt, 3, odbc::Kind::Text, budget);
+      if (name.fault != nullptr) break;
+      // No statement can name a table whose name holds a NUL character: the driver reads a
+      // statement only up to it, and might read another table.
+      OdbcTableName table{.in_statement = in_statement(name),
+                          .shown = in_code_page_1250(name).text};
+      if (table.in_statement.find('\0') == std::string::npos) names.push_back(std::move(table));
     }
   }
   if (r != Return::NoData && !succeeded(d, r, HandleKind::Statement, stmt, why)) {
@@ -149,7 +158,7 @@ std::string select_statement(const std::string& table, const std::string& quote)
   return "SELECT * FROM " + quoted + quote;
 }
 
-std::optional<OpenedTable> odbc_open_table(Session& s, const std::string& table, OdbcError* why) {
+std::optional<OpenedTable> odbc_open_table(Session& s, const OdbcTableName& table, OdbcError* why) {
   const OdbcDriver& d = odbc_driver(s);
   const facts::odbc_open_base* found = s.windows.odbc_open_base.first();
   if (found == nullptr) {
@@ -157,8 +166,9 @@ std::optional<OpenedTable> odbc_open_table(Session& s, const std::string& table,
     return std::nullopt;
   }
   const facts::odbc_open_base link = *found;
-  const std::string statement = select_statement(table, identifier_quote(d, link.connection));
-  s.port.pane_write(statement + "\n");
+  const std::string quote = identifier_quote(d, link.connection);
+  const std::string statement = select_statement(table.in_statement, quote);
+  s.port.pane_write(select_statement(table.shown, quote) + "\n");
   const auto ok = [&](Return r) {
     return succeeded(d, r, HandleKind::Statement, link.statement, why);
   };

@@ -25,6 +25,23 @@ struct OdbcConnection {
   odbc::Handle connection = nullptr;
 };
 
+// A data source as the driver manager names it: in wide characters, by which it is connected,
+// and as a list shows it, in code page 1250 (each character the code page lacks standing as
+// platform::kLackingCharacter).
+struct OdbcSourceName {
+  std::u16string wide;
+  std::string shown;
+  bool operator==(const OdbcSourceName&) const = default;
+};
+
+// A table as the driver names it: as a statement names it (see `in_statement`), by which it is
+// opened, and as a list shows it, in code page 1250 as a data source's name is.
+struct OdbcTableName {
+  std::string in_statement;
+  std::string shown;
+  bool operator==(const OdbcTableName&) const = default;
+};
+
 // A table opened in a link: every row of it lies in `odbc_buffer` under the link number.
 struct OpenedTable {
   int link = 0;
@@ -37,28 +54,33 @@ struct OpenedTable {
 const OdbcDriver& odbc_driver(const Session& s);
 
 // The names of all data sources the driver manager knows, in its order; empty when it knows none.
-std::optional<std::vector<std::string>> odbc_getbasenamelist(Session& s, OdbcError* why);
+std::optional<std::vector<OdbcSourceName>> odbc_getbasenamelist(Session& s, OdbcError* why);
 
-// Connects to `source` with an empty user name and password. On failure nothing stays allocated.
-std::optional<OdbcConnection> connect_base(Session& s, const std::string& source, OdbcError* why);
+// Connects to the data source of the wide name `source` with an empty user name and password. On
+// failure nothing stays allocated.
+std::optional<OdbcConnection> connect_base(Session& s, const std::u16string& source,
+                                           OdbcError* why);
 // Disconnects and releases the connection and its environment.
 void disconnect_base(Session& s, const OdbcConnection& c);
 
-// Lists the base tables of the data source `source` on the connection `c`, and makes the link
-// record for the table to be opened: a statement on `c`, which must stay connected until the link
-// is closed. On failure no link is made and nothing stays allocated.
-std::optional<std::vector<std::string>> odbc_gettablenamelist(Session& s, const std::string& source,
-                                                              const OdbcConnection& c,
-                                                              OdbcError* why);
+// Lists the base tables of the data source `source` (as shown) on the connection `c`, each name
+// read in wide characters where the driver gives them, and makes the link record for the table
+// to be opened: a statement on `c`, which must stay connected until the link is closed. On
+// failure no link is made and nothing stays allocated.
+std::optional<std::vector<OdbcTableName>> odbc_gettablenamelist(Session& s,
+                                                                const std::string& source,
+                                                                const OdbcConnection& c,
+                                                                OdbcError* why);
 
 // The SELECT statement of a table, its name quoted with the driver's identifier quote `quote`
 // (an inner quote doubled); a blank or empty quote means the driver quotes no names.
 std::string select_statement(const std::string& table, const std::string& quote);
 
-// Opens the table `table` in the first link: echoes its SELECT statement to the message window,
-// runs it, and reads every row into `odbc_buffer`, each cell as text, then writes the progress
-// line. A failing read of a row makes the opening fail; the link then stays for closing.
-std::optional<OpenedTable> odbc_open_table(Session& s, const std::string& table, OdbcError* why);
+// Opens the table `table` in the first link: echoes its SELECT statement to the message window
+// with the name as shown, runs it with the name as a statement names it, and reads every row
+// into `odbc_buffer`, each cell as text, then writes the progress line. A failing read of a row
+// makes the opening fail; the link then stays for closing.
+std::optional<OpenedTable> odbc_open_table(Session& s, const OdbcTableName& table, OdbcError* why);
 
 // Releases the statement of link `link` and removes the link with its rows; the connection stays.
 void odbc_close_table(Session& s, int link);

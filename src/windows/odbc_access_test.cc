@@ -11,11 +11,13 @@ namespace {
 
 using odbc::Kind;
 
+std::u16string wide(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
+
 struct Fake : FakeOdbcSession {
   using FakeOdbcSession::FakeOdbcSession;
   // Connects to `source` and lists its tables; the link is made.
   OdbcConnection link(const std::string& source) {
-    const std::optional<OdbcConnection> c = connect_base(t.s, source, nullptr);
+    const std::optional<OdbcConnection> c = connect_base(t.s, wide(source), nullptr);
     EXPECT_TRUE(c.has_value());
     EXPECT_TRUE(odbc_gettablenamelist(t.s, source, *c, nullptr).has_value());
     return *c;
@@ -28,16 +30,25 @@ struct Fake : FakeOdbcSession {
   }
 };
 
+// The names as a list shows them.
+template <class Name>
+std::vector<std::string> shown(const std::optional<std::vector<Name>>& names) {
+  std::vector<std::string> out;
+  for (const Name& name : names.value()) out.push_back(name.shown);
+  return out;
+}
+
 FakeSource source_with(std::vector<FakeTable> tables) {
   return {.name = "cases", .tables = std::move(tables)};
 }
 
 TEST(OdbcDataSources, AreListedInTheDriverManagersOrderAndTheEnvironmentIsReleased) {
   Fake none(std::vector<FakeSource>{});
-  EXPECT_EQ(odbc_getbasenamelist(none.t.s, nullptr), std::vector<std::string>{});
+  EXPECT_EQ(shown(odbc_getbasenamelist(none.t.s, nullptr)), std::vector<std::string>{});
 
   Fake two({{.name = "zeta"}, {.name = "alpha"}});
-  EXPECT_EQ(odbc_getbasenamelist(two.t.s, nullptr), (std::vector<std::string>{"zeta", "alpha"}));
+  EXPECT_EQ(shown(odbc_getbasenamelist(two.t.s, nullptr)),
+            (std::vector<std::string>{"zeta", "alpha"}));
   EXPECT_EQ(two.odbc.live_handles, 0);
 
   Fake broken({{.name = "zeta"}});
@@ -50,7 +61,7 @@ TEST(OdbcDataSources, AreListedInTheDriverManagersOrderAndTheEnvironmentIsReleas
 TEST(OdbcConnection, ARefusedConnectionSaysWhyAndLeavesNothingAllocated) {
   Fake f({{.name = "cases", .refuses = true}});
   OdbcError why;
-  EXPECT_FALSE(connect_base(f.t.s, "cases", &why));
+  EXPECT_FALSE(connect_base(f.t.s, u"cases", &why));
   EXPECT_EQ(why.number, 8805);
   EXPECT_EQ(why.diagnostic, "connect failed");
   EXPECT_EQ(f.odbc.live_handles, 0);
@@ -58,9 +69,9 @@ TEST(OdbcConnection, ARefusedConnectionSaysWhyAndLeavesNothingAllocated) {
 
 TEST(OdbcTables, AreListedAndMakeALinkThatClosingReleases) {
   Fake f({source_with({{.name = "Order lines"}, {.name = "facts"}})});
-  const std::optional<OdbcConnection> c = connect_base(f.t.s, "cases", nullptr);
+  const std::optional<OdbcConnection> c = connect_base(f.t.s, u"cases", nullptr);
   ASSERT_TRUE(c);
-  EXPECT_EQ(odbc_gettablenamelist(f.t.s, "cases", *c, nullptr),
+  EXPECT_EQ(shown(odbc_gettablenamelist(f.t.s, "cases", *c, nullptr)),
             (std::vector<std::string>{"Order lines", "facts"}));
   ASSERT_EQ(f.t.s.windows.odbc_open_base.size(), 1u);
   EXPECT_EQ(f.t.s.windows.odbc_open_base.first()->link, 1);
@@ -75,16 +86,17 @@ TEST(OdbcTables, AreListedAndMakeALinkThatClosingReleases) {
 // to it, and the name cut there may be another table's.
 TEST(OdbcTables, ANameWithANulByteIsLeftOut) {
   Fake f({source_with({{.name = std::string("facts\0 old", 9)}, {.name = "facts"}})});
-  const std::optional<OdbcConnection> c = connect_base(f.t.s, "cases", nullptr);
+  const std::optional<OdbcConnection> c = connect_base(f.t.s, u"cases", nullptr);
   ASSERT_TRUE(c);
-  EXPECT_EQ(odbc_gettablenamelist(f.t.s, "cases", *c, nullptr), std::vector<std::string>{"facts"});
+  EXPECT_EQ(shown(odbc_gettablenamelist(f.t.s, "cases", *c, nullptr)),
+            std::vector<std::string>{"facts"});
   odbc_shutdown(f.t.s);
   disconnect_base(f.t.s, *c);
 }
 
 TEST(OdbcTables, AFailedListingSaysWhyAndMakesNoLink) {
   Fake f({{.name = "cases", .listing_fails = true}});
-  const std::optional<OdbcConnection> c = connect_base(f.t.s, "cases", nullptr);
+  const std::optional<OdbcConnection> c = connect_base(f.t.s, u"cases", nullptr);
   OdbcError why;
   EXPECT_FALSE(odbc_gettablenamelist(f.t.s, "cases", *c, &why));
   EXPECT_EQ(why.diagnostic, "file is not a database");
@@ -143,7 +155,7 @@ TEST(OdbcOpenTable, ReadsEveryKindOfCellAsText) {
   for (const auto& c : cases) {
     Fake f({source_with({{.name = "t", .columns = {{"v", c.kind}}, .rows = {{c.cell}}}})});
     f.link("cases");
-    const std::optional<OpenedTable> opened = odbc_open_table(f.t.s, "t", nullptr);
+    const std::optional<OpenedTable> opened = odbc_open_table(f.t.s, {"t", "t"}, nullptr);
     ASSERT_TRUE(opened) << static_cast<int>(c.kind);
     ASSERT_EQ(f.rows().size(), 1u);
     EXPECT_EQ(f.rows()[0][0], c.read) << static_cast<int>(c.kind);
@@ -156,7 +168,8 @@ TEST(OdbcOpenTable, EchoesTheStatementReadsEveryRowAndNamesTheLastInTheProgressL
   for (int i = 1; i <= 1000; ++i) table.rows.push_back({text("fact"), text("f"), integer(i)});
   Fake f({source_with({table, {.name = "empty", .columns = {{"a", Kind::Text}}}})});
   f.link("cases");
-  const std::optional<OpenedTable> opened = odbc_open_table(f.t.s, "Order lines", nullptr);
+  const std::optional<OpenedTable> opened =
+      odbc_open_table(f.t.s, {"Order lines", "Order lines"}, nullptr);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->rows, 1000);
   EXPECT_EQ(opened->names, (std::vector<std::string>{"kind", "name", "n"}));
@@ -171,7 +184,7 @@ TEST(OdbcOpenTable, EchoesTheStatementReadsEveryRowAndNamesTheLastInTheProgressL
   odbc_close_table(f.t.s, opened->link);
   EXPECT_TRUE(f.t.s.windows.odbc_buffer.empty());
   f.link("cases");
-  ASSERT_TRUE(odbc_open_table(f.t.s, "empty", nullptr));
+  ASSERT_TRUE(odbc_open_table(f.t.s, {"empty", "empty"}, nullptr));
   EXPECT_EQ(f.t.transcript(),
             "pane| SELECT * FROM \"empty\"\n"
             "pane| --> Data loading From row 1 to row 0 ...Done\n");
@@ -188,7 +201,7 @@ TEST(OdbcOpenTable, AStatementOrAFetchThatFailsSaysWhyAndClosingReleasesTheLink)
     Fake f({source_with({table})});
     const OdbcConnection connection = f.link("cases");
     OdbcError why;
-    EXPECT_FALSE(odbc_open_table(f.t.s, c.table, &why)) << c.table;
+    EXPECT_FALSE(odbc_open_table(f.t.s, {c.table, c.table}, &why)) << c.table;
     EXPECT_EQ(why.number, 8805) << c.table;
     EXPECT_EQ(why.diagnostic, c.diagnostic) << c.table;
     EXPECT_EQ(f.t.transcript(), "pane| SELECT * FROM \"" + std::string(c.table) + "\"\n");

@@ -46,8 +46,12 @@ enum class Info { DatabaseName, IdentifierQuote };
 // adding one to `text`; every other field tells of the last read alone.
 struct Datum {
   bool null = false;
-  // Text, Numeric: the text read so far; a read appends its piece whole, with any NUL byte the
-  // driver gave in it.
+  // Text: set before the first read of a text to ask for the driver's wide characters. A driver
+  // that gives none clears it and gives its own bytes; the text's later pieces come as its first.
+  bool wide = false;
+  // Text, Numeric: the text read so far; a read appends its piece whole, with any NUL character
+  // the driver gave in it. Wide characters are UTF-16 code units of two bytes each, in the
+  // machine's byte order; other text is the driver's bytes, in whatever code page it writes.
   std::string text{};
   bool more = false;  // Text, Numeric: the piece filled its room; the next read gives the rest
   // Text, Numeric, with `more`: how many bytes the driver says are left after the piece; none
@@ -58,13 +62,17 @@ struct Datum {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;  // Date, Time, Timestamp
 };
 
+// The bytes of one character of a text: 2 for wide characters, else 1.
+constexpr std::size_t character_width(bool wide) { return wide ? 2 : 1; }
+
 // Where a driver's piece of text ends in the room of `room` bytes it was read into, the room
-// first filled with kUnwritten: a piece that filled the room has its terminating NUL in the last
-// byte; a shorter one (some drivers cut their own pieces) ends at the last NUL, as the bytes after
-// its terminator stay unwritten. NUL bytes inside the text come before the terminator, so they
-// stay in the piece either way. 0 for a room with no NUL (no piece the driver ended).
+// first filled with kUnwritten, its characters `width` bytes each: a piece that filled the room
+// has its terminating NUL character in the last whole character of the room; a shorter one (some
+// drivers cut their own pieces) ends at the last NUL character, as the bytes after its terminator
+// stay unwritten. NUL characters inside the text come before the terminator, so they stay in the
+// piece either way. 0 for a room with no NUL character (no piece the driver ended).
 constexpr char kUnwritten = '\xff';
-std::size_t piece_length(const char* room_bytes, std::size_t room);
+std::size_t piece_length(const char* room_bytes, std::size_t room, std::size_t width);
 
 }  // namespace odbc
 
@@ -76,11 +84,12 @@ struct OdbcDriver {
 
   void* context = nullptr;
   Return (*alloc_env)(void* context, Handle* environment);
-  // The next data source name: the first one when `first`, else the one after the last given.
-  Return (*data_source)(Handle environment, bool first, std::string* name);
+  // The next data source name, in wide characters: the first one when `first`, else the one
+  // after the last given.
+  Return (*data_source)(Handle environment, bool first, std::u16string* name);
   Return (*alloc_connect)(Handle environment, Handle* connection);
-  // Connects with an empty user name and an empty password.
-  Return (*connect)(Handle connection, const std::string& source);
+  // Connects to the data source of that wide name with an empty user name and an empty password.
+  Return (*connect)(Handle connection, const std::u16string& source);
   Return (*get_info)(Handle connection, odbc::Info what, std::string* text);
   Return (*alloc_stmt)(Handle connection, Handle* statement);
   // Lists the base tables of `qualifier` (no owner restriction, every name) as a result whose
@@ -92,9 +101,10 @@ struct OdbcDriver {
   Return (*describe_col)(Handle statement, int column, std::string* name, odbc::Kind* kind);
   Return (*fetch)(Handle statement);
   // Reads column `column` of the fetched row as `kind` says. Text comes in pieces of at most
-  // `room` - 1 bytes (the room holds the terminating NUL too; at least 2), each appended to
-  // `datum->text`: a read after one that set `more` gives the next piece, and a read after the
-  // last piece gives NoData. Other kinds ignore `room`.
+  // `room` bytes less one character (the room holds the terminating NUL too, and at least two
+  // characters; a whole number of them), each appended to `datum->text`: a read after one that
+  // set `more` gives the next piece, and a read after the last piece gives NoData. Only a text
+  // is read in wide characters, where `datum->wide` asks for them. Other kinds ignore `room`.
   Return (*get_data)(Handle statement, int column, odbc::Kind kind, std::size_t room,
                      odbc::Datum* datum);
   Return (*close_cursor)(Handle statement);

@@ -1,6 +1,7 @@
 // The real OdbcDriver: each entry one call of unixODBC's driver manager.
 #include <sql.h>
 #include <sqlext.h>
+#include <sqlucode.h>
 
 #include <algorithm>
 #include <string>
@@ -47,6 +48,13 @@ SQLCHAR* text(const std::string& s) {
 }
 
 std::string from(const SQLCHAR* buffer) { return reinterpret_cast<const char*>(buffer); }
+
+// Wide text goes to and from the driver manager as UTF-16, one code unit to each SQLWCHAR.
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t));
+
+SQLWCHAR* wide(const std::u16string& s) {
+  return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str()));
+}
 
 Kind kind_of(SQLSMALLINT type) {
   switch (type) {
@@ -106,13 +114,13 @@ Return alloc_env(void*, Handle* environment) {
   return Return::Success;
 }
 
-Return data_source(Handle environment, bool first, std::string* name) {
-  SQLCHAR buffer[kNameBuffer] = {};
-  SQLCHAR description[kNameBuffer] = {};
+Return data_source(Handle environment, bool first, std::u16string* name) {
+  SQLWCHAR buffer[kNameBuffer] = {};
+  SQLWCHAR description[kNameBuffer] = {};
   SQLSMALLINT length = 0, described = 0;
-  const SQLRETURN r = SQLDataSources(environment, first ? SQL_FETCH_FIRST : SQL_FETCH_NEXT, buffer,
-                                     kNameBuffer, &length, description, kNameBuffer, &described);
-  if (SQL_SUCCEEDED(r)) *name = from(buffer);
+  const SQLRETURN r = SQLDataSourcesW(environment, first ? SQL_FETCH_FIRST : SQL_FETCH_NEXT, buffer,
+                                      kNameBuffer, &length, description, kNameBuffer, &described);
+  if (SQL_SUCCEEDED(r)) *name = reinterpret_cast<const char16_t*>(buffer);
   return returned(r);
 }
 
@@ -123,9 +131,12 @@ Return alloc_connect(Handle environment, Handle* connection) {
   return returned(r);
 }
 
-Return connect(Handle connection, const std::string& source) {
-  return returned(
-      SQLConnect(connection, text(source), SQL_NTS, text(""), SQL_NTS, text(""), SQL_NTS));
+// unixODBC gives the names of data sources byte by byte as wide characters and takes them back
+// the same way, so a name connects as it was listed. The empty user name and password are given
+// as no text: unixODBC reads beyond an empty wide text given with its terminator.
+Return connect(Handle connection, const std::u16string& source) {
+  return returned(SQLConnectW(connection, wide(source), static_cast<SQLSMALLINT>(source.size()),
+                              nullptr, 0, nullptr, 0));
 }
 
 Return get_info(Handle connection, odbc::Info what, std::string* answer) {
@@ -186,45 +197,66 @@ SQLRETURN read_value(Handle statement, int column, SQLSMALLINT type, T* value, D
   return r;
 }
 
+// True when the driver's last failure on `statement` says it has no wide characters to give:
+// the C type of wide text is out of its range, not implemented, or not convertible to.
+bool refuses_wide_text(Handle statement) {
+  SQLCHAR state[6] = {};
+  SQLCHAR message[SQL_MAX_MESSAGE_LENGTH] = {};
+  SQLINTEGER native = 0;
+  SQLSMALLINT length = 0;
+  if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, statement, 1, state, &native, message,
+                                   sizeof message, &length)))
+    return false;
+  const std::string_view s(reinterpret_cast<const char*>(state));
+  return s == "HY003" || s == "HYC00" || s == "07006";
+}
+
 // Reads the next piece of a text straight onto the end of the text read so far, in a room of
-// `room` bytes there. The piece is as long as the driver says, or as its terminating NUL shows
-// (piece_length), so that a NUL byte inside the text stays for the import to see: a text cut at
-// it would be imported as another value without a word.
+// `room` bytes there, in wide characters where the datum asks for them. The piece is as long as
+// the driver says, or as its terminating NUL shows (piece_length), so that a NUL character inside
+// the text stays for the import to see: a text cut at it would be imported as another value
+// without a word.
 SQLRETURN read_text(Handle statement, int column, std::size_t room, Datum* datum) {
   std::string& text = datum->text;
   const std::size_t had = text.size();
+  const std::size_t width = odbc::character_width(datum->wide);
   text.resize(had + room, odbc::kUnwritten);
   SQLLEN indicator = 0;
-  const SQLRETURN r = SQLGetData(statement, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR,
-                                 text.data() + had, static_cast<SQLLEN>(room), &indicator);
+  const SQLRETURN r = SQLGetData(statement, static_cast<SQLUSMALLINT>(column),
+                                 datum->wide ? SQL_C_WCHAR : SQL_C_CHAR, text.data() + had,
+                                 static_cast<SQLLEN>(room), &indicator);
   if (!SQL_SUCCEEDED(r)) {
     text.resize(had);
+    if (had == 0 && datum->wide && refuses_wide_text(statement)) {
+      datum->wide = false;
+      return read_text(statement, column, room, datum);
+    }
     return r;
   }
   datum->null = indicator == SQL_NULL_DATA;
   datum->more = r == SQL_SUCCESS_WITH_INFO &&
-                (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(room));
+                (indicator == SQL_NO_TOTAL || indicator > static_cast<SQLLEN>(room - width));
   // The last piece holds as many bytes as the indicator tells, where it tells; every other piece
   // ends at its terminating NUL.
   std::size_t piece = 0;
   if (datum->null)
     piece = 0;
   else if (!datum->more && indicator >= 0)
-    piece = std::min(static_cast<std::size_t>(indicator), room - 1);
+    piece = std::min(static_cast<std::size_t>(indicator), room - width);
   else
-    piece = odbc::piece_length(text.data() + had, room);
+    piece = odbc::piece_length(text.data() + had, room, width);
   text.resize(had + piece);
   // The indicator counts what was left before this piece, which filled the room.
   if (datum->more && indicator >= 0) {
     const auto before = static_cast<std::size_t>(indicator);
-    datum->rest = before > room - 1 ? before - (room - 1) : 0;
+    datum->rest = before > room - width ? before - (room - width) : 0;
   }
   return r;
 }
 
 Return get_data(Handle statement, int column, Kind kind, std::size_t room, Datum* datum) {
   std::string text = std::move(datum->text);
-  *datum = Datum{.text = std::move(text)};
+  *datum = Datum{.wide = kind == Kind::Text && datum->wide, .text = std::move(text)};
   SQLRETURN r = SQL_ERROR;
   switch (kind) {
     case Kind::Text:
@@ -328,11 +360,16 @@ std::string diagnostic(odbc::HandleKind kind, Handle handle) {
 
 }  // namespace
 
-std::size_t odbc::piece_length(const char* room_bytes, std::size_t room) {
-  if (room == 0) return 0;
-  if (room_bytes[room - 1] == '\0') return room - 1;
-  const std::size_t end = std::string_view(room_bytes, room - 1).rfind('\0');
-  return end == std::string_view::npos ? 0 : end;
+std::size_t odbc::piece_length(const char* room_bytes, std::size_t room, std::size_t width) {
+  const auto nul_at = [&](std::size_t at) {
+    return std::all_of(room_bytes + at, room_bytes + at + width, [](char b) { return b == '\0'; });
+  };
+  // From the last whole character of the room down to the first.
+  for (std::size_t at = room / width * width; at >= width;) {
+    at -= width;
+    if (nul_at(at)) return at;
+  }
+  return 0;
 }
 
 const OdbcDriver& driver_manager() {

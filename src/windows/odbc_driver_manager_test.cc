@@ -34,7 +34,29 @@ TEST(PieceLength, EndsAtTheDriversTerminatorWhateverNulBytesTheTextHolds) {
   };
   for (const auto& c : cases) {
     const std::string bytes = room_after(8, c.written);
-    EXPECT_EQ(piece_length(bytes.data(), bytes.size()), c.length) << c.shape;
+    EXPECT_EQ(piece_length(bytes.data(), bytes.size(), 1), c.length) << c.shape;
+  }
+}
+
+// Wide characters are two bytes each: a NUL byte that is half of a character ends nothing.
+TEST(PieceLength, OfWideCharactersEndsAtAWholeNulCharacter) {
+  using namespace std::string_literals;
+  const struct {
+    const char* shape;
+    std::string written;
+    std::size_t length;
+  } cases[] = {
+      {"a piece that filled the room", "a\0b\0c\0\0\0"s, 6},
+      {"one that filled it, a NUL character inside", "a\0\0\0c\0\0\0"s, 6},
+      {"one that filled it, characters with a NUL byte", "\0\x01\0\x01\0\x01\0\0"s, 6},
+      {"a piece the driver cut short", "a\0\0\0"s, 2},
+      {"one cut short, its last character with a NUL byte", "\x05\x01\0\x01\0\0"s, 4},
+      {"an empty piece", "\0\0"s, 0},
+      {"nothing the driver ended", ""s, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes = room_after(8, c.written);
+    EXPECT_EQ(piece_length(bytes.data(), bytes.size(), 2), c.length) << c.shape;
   }
 }
 

@@ -32,13 +32,15 @@ TEST(OdbcSqlite, ListsSourcesAndTablesAndReadsEveryRowOfATableWithABlankInItsNam
       &why))
       << why;
   q.sources.add("second", "second.db", {});
-  EXPECT_EQ(odbc_getbasenamelist(q.t.s, nullptr), (std::vector<std::string>{"cases", "second"}));
+  EXPECT_EQ(odbc_getbasenamelist(q.t.s, nullptr),
+            (std::vector<OdbcSourceName>{{u"cases", "cases"}, {u"second", "second"}}));
 
-  const std::optional<OdbcConnection> c = connect_base(q.t.s, "cases", nullptr);
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, u"cases", nullptr);
   ASSERT_TRUE(c);
   EXPECT_EQ(odbc_gettablenamelist(q.t.s, "cases", *c, nullptr),
-            (std::vector<std::string>{"case data", "other"}));
-  const std::optional<OpenedTable> opened = odbc_open_table(q.t.s, "case data", nullptr);
+            (std::vector<OdbcTableName>{{"case data", "case data"}, {"other", "other"}}));
+  const std::optional<OpenedTable> opened =
+      odbc_open_table(q.t.s, {"case data", "case data"}, nullptr);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->rows, 2);
   using odbc::Kind;
@@ -54,6 +56,55 @@ TEST(OdbcSqlite, ListsSourcesAndTablesAndReadsEveryRowOfATableWithABlankInItsNam
   EXPECT_EQ(q.t.transcript(),
             "pane| SELECT * FROM \"case data\"\n"
             "pane| --> Data loading From row 1 to row 2 ...Done\n");
+  odbc_shutdown(q.t.s);
+  disconnect_base(q.t.s, *c);
+}
+
+// The SQLite driver holds text in UTF-8 and gives it as wide characters: it arrives in code page
+// 1250, a character the code page lacks marks its cell, and a table whose name the code page
+// lacks is listed with "?" and opened by its own name. CHAR beyond 255 and TEXT are long texts,
+// which are not read; NVARCHAR and VARCHAR(255) are read.
+TEST(OdbcSqlite, TextArrivesInCodePage1250AndATableIsOpenedByItsOwnName) {
+  Sqlite q;
+  std::string why;
+  // The table's name is Russian for "data"; cress in Czech, cabbage with Polish letters, and
+  // fever in Russian with an emoji.
+  const std::string table = "\"\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5\"";
+  const std::string r_caron = "\xC5\x99", r_caron_1250 = "\xF8";
+  ASSERT_TRUE(q.sources.add("czech", "czech.db",
+                            {"CREATE TABLE " + table +
+                                 " (kind NVARCHAR(20), name VARCHAR(255), value VARCHAR(20), "
+                                 "remark CHAR(300), note TEXT)",
+                             "INSERT INTO " + table + " VALUES ('fact', '" + r_caron + "e" +
+                                 r_caron + "icha', '0,5', 'r', 'n')",
+                             "INSERT INTO " + table +
+                                 " VALUES ('fact', 'kapusta_\xC5\xBA\xC5\x82\xC4\x99', '1', 'r', "
+                                 "'n')",
+                             "INSERT INTO " + table +
+                                 " VALUES ('fact', '\xD0\xB6\xD0\xB0\xD1\x80 \xF0\x9F\x98\x80', "
+                                 "'1', 'r', 'n')"},
+                            &why))
+      << why;
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, u"czech", nullptr);
+  ASSERT_TRUE(c);
+  const std::optional<std::vector<OdbcTableName>> tables =
+      odbc_gettablenamelist(q.t.s, "czech", *c, nullptr);
+  ASSERT_EQ(tables, (std::vector<OdbcTableName>{{table.substr(1, table.size() - 2), "??????"}}));
+  const std::optional<OpenedTable> opened = odbc_open_table(q.t.s, tables->front(), nullptr);
+  ASSERT_TRUE(opened);
+  using odbc::Kind;
+  EXPECT_EQ(opened->kinds, (std::vector<Kind>{Kind::Text, Kind::Text, Kind::Text, Kind::LongText,
+                                              Kind::LongText}));
+  const std::vector<facts::odbc_buffer> rows = q.t.s.windows.odbc_buffer.rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].cells,
+            (std::vector<facts::OdbcCell>{"fact", r_caron_1250 + "e" + r_caron_1250 + "icha", "0,5",
+                                          std::nullopt, std::nullopt}));
+  EXPECT_EQ(rows[1].cells[1], "kapusta_\x9F\xB3\xEA");
+  EXPECT_EQ(rows[2].cells[1], facts::OdbcCell("??? ?", true));
+  EXPECT_EQ(q.t.transcript(),
+            "pane| SELECT * FROM \"??????\"\n"
+            "pane| --> Data loading From row 1 to row 3 ...Done\n");
   odbc_shutdown(q.t.s);
   disconnect_base(q.t.s, *c);
 }
@@ -82,11 +133,11 @@ TEST(OdbcSqlite, ALongTextIsReadInTwoReads) {
   OdbcDriver counting = driver_manager();
   counting.get_data = counted_get_data;
   q.t.s.windows.odbc_driver = &counting;
-  const std::optional<OdbcConnection> c = connect_base(q.t.s, "long", nullptr);
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, u"long", nullptr);
   ASSERT_TRUE(c);
   ASSERT_TRUE(odbc_gettablenamelist(q.t.s, "long", *c, nullptr));
   cell_reads = 0;
-  ASSERT_TRUE(odbc_open_table(q.t.s, "t", nullptr));
+  ASSERT_TRUE(odbc_open_table(q.t.s, {"t", "t"}, nullptr));
   const std::vector<facts::odbc_buffer> rows = q.t.s.windows.odbc_buffer.rows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].cells[2], std::string(kBytes, '5'));
@@ -99,7 +150,7 @@ TEST(OdbcSqlite, ADatabaseThatCannotBeOpenedRefusesTheConnectionWithTheDriversWo
   Sqlite q;
   q.sources.add_unopened("gone", "no such folder/cases.db");
   OdbcError why;
-  EXPECT_FALSE(connect_base(q.t.s, "gone", &why));
+  EXPECT_FALSE(connect_base(q.t.s, u"gone", &why));
   EXPECT_EQ(why.number, 8805);
   EXPECT_NE(why.diagnostic.find("connect failed"), std::string::npos) << why.diagnostic;
 }
@@ -108,11 +159,11 @@ TEST(OdbcSqlite, AFileThatIsNoDatabaseListsNoTableAndCannotBeRead) {
   Sqlite q;
   q.dir.write("notes.db", "These are notes, not a database.\n");
   q.sources.add_unopened("notes", "notes.db");
-  const std::optional<OdbcConnection> c = connect_base(q.t.s, "notes", nullptr);
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, u"notes", nullptr);
   ASSERT_TRUE(c);
-  EXPECT_EQ(odbc_gettablenamelist(q.t.s, "notes", *c, nullptr), std::vector<std::string>{});
+  EXPECT_EQ(odbc_gettablenamelist(q.t.s, "notes", *c, nullptr), std::vector<OdbcTableName>{});
   OdbcError why;
-  EXPECT_FALSE(odbc_open_table(q.t.s, "t", &why));
+  EXPECT_FALSE(odbc_open_table(q.t.s, {"t", "t"}, &why));
   EXPECT_NE(why.diagnostic.find("not a database"), std::string::npos) << why.diagnostic;
   odbc_shutdown(q.t.s);
   disconnect_base(q.t.s, *c);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/bases.h"
@@ -43,8 +44,20 @@ struct odbc_open_base {
   windows::odbc::Handle connection = nullptr;
   windows::odbc::Handle statement = nullptr;
 };
-// A cell of a loaded row: its text, or nothing for a long text, which is not read.
-using OdbcCell = std::optional<std::string>;
+// A cell of a loaded row: its text, or none for a long text, which is not read. The text is in
+// code page 1250 (or the driver's own bytes, from a driver that gives no wide characters), and
+// `beyond_code_page` when the driver gave characters the code page lacks, each of which stands
+// in it as platform::kLackingCharacter.
+struct OdbcCell {
+  OdbcCell() = default;
+  OdbcCell(std::nullopt_t) {}
+  OdbcCell(const char* t) : text(t) {}
+  OdbcCell(std::string t, bool beyond = false) : text(std::move(t)), beyond_code_page(beyond) {}
+  bool operator==(const OdbcCell&) const = default;
+
+  std::optional<std::string> text;
+  bool beyond_code_page = false;
+};
 // One row of the table opened in a link, in column order; rows are numbered from 1.
 struct odbc_buffer {
   int link = 0;

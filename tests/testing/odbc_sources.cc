@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/code_page_1250.h"
 #include "testing/temp_dir.h"
 #include "windows/odbc_driver.h"
 
@@ -57,7 +58,7 @@ bool run(const std::string& source, const std::vector<std::string>& statements, 
   bool ok = false;
   if (d.alloc_env(nullptr, &env) != Return::Success) return false;
   if (d.alloc_connect(env, &dbc) == Return::Success) {
-    if (d.connect(dbc, source) == Return::Success) {
+    if (d.connect(dbc, platform::utf16_from_cp1250(source)) == Return::Success) {
       if (d.alloc_stmt(dbc, &stmt) == Return::Success) {
         ok = run_statements(d, stmt, statements, why);
         d.free_stmt(stmt);

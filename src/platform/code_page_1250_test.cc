@@ -1,0 +1,54 @@
+// Code page 1250 to UTF-16 and back: every byte comes back, and a character the code page lacks
+// is counted and stands in.
+#include "platform/code_page_1250.h"
+
+#include <gtest/gtest.h>
+
+namespace qorm::platform {
+namespace {
+
+TEST(CodePage1250, EveryByteComesBackFromUtf16) {
+  std::string every;
+  for (int b = 0; b < 256; ++b) every += static_cast<char>(b);
+  const std::u16string wide = utf16_from_cp1250(every);
+  ASSERT_EQ(wide.size(), 256u);
+  const Cp1250Text back = cp1250_from_utf16(wide);
+  EXPECT_EQ(back.text, every);
+  EXPECT_EQ(back.lacking, 0u);
+}
+
+TEST(CodePage1250, LettersMapToTheirBytesAndLackingCharactersStandIn) {
+  const struct {
+    const char* shape;
+    std::u16string wide;
+    std::string text;
+    std::size_t lacking;
+  } cases[] = {
+      {"Polish small", u"\u0105\u0119\u0142\u015B\u017C\u017A\u0107\u0144\u00F3",
+       "\xB9\xEA\xB3\x9C\xBF\x9F\xE6\xF1\xF3", 0},
+      {"Polish capitals", u"\u015A\u0141\u0104\u017B", "\x8C\xA3\xA5\xAF", 0},
+      {"Czech and Hungarian", u"\u0161\u0159\u0151\u0171", "\x9A\xF8\xF5\xFB", 0},
+      {"punctuation", u"\u20AC\u2026\u201E\u201D\u00A0", "\x80\x85\x84\x94\xA0", 0},
+      {"the unassigned bytes", u"\u0081\u0083\u0088\u0090\u0098", "\x81\x83\x88\x90\x98", 0},
+      {"gor\u0105czka", u"gor\u0105czka",
+       "gor\xB9"
+       "czka",
+       0},
+      {"Cyrillic", u"\u0436ar", "?ar", 1},
+      {"a Latin-1 letter the code page lacks", u"\u00C5\u00E5", "??", 2},
+      {"CJK", u"a\u6F22b", "a?b", 1},
+      {"an emoji, one character of two halves", u"x\U0001F600y", "x?y", 1},
+      {"a lone high surrogate", std::u16string{u'a', char16_t{0xD83D}, u'b'}, "a?b", 1},
+      {"a lone low surrogate", std::u16string{char16_t{0xDE00}}, "?", 1},
+      {"a NUL", std::u16string(u"a\0b", 3), std::string("a\0b", 3), 0},
+      {"empty", u"", "", 0},
+  };
+  for (const auto& c : cases) {
+    const Cp1250Text got = cp1250_from_utf16(c.wide);
+    EXPECT_EQ(got.text, c.text) << c.shape;
+    EXPECT_EQ(got.lacking, c.lacking) << c.shape;
+  }
+}
+
+}  // namespace
+}  // namespace qorm::platform
