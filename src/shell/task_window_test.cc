@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -66,16 +67,15 @@ TEST(TaskWindow, ClosingTheIntroEnablesExactlyTheCommandsThatNeedNoBase) {
   EXPECT_FALSE(t.port.pane_exists());
   task.close_intro();
   const std::set<int>& no_base = testing::kCommandsThatNeedNoBase;
-  ASSERT_EQ(no_base.size(), 45u);
+  ASSERT_EQ(no_base.size(), 42u);
   for (int id : menu_ids()) EXPECT_EQ(task.enabled(id), no_base.count(id) == 1) << id;
   EXPECT_TRUE(t.port.pane_exists());
 }
 
 // A command that runs something is of use only when something enables it: the closing of the
-// intro, the completion of a load, or a verdict of a load's checks (the diagnoses). Three
-// side-file commands (deleting an advice text, showing a picture and playing a sound picked
-// anywhere) need no base and are enabled by no load or verdict, so the closing of the intro is
-// their only way in.
+// intro, the completion of a load, or a verdict of a load's checks (the diagnoses). Deleting an
+// advice text, showing a picture and playing a sound picked anywhere are not among the commands
+// the closing of the intro enables: the load of their own base does.
 TEST(TaskWindow, EveryCommandCanBeEnabled) {
   const std::set<int> enabled_by_verdicts{
       ui::menu::kDiagnosingExternalInconsistencies, ui::menu::kDiagnosingInternalInconsistencies,
@@ -89,10 +89,17 @@ TEST(TaskWindow, EveryCommandCanBeEnabled) {
                 enabled_by_verdicts.count(c.id) == 1)
         << c.id << " " << c.caption;
   }
-  for (int id : {ui::menu::kAdviceTextFileDeleting, ui::menu::kGraphicsSubdirectoriesAndFiles,
-                 ui::menu::kSoundSubdirectoriesAndFiles}) {
-    EXPECT_EQ(enabled_by_loads.count(id), 0u) << id;
-    EXPECT_TRUE(command(id)->at_start) << id;
+  const struct {
+    int load, command;
+  } side_files[] = {
+      {ui::menu::kAdviceBaseLoading, ui::menu::kAdviceTextFileDeleting},
+      {ui::menu::kGraphicsBaseLoading, ui::menu::kGraphicsSubdirectoriesAndFiles},
+      {ui::menu::kSoundBaseLoading, ui::menu::kSoundSubdirectoriesAndFiles},
+  };
+  for (const auto& c : side_files) {
+    EXPECT_FALSE(command(c.command)->at_start) << c.command;
+    const std::vector<int>& enables = command(c.load)->enables;
+    EXPECT_NE(std::find(enables.begin(), enables.end(), c.command), enables.end()) << c.command;
   }
 }
 

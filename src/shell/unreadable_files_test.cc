@@ -67,6 +67,9 @@ std::string refused(const Reading& reading, const std::function<bool(const fs::p
   port.set_events(&task);
   task.start();
   task.close_intro();
+  // Showing a picture and playing a sound are enabled by the load of their base; the file they
+  // read is picked anywhere.
+  task.enable(reading.command);
   out.str("");
   task.command(reading.command);
   port.flush_pane();

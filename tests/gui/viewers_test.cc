@@ -74,6 +74,14 @@ QWidget* graphics_window(Desktop& d) {
   return nullptr;
 }
 
+// "Graphics Subdirectories and  Files", enabled as the load of a graphics base leaves it: the
+// picture it shows is picked anywhere.
+void show_any_picture(Desktop& d) {
+  QAction* item = d.window.action(ui::menu::kGraphicsSubdirectoriesAndFiles);
+  item->setEnabled(true);
+  item->trigger();
+}
+
 }  // namespace
 
 class ViewersTest : public QObject {
@@ -95,7 +103,7 @@ void ViewersTest::a_picture_from_the_menu_fills_the_graphics_window_at_every_siz
               question = qobject_cast<QMessageBox*>(w)->text();
               click_text(w, QStringLiteral("No"));
             }});
-  d.window.action(ui::menu::kGraphicsSubdirectoriesAndFiles)->trigger();
+  show_any_picture(d);
   // The question comes once the first paint is over, from the event loop.
   QTRY_VERIFY(m.done());
   QCOMPARE(question, QStringLiteral("Do you wish to close the graphics window?"));
@@ -125,7 +133,7 @@ void ViewersTest::a_file_that_is_no_picture_is_named_once_and_the_window_stays_b
               note = qobject_cast<QMessageBox*>(w)->text();
               click_text(w, QStringLiteral("OK"));
             }});
-  d.window.action(ui::menu::kGraphicsSubdirectoriesAndFiles)->trigger();
+  show_any_picture(d);
   QTRY_VERIFY(m.done());
   QVERIFY2(note.contains(QStringLiteral("fuel.hlp can not be shown")), qPrintable(note));
   QWidget* window = graphics_window(d);
