@@ -9,12 +9,14 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "ui/qt/fixed_font.h"
 #include "ui/qt/guard.h"
 #include "ui/qt/intro_window.h"
 #include "ui/qt/menu_bar_fit.h"
+#include "ui/qt/pane_layout.h"
 #include "ui/qt/program_icon.h"
 #include "ui/qt/text.h"
 
@@ -165,6 +167,13 @@ void MainWindow::open_intro(const std::string& title, const std::string& picture
 void MainWindow::open_pane() {
   if (pane_ != nullptr) return;
   auto* text = new QPlainTextEdit;
+  // Its own document, set up as the view sets up the one it makes, with the layout that wraps a
+  // line of a megabyte without a blank in time.
+  auto* document = new QTextDocument(text);
+  document->setDocumentLayout(new PaneLayout(document));
+  document->documentLayout()->setPaintDevice(text->viewport());
+  document->setDefaultFont(text->font());
+  text->setDocument(document);
   text->setObjectName(QStringLiteral("messages"));
   text->setReadOnly(true);
   text->setMaximumBlockCount(kPaneLines);
