@@ -58,10 +58,11 @@ void draw(ui::qt::MainWindow& window) {
 enum class After { kNothing, kResize, kScroll };
 
 // The note's heading and `count` long lines of the arguments' shape written to the message
-// window and drawn, the time being that of the writing and drawing; or, after them, that of
-// the task window made narrower and drawn again, as a user drags its border, or of the view
-// scrolled to the top, paged down, typed into (it is read-only) and scrolled back to the end.
-void pane_long_lines(benchmark::State& state, int count, After after) {
+// window, in pieces of `piece` bytes where it is not 0, and drawn, the time being that of the
+// writing and drawing; or, after them, that of the task window made narrower and drawn again,
+// as a user drags its border, or of the view scrolled to the top, paged down, typed into (it is
+// read-only) and scrolled back to the end.
+void pane_long_lines(benchmark::State& state, int count, After after, std::size_t piece = 0) {
   const std::string text = long_lines(state.range(0), state.range(1), count);
   for (auto _ : state) {
     state.PauseTiming();
@@ -74,7 +75,9 @@ void pane_long_lines(benchmark::State& state, int count, After after) {
       draw(window);
       if (after == After::kNothing) state.ResumeTiming();
       port.pane_write("Redundancies of type RAU1 are detected\n");
-      port.pane_write(text);
+      if (piece == 0) piece = text.size();
+      for (std::size_t at = 0; at < text.size(); at += piece)
+        port.pane_write(text.substr(at, piece));
       draw(window);
       if (after != After::kNothing) state.ResumeTiming();
       QPlainTextEdit* pane = window.pane();
@@ -104,6 +107,9 @@ void BM_PaneLongLine(benchmark::State& state) { pane_long_lines(state, 1, After:
 void BM_PaneLongLineResized(benchmark::State& state) { pane_long_lines(state, 1, After::kResize); }
 void BM_PaneLongLineScrolled(benchmark::State& state) { pane_long_lines(state, 1, After::kScroll); }
 void BM_PaneManyLongLines(benchmark::State& state) { pane_long_lines(state, 100, After::kNothing); }
+void BM_PaneLongLineInPieces(benchmark::State& state) {
+  pane_long_lines(state, 1, After::kNothing, 4096);
+}
 
 // Without a blank, with one after every 8 characters as in a text of words, and with one after
 // every 256, the longest stretch that the window still wraps at blanks.
@@ -120,6 +126,12 @@ BENCHMARK(BM_PaneLongLineResized)
     ->UseRealTime()
     ->Iterations(1);
 BENCHMARK(BM_PaneLongLineScrolled)
+    ->ArgsProduct({{1 << 10}, {0, 8}})
+    ->ArgNames({"KiB", "stretch"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_PaneLongLineInPieces)
     ->ArgsProduct({{1 << 10}, {0, 8}})
     ->ArgNames({"KiB", "stretch"})
     ->Unit(benchmark::kMillisecond)

@@ -170,6 +170,7 @@ class GuiTest : public QObject {
   void file_dialogs_start_here_and_match_masks_in_any_case();
   void the_message_window_keeps_100_lines_and_drops_text_without_it();
   void the_message_window_shows_a_line_of_a_megabyte_whole_and_wrapped_anywhere();
+  void the_message_window_shows_a_long_line_written_in_pieces_once_it_is_whole();
   void about_shows_the_program_and_closes_on_ok();
   void text_crosses_in_code_page_1250();
   void screenshot_of_the_task_window_with_messages_and_a_dialog();
@@ -543,6 +544,23 @@ void GuiTest::the_message_window_shows_a_line_of_a_megabyte_whole_and_wrapped_an
   d.window.resize(700, 500);
   QApplication::processEvents();
   QVERIFY(shows_long_line(d.window, line + QStringLiteral(" of rule 2")));
+}
+
+void GuiTest::the_message_window_shows_a_long_line_written_in_pieces_once_it_is_whole() {
+  // Shown piece by piece, the line would be laid out again for each piece.
+  Desk d;
+  d.close_intro();
+  const auto* view = d.window.findChild<QPlainTextEdit*>(QStringLiteral("messages"));
+  std::string line = "Rules 1 and 2 conclude ";
+  d.port.pane_write(line);
+  for (int i = 0; i < 64; ++i) {
+    const std::string piece(4096, 'x');
+    d.port.pane_write(piece);
+    line += piece;
+  }
+  QVERIFY(view->document()->isEmpty());
+  d.port.pane_write(".\n");
+  QVERIFY(view->toPlainText() == QString::fromStdString(line + ".\n"));
 }
 
 void GuiTest::about_shows_the_program_and_closes_on_ok() {

@@ -34,19 +34,15 @@ QRectF PaneLayout::blockBoundingRect(const QTextBlock& block) const {
 }
 
 // The base class lays out at once a block whose text changed while the document kept its
-// blocks, and asks the views to draw the block again, or everything where its height changed.
+// blocks; a long one is laid out when it is next shown, as any block is after a change of blocks,
+// so that pieces added to it one after another cost one layout.
 void PaneLayout::documentChanged(int from, int removed, int added) {
   const QTextDocument& document = *this->document();
   const QTextBlock block = document.findBlock(from);
   if (document.blockCount() == blocks_ &&
       block == document.findBlock(qMax(0, from + removed + added - 1)) && has_long_stretch(block)) {
-    const bool laid_out = block.layout()->lineCount() > 0;
-    const qreal height = blockBoundingRect(block).height();
-    if (laid_out) wrap_anywhere(block);
-    if (blockBoundingRect(block).height() == height)
-      emit updateBlock(block);
-    else
-      requestUpdate();
+    QTextBlock(block).clearLayout();
+    requestUpdate();
     return;
   }
   QPlainTextDocumentLayout::documentChanged(from, removed, added);
