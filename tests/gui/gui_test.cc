@@ -534,7 +534,7 @@ void GuiTest::the_message_window_shows_a_line_of_a_megabyte_whole_and_wrapped_an
   d.port.pane_write("Redundancies of type RAU1 are detected\n" + words + "\nthe conclusion ");
   d.port.pane_write(name.substr(0, half));
   QVERIFY(shows_long_line(d.window, line.left(line.size() - qsizetype(half))));
-  // The rest lands in the line already laid out, which the window lays out again at once.
+  // The rest lands in the line already laid out, which the window lays out again as it shows it.
   d.port.pane_write(name.substr(half));
   QVERIFY(shows_long_line(d.window, line));
   d.port.pane_write(" of rule 2\n");

@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <utility>
 
 #include "ui/qt/fixed_font.h"
 #include "ui/qt/guard.h"
@@ -208,8 +209,8 @@ void MainWindow::write_to_pane(const std::string& text) {
 void MainWindow::show_pane_text() { show_gathered(pane_text_.size()); }
 
 void MainWindow::show_gathered(std::size_t length) {
-  std::string text = pane_text_.substr(0, length);
-  pane_text_.erase(0, length);
+  std::string text = std::exchange(pane_text_, pane_text_.substr(length));
+  text.resize(length);
   if (text.empty() || pane_ == nullptr) return;
   // Text that ends in the window's 100 lines or more replaces all there was: only its last 100
   // lines are kept, and only they need laying out.
