@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -108,6 +110,41 @@ void click_row(QListWidget* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
+// The message window's block of the line that starts with `start`.
+QTextBlock block_starting(const QPlainTextEdit& pane, const QString& start) {
+  for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next())
+    if (block.text().startsWith(start)) return block;
+  return {};
+}
+
+// Whether `block`, laid out as when it comes into sight, has lines no wider than the window,
+// wrapped the `mode` way: more than one line, and each but the last ending in a blank unless
+// wrapped anywhere.
+bool wrapped(const QTextBlock& block, const QPlainTextEdit& pane, QTextOption::WrapMode mode) {
+  pane.document()->documentLayout()->blockBoundingRect(block);
+  const QTextLayout& layout = *block.layout();
+  if (layout.textOption().wrapMode() != mode || layout.lineCount() < 2) return false;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    if (line.naturalTextWidth() > pane.viewport()->width()) return false;
+    const bool last = i + 1 == layout.lineCount();
+    if (mode != QTextOption::WrapAnywhere && !last &&
+        block.text()[line.textStart() + line.textLength() - 1] != QLatin1Char(' '))
+      return false;
+  }
+  return true;
+}
+
+// Whether the message window, drawn, shows `line` whole and wrapped anywhere, and the line of
+// words that starts with "cause" wrapped at blanks.
+bool shows_long_line(ui::qt::MainWindow& window, const QString& line) {
+  QPlainTextEdit& pane = *window.pane();
+  window.grab();
+  const QTextBlock block = block_starting(pane, line.left(20));
+  return block.text() == line && wrapped(block, pane, QTextOption::WrapAnywhere) &&
+         wrapped(block_starting(pane, QStringLiteral("cause")), pane, pane.wordWrapMode());
+}
+
 }  // namespace
 
 class GuiTest : public QObject {
@@ -132,6 +169,8 @@ class GuiTest : public QObject {
   void pick_a_rule_for_flattening_ignores_its_close_box();
   void file_dialogs_start_here_and_match_masks_in_any_case();
   void the_message_window_keeps_100_lines_and_drops_text_without_it();
+  void the_message_window_shows_a_line_of_a_megabyte_whole_and_wrapped_anywhere();
+  void the_message_window_shows_a_long_line_written_in_pieces_once_it_is_whole();
   void about_shows_the_program_and_closes_on_ok();
   void text_crosses_in_code_page_1250();
   void screenshot_of_the_task_window_with_messages_and_a_dialog();
@@ -480,6 +519,48 @@ void GuiTest::the_message_window_keeps_100_lines_and_drops_text_without_it() {
   QVERIFY(d.task.command(ui::menu::kMessageWindowCreating));
   QVERIFY(d.window.pane() != nullptr);
   QCOMPARE(d.window.pane()->toPlainText(), QString());
+}
+
+void GuiTest::the_message_window_shows_a_line_of_a_megabyte_whole_and_wrapped_anywhere() {
+  // Qt's wrapping at blanks takes most of a minute over a stretch of a megabyte without one;
+  // wrapped anywhere, such a line takes a moment. Lines of words still wrap at blanks.
+  Desk d;
+  d.close_intro();
+  const std::string name(std::size_t(1) << 20, 'x');
+  const std::size_t half = name.size() / 2;
+  std::string words;
+  for (int i = 0; i < 20; ++i) words += "cause and effect ";
+  const QString line = QStringLiteral("the conclusion ") + QString::fromStdString(name);
+  d.port.pane_write("Redundancies of type RAU1 are detected\n" + words + "\nthe conclusion ");
+  d.port.pane_write(name.substr(0, half));
+  QVERIFY(shows_long_line(d.window, line.left(line.size() - qsizetype(half))));
+  // The rest lands in the line already laid out, which the window lays out again as it shows it.
+  d.port.pane_write(name.substr(half));
+  QVERIFY(shows_long_line(d.window, line));
+  d.port.pane_write(" of rule 2\n");
+  QVERIFY(shows_long_line(d.window, line + QStringLiteral(" of rule 2")));
+  QPlainTextEdit& pane = *d.window.pane();
+  QVERIFY(pane.viewport()->rect().contains(pane.cursorRect()));
+  d.window.resize(700, 500);
+  QApplication::processEvents();
+  QVERIFY(shows_long_line(d.window, line + QStringLiteral(" of rule 2")));
+}
+
+void GuiTest::the_message_window_shows_a_long_line_written_in_pieces_once_it_is_whole() {
+  // Shown piece by piece, the line would be laid out again for each piece.
+  Desk d;
+  d.close_intro();
+  const auto* view = d.window.findChild<QPlainTextEdit*>(QStringLiteral("messages"));
+  std::string line = "Rules 1 and 2 conclude ";
+  d.port.pane_write(line);
+  for (int i = 0; i < 64; ++i) {
+    const std::string piece(4096, 'x');
+    d.port.pane_write(piece);
+    line += piece;
+  }
+  QVERIFY(view->document()->isEmpty());
+  d.port.pane_write(".\n");
+  QVERIFY(view->toPlainText() == QString::fromStdString(line + ".\n"));
 }
 
 void GuiTest::about_shows_the_program_and_closes_on_ok() {

@@ -9,12 +9,15 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
+#include <utility>
 
 #include "ui/qt/fixed_font.h"
 #include "ui/qt/guard.h"
 #include "ui/qt/intro_window.h"
 #include "ui/qt/menu_bar_fit.h"
+#include "ui/qt/pane_layout.h"
 #include "ui/qt/program_icon.h"
 #include "ui/qt/text.h"
 
@@ -165,6 +168,13 @@ void MainWindow::open_intro(const std::string& title, const std::string& picture
 void MainWindow::open_pane() {
   if (pane_ != nullptr) return;
   auto* text = new QPlainTextEdit;
+  // Its own document, set up as the view sets up the one it makes, with the layout that wraps a
+  // line of a megabyte without a blank in time.
+  auto* document = new QTextDocument(text);
+  document->setDocumentLayout(new PaneLayout(document));
+  document->documentLayout()->setPaintDevice(text->viewport());
+  document->setDefaultFont(text->font());
+  text->setDocument(document);
   text->setObjectName(QStringLiteral("messages"));
   text->setReadOnly(true);
   text->setMaximumBlockCount(kPaneLines);
@@ -189,30 +199,34 @@ void MainWindow::write_to_pane(const std::string& text) {
   if (pane_ == nullptr || text.empty()) return;
   if (pane_text_.empty()) QTimer::singleShot(0, this, &MainWindow::show_pane_text);
   pane_text_ += text;
-  if (pane_text_.size() >= kPaneTextGathered) show_pane_text();
+  // Whole lines only, so that a long line written in pieces is laid out once, not once a piece:
+  // a line of a megabyte takes a good part of a second.
+  const std::size_t newline = text.rfind('\n');
+  if (pane_text_.size() >= kPaneTextGathered && newline != std::string::npos)
+    show_gathered(pane_text_.size() - text.size() + newline + 1);
 }
 
-void MainWindow::show_pane_text() {
-  if (pane_text_.empty()) return;
-  if (pane_ != nullptr) {
-    // Text that ends in the window's 100 lines or more replaces all there was: only its last
-    // 100 lines are kept, and only they need laying out.
-    std::size_t kept = pane_text_.size();
-    int lines = 0;
-    while (lines < kPaneLines && kept > 0 &&
-           (kept = pane_text_.rfind('\n', kept - 1)) != std::string::npos)
-      ++lines;
-    if (lines == kPaneLines) {
-      pane_text_.erase(0, kept + 1);
-      pane_->clear();
-    }
-    QTextCursor end(pane_->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(to_qt(pane_text_));
-    pane_->setTextCursor(end);
-    pane_->ensureCursorVisible();
+void MainWindow::show_pane_text() { show_gathered(pane_text_.size()); }
+
+void MainWindow::show_gathered(std::size_t length) {
+  std::string text = std::exchange(pane_text_, pane_text_.substr(length));
+  text.resize(length);
+  if (text.empty() || pane_ == nullptr) return;
+  // Text that ends in the window's 100 lines or more replaces all there was: only its last 100
+  // lines are kept, and only they need laying out.
+  std::size_t kept = text.size();
+  int lines = 0;
+  while (lines < kPaneLines && kept > 0 && (kept = text.rfind('\n', kept - 1)) != std::string::npos)
+    ++lines;
+  if (lines == kPaneLines) {
+    text.erase(0, kept + 1);
+    pane_->clear();
   }
-  pane_text_.clear();
+  QTextCursor end(pane_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(to_qt(text));
+  pane_->setTextCursor(end);
+  pane_->ensureCursorVisible();
 }
 
 void MainWindow::clear_pane() {

@@ -45,9 +45,9 @@ class MainWindow : public QMainWindow {
   void open_intro(const std::string& title, const std::string& picture);
 
   // The message window: at most one, keeping the last 100 lines. Text written to it is shown
-  // when the program next waits for the user, or once 64 KiB have gathered: a long consultation
-  // writes millions of small pieces, and showing each at once would take most of its time.
-  // pane() shows what has gathered first.
+  // when the program next waits for the user, or, up to its last whole line, once 64 KiB have
+  // gathered: a long consultation writes millions of small pieces, and showing each at once
+  // would take most of its time. pane() shows what has gathered first.
   void open_pane();
   QPlainTextEdit* pane();
   void write_to_pane(const std::string& text);
@@ -69,6 +69,8 @@ class MainWindow : public QMainWindow {
   void fit_pane();
   QMdiSubWindow* pane_window() const;
   void show_pane_text();
+  // Shows the first `length` bytes of the text gathered for the message window.
+  void show_gathered(std::size_t length);
   // The maximized sub-window whose controls stand in the menu bar, if one does.
   QMdiSubWindow* maximized_window() const;
   // Shows the core's title with the maximized sub-window's, composed afresh from what is open.
