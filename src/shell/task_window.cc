@@ -1,6 +1,7 @@
 // TaskWindow: program start, the intro window's closing and the main-menu dispatcher.
 #include "shell/task_window.h"
 
+#include <new>
 #include <string>
 
 #include "dialogs/end_question.h"
@@ -38,6 +39,12 @@ bool TaskWindow::run_guarded(const std::function<bool()>& step) {
     s_.port.note("Error", "Run-time error " + std::to_string(e.number) + ":\n" + e.what());
   } catch (const ui::EndProgram&) {
     s_.port.close_program();
+  } catch (const std::bad_alloc&) {
+    // A file or a search larger than the memory left ends only its own step: the bases, the
+    // report text and the open windows stay for the user to save.
+    s_.port.note("Error",
+                 "Run-time error 7012:\nThe memory ran out, and the command has been stopped.\n"
+                 "Close the windows you no longer need, or pick a smaller file, and try again.");
   }
   return false;
 }

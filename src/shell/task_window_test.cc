@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <set>
 
 #include "dialogs/help.h"
@@ -117,6 +118,17 @@ TEST(TaskWindow, ARunTimeErrorIsReportedAndEndsOnlyTheCommand) {
   TaskWindow task(t.s);
   EXPECT_FALSE(task.run_guarded([]() -> bool { throw ui::RunTimeError(7002, "No such file."); }));
   EXPECT_EQ(t.transcript(), "note| Error | Run-time error 7002:\\nNo such file.\n");
+  EXPECT_FALSE(t.port.program_closed());
+}
+
+TEST(TaskWindow, MemoryThatRunsOutEndsOnlyTheCommand) {
+  testing::TestSession<Session> t;
+  TaskWindow task(t.s);
+  EXPECT_FALSE(task.run_guarded([]() -> bool { throw std::bad_alloc(); }));
+  EXPECT_EQ(t.transcript(),
+            "note| Error | Run-time error 7012:\\nThe memory ran out, and the command has been "
+            "stopped.\\nClose the windows you no longer need, or pick a smaller file, and try "
+            "again.\n");
   EXPECT_FALSE(t.port.program_closed());
 }
 
