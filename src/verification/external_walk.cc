@@ -1,8 +1,6 @@
 // The external-inconsistency walk: rules taken condition by condition, runs a stretch at a time.
 #include "verification/external_walk.h"
 
-#include <algorithm>
-
 namespace qorm::verification {
 namespace {
 
@@ -81,7 +79,7 @@ void ExternalWalk::descend(NameId name, NameId target) {
   if (run >= 0) {
     const std::size_t place = cycles_.place_of(name);
     if (on_chain(run, place)) return;
-    if (cycles_.turn(run, place, place, place + 1) != place) {
+    if (!cycles_.turns_at(run, place)) {
       go_along(run, place, target);
       return;
     }

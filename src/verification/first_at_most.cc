@@ -16,14 +16,16 @@ FirstAtMost::FirstAtMost(const std::vector<std::size_t>& values) {
 }
 
 // From the leaf of `from` up and to the right, to the first node whose minimum is at most the
-// limit, then down to its first such leaf: a few steps when that leaf is near.
+// limit, then down to its first such leaf: a few steps when that leaf is near, and no more than
+// the stretch asks for when there is none.
 std::size_t FirstAtMost::find(std::size_t from, std::size_t to, std::size_t limit) const {
   if (from >= std::min(to, leaves_)) return to;
   std::size_t node = leaves_ + from;
+  std::size_t span = 1;  // the leaves under the node
   while (minimum_[node] > limit) {
-    while (node % 2 == 1) node /= 2;  // a right child: its parent holds nothing further right
+    for (; node % 2 == 1; span *= 2) node /= 2;  // a right child: on from its parent's right
     if (node == 0) return to;
-    ++node;
+    if (++node * span - leaves_ >= to) return to;
   }
   while (node < leaves_) {
     node *= 2;

@@ -14,6 +14,8 @@ class FirstAtMost {
 
   // The first position in [from, to) whose value is at most `limit`; `to` when there is none.
   std::size_t find(std::size_t from, std::size_t to, std::size_t limit) const;
+  // The value at `position`, which must be one of the list's.
+  std::size_t value(std::size_t position) const { return minimum_[leaves_ + position]; }
 
  private:
   std::size_t leaves_ = 0;  // a power of two, at least the number of values

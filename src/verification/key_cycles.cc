@@ -1,6 +1,7 @@
 // The strongly connected components of the graph of keys, the ways on and the runs of places.
 #include "verification/key_cycles.h"
 
+#include <algorithm>
 #include <limits>
 #include <tuple>
 #include <utility>

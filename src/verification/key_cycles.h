@@ -3,9 +3,9 @@
 // walk enters only what can lead back and goes along a run at once.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "verification/components.h"
@@ -74,6 +74,10 @@ class KeyCycles {
   // The first place of `run` in [from, to) where a walk along a stretch from `at` (at most
   // `from`) may turn off; `to` when there is none.
   std::size_t turn(int run, std::size_t at, std::size_t from, std::size_t to) const;
+  // Whether a walk may turn off at `place` of `run`, entered there.
+  bool turns_at(int run, std::size_t place) const {
+    return turns_.value(first_place(run) + place) <= place;
+  }
 
   // A condition that may be a finding at a place: the number of its rule and the condition.
   struct Keyed {
