@@ -33,8 +33,8 @@ enum class CycleShape {
   kBranchBack,         // c(k) <- z(k), c(k-1)
   kBranchBackNegated,  // c(k) <- z(k), nc(k-1)
   kBranchAhead,        // c(k) <- z(k), c(k+1): every chain forks in two at each of them
-  // Two rings of half the rules each, a0 .. and b0 ..: the name of each halfway round it also
-  // concluded from the first name of the other.
+  // Two rings of half the rules each, a0 .. and b0 ..: the name halfway round ring a also
+  // concluded from b0, and the name five past halfway round ring b from a5.
   kJoinedRings,
   // Two rings, every 10th name of each also concluded from a name of the other.
   kLadder,
@@ -202,7 +202,7 @@ inline std::vector<TestRule> cycle_shape_rules(CycleShape shape, int rules, bool
       break;
     case CycleShape::kJoinedRings:
     case CycleShape::kLadder: {
-      // Each join from ring B back into ring A closes a cycle through both.
+      // Each join from ring b back into ring a closes a cycle through both.
       const bool ladder = shape == CycleShape::kLadder;
       const int length = std::max(1, ladder ? half * 10 / 11 : half - 1);
       add_ring(out, CycleShape::kRing, "a", length, closed);
