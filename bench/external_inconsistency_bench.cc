@@ -62,6 +62,15 @@ BENCHMARK(BM_ExternalTestOnCycles)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {1'000, 4'000, 16'000, 20'000}, {1, 0}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+// The ring beside the rings whose names have second rules, and two rings joined, at the sizes
+// where a walk that pays for every name with two rules from every root shows it.
+BENCHMARK(BM_ExternalTestOnCycles)
+    ->ArgNames({"shape", "rules", "closed"})
+    ->ArgsProduct({{1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+                   {8'000, 16'000, 32'000},
+                   {1, 0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qorm::bench

@@ -134,8 +134,8 @@ bool skip_disjunctive(Session& s, std::size_t position) {
 // the rules it woke up are candidates again; those behind the current one are still tried in
 // this pass, as in a walk over the whole rule table.
 bool run(Session& s, RuleCase c, bool (*attempt)(Session&, std::size_t)) {
-  const PositionSet& candidates = s.forward.candidates[c];
-  for (std::size_t position = candidates.next(0); position != PositionSet::kEnd;
+  const store::PositionSet& candidates = s.forward.candidates[c];
+  for (std::size_t position = candidates.next(0); position != store::PositionSet::kEnd;
        position = candidates.next(position + 1)) {
     const bool committed = attempt(s, position);
     wake(s);

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "forward/position_set.h"
 #include "inference/resultant_table.h"
 #include "store/bases.h"
+#include "store/position_set.h"
 
 namespace qorm::forward {
 
@@ -86,7 +86,7 @@ struct Tables {
   std::vector<std::uint8_t> name_kinds;
 
   // Per rule case, the positions of the rules that a pass tries, in table order.
-  std::array<PositionSet, kRuleCases> candidates;
+  std::array<store::PositionSet, kRuleCases> candidates;
   // The rules set aside until the name gets a new `wypadkowa_prbd` row: by name number, the
   // first of a chain of links.
   std::vector<std::uint32_t> first_waiting;

@@ -1,8 +1,6 @@
 // The external-inconsistency walk: rules taken condition by condition, runs a stretch at a time.
 #include "verification/external_walk.h"
 
-#include <algorithm>
-
 namespace qorm::verification {
 namespace {
 
@@ -20,7 +18,7 @@ ExternalWalk::ExternalWalk(Session& s, const RuleIndex& index, const KeyCycles& 
       cycles_(cycles),
       budget_(budget),
       visited_(index.names.size(), 0),
-      marked_(cycles.runs()) {}
+      marked_from_(cycles.places(), 0) {}
 
 bool ExternalWalk::from(int root) {
   const IndexedRule& r = rule(root);
@@ -68,20 +66,26 @@ void ExternalWalk::next() {
   }
   if (!budget_.spend(1)) return;
   const NameId w = conditions[frame.next_condition++];
-  if (finds(w, frame.target)) record(-1, 0, 0);
+  if (finds(w, frame.target)) record(-1, 0, 0, rule(frame.rule).no);
   const bool negated = index_.name(w).rest >= 0;
   descend(cycles_.entered_by(w), negated ? index_.name(frame.target).negation : frame.target);
 }
 
-// The top frame goes down into `name` with `target`: along its run, or into its rules one by one.
+// The top frame goes down into `name` with `target`: along its run, or into its rules one by one
+// where the walk may turn off there.
 void ExternalWalk::descend(NameId name, NameId target) {
   if (!cycles_.may_lead_back(name, root_key_)) return;
   const int run = cycles_.run_of(name);
   if (run >= 0) {
-    if (!on_chain(run, cycles_.place_of(name))) go_along(run, cycles_.place_of(name), target);
+    const std::size_t place = cycles_.place_of(name);
+    if (on_chain(run, place)) return;
+    if (!cycles_.turns_at(run, place)) {
+      go_along(run, place, target);
+      return;
+    }
+  } else if (visited_[static_cast<std::size_t>(name)] != 0) {
     return;
   }
-  if (visited_[static_cast<std::size_t>(name)] != 0) return;
   mark(name);
   Frame& frame = frames_.back();
   frame.descent = name;
@@ -89,40 +93,60 @@ void ExternalWalk::descend(NameId name, NameId target) {
   frame.descent_target = target;
 }
 
-// Enters the run at `at` with `target` and goes along it as far as the walk would: up to the
-// first place marked on the chain, or to its end, past which the name its last condition leads to
-// is entered next.
+// Enters the run at `at` with `target` and goes along it as far as the walk would without a
+// choice: up to the first place marked on the chain, or to one where it may turn off, which it
+// enters next, or to the end of the run, past which the name its last way on leads to is entered
+// next.
 void ExternalWalk::go_along(int run, std::size_t at, NameId target) {
   const std::span<const KeyCycles::Step> steps = cycles_.run(run);
-  std::size_t count = steps.size() - at;
-  for (const Marked& m : marked_[static_cast<std::size_t>(run)])
-    if (m.at > at) count = std::min(count, m.at - at);
+  const std::size_t marked = first_on_chain_after(run, at);
+  const std::size_t end = cycles_.turn(run, at, at + 1, marked);
+  const std::size_t count = end - at;
   if (!budget_.spend(1)) return;
-  cycles_.keyed(run, at, count, root_key_, [&](std::size_t k) {
-    if (tally_.full() || !budget_.spend(1)) return;
-    if (finds(steps[at + k].condition, after_negations(target, cycles_.negated(run, at, k))))
-      record(run, at, k + 1);
-  });
-  Frame stretch{.run = run, .at = at, .count = count};
-  if (at + count == steps.size()) {
+  find_along(run, at, count, target, false);
+  Frame stretch{.target = target, .run = run, .at = at, .count = count};
+  const NameId last_target = after_negations(target, cycles_.negated(run, at, count));
+  if (end == steps.size()) {
     stretch.onward = cycles_.entered_by(steps.back().condition);
-    stretch.onward_target = after_negations(target, cycles_.negated(run, at, count));
+    stretch.onward_target = last_target;
+  } else if (end < marked) {
+    stretch.onward = steps[end].name;
+    stretch.onward_target = last_target;
   }
-  marked_[static_cast<std::size_t>(run)].push_back({at, count});
+  mark_places(run, at, count);
   frames_.push_back(stretch);
   chain_size_ += count;
 }
 
+// Past everything below the stretch, its findings after the ways on of its places, the last
+// place first.
 void ExternalWalk::leave_stretch() {
-  marked_[static_cast<std::size_t>(frames_.back().run)].pop_back();
-  chain_size_ -= frames_.back().count;
+  const Frame stretch = frames_.back();
+  unmark_places(stretch.run, stretch.at, stretch.count);
+  chain_size_ -= stretch.count;
   frames_.pop_back();
+  find_along(stretch.run, stretch.at, stretch.count, stretch.target, true);
+}
+
+// The findings of the `count` places of `run` from `at`, entered with `target`: those the walk
+// meets before the way on of each place, or those it meets `after`.
+void ExternalWalk::find_along(int run, std::size_t at, std::size_t count, NameId target,
+                              bool after) {
+  const auto visit = [&](std::size_t k, const KeyCycles::Keyed& keyed) {
+    if (tally_.full() || !budget_.spend(1)) return;
+    if (finds(keyed.condition, after_negations(target, cycles_.negated(run, at, k))))
+      record(run, at, k + 1, keyed.no);
+  };
+  if (after)
+    cycles_.keyed_after(run, at, count, root_key_, visit);
+  else
+    cycles_.keyed_before(run, at, count, root_key_, visit);
 }
 
 void ExternalWalk::mark(NameId name) {
   const int run = cycles_.run_of(name);
   if (run >= 0)
-    marked_[static_cast<std::size_t>(run)].push_back({cycles_.place_of(name), 1});
+    mark_places(run, cycles_.place_of(name), 1);
   else
     visited_[static_cast<std::size_t>(name)] = 1;
 }
@@ -130,15 +154,36 @@ void ExternalWalk::mark(NameId name) {
 void ExternalWalk::unmark(NameId name) {
   const int run = cycles_.run_of(name);
   if (run >= 0)
-    marked_[static_cast<std::size_t>(run)].pop_back();
+    unmark_places(run, cycles_.place_of(name), 1);
   else
     visited_[static_cast<std::size_t>(name)] = 0;
 }
 
+void ExternalWalk::mark_places(int run, std::size_t at, std::size_t count) {
+  const std::size_t last = cycles_.first_place(run) + at + count - 1;
+  marked_.insert(last);
+  marked_from_[last] = cycles_.first_place(run) + at;
+}
+
+void ExternalWalk::unmark_places(int run, std::size_t at, std::size_t count) {
+  marked_.erase(cycles_.first_place(run) + at + count - 1);
+}
+
+// The stretches marked never overlap, so the first that ends at `place` or after holds it
+// when it begins there or before.
 bool ExternalWalk::on_chain(int run, std::size_t place) const {
-  for (const Marked& m : marked_[static_cast<std::size_t>(run)])
-    if (place >= m.at && place - m.at < m.count) return true;
-  return false;
+  const std::size_t first = cycles_.first_place(run);
+  const std::size_t last = marked_.next(first + place);
+  return last < first + cycles_.run(run).size() && marked_from_[last] <= first + place;
+}
+
+// The first place of `run` after `at`, which is not on the chain, that is; the end of the run
+// when there is none.
+std::size_t ExternalWalk::first_on_chain_after(int run, std::size_t at) const {
+  const std::size_t first = cycles_.first_place(run);
+  const std::size_t end = cycles_.run(run).size();
+  const std::size_t last = marked_.next(first + at);
+  return last < first + end ? marked_from_[last] - first : end;
 }
 
 // The target after `negations` descents through conditions beginning with "n": a name with more
@@ -159,28 +204,29 @@ bool ExternalWalk::finds(NameId condition, NameId target) const {
          index_.name(target).rest == condition;
 }
 
-// A finding in the rule entered last: the top frame's rule, or with `count` > 0 the last of the
-// `count` places of `run` from `at` that the walk is going along.
-void ExternalWalk::record(int run, std::size_t at, std::size_t count) {
+// A finding in the rule numbered `last_no`, entered last: the top frame's rule, or with
+// `count` > 0 a rule of the last of the `count` places of `run` from `at` that the walk is at.
+void ExternalWalk::record(int run, std::size_t at, std::size_t count, int last_no) {
   const std::size_t size = chain_size_ + count;
-  const int last_no =
-      count > 0 ? cycles_.run(run)[at + count - 1].no : rule(frames_.back().rule).no;
   const std::size_t kind = last_no == root_no_ ? kSelf : size == 2 ? kDirect : kIndirect;
   if (!tally_.count(kind)) return;
   budget_.spend(size);
-  s_.verification.reguly_sprzeczne.add({root_no_, last_no, chain(run, at, count)});
+  s_.verification.reguly_sprzeczne.add({root_no_, last_no, chain(run, at, count, last_no)});
 }
 
-// The chain from the rule entered last back to the root: the `count` places of `run` from `at`,
-// last first, then the frames'.
-facts::Ints ExternalWalk::chain(int run, std::size_t at, std::size_t count) const {
+// The chain from the rule entered last back to the root: `last_no` for the last of the `count`
+// places of `run` from `at`, the places before it, last first, then the frames'.
+facts::Ints ExternalWalk::chain(int run, std::size_t at, std::size_t count, int last_no) const {
   facts::Ints numbers;
   numbers.reserve(chain_size_ + count);
   const auto add_stretch = [&](int r, std::size_t from, std::size_t places) {
     const std::span<const KeyCycles::Step> steps = cycles_.run(r).subspan(from, places);
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) numbers.push_back(step->no);
   };
-  if (count > 0) add_stretch(run, at, count);
+  if (count > 0) {
+    numbers.push_back(last_no);
+    add_stretch(run, at, count - 1);
+  }
   for (auto f = frames_.rbegin(); f != frames_.rend(); ++f) {
     if (f->rule >= 0)
       numbers.push_back(rule(f->rule).no);

@@ -1,12 +1,12 @@
 // A position set visits what it holds in order, across words and groups of words.
-#include "forward/position_set.h"
+#include "store/position_set.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-namespace qorm::forward {
+namespace qorm::store {
 namespace {
 
 std::vector<std::size_t> in_order(const PositionSet& p) {
@@ -53,4 +53,4 @@ TEST(PositionSet, AgreesWithAnOrderedSet) {
 }
 
 }  // namespace
-}  // namespace qorm::forward
+}  // namespace qorm::store

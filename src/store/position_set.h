@@ -1,4 +1,4 @@
-// PositionSet: a set of rule positions, visited in order, as bits.
+// PositionSet: a set of positions, visited in order, as bits.
 #pragma once
 
 #include <bit>
@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace qorm::forward {
+namespace qorm::store {
 
-// The rules a pass tries: every rule of the base is in it at the start, and a pass asks for the
-// next one after a position many times. A bit per position, and a bit per word of positions
-// that has any set, make each change one store and each search a few words.
+// For sets asked for the next position after a given one many times (the rules a pass of forward
+// chaining tries, the places a verification walk has entered). A bit per position, and a bit per
+// word of positions that has any set, make each change one store and each search a few words.
 class PositionSet {
  public:
   static constexpr std::size_t kEnd = SIZE_MAX;
@@ -66,4 +66,4 @@ class PositionSet {
   std::vector<std::uint64_t> summary_;  // bit w: words_[w] holds a position
 };
 
-}  // namespace qorm::forward
+}  // namespace qorm::store
