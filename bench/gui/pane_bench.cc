@@ -111,38 +111,18 @@ void BM_PaneLongLineInPieces(benchmark::State& state) {
   pane_long_lines(state, 1, After::kNothing, 4096);
 }
 
+// Each case once, as a user meets it, in milliseconds of the clock on the wall.
+void once(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"KiB", "stretch"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+}
+
 // Without a blank, with one after every 8 characters as in a text of words, and with one after
 // every 256, the longest stretch that the window still wraps at blanks.
-BENCHMARK(BM_PaneLongLine)
-    ->ArgsProduct({{1 << 10, 8 << 10}, {0, 8, 256}})
-    ->ArgNames({"KiB", "stretch"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
-BENCHMARK(BM_PaneLongLineResized)
-    ->ArgsProduct({{1 << 10}, {0, 8}})
-    ->ArgNames({"KiB", "stretch"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
-BENCHMARK(BM_PaneLongLineScrolled)
-    ->ArgsProduct({{1 << 10}, {0, 8}})
-    ->ArgNames({"KiB", "stretch"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
-BENCHMARK(BM_PaneLongLineInPieces)
-    ->ArgsProduct({{1 << 10}, {0, 8}})
-    ->ArgNames({"KiB", "stretch"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
-BENCHMARK(BM_PaneManyLongLines)
-    ->ArgsProduct({{100}, {0, 8}})
-    ->ArgNames({"KiB", "stretch"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_PaneLongLine)->ArgsProduct({{1 << 10, 8 << 10}, {0, 8, 256}})->Apply(once);
+BENCHMARK(BM_PaneLongLineResized)->ArgsProduct({{1 << 10}, {0, 8}})->Apply(once);
+BENCHMARK(BM_PaneLongLineScrolled)->ArgsProduct({{1 << 10}, {0, 8}})->Apply(once);
+BENCHMARK(BM_PaneLongLineInPieces)->ArgsProduct({{1 << 10}, {0, 8}})->Apply(once);
+BENCHMARK(BM_PaneManyLongLines)->ArgsProduct({{100}, {0, 8}})->Apply(once);
 
 }  // namespace
 }  // namespace qorm::bench

@@ -1,4 +1,4 @@
-// The characters of code page 1250, both ways.
+// The characters of code page 1250, both ways, and UTF-16 as UTF-8.
 #include "platform/code_page_1250.h"
 
 #include <algorithm>
@@ -73,6 +73,28 @@ Cp1250Text cp1250_from_utf16(std::u16string_view text) {
     if (high_surrogate(text[i]) && i + 1 < text.size() && low_surrogate(text[i + 1])) ++i;
     out.text += kLackingCharacter;
     ++out.lacking;
+  }
+  return out;
+}
+
+std::string utf8_from_utf16(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  const auto byte = [&](char32_t b) { out += static_cast<char>(b); };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (high_surrogate(text[i]) && i + 1 < text.size() && low_surrogate(text[i + 1]))
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    if (c < 0x80) {
+      byte(c);
+    } else if (c < 0x800) {
+      byte(0xC0 | c >> 6), byte(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      byte(0xE0 | c >> 12), byte(0x80 | (c >> 6 & 0x3F)), byte(0x80 | (c & 0x3F));
+    } else {
+      byte(0xF0 | c >> 18), byte(0x80 | (c >> 12 & 0x3F)), byte(0x80 | (c >> 6 & 0x3F)),
+          byte(0x80 | (c & 0x3F));
+    }
   }
   return out;
 }

@@ -1,4 +1,4 @@
-// Code page 1250, the program's own, and Unicode: the one table between them.
+// Code page 1250, the program's own, and Unicode: the one table between them, and UTF-16 as UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -23,5 +23,9 @@ struct Cp1250Text {
   std::size_t lacking = 0;
 };
 Cp1250Text cp1250_from_utf16(std::u16string_view text);
+
+// `text`, UTF-16, in UTF-8; a lone surrogate, which no well-formed text holds, is written as its
+// own number.
+std::string utf8_from_utf16(std::u16string_view text);
 
 }  // namespace qorm::platform

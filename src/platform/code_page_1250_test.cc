@@ -50,5 +50,21 @@ TEST(CodePage1250, LettersMapToTheirBytesAndLackingCharactersStandIn) {
   }
 }
 
+TEST(CodePage1250, Utf16AsUtf8) {
+  const struct {
+    const char* shape;
+    std::u16string wide;
+    std::string utf8;
+  } cases[] = {
+      {"ASCII", u"tab", "tab"},
+      {"two bytes", u"\u0142\u0436", "\xC5\x82\xD0\xB6"},
+      {"three bytes", u"\u20AC\u6F22", "\xE2\x82\xAC\xE6\xBC\xA2"},
+      {"a pair of halves, four bytes", u"\U0001F600", "\xF0\x9F\x98\x80"},
+      {"a lone half, its own number", std::u16string{char16_t{0xD83D}}, "\xED\xA0\xBD"},
+      {"a NUL", std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8_from_utf16(c.wide), c.utf8) << c.shape;
+}
+
 }  // namespace
 }  // namespace qorm::platform

@@ -39,24 +39,28 @@ struct ImportEnd {
   Session& s;
 };
 
-// The names of `names` that the lists show as `chosen`: one, or several whose characters beyond
-// code page 1250 stand alike.
-template <class Name>
-std::vector<const Name*> shown_as(const std::vector<Name>& names, const std::string& chosen) {
-  std::vector<const Name*> found;
-  for (const Name& name : names)
-    if (name.shown == chosen) found.push_back(&name);
-  return found;
-}
-
-// The note on a choice, shown as `chosen`, that stands for `count` names of `what`.
-void note_names_alike(Session& s, const std::string& chosen, std::size_t count,
-                      const std::string& what, const std::string& repair) {
-  s.port.note("Attention!", "The name " + store::quoted_text(chosen) + " stands for " +
-                                std::to_string(count) + " " + what +
-                                ": the characters of their names that code page 1250 lacks are "
-                                "shown as \"?\".\n\n" +
-                                repair);
+// Shows the names of `names` in the choice dialog `dialog` and hands the one the user chooses,
+// or null for none, to `take`, whose answer tells whether the dialog ends. A choice whose
+// characters beyond code page 1250 stand alike in several names, `what`, keeps the dialog open
+// after a note that tells how to `repair` it.
+template <class Name, class Take>
+void choose_name(Session& s, ui::ImportChoiceDialog dialog, const std::vector<Name>& names,
+                 const std::string& what, const char* repair, Take take) {
+  std::vector<std::string> shown;
+  for (const Name& name : names) shown.push_back(name.shown);
+  dialog.items = ui::sorted_as_listed(std::move(shown));
+  s.port.import_choice_dialog(dialog, [&](const std::string& chosen) {
+    std::vector<const Name*> found;
+    for (const Name& name : names)
+      if (name.shown == chosen) found.push_back(&name);
+    if (found.size() <= 1) return take(found.empty() ? nullptr : found[0]);
+    s.port.note("Attention!", "The name " + store::quoted_text(chosen) + " stands for " +
+                                  std::to_string(found.size()) + " " + what +
+                                  ": the characters of their names that code page 1250 lacks "
+                                  "are shown as \"?\".\n\n" +
+                                  repair);
+    return false;
+  });
 }
 
 // Connects to the data source `source` and makes it the one of `baza`; false, after a note that
@@ -138,24 +142,18 @@ void dlg_wybor_bazy_Create(Session& s) {
     return;
   }
   bool chosen = false;
-  std::vector<std::string> shown;
-  for (const OdbcSourceName& source : *sources) shown.push_back(source.shown);
-  s.port.import_choice_dialog(
-      {.resource = ui::dialog::kExternalDataSources,
-       .title = "External data sources",
-       .group = "Choose external data source",
-       .items = ui::sorted_as_listed(std::move(shown))},
-      [&](const std::string& source) {
-        const std::vector<const OdbcSourceName*> found = shown_as(*sources, source);
-        if (found.size() > 1) {
-          note_names_alike(s, source, found.size(), "external data sources",
-                           "Rename the data sources in the ODBC configuration so that their "
-                           "names differ in code page 1250, or choose another data source.");
-          return false;
-        }
-        chosen = found.size() == 1 && choose_source(s, *found[0]);
-        return found.empty() || chosen;
-      });
+  choose_name(s,
+              {.resource = ui::dialog::kExternalDataSources,
+               .title = "External data sources",
+               .group = "Choose external data source",
+               .items = {}},
+              *sources, "external data sources",
+              "Rename the data sources in the ODBC configuration so that their names differ in "
+              "code page 1250, or choose another data source.",
+              [&](const OdbcSourceName* source) {
+                chosen = source != nullptr && choose_source(s, *source);
+                return source == nullptr || chosen;
+              });
   if (chosen) dlg_wybor_tabeli_Create(s);
 }
 
@@ -180,24 +178,18 @@ void dlg_wybor_tabeli_Create(Session& s) {
     return;
   }
   const OdbcTableName* table = nullptr;
-  std::vector<std::string> shown;
-  for (const OdbcTableName& name : *tables) shown.push_back(name.shown);
-  s.port.import_choice_dialog(
-      {.resource = 10017,
-       .title = "Data from external data source",
-       .group = "Choose  data to be imported",
-       .items = ui::sorted_as_listed(std::move(shown))},
-      [&](const std::string& chosen) {
-        const std::vector<const OdbcTableName*> found = shown_as(*tables, chosen);
-        if (found.size() > 1) {
-          note_names_alike(s, chosen, found.size(), "tables of the external data source " + source,
-                           "Rename the tables in the external data source so that their names "
-                           "differ in code page 1250, or choose another table.");
-          return false;
-        }
-        table = found.empty() ? nullptr : found[0];
-        return true;
-      });
+  choose_name(s,
+              {.resource = 10017,
+               .title = "Data from external data source",
+               .group = "Choose  data to be imported",
+               .items = {}},
+              *tables, "tables of the external data source " + source,
+              "Rename the tables in the external data source so that their names differ in code "
+              "page 1250, or choose another table.",
+              [&](const OdbcTableName* chosen) {
+                table = chosen;
+                return true;
+              });
   if (table != nullptr) import_table(s, source, *table);
 }
 

@@ -6,6 +6,7 @@
 
 #include "store/quoted_text.h"
 #include "ui/sorted_list.h"
+#include "windows/long_text_words.h"
 
 namespace qorm::windows {
 namespace {
@@ -20,17 +21,6 @@ std::vector<std::string> taken(FactTable<facts::Str>& table) {
   return out;
 }
 
-// The places `columns` (1 to 3, ascending) as words: "first", "first and third", ...
-std::string ordinals(const std::vector<int>& columns) {
-  static constexpr const char* kWords[] = {"first", "second", "third"};
-  std::string out;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (i > 0) out += i + 1 == columns.size() ? " and " : ", ";
-    out += kWords[columns[i] - 1];
-  }
-  return out;
-}
-
 }  // namespace
 
 void spr_dane(Session& s, const std::string& table, long rows,
@@ -38,17 +28,15 @@ void spr_dane(Session& s, const std::string& table, long rows,
   if (!s.windows.faktdowyswietlenia.empty() || !s.windows.argument_znanydowyswietlenia.empty())
     return dlg_przeglad_zaimportowanych_faktow_Create(s);
   std::string text = "No data to be imported from external sources!\n\n";
-  const bool one = long_text_columns.size() == 1;
   if (rows == 0) {
     text += "The table " + store::quoted_text(table) + " has no rows.";
   } else if (!long_text_columns.empty()) {
-    text += "The " + ordinals(long_text_columns) + (one ? " column" : " columns") +
-            " of the table " + store::quoted_text(table) +
-            (one ? " is a long text, which is not read." : " are long texts, which are not read.") +
-            "\nThe first three columns of each row must hold, as text, the kind (\"fact\" or "
+    const std::size_t count = long_text_columns.size();
+    text += "The " + column_places(long_text_columns) + (count == 1 ? " column" : " columns") +
+            " of the table " + store::quoted_text(table) + " " + not_read(count) +
+            ".\nThe first three columns of each row must hold, as text, the kind (\"fact\" or "
             "\"argument_known\"), the name and the value.\n" +
-            (one ? "Declare it a character column" : "Declare them character columns") +
-            " of at most 255 characters, such as VARCHAR(255), in the external data source.";
+            (count == 1 ? "Declare it " : "Declare them ") + short_text_columns(count) + ".";
   } else {
     text += "No row of the table " + store::quoted_text(table) +
             " names a fact or an argument value.\nThe first three columns of each row must "

@@ -13,6 +13,7 @@
 #include "store/real_reading.h"
 #include "validation/cf_checks.h"
 #include "windows/imported_values.h"
+#include "windows/long_text_words.h"
 #include "windows/odbc_cells.h"
 
 namespace qorm::windows {
@@ -74,14 +75,15 @@ bool unfit(Session& s, long row, const std::vector<facts::OdbcCell>& cells, int 
 
 // The reason of a row whose name or value, or both, lie in long-text columns, naming them.
 std::string long_text_reason(const std::vector<facts::OdbcCell>& cells) {
-  if (!cells[1].text && !cells[2].text)
-    return "the name and the value are long texts, which are not read: declare the second and "
-           "third columns character columns of at most 255 characters, such as VARCHAR(255), in "
-           "the external data source";
-  return std::string(cells[1].text ? "the value" : "the name") +
-         " is a long text, which is not read: declare the " + (cells[1].text ? "third" : "second") +
-         " column a character column of at most 255 characters, such as VARCHAR(255), in the "
-         "external data source";
+  std::vector<int> places;
+  for (const int place : {2, 3})
+    if (!cells[static_cast<std::size_t>(place - 1)].text) places.push_back(place);
+  const std::size_t count = places.size();
+  const char* what = count == 2       ? "the name and the value "
+                     : places[0] == 2 ? "the name "
+                                      : "the value ";
+  return what + not_read(count) + ": declare the " + column_places(places) +
+         (count == 1 ? " column " : " columns ") + short_text_columns(count);
 }
 
 // True when `a` and `b` are one CF: the same number, or the same text where either is none.

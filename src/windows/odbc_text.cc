@@ -6,7 +6,6 @@
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <string_view>
 
 #include "platform/memory.h"
 
@@ -39,32 +38,6 @@ std::u16string units(const std::string& bytes) {
   std::u16string wide(bytes.size() / 2, u'\0');
   std::memcpy(wide.data(), bytes.data(), wide.size() * 2);
   return wide;
-}
-
-bool high_surrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool low_surrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// `wide` in UTF-8; a lone surrogate, which no driver should give, is written as its own number.
-std::string utf8(std::u16string_view wide) {
-  std::string out;
-  out.reserve(wide.size());
-  for (std::size_t i = 0; i < wide.size(); ++i) {
-    char32_t c = wide[i];
-    if (high_surrogate(wide[i]) && i + 1 < wide.size() && low_surrogate(wide[i + 1]))
-      c = 0x10000 + ((c - 0xD800) << 10) + (wide[++i] - 0xDC00);
-    const auto byte = [&](char32_t b) { out += static_cast<char>(b); };
-    if (c < 0x80) {
-      byte(c);
-    } else if (c < 0x800) {
-      byte(0xC0 | c >> 6), byte(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      byte(0xE0 | c >> 12), byte(0x80 | (c >> 6 & 0x3F)), byte(0x80 | (c & 0x3F));
-    } else {
-      byte(0xF0 | c >> 18), byte(0x80 | (c >> 12 & 0x3F)), byte(0x80 | (c >> 6 & 0x3F)),
-          byte(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -105,7 +78,7 @@ platform::Cp1250Text in_code_page_1250(const DriverText& text) {
 }
 
 std::string in_statement(const DriverText& text) {
-  return text.wide ? utf8(units(text.bytes)) : text.bytes;
+  return text.wide ? platform::utf8_from_utf16(units(text.bytes)) : text.bytes;
 }
 
 }  // namespace qorm::windows
