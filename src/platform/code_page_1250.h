@@ -1,7 +1,9 @@
-// Code page 1250, the program's own, and Unicode: the one table between them, and UTF-16 as UTF-8.
+// Code page 1250, the program's own, and Unicode: the one table between them, and UTF-16 as UTF-8
+// and back.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +29,10 @@ Cp1250Text cp1250_from_utf16(std::u16string_view text);
 // `text`, UTF-16, in UTF-8; a lone surrogate, which no well-formed text holds, is written as its
 // own number.
 std::string utf8_from_utf16(std::u16string_view text);
+
+// `text`, UTF-8, in UTF-16; nothing when it is not well-formed UTF-8 (a byte that starts or
+// continues no character where it stands, a character written longer than it needs, a
+// surrogate, or a number beyond U+10FFFF).
+std::optional<std::u16string> utf16_from_utf8(std::string_view text);
 
 }  // namespace qorm::platform

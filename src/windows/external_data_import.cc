@@ -24,6 +24,13 @@ std::string words(const OdbcError& why) {
          std::to_string(why.number) + ")";
 }
 
+// What the user can do about a failure: `otherwise`, unless the driver says that another program
+// holds the database.
+std::string what_to_do(const OdbcError& why, const std::string& otherwise) {
+  if (!why.busy) return otherwise;
+  return "Another program holds the database: close that program, or try again once it is done.";
+}
+
 // Releases the links left and the connection of the chosen data source.
 void end_import(Session& s) {
   odbc_shutdown(s);
@@ -69,11 +76,12 @@ bool choose_source(Session& s, const OdbcSourceName& source) {
   OdbcError why;
   const std::optional<OdbcConnection> c = connect_base(s, source.wide, &why);
   if (!c) {
-    s.port.note("Attention error!", "The external data source " + source.shown +
-                                        " refuses the connection:\n" + words(why) +
-                                        "\n\nCheck the driver and the database of the data "
-                                        "source in the ODBC configuration, or choose another "
-                                        "data source.");
+    s.port.note("Attention error!",
+                "The external data source " + source.shown + " refuses the connection:\n" +
+                    words(why) + "\n\n" +
+                    what_to_do(why,
+                               "Check the driver and the database of the data source in the ODBC "
+                               "configuration, or choose another data source."));
     return false;
   }
   end_import(s);
@@ -99,7 +107,8 @@ void import_table(Session& s, const std::string& source, const OdbcTableName& ta
     s.port.note("Attention error!", "The table " + store::quoted_text(table.shown) +
                                         " of the external data source " + source +
                                         " can not be read:\n" + words(why) +
-                                        "\n\nNo data have been imported.");
+                                        "\n\nNo data have been imported." +
+                                        (why.busy ? "\n" + what_to_do(why, "") : ""));
     return;
   }
   if (opened->names.size() < 3) {
@@ -165,10 +174,12 @@ void dlg_wybor_tabeli_Create(Session& s) {
   const std::optional<std::vector<OdbcTableName>> tables = odbc_gettablenamelist(
       s, source, {.environment = base->environment, .connection = base->connection}, &why);
   if (!tables) {
-    s.port.note("Attention error!", "The tables of the external data source " + source +
-                                        " can not be listed:\n" + words(why) +
-                                        "\n\nCheck that the database of the data source is "
-                                        "there and is a database of its driver.");
+    s.port.note("Attention error!",
+                "The tables of the external data source " + source + " can not be listed:\n" +
+                    words(why) + "\n\n" +
+                    what_to_do(why,
+                               "Repair what the driver names, in the database of the data source "
+                               "or in its ODBC configuration, and choose this option again."));
     return;
   }
   if (tables->empty()) {

@@ -486,8 +486,9 @@ TEST(ExternalDataImport, BadInputGivesAClearNoteAndAddsNothing) {
        false,
        "button 1\n",
        "note| Attention error! | The tables of the external data source cases can not be "
-       "listed:\\nfile is not a database (ODBC error 8805)\\n\\nCheck that the database of the "
-       "data source is there and is a database of its driver.\n"},
+       "listed:\\nfile is not a database (ODBC error 8805)\\n\\nRepair what the driver names, "
+       "in the database of the data source or in its ODBC configuration, and choose this option "
+       "again.\n"},
       {"no table",
        {cases({})},
        false,
@@ -533,6 +534,13 @@ TEST(ExternalDataImport, BadInputGivesAClearNoteAndAddsNothing) {
        "in the external data source.\\n\\nRows passed over:\\nRow 1: fact    1: the name is a "
        "long text, which is not read: declare the second column a character column of at most "
        "255 characters, such as VARCHAR(255), in the external data source\n"},
+      {"a database another program holds",
+       {{.name = "cases", .busy = true, .tables = {{.name = "t", .columns = kTextColumns}}}},
+       false,
+       "button 1\nbutton 1\n",
+       "note| Attention error! | The table t of the external data source cases can not be "
+       "read:\\ndatabase is locked (ODBC error 8805)\\n\\nNo data have been imported.\\nAnother "
+       "program holds the database: close that program, or try again once it is done.\n"},
       {"failing fetch",
        {cases({broken_fetch})},
        false,

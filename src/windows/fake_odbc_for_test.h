@@ -17,7 +17,7 @@ namespace qorm::windows {
 
 // One cell as the fake driver delivers it.
 struct FakeCell {
-  odbc::Datum value{};  // the whole text, the number, the date; `null` for SQL NULL
+  odbc::Datum value{};  // the whole text (also of a number), the date; `null` for SQL NULL
   bool fails = false;   // its read fails
   // A text: what each read that leaves some of it says is left, in bytes. The truth while
   // `tells_truth`; otherwise `told_rest`, whatever is left: nothing (as SQL_NO_TOTAL) or always
@@ -28,8 +28,6 @@ struct FakeCell {
   std::size_t largest_piece = std::string::npos;
 };
 FakeCell text(std::string t);
-FakeCell integer(long long v);
-FakeCell real(double v);
 FakeCell null_cell();
 FakeCell failing_cell();
 
@@ -40,8 +38,9 @@ struct FakeTable {
   long failing_fetch = 0;  // the 1-based row whose fetch fails; 0: none
 };
 
-// The texts of a fake source (names of sources and tables, and text cells) are UTF-8,
-// as SQLite holds them; a byte that is no part of UTF-8 stands for the character of its number.
+// The texts of a fake source (names of sources and tables, and text cells) are UTF-8, as SQLite
+// and odbc.ini hold them; a byte that is no part of UTF-8 stands for the character of its number.
+// As unixODBC does, the fake gives and takes the name of a source a wide character to a byte.
 struct FakeSource {
   std::string name;
   // The driver gives the characters of its texts as wide characters; otherwise it refuses to,
@@ -49,6 +48,7 @@ struct FakeSource {
   bool wide_text = true;
   bool refuses = false;        // the connection fails
   bool listing_fails = false;  // the table listing fails
+  bool busy = false;           // another program holds the database: a table cannot be read
   std::string quote = "\"";    // the identifier quote
   std::vector<FakeTable> tables{};
 };

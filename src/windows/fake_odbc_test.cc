@@ -29,7 +29,7 @@ struct FakeHandle {
   const FakeSource* source = nullptr;  // of a connection, once connected
   std::size_t next_source = 0;         // of an environment: the next data source to list
   std::unique_ptr<Result> result{};    // of a statement
-  std::string diagnostic{};
+  odbc::Diagnostic diagnostic{};
   bool released = false;
 };
 
@@ -97,8 +97,8 @@ Return release(Handle handle) {
   return Return::Success;
 }
 
-Return fail(Handle handle, const std::string& why) {
-  h(handle)->diagnostic = why;
+Return fail(Handle handle, const std::string& why, bool busy = false) {
+  h(handle)->diagnostic = {.words = why, .busy = busy};
   return Return::Error;
 }
 
@@ -108,11 +108,21 @@ Return alloc_env(void* context, Handle* environment) {
   return allocate(odbc, nullptr, environment);
 }
 
-Return data_source(Handle environment, bool first, std::u16string* name) {
+// A name as unixODBC gives it: a wide character for each byte.
+std::u16string bytewise(const std::string& name) {
+  std::u16string out;
+  for (const char c : name) out += static_cast<char16_t>(static_cast<unsigned char>(c));
+  return out;
+}
+
+Return data_source(Handle environment, bool first, std::u16string* name,
+                   std::u16string* characters) {
   FakeHandle* env = h(environment);
   if (first) env->next_source = 0;
   if (env->next_source >= env->odbc->sources.size()) return Return::NoData;
-  *name = wide_of(env->odbc->sources[env->next_source++].name);
+  const std::string& listed = env->odbc->sources[env->next_source++].name;
+  *name = bytewise(listed);
+  *characters = wide_of(listed);
   return Return::Success;
 }
 
@@ -123,7 +133,7 @@ Return alloc_connect(Handle environment, Handle* connection) {
 Return connect(Handle connection, const std::u16string& source) {
   const auto& sources = h(connection)->odbc->sources;
   const auto found = std::find_if(sources.begin(), sources.end(),
-                                  [&](const FakeSource& s) { return wide_of(s.name) == source; });
+                                  [&](const FakeSource& s) { return bytewise(s.name) == source; });
   if (found == sources.end()) return fail(connection, "Data source name not found");
   if (found->refuses) return fail(connection, "connect failed");
   h(connection)->source = &*found;
@@ -132,7 +142,9 @@ Return connect(Handle connection, const std::u16string& source) {
 
 Return get_info(Handle connection, odbc::Info what, std::string* text) {
   const FakeSource* source = h(connection)->source;
-  *text = what == odbc::Info::DatabaseName ? source->name + ".db" : source->quote;
+  *text = what == odbc::Info::DatabaseName      ? source->name + ".db"
+          : what == odbc::Info::IdentifierQuote ? source->quote
+                                                : "Fake";
   return Return::Success;
 }
 
@@ -161,6 +173,7 @@ Return exec_direct(Handle statement, const std::string& text) {
   FakeHandle* stmt = h(statement);
   const FakeSource* source = stmt->parent->source;
   stmt->odbc->executed.push_back(text);
+  if (source->busy) return fail(statement, "database is locked", true);
   for (const FakeTable& t : source->tables) {
     if (select_statement(t.name, source->quote) == text) {
       start(statement,
@@ -194,14 +207,14 @@ Return get_data(Handle statement, int column, Kind kind, std::size_t room, odbc:
   Result& r = *h(statement)->result;
   const FakeCell& cell = r.rows.at(r.row - 1).at(column - 1);
   if (cell.fails) return fail(statement, "conversion failed");
-  if (kind != Kind::Text && kind != Kind::Numeric) {
+  if (!odbc::read_as_text(kind)) {
     *datum = cell.value;
     return Return::Success;
   }
   h(statement)->odbc->text_rooms.push_back(room);
   std::size_t& given = r.read[column - 1];
   if (given == kAllGiven) return Return::NoData;
-  datum->wide = kind == Kind::Text && datum->wide && h(statement)->parent->source->wide_text;
+  datum->wide = datum->wide && h(statement)->parent->source->wide_text;
   const std::size_t width = odbc::character_width(datum->wide);
   const std::string whole = delivered(cell.value.text, datum->wide);
   const std::size_t characters =
@@ -226,13 +239,11 @@ Return disconnect(Handle connection) {
   return Return::Success;
 }
 
-std::string diagnostic(odbc::HandleKind, Handle handle) { return h(handle)->diagnostic; }
+odbc::Diagnostic diagnostic(odbc::HandleKind, Handle handle) { return h(handle)->diagnostic; }
 
 }  // namespace
 
 FakeCell text(std::string t) { return {.value = {.text = std::move(t)}}; }
-FakeCell integer(long long v) { return {.value = {.integer = v}}; }
-FakeCell real(double v) { return {.value = {.real = v}}; }
 FakeCell null_cell() { return {.value = {.null = true}}; }
 FakeCell failing_cell() { return {.fails = true}; }
 

@@ -36,8 +36,9 @@ int error_number(Return r) {
 bool succeeded(const OdbcDriver& driver, Return r, HandleKind kind, Handle handle, OdbcError* why) {
   if (r == Return::Success) return true;
   if (why != nullptr) {
-    why->number = error_number(r);
-    why->diagnostic = handle != nullptr ? driver.diagnostic(kind, handle) : "";
+    const odbc::Diagnostic d =
+        handle != nullptr ? driver.diagnostic(kind, handle) : odbc::Diagnostic{};
+    *why = {.number = error_number(r), .diagnostic = d.words, .busy = d.busy};
   }
   return false;
 }
@@ -49,12 +50,22 @@ int get_new_id(const Session& s) {
   return n;
 }
 
-// The identifier quote of the connection; "" when the driver does not say.
-std::string identifier_quote(const OdbcDriver& driver, Handle connection) {
-  std::string quote;
-  if (driver.get_info(connection, odbc::Info::IdentifierQuote, &quote) != Return::Success)
-    return "";
-  return quote;
+// What the driver says of the connection when asked `what`; "" when it does not say.
+std::string info(const OdbcDriver& driver, Handle connection, odbc::Info what) {
+  std::string answer;
+  if (driver.get_info(connection, what, &answer) != Return::Success) return "";
+  return answer;
+}
+
+// False, with why, when the connection is to an SQLite database that cannot be read: asking for
+// its schema's version reads the schema, as listing its tables does, but says why it fails.
+bool sqlite_database_read(const OdbcDriver& driver, Handle connection, Handle statement,
+                          OdbcError* why) {
+  if (info(driver, connection, odbc::Info::DbmsName) != "SQLite") return true;
+  const bool read = succeeded(driver, driver.exec_direct(statement, "PRAGMA schema_version"),
+                              HandleKind::Statement, statement, why);
+  driver.close_cursor(statement);
+  return read;
 }
 
 }  // namespace
@@ -69,10 +80,10 @@ std::optional<std::vector<OdbcSourceName>> odbc_getbasenamelist(Session& s, Odbc
   if (!succeeded(d, d.alloc_env(d.context, &env), HandleKind::Environment, nullptr, why))
     return std::nullopt;
   std::vector<OdbcSourceName> names;
-  std::u16string name;
-  Return r = d.data_source(env, true, &name);
-  for (; r == Return::Success; r = d.data_source(env, false, &name))
-    names.push_back({.wide = name, .shown = platform::cp1250_from_utf16(name).text});
+  std::u16string name, characters;
+  Return r = d.data_source(env, true, &name, &characters);
+  for (; r == Return::Success; r = d.data_source(env, false, &name, &characters))
+    names.push_back({.wide = name, .shown = platform::cp1250_from_utf16(characters).text});
   const bool listed = r == Return::NoData || succeeded(d, r, HandleKind::Environment, env, why);
   d.free_env(env);
   if (!listed) return std::nullopt;
@@ -131,11 +142,12 @@ std::optional<std::vector<OdbcTableName>> odbc_gettablenamelist(Session& s,
       if (table.in_statement.find('\0') == std::string::npos) names.push_back(std::move(table));
     }
   }
-  if (r != Return::NoData && !succeeded(d, r, HandleKind::Statement, stmt, why)) {
+  const bool listed = r == Return::NoData || succeeded(d, r, HandleKind::Statement, stmt, why);
+  d.close_cursor(stmt);
+  if (!listed || (names.empty() && !sqlite_database_read(d, c.connection, stmt, why))) {
     d.free_stmt(stmt);
     return std::nullopt;
   }
-  d.close_cursor(stmt);
   s.windows.odbc_open_base.add({.link = get_new_id(s),
                                 .source = source,
                                 .environment = c.environment,
@@ -166,7 +178,7 @@ std::optional<OpenedTable> odbc_open_table(Session& s, const OdbcTableName& tabl
     return std::nullopt;
   }
   const facts::odbc_open_base link = *found;
-  const std::string quote = identifier_quote(d, link.connection);
+  const std::string quote = info(d, link.connection, odbc::Info::IdentifierQuote);
   const std::string statement = select_statement(table.in_statement, quote);
   s.port.pane_write(select_statement(table.shown, quote) + "\n");
   const auto ok = [&](Return r) {

@@ -11,11 +11,12 @@
 namespace qorm::windows {
 
 // Why a step failed: the number of the failing call's return (8805 an error, 8801 an invalid
-// handle, 8802 still executing, 8803 data needed, 8804 no data, 8800 anything else) and the
-// driver's own words on it.
+// handle, 8802 still executing, 8803 data needed, 8804 no data, 8800 anything else), the
+// driver's own words on it, and whether they say that another program holds the database.
 struct OdbcError {
   int number = 0;
   std::string diagnostic;
+  bool busy = false;
 };
 
 // A connection to a data source with its environment. Whoever made it releases it with
@@ -25,9 +26,9 @@ struct OdbcConnection {
   odbc::Handle connection = nullptr;
 };
 
-// A data source as the driver manager names it: in wide characters, by which it is connected,
-// and as a list shows it, in code page 1250 (each character the code page lacks standing as
-// platform::kLackingCharacter).
+// A data source as the driver manager names it: in wide characters as it gives them, by which it
+// is connected, and as a list shows it: the characters the name stands for, in code page 1250
+// (each character the code page lacks standing as platform::kLackingCharacter).
 struct OdbcSourceName {
   std::u16string wide;
   std::string shown;
@@ -66,7 +67,9 @@ void disconnect_base(Session& s, const OdbcConnection& c);
 // Lists the base tables of the data source `source` (as shown) on the connection `c`, each name
 // read in wide characters where the driver gives them, and makes the link record for the table
 // to be opened: a statement on `c`, which must stay connected until the link is closed. On
-// failure no link is made and nothing stays allocated.
+// failure no link is made and nothing stays allocated. An SQLite database that lists no table is
+// asked whether it can be read at all, as its driver lists none, without a word, of a database
+// that another program holds or of a file that is no database.
 std::optional<std::vector<OdbcTableName>> odbc_gettablenamelist(Session& s,
                                                                 const std::string& source,
                                                                 const OdbcConnection& c,

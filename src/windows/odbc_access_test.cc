@@ -135,13 +135,22 @@ TEST(OdbcOpenTable, ReadsEveryKindOfCellAsText) {
       {Kind::Text, text(std::string(99, 'y')), std::string(99, 'y')},
       {Kind::Text, null_cell(), "<Error loading>"},
       {Kind::Text, failing_cell(), "<Error loading>"},
-      {Kind::Bit, integer(1), "1"},
-      {Kind::TinyInt, integer(200), "200"},
-      {Kind::SmallInt, integer(-7), "-7"},
-      {Kind::Integer, integer(38), "38"},
+      {Kind::Bit, text("1"), "1"},
+      {Kind::TinyInt, text("200"), "200"},
+      {Kind::SmallInt, text("-7"), "-7"},
+      {Kind::Integer, text("38"), "38"},
+      {Kind::Integer, text("0,8"), "0,8"},
+      {Kind::Integer,
+       text("gor\xC4\x85"
+            "czka"),
+       "gor\xB9"
+       "czka"},
+      {Kind::Integer, text("\xD0\xB6"), facts::OdbcCell("?", true)},
       {Kind::Integer, null_cell(), "<Error loading>"},
-      {Kind::Real, real(0.25), "0.25"},
-      {Kind::Double, real(38.5), "38.5"},
+      {Kind::Integer, failing_cell(), "<Error loading>"},
+      {Kind::Real, text("0.25"), "0.25"},
+      {Kind::Double, text("38.5"), "38.5"},
+      {Kind::Double, text("38,5"), "38,5"},
       {Kind::Date, {.value = date}, "3 -7 -2024"},
       {Kind::Time, {.value = date}, "9 :5 :30"},
       {Kind::Timestamp, {.value = date}, "3 -7 -2024 9 :5 :30"},
@@ -165,7 +174,8 @@ TEST(OdbcOpenTable, ReadsEveryKindOfCellAsText) {
 TEST(OdbcOpenTable, EchoesTheStatementReadsEveryRowAndNamesTheLastInTheProgressLine) {
   FakeTable table{.name = "Order lines",
                   .columns = {{"kind", Kind::Text}, {"name", Kind::Text}, {"n", Kind::Integer}}};
-  for (int i = 1; i <= 1000; ++i) table.rows.push_back({text("fact"), text("f"), integer(i)});
+  for (int i = 1; i <= 1000; ++i)
+    table.rows.push_back({text("fact"), text("f"), text(std::to_string(i))});
   Fake f({source_with({table, {.name = "empty", .columns = {{"a", Kind::Text}}}})});
   f.link("cases");
   const std::optional<OpenedTable> opened =

@@ -2,9 +2,10 @@
 #include "windows/odbc_cells.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
-#include "store/report.h"
+#include "windows/odbc_numbers.h"
 
 namespace qorm::windows {
 namespace {
@@ -26,20 +27,18 @@ facts::OdbcCell odbc_get_data(const OdbcDriver& driver, odbc::Handle statement, 
                               Kind kind, std::size_t budget) {
   if (kind == Kind::LongText) return std::nullopt;
   if (kind == Kind::Unknown) return kErrorLoading;
-  if (kind == Kind::Text || kind == Kind::Numeric) {
+  if (odbc::read_as_text(kind)) {
     const DriverText read = read_whole_text(driver, statement, column, kind, budget);
     if (read.fault != nullptr) return read.fault;
     platform::Cp1250Text text = in_code_page_1250(read);
     if (kind == Kind::Numeric && text.text.starts_with('.')) text.text.insert(0, "0");
+    if (std::optional<std::string> number = number_of_kind(text.text, kind)) return *number;
     return {std::move(text.text), text.lacking > 0};
   }
   odbc::Datum d;
   if (driver.get_data(statement, column, kind, kValueRoom, &d) != odbc::Return::Success || d.null)
     return kErrorLoading;
   switch (kind) {
-    case Kind::Real:
-    case Kind::Double:
-      return store::real_text(d.real);
     case Kind::Date:
       return formatted("%-2d-%-2d-%-4d", d.month, d.day, d.year);
     case Kind::Time:
@@ -47,10 +46,8 @@ facts::OdbcCell odbc_get_data(const OdbcDriver& driver, odbc::Handle statement, 
     case Kind::Timestamp:
       return formatted("%-2d-%-2d-%-4d", d.month, d.day, d.year) + " " +
              formatted("%-2d:%-2d:%-2d", d.hour, d.minute, d.second);
-    case Kind::Binary:
-      return "<Binary data>";
     default:
-      return std::to_string(d.integer);
+      return "<Binary data>";
   }
 }
 

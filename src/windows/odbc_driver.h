@@ -26,7 +26,7 @@ enum class Kind {
   Unknown,
   Text,       // CHAR, VARCHAR
   Bit,        // BIT
-  TinyInt,    // TINYINT, read as one unsigned byte
+  TinyInt,    // TINYINT, one unsigned byte
   SmallInt,   // SMALLINT
   Integer,    // INTEGER
   Real,       // REAL, widened to a double
@@ -39,27 +39,51 @@ enum class Kind {
   LongText,   // LONGVARCHAR
 };
 
+// The kinds whose cells are read as the driver's text of what they hold. A number column is read
+// so too: a database such as SQLite keeps any value in any column, and its driver would turn a
+// text or a number beyond the column's type into another number without a word.
+constexpr bool read_as_text(Kind kind) {
+  switch (kind) {
+    case Kind::Text:
+    case Kind::Bit:
+    case Kind::TinyInt:
+    case Kind::SmallInt:
+    case Kind::Integer:
+    case Kind::Real:
+    case Kind::Double:
+    case Kind::Numeric:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // What the driver manager can be asked about a connection.
-enum class Info { DatabaseName, IdentifierQuote };
+enum class Info { DatabaseName, IdentifierQuote, DbmsName };
 
 // One cell as the driver delivers it for its column's kind. A text comes in pieces, each read
 // adding one to `text`; every other field tells of the last read alone.
 struct Datum {
   bool null = false;
-  // Text: set before the first read of a text to ask for the driver's wide characters. A driver
-  // that gives none clears it and gives its own bytes; the text's later pieces come as its first.
+  // A kind read as text: set before the first read to ask for the driver's wide characters. A
+  // driver that gives none clears it and gives its own bytes; the later pieces come as the first.
   bool wide = false;
-  // Text, Numeric: the text read so far; a read appends its piece whole, with any NUL character
-  // the driver gave in it. Wide characters are UTF-16 code units of two bytes each, in the
-  // machine's byte order; other text is the driver's bytes, in whatever code page it writes.
+  // A kind read as text: the text read so far; a read appends its piece whole, with any NUL
+  // character the driver gave in it. Wide characters are UTF-16 code units of two bytes each, in
+  // the machine's byte order; other text is the driver's bytes, in whatever code page it writes.
   std::string text{};
-  bool more = false;  // Text, Numeric: the piece filled its room; the next read gives the rest
-  // Text, Numeric, with `more`: how many bytes the driver says are left after the piece; none
-  // when it does not know (SQL_NO_TOTAL). Drivers may be wrong about it.
+  bool more = false;  // the piece of text filled its room; the next read gives the rest
+  // With `more`: how many bytes the driver says are left after the piece; none when it does not
+  // know (SQL_NO_TOTAL). Drivers may be wrong about it.
   std::optional<std::size_t> rest{};
-  long long integer = 0;  // Bit, TinyInt, SmallInt, Integer
-  double real = 0;        // Real, Double
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;  // Date, Time, Timestamp
+};
+
+// The driver's own words on the last failure of a call, and whether they say that another
+// program holds the database (a lock or a time-out), which waiting or closing that program ends.
+struct Diagnostic {
+  std::string words{};
+  bool busy = false;
 };
 
 // The bytes of one character of a text: 2 for wide characters, else 1.
@@ -84,11 +108,14 @@ struct OdbcDriver {
 
   void* context = nullptr;
   Return (*alloc_env)(void* context, Handle* environment);
-  // The next data source name, in wide characters: the first one when `first`, else the one
-  // after the last given.
-  Return (*data_source)(Handle environment, bool first, std::u16string* name);
+  // The next data source: the first one when `first`, else the one after the last given. `name`
+  // is its name in wide characters as the driver manager gives it, and takes it back at
+  // `connect`; `characters`, the characters that name stands for.
+  Return (*data_source)(Handle environment, bool first, std::u16string* name,
+                        std::u16string* characters);
   Return (*alloc_connect)(Handle environment, Handle* connection);
-  // Connects to the data source of that wide name with an empty user name and an empty password.
+  // Connects to the data source of that wide name with an empty user name and an empty password,
+  // asking the driver to wait only a short time for a database that another program holds.
   Return (*connect)(Handle connection, const std::u16string& source);
   Return (*get_info)(Handle connection, odbc::Info what, std::string* text);
   Return (*alloc_stmt)(Handle connection, Handle* statement);
@@ -100,11 +127,11 @@ struct OdbcDriver {
   // Column `column` (1-based): its name and the kind of its SQL type.
   Return (*describe_col)(Handle statement, int column, std::string* name, odbc::Kind* kind);
   Return (*fetch)(Handle statement);
-  // Reads column `column` of the fetched row as `kind` says. Text comes in pieces of at most
-  // `room` bytes less one character (the room holds the terminating NUL too, and at least two
-  // characters; a whole number of them), each appended to `datum->text`: a read after one that
-  // set `more` gives the next piece, and a read after the last piece gives NoData. Only a text
-  // is read in wide characters, where `datum->wide` asks for them. Other kinds ignore `room`.
+  // Reads column `column` of the fetched row as `kind` says. A kind read as text comes in pieces
+  // of at most `room` bytes less one character (the room holds the terminating NUL too, and at
+  // least two characters; a whole number of them), each appended to `datum->text`: a read after
+  // one that set `more` gives the next piece, and a read after the last piece gives NoData. It
+  // is read in wide characters where `datum->wide` asks for them. Other kinds ignore `room`.
   Return (*get_data)(Handle statement, int column, odbc::Kind kind, std::size_t room,
                      odbc::Datum* datum);
   Return (*close_cursor)(Handle statement);
@@ -113,7 +140,7 @@ struct OdbcDriver {
   Return (*free_connect)(Handle connection);
   Return (*free_env)(Handle environment);
   // The driver's own words on the last failure of a call on `handle` ("" when it has none).
-  std::string (*diagnostic)(odbc::HandleKind kind, Handle handle);
+  odbc::Diagnostic (*diagnostic)(odbc::HandleKind kind, Handle handle);
 };
 
 // The table of unixODBC's driver manager.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/code_page_1250.h"
 #include "windows/odbc_driver.h"
 
 namespace qorm::windows {
@@ -114,13 +115,25 @@ Return alloc_env(void*, Handle* environment) {
   return Return::Success;
 }
 
-Return data_source(Handle environment, bool first, std::u16string* name) {
+// unixODBC gives the name of a data source byte by byte, one wide character to each byte of the
+// name as odbc.ini holds it, which is UTF-8; a name of other wide characters is taken as it is.
+std::u16string characters_of(const std::u16string& name) {
+  if (!std::all_of(name.begin(), name.end(), [](char16_t c) { return c <= 0xFF; })) return name;
+  const std::string bytes(name.begin(), name.end());
+  return platform::utf16_from_utf8(bytes).value_or(name);
+}
+
+Return data_source(Handle environment, bool first, std::u16string* name,
+                   std::u16string* characters) {
   SQLWCHAR buffer[kNameBuffer] = {};
   SQLWCHAR description[kNameBuffer] = {};
   SQLSMALLINT length = 0, described = 0;
   const SQLRETURN r = SQLDataSourcesW(environment, first ? SQL_FETCH_FIRST : SQL_FETCH_NEXT, buffer,
                                       kNameBuffer, &length, description, kNameBuffer, &described);
-  if (SQL_SUCCEEDED(r)) *name = reinterpret_cast<const char16_t*>(buffer);
+  if (SQL_SUCCEEDED(r)) {
+    *name = reinterpret_cast<const char16_t*>(buffer);
+    *characters = characters_of(*name);
+  }
   return returned(r);
 }
 
@@ -131,19 +144,71 @@ Return alloc_connect(Handle environment, Handle* connection) {
   return returned(r);
 }
 
-// unixODBC gives the names of data sources byte by byte as wide characters and takes them back
-// the same way, so a name connects as it was listed. The empty user name and password are given
-// as no text: unixODBC reads beyond an empty wide text given with its terminator.
+// How long the SQLite driver waits for a database that another program holds, in milliseconds: a
+// lock that ends soon is waited for, one that lasts is told of in seconds. Its own wait, 100 s at
+// each step of an import, would freeze the program for minutes. A driver that knows no such
+// keyword leaves it, as a connection string may hold keywords of other drivers.
+constexpr std::u16string_view kLockWait = u";Timeout=1000";
+
+// True when `text` can stand as a value in a connection string as it is. The SQLite driver reads
+// a value in braces with the braces.
+bool plain_value(const std::u16string& text) {
+  return !text.empty() && text.find_first_of(u";{}") == std::u16string::npos;
+}
+
+// The driver of the data source `source`, which unixODBC lists as the description of the source;
+// "" when it lists no such source.
+std::u16string driver_of(const std::u16string& source) {
+  SQLHENV env = SQL_NULL_HENV;
+  if (alloc_env(nullptr, reinterpret_cast<Handle*>(&env)) != Return::Success) return u"";
+  std::u16string driver;
+  SQLWCHAR name[kNameBuffer] = {};
+  SQLWCHAR description[kNameBuffer] = {};
+  SQLSMALLINT length = 0, described = 0;
+  for (SQLUSMALLINT direction = SQL_FETCH_FIRST; SQL_SUCCEEDED(SQLDataSourcesW(
+           env, direction, name, kNameBuffer, &length, description, kNameBuffer, &described));
+       direction = SQL_FETCH_NEXT) {
+    if (source == reinterpret_cast<const char16_t*>(name)) {
+      driver = reinterpret_cast<const char16_t*>(description);
+      break;
+    }
+  }
+  SQLFreeHandle(SQL_HANDLE_ENV, env);
+  return driver;
+}
+
+// The connection string of the data source `source` with the short wait; "" when none can name
+// it. unixODBC looks a data source up by a name of at most SQL_MAX_DSN_LENGTH bytes; one longer is
+// named beside its driver, which looks it up itself.
+std::u16string connection_string(const std::u16string& source) {
+  if (!plain_value(source)) return u"";
+  if (source.size() <= SQL_MAX_DSN_LENGTH) return u"DSN=" + source + std::u16string(kLockWait);
+  const std::u16string driver = driver_of(source);
+  if (!plain_value(driver)) return u"";
+  return u"DRIVER={" + driver + u"};DSN=" + source + std::u16string(kLockWait);
+}
+
+// unixODBC takes the name of a data source back as it gave it, byte by byte. A name that no
+// connection string can hold is connected by name alone, with the driver's own wait; its user
+// name and password are then given as no text, since unixODBC reads beyond an empty wide text
+// given with its terminator.
 Return connect(Handle connection, const std::u16string& source) {
-  return returned(SQLConnectW(connection, wide(source), static_cast<SQLSMALLINT>(source.size()),
-                              nullptr, 0, nullptr, 0));
+  const std::u16string text = connection_string(source);
+  if (text.empty())
+    return returned(SQLConnectW(connection, wide(source), static_cast<SQLSMALLINT>(source.size()),
+                                nullptr, 0, nullptr, 0));
+  SQLSMALLINT length = 0;
+  return returned(SQLDriverConnectW(connection, nullptr, wide(text),
+                                    static_cast<SQLSMALLINT>(text.size()), nullptr, 0, &length,
+                                    SQL_DRIVER_NOPROMPT));
 }
 
 Return get_info(Handle connection, odbc::Info what, std::string* answer) {
   SQLCHAR buffer[kNameBuffer] = {};
   SQLSMALLINT length = 0;
-  const SQLUSMALLINT type =
-      what == odbc::Info::DatabaseName ? SQL_DATABASE_NAME : SQL_IDENTIFIER_QUOTE_CHAR;
+  const SQLUSMALLINT type = what == odbc::Info::DatabaseName      ? SQL_DATABASE_NAME
+                            : what == odbc::Info::IdentifierQuote ? SQL_IDENTIFIER_QUOTE_CHAR
+                                                                  : SQL_DBMS_NAME;
   const SQLRETURN r = SQLGetInfo(connection, type, buffer, kNameBuffer, &length);
   if (SQL_SUCCEEDED(r)) *answer = from(buffer);
   return returned(r);
@@ -256,49 +321,10 @@ SQLRETURN read_text(Handle statement, int column, std::size_t room, Datum* datum
 
 Return get_data(Handle statement, int column, Kind kind, std::size_t room, Datum* datum) {
   std::string text = std::move(datum->text);
-  *datum = Datum{.wide = kind == Kind::Text && datum->wide, .text = std::move(text)};
+  *datum = Datum{.wide = odbc::read_as_text(kind) && datum->wide, .text = std::move(text)};
+  if (odbc::read_as_text(kind)) return returned(read_text(statement, column, room, datum));
   SQLRETURN r = SQL_ERROR;
   switch (kind) {
-    case Kind::Text:
-    case Kind::Numeric:
-      r = read_text(statement, column, room, datum);
-      break;
-    case Kind::Bit: {
-      unsigned char v = 0;
-      r = read_value(statement, column, SQL_C_BIT, &v, datum);
-      datum->integer = v;
-      break;
-    }
-    case Kind::TinyInt: {
-      unsigned char v = 0;
-      r = read_value(statement, column, SQL_C_UTINYINT, &v, datum);
-      datum->integer = v;
-      break;
-    }
-    case Kind::SmallInt: {
-      SQLSMALLINT v = 0;
-      r = read_value(statement, column, SQL_C_SSHORT, &v, datum);
-      datum->integer = v;
-      break;
-    }
-    case Kind::Integer: {
-      SQLINTEGER v = 0;
-      r = read_value(statement, column, SQL_C_SLONG, &v, datum);
-      datum->integer = v;
-      break;
-    }
-    case Kind::Real: {
-      SQLREAL v = 0;
-      r = read_value(statement, column, SQL_C_FLOAT, &v, datum);
-      datum->real = v;
-      break;
-    }
-    case Kind::Double: {
-      SQLDOUBLE v = 0;
-      r = read_value(statement, column, SQL_C_DOUBLE, &v, datum);
-      datum->real = v;
-      break;
-    }
     case Kind::Date: {
       SQL_DATE_STRUCT v{};
       r = read_value(statement, column, SQL_C_TYPE_DATE, &v, datum);
@@ -323,8 +349,7 @@ Return get_data(Handle statement, int column, Kind kind, std::size_t room, Datum
       r = read_value(statement, column, SQL_C_BINARY, &v, datum);
       break;
     }
-    case Kind::LongText:
-    case Kind::Unknown:
+    default:
       break;
   }
   return returned(r);
@@ -342,20 +367,30 @@ Return free_connect(Handle connection) {
 
 Return free_env(Handle environment) { return returned(SQLFreeHandle(SQL_HANDLE_ENV, environment)); }
 
-std::string diagnostic(odbc::HandleKind kind, Handle handle) {
+// True when a diagnostic record says that another program holds the database: a time-out or a
+// failed serialisation in ODBC's own states; the SQLite driver gives its own codes of a busy or a
+// locked database (5 and 6) under the general state.
+bool busy(std::string_view state, SQLINTEGER native) {
+  return state == "HYT00" || state == "HYT01" || state == "40001" ||
+         (state == "HY000" && (native == 5 || native == 6));
+}
+
+odbc::Diagnostic diagnostic(odbc::HandleKind kind, Handle handle) {
   const SQLSMALLINT type = kind == odbc::HandleKind::Environment  ? SQL_HANDLE_ENV
                            : kind == odbc::HandleKind::Connection ? SQL_HANDLE_DBC
                                                                   : SQL_HANDLE_STMT;
-  std::string words;
+  odbc::Diagnostic d;
   SQLCHAR state[6] = {};
   SQLCHAR message[SQL_MAX_MESSAGE_LENGTH] = {};
   SQLINTEGER native = 0;
   SQLSMALLINT length = 0;
   for (SQLSMALLINT i = 1; SQL_SUCCEEDED(
            SQLGetDiagRec(type, handle, i, state, &native, message, sizeof message, &length));
-       ++i)
-    words += (words.empty() ? "" : "\n") + from(message);
-  return words;
+       ++i) {
+    d.words += (d.words.empty() ? "" : "\n") + from(message);
+    d.busy = d.busy || busy(reinterpret_cast<const char*>(state), native);
+  }
+  return d;
 }
 
 }  // namespace

@@ -109,6 +109,60 @@ TEST(OdbcSqlite, TextArrivesInCodePage1250AndATableIsOpenedByItsOwnName) {
   disconnect_base(q.t.s, *c);
 }
 
+// SQLite keeps any value in any column, and its driver would turn one that is not a number of the
+// column's type into another number. Every number column arrives as what it holds: a number of
+// its type as before, anything else as its text, in code page 1250.
+TEST(OdbcSqlite, NumberColumnsArriveAsWhatTheDatabaseHolds) {
+  Sqlite q;
+  std::string why;
+  const std::string columns =
+      "(r REAL, d DOUBLE, f FLOAT, i INTEGER, s SMALLINT, ti TINYINT, "
+      "b BIT, nu NUMERIC, de DECIMAL(10,2), bi BIGINT)";
+  const std::string goraczka =
+                        "gor\xC4\x85"
+                        "czka",
+                    zhar = "\xD0\xB6\xD0\xB0\xD1\x80";
+  const struct {
+    std::string value;
+    facts::OdbcCell read;
+  } cases[] = {
+      {"'0,8'", "0,8"},
+      {"0.8", "0.8"},
+      {"3000000000", "3000000000"},
+      {"70000", "70000"},
+      {"-5", "-5"},
+      {"1", "1"},
+      {"'" + goraczka + "'",
+       "gor\xB9"
+       "czka"},
+      {"'" + zhar + "'", facts::OdbcCell("???", true)},
+      {"'fact'", "fact"},
+  };
+  std::vector<std::string> statements{"CREATE TABLE n " + columns};
+  for (const auto& c : cases) {
+    std::string values = c.value;
+    for (int column = 2; column <= 10; ++column) values += ", " + c.value;
+    statements.push_back("INSERT INTO n VALUES (" + values + ")");
+  }
+  ASSERT_TRUE(q.sources.add("numbers", "numbers.db", statements, &why)) << why;
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, u"numbers", nullptr);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(odbc_gettablenamelist(q.t.s, "numbers", *c, nullptr));
+  const std::optional<OpenedTable> opened = odbc_open_table(q.t.s, {"n", "n"}, nullptr);
+  ASSERT_TRUE(opened);
+  using odbc::Kind;
+  EXPECT_EQ(opened->kinds, (std::vector<Kind>{Kind::Double, Kind::Double, Kind::Double,
+                                              Kind::Integer, Kind::SmallInt, Kind::TinyInt,
+                                              Kind::Bit, Kind::Double, Kind::Text, Kind::Numeric}));
+  const std::vector<facts::odbc_buffer> rows = q.t.s.windows.odbc_buffer.rows();
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t k = 0; k < rows[r].cells.size(); ++k)
+      EXPECT_EQ(rows[r].cells[k], cases[r].read) << cases[r].value << " in " << opened->names[k];
+  odbc_shutdown(q.t.s);
+  disconnect_base(q.t.s, *c);
+}
+
 // The reads of cells through the real driver manager, counted.
 int cell_reads = 0;
 odbc::Return counted_get_data(odbc::Handle statement, int column, odbc::Kind kind, std::size_t room,
@@ -155,16 +209,68 @@ TEST(OdbcSqlite, ADatabaseThatCannotBeOpenedRefusesTheConnectionWithTheDriversWo
   EXPECT_NE(why.diagnostic.find("connect failed"), std::string::npos) << why.diagnostic;
 }
 
-TEST(OdbcSqlite, AFileThatIsNoDatabaseListsNoTableAndCannotBeRead) {
+// The driver lists no table, without a word, of a file that is no database; asking for the
+// database's schema says why.
+TEST(OdbcSqlite, AFileThatIsNoDatabaseCannotBeListedAndTheDriverSaysWhy) {
   Sqlite q;
   q.dir.write("notes.db", "These are notes, not a database.\n");
   q.sources.add_unopened("notes", "notes.db");
   const std::optional<OdbcConnection> c = connect_base(q.t.s, u"notes", nullptr);
   ASSERT_TRUE(c);
-  EXPECT_EQ(odbc_gettablenamelist(q.t.s, "notes", *c, nullptr), std::vector<OdbcTableName>{});
   OdbcError why;
-  EXPECT_FALSE(odbc_open_table(q.t.s, {"t", "t"}, &why));
+  EXPECT_FALSE(odbc_gettablenamelist(q.t.s, "notes", *c, &why));
   EXPECT_NE(why.diagnostic.find("not a database"), std::string::npos) << why.diagnostic;
+  EXPECT_FALSE(why.busy);
+  EXPECT_TRUE(q.t.s.windows.odbc_open_base.empty());
+  disconnect_base(q.t.s, *c);
+}
+
+// An empty database is listed as one, with no table.
+TEST(OdbcSqlite, AnEmptyDatabaseListsNoTable) {
+  Sqlite q;
+  ASSERT_TRUE(q.sources.add("empty", "empty.db", {}));
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, u"empty", nullptr);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(odbc_gettablenamelist(q.t.s, "empty", *c, nullptr), std::vector<OdbcTableName>{});
+  odbc_shutdown(q.t.s);
+  disconnect_base(q.t.s, *c);
+}
+
+// Another program holds the database in an exclusive transaction: while the tables are listed, or
+// once they are and the table is to be read. The driver's words name the cause, and it is known
+// for a lock. Neither waits the driver's own time-out of 100 s at a step.
+TEST(OdbcSqlite, ADatabaseThatAnotherProgramHoldsIsNamedAsTheCause) {
+  Sqlite q;
+  std::string why_not;
+  ASSERT_TRUE(
+      q.sources.add("held", "held.db",
+                    {"CREATE TABLE t (kind VARCHAR(20), name VARCHAR(20), value VARCHAR(20))",
+                     "INSERT INTO t VALUES ('fact', 'fever', '0,8')"},
+                    &why_not))
+      << why_not;
+  {
+    const std::optional<OdbcConnection> c = connect_base(q.t.s, u"held", nullptr);
+    ASSERT_TRUE(c);
+    const testing::HeldDatabase hold("held");
+    ASSERT_TRUE(hold.held());
+    OdbcError why;
+    EXPECT_FALSE(odbc_gettablenamelist(q.t.s, "held", *c, &why));
+    EXPECT_NE(why.diagnostic.find("database is locked"), std::string::npos) << why.diagnostic;
+    EXPECT_TRUE(why.busy);
+    disconnect_base(q.t.s, *c);
+  }
+  const std::optional<OdbcConnection> c = connect_base(q.t.s, u"held", nullptr);
+  ASSERT_TRUE(c);
+  ASSERT_EQ(odbc_gettablenamelist(q.t.s, "held", *c, nullptr),
+            (std::vector<OdbcTableName>{{"t", "t"}}));
+  {
+    const testing::HeldDatabase hold("held");
+    ASSERT_TRUE(hold.held());
+    OdbcError why;
+    EXPECT_FALSE(odbc_open_table(q.t.s, {"t", "t"}, &why));
+    EXPECT_NE(why.diagnostic.find("database is locked"), std::string::npos) << why.diagnostic;
+    EXPECT_TRUE(why.busy);
+  }
   odbc_shutdown(q.t.s);
   disconnect_base(q.t.s, *c);
 }

@@ -53,7 +53,7 @@ std::size_t text_budget() {
 
 DriverText read_whole_text(const OdbcDriver& driver, odbc::Handle statement, int column,
                            odbc::Kind kind, std::size_t budget) {
-  odbc::Datum d{.wide = kind == odbc::Kind::Text};
+  odbc::Datum d{.wide = true};
   std::size_t room = kFirstRoom;
   for (;;) {
     const std::size_t had = d.text.size();

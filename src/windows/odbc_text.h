@@ -28,10 +28,9 @@ struct DriverText {
   const char* fault = nullptr;
 };
 
-// Reads column `column` (1-based) of the row just fetched on `statement`, of kind Text or
-// Numeric, whole, however many pieces it comes in and whatever characters it holds: a Text in
-// wide characters where the driver gives them, a Numeric as the driver's bytes. kTooLong when it
-// is longer than `budget` bytes.
+// Reads column `column` (1-based) of the row just fetched on `statement`, of a kind read as text,
+// whole, however many pieces it comes in and whatever characters it holds, in wide characters
+// where the driver gives them. kTooLong when it is longer than `budget` bytes.
 DriverText read_whole_text(const OdbcDriver& driver, odbc::Handle statement, int column,
                            odbc::Kind kind, std::size_t budget);
 

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/code_page_1250.h"
 #include "testing/temp_dir.h"
 #include "windows/odbc_driver.h"
 
@@ -38,12 +37,20 @@ using windows::odbc::Handle;
 using windows::odbc::HandleKind;
 using windows::odbc::Return;
 
+// The name of a data source as unixODBC lists it and connects by it: a wide character to each
+// byte.
+std::u16string as_listed(const std::string& name) {
+  std::u16string out;
+  for (const char c : name) out += static_cast<char16_t>(static_cast<unsigned char>(c));
+  return out;
+}
+
 // Runs `statements` on `stmt` in order; false at the first that fails, with the driver's words.
 bool run_statements(const windows::OdbcDriver& d, Handle stmt,
                     const std::vector<std::string>& statements, std::string* why) {
   for (const std::string& statement : statements) {
     if (d.exec_direct(stmt, statement) != Return::Success) {
-      *why = statement + ": " + d.diagnostic(HandleKind::Statement, stmt);
+      *why = statement + ": " + d.diagnostic(HandleKind::Statement, stmt).words;
       return false;
     }
     d.close_cursor(stmt);
@@ -58,14 +65,14 @@ bool run(const std::string& source, const std::vector<std::string>& statements, 
   bool ok = false;
   if (d.alloc_env(nullptr, &env) != Return::Success) return false;
   if (d.alloc_connect(env, &dbc) == Return::Success) {
-    if (d.connect(dbc, platform::utf16_from_cp1250(source)) == Return::Success) {
+    if (d.connect(dbc, as_listed(source)) == Return::Success) {
       if (d.alloc_stmt(dbc, &stmt) == Return::Success) {
         ok = run_statements(d, stmt, statements, why);
         d.free_stmt(stmt);
       }
       d.disconnect(dbc);
     } else {
-      *why = d.diagnostic(HandleKind::Connection, dbc);
+      *why = d.diagnostic(HandleKind::Connection, dbc).words;
     }
     d.free_connect(dbc);
   }
@@ -100,6 +107,26 @@ bool OdbcSources::add(const std::string& name, const std::string& database,
   const bool ok = run(name, statements, &words);
   if (why != nullptr) *why = words;
   return ok;
+}
+
+HeldDatabase::HeldDatabase(const std::string& source) {
+  const windows::OdbcDriver& d = windows::driver_manager();
+  held_ = d.alloc_env(nullptr, &env_) == Return::Success &&
+          d.alloc_connect(env_, &dbc_) == Return::Success &&
+          d.connect(dbc_, as_listed(source)) == Return::Success &&
+          d.alloc_stmt(dbc_, &stmt_) == Return::Success &&
+          d.exec_direct(stmt_, "BEGIN EXCLUSIVE") == Return::Success;
+}
+
+HeldDatabase::~HeldDatabase() {
+  const windows::OdbcDriver& d = windows::driver_manager();
+  if (held_) d.exec_direct(stmt_, "ROLLBACK");
+  if (stmt_ != nullptr) d.free_stmt(stmt_);
+  if (dbc_ != nullptr) {
+    d.disconnect(dbc_);
+    d.free_connect(dbc_);
+  }
+  if (env_ != nullptr) d.free_env(env_);
 }
 
 std::vector<std::string> sql_statements(const std::string& text) {

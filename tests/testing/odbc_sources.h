@@ -22,7 +22,8 @@ class OdbcSources {
   OdbcSources(const OdbcSources&) = delete;
   OdbcSources& operator=(const OdbcSources&) = delete;
 
-  // Adds the data source `name` on the database file `database` (relative to the folder), and
+  // Adds the data source `name` (in UTF-8, as odbc.ini holds it) on the database file `database`
+  // (relative to the folder), and
   // runs `statements` on it through the driver, which creates the file when it is missing. False,
   // with the driver's words in `why`, when a statement fails.
   bool add(const std::string& name, const std::string& database,
@@ -35,6 +36,25 @@ class OdbcSources {
 
   std::filesystem::path dir_;
   std::vector<std::pair<std::string, std::filesystem::path>> sources_;
+};
+
+// Another program's hold on the database of a data source: an exclusive transaction on a
+// connection of its own, from construction to destruction, in which no other connection reads the
+// database.
+class HeldDatabase {
+ public:
+  explicit HeldDatabase(const std::string& source);
+  ~HeldDatabase();
+  HeldDatabase(const HeldDatabase&) = delete;
+  HeldDatabase& operator=(const HeldDatabase&) = delete;
+  // Whether the transaction began.
+  bool held() const { return held_; }
+
+ private:
+  void* env_ = nullptr;
+  void* dbc_ = nullptr;
+  void* stmt_ = nullptr;
+  bool held_ = false;
 };
 
 // The statements of an SQL text: each ends with ";" at the end of a line; lines starting with

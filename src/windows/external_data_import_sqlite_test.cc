@@ -1,0 +1,200 @@
+// The import through the real driver manager and the SQLite ODBC driver: number columns, a
+// database that another program holds, and data sources named with letters beyond ASCII.
+#include <gtest/gtest.h>
+
+#include "testing/odbc_sources.h"
+#include "testing/temp_dir.h"
+#include "testing/test_session.h"
+#include "ui/ids.h"
+#include "windows/external_data_import.h"
+#include "windows/odbc_access.h"
+
+namespace qorm::windows {
+namespace {
+
+// Private data sources and a session whose import reaches them, with the command enabled as
+// after a rule-base load.
+struct SqliteImport {
+  explicit SqliteImport(const std::string& answers) : sources(dir.path()), t(answers) {
+    t.s.port.set_menu_enabled(ui::menu::kImportingAskableData, true);
+  }
+  // Runs the import and gives its transcript.
+  std::string import() {
+    t.transcript();
+    dlg_wybor_bazy_Create(t.s);
+    return t.transcript();
+  }
+  std::vector<std::string> facts() const {
+    std::vector<std::string> out;
+    for (const auto& f : t.s.store.fact.rows()) out.push_back(f.name + "=" + f.cf);
+    return out;
+  }
+  std::vector<std::string> arguments() const {
+    std::vector<std::string> out;
+    for (const auto& a : t.s.store.argument_known.rows())
+      out.push_back(a.name + "=" + std::to_string(a.value));
+    return out;
+  }
+
+  testing::TempDir dir;
+  testing::OdbcSources sources;
+  testing::TestSession<Session> t;
+};
+
+// A CF written with a decimal comma in a REAL column, a fraction in an INTEGER column, numbers
+// beyond INTEGER and SMALLINT: each arrives as the database holds it and follows the rules for
+// text, a comma read as a point and a word that is no number passed over with its reason.
+TEST(ExternalDataImportSqlite, NumberColumnsImportWhatTheDatabaseHolds) {
+  SqliteImport i("button 1\nbutton 1\nbutton 1\n");
+  std::string why;
+  ASSERT_TRUE(i.sources.add(
+      "patients", "patients.db",
+      {"CREATE TABLE t (kind VARCHAR(20), name VARCHAR(20), cf REAL, i INTEGER, s SMALLINT)",
+       "CREATE TABLE u (kind VARCHAR(20), name VARCHAR(20), value INTEGER)",
+       "CREATE TABLE v (kind VARCHAR(20), name VARCHAR(20), value SMALLINT)",
+       "CREATE TABLE w (kind BIT, name TINYINT, value DOUBLE)",
+       "INSERT INTO t VALUES ('fact', 'fever', '0,8', 0, 0)",
+       "INSERT INTO t VALUES ('argument_known', 'temperature', '38,5', 0, 0)",
+       "INSERT INTO t VALUES ('fact', 'cough', 0.25, 0, 0)",
+       "INSERT INTO t VALUES ('argument_known', 'weight', 'heavy', 0, 0)"},
+      &why))
+      << why;
+  const std::string seen = i.import();
+  EXPECT_EQ(i.facts(), (std::vector<std::string>{"fever=0.8", "cough=0.25"}));
+  EXPECT_EQ(i.arguments(), std::vector<std::string>{"temperature=38.500000"});
+  EXPECT_NE(seen.find("Rule Base:\\ncough  0.25\\nfever  0,8\\n"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("Row 4: argument_known  weight  heavy: the value is not a number"),
+            std::string::npos)
+      << seen;
+}
+
+// The kind, the name and the value in number columns, holding what fits the column's type and
+// what does not: the summary shows each as it arrived.
+TEST(ExternalDataImportSqlite, ANumberBeyondItsColumnsTypeIsNotTurnedIntoAnother) {
+  const std::string text = "VARCHAR(20)";
+  const struct {
+    std::string kind, name, value, row, summary;
+  } cases[] = {
+      {text, text, "INTEGER", "'fact', 'x', 0.8", "Rule Base:\\nx  0.8\\nFollowing"},
+      {text, text, "INTEGER", "'argument_known', 'y', 3000000000", "Base:\\ny = 3000000000 -> ok"},
+      {text, text, "INTEGER", "'argument_known', 'y', -7", "Base:\\ny = -7 -> ok"},
+      {text, text, "SMALLINT", "'argument_known', 'y', 70000", "Base:\\ny = 70000 -> ok"},
+      {text, text, "TINYINT", "'argument_known', 'y', 300", "Base:\\ny = 300 -> ok"},
+      {text, text, "TINYINT", "'argument_known', 'y', -5", "Base:\\ny = -5 -> ok"},
+      {text, text, "BIT", "'fact', 'x', 0.8", "Rule Base:\\nx  0.8\\nFollowing"},
+      {text, text, "BIT", "'argument_known', 'y', 2", "Base:\\ny = 2 -> ok"},
+      {text, text, "DOUBLE", "'fact', 'x', '0,5'", "Rule Base:\\nx  0,5\\nFollowing"},
+      {text, text, "FLOAT", "'argument_known', 'y', 1e300", "Base:\\ny = 1E+300 -> ok"},
+      {text, text, "REAL", "'argument_known', 'y', '38,5'", "Base:\\ny = 38.5 -> ok"},
+      {text, text, "BIGINT", "'fact', 'x', '0,5'", "Rule Base:\\nx  0,5\\nFollowing"},
+      {text, text, "NUMERIC", "'argument_known', 'y', 12", "Base:\\ny = 12 -> ok"},
+      {"INTEGER", "REAL", "SMALLINT", "'fact', 'b\xC3\xB3l', '0,5'",
+       "Rule Base:\\nb\xF3l  0,5\\nFollowing"},
+      {"BIT", "TINYINT", "DOUBLE", "'argument_known', 1.5, '1,5'", "Base:\\n1.5 = 1.5 -> ok"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SqliteImport i("button 1\nbutton 1\nbutton 1\n");
+    const std::string source = "numbers" + std::to_string(++n);
+    std::string why;
+    ASSERT_TRUE(i.sources.add(
+        source, source + ".db",
+        {"CREATE TABLE t (kind " + c.kind + ", name " + c.name + ", value " + c.value + ")",
+         "INSERT INTO t VALUES (" + c.row + ")"},
+        &why))
+        << why;
+    const std::string seen = i.import();
+    EXPECT_NE(seen.find(c.summary), std::string::npos) << c.value << ": " << c.row << "\n" << seen;
+  }
+}
+
+// Another program holds the database in an exclusive transaction while the tables are listed:
+// the note names the cause in the driver's words, with what to do, in seconds rather than after
+// the driver's own wait of 100 s at each step.
+TEST(ExternalDataImportSqlite, ADatabaseThatAnotherProgramHoldsIsNamedWithWhatToDo) {
+  SqliteImport i("button 1\n");
+  ASSERT_TRUE(i.sources.add("clinic", "clinic.db",
+                            {"CREATE TABLE t (kind VARCHAR(20), name VARCHAR(20), value REAL)"}));
+  const testing::HeldDatabase hold("clinic");
+  ASSERT_TRUE(hold.held());
+  EXPECT_EQ(i.import(),
+            "dialog| External data sources | Choose external data source\\nclinic -> button 1\n"
+            "note| Attention error! | The tables of the external data source clinic can not be "
+            "listed:\\n[SQLite]database is locked (5) (ODBC error 8805)\\n\\nAnother program "
+            "holds the database: close that program, or try again once it is done.\n");
+  EXPECT_TRUE(i.t.s.windows.odbc_open_base.empty());
+  EXPECT_TRUE(i.t.s.windows.baza.empty());
+}
+
+// odbc.ini holds names in UTF-8, and unixODBC lists them a wide character to a byte: each is
+// shown in code page 1250 as its UTF-8 says and connects to its own database. Names that differ
+// only in letters code page 1250 lacks show alike.
+TEST(ExternalDataImportSqlite, DataSourcesNamedWithPolishLettersAreShownInCodePage1250) {
+  // In UTF-8 and in code page 1250: every Polish letter, the euro sign, and a Cyrillic letter.
+  const std::string polish =
+      "\xC4\x85\xC4\x87\xC4\x99\xC5\x82\xC5\x84\xC3\xB3\xC5\x9B"
+      "\xC5\xBA\xC5\xBC\xC4\x84\xC4\x86\xC4\x98\xC5\x81\xC5\x83"
+      "\xC3\x93\xC5\x9A\xC5\xB9\xC5\xBB";
+  const std::string polish_1250 =
+      "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF\xA5\xC6\xCA\xA3\xD1"
+      "\xD3\x8C\x8F\xAF";
+  const std::string zrodlo =
+                        "\xC5\xBAr\xC3\xB3"
+                        "d\xC5\x82o",
+                    zrodlo_1250 =
+                        "\x9Fr\xF3"
+                        "d\xB3o";
+  const std::string zrodlo2 =
+                        "\xC5\xBCr\xC3\xB3"
+                        "d\xC5\x82o",
+                    zrodlo2_1250 =
+                        "\xBFr\xF3"
+                        "d\xB3o";
+  const std::string euro = "przychodnia \xE2\x82\xAC", euro_1250 = "przychodnia \x80";
+  const std::string zhe = "dane_\xD0\xB6";
+  const struct {
+    std::string name, shown;
+  } sources[] = {{polish, polish_1250},
+                 {zrodlo, zrodlo_1250},
+                 {zrodlo2, zrodlo2_1250},
+                 {euro, euro_1250},
+                 {zhe, "dane_?"}};
+  // The answers pick the second source of the list, sorted by the bytes of code page 1250, then
+  // its only table.
+  SqliteImport i("pick 2\nbutton 1\nbutton 1\n");
+  int n = 0;
+  for (const auto& source : sources) {
+    const std::string table = "t" + std::to_string(++n);
+    std::string why;
+    ASSERT_TRUE(i.sources.add(
+        source.name, table + ".db",
+        {"CREATE TABLE " + table + " (kind VARCHAR(20), name VARCHAR(20), value VARCHAR(20))",
+         "INSERT INTO " + table + " VALUES ('fact', 'from_" + table + "', '1')"},
+        &why))
+        << table << ": " << why;
+  }
+  const std::optional<std::vector<OdbcSourceName>> listed = odbc_getbasenamelist(i.t.s, nullptr);
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(listed->size(), std::size(sources));
+  for (std::size_t k = 0; k < listed->size(); ++k) {
+    EXPECT_EQ((*listed)[k].shown, sources[k].shown) << k;
+    const std::optional<OdbcConnection> c = connect_base(i.t.s, (*listed)[k].wide, nullptr);
+    ASSERT_TRUE(c) << k;
+    const std::string table = "t" + std::to_string(k + 1);
+    EXPECT_EQ(odbc_gettablenamelist(i.t.s, sources[k].shown, *c, nullptr),
+              (std::vector<OdbcTableName>{{table, table}}))
+        << k;
+    odbc_shutdown(i.t.s);
+    disconnect_base(i.t.s, *c);
+  }
+  const std::string seen = i.import();
+  EXPECT_NE(seen.find("dialog| External data sources | Choose external data source\\ndane_?\\n" +
+                      euro_1250 + "\\n" + zrodlo_1250 + "\\n" + polish_1250 + "\\n" + zrodlo2_1250 +
+                      " -> pick 2\n"),
+            std::string::npos)
+      << seen;
+  EXPECT_EQ(i.facts(), std::vector<std::string>{"from_t4=1"});
+}
+
+}  // namespace
+}  // namespace qorm::windows
