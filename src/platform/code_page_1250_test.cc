@@ -50,6 +50,47 @@ TEST(CodePage1250, LettersMapToTheirBytesAndLackingCharactersStandIn) {
   }
 }
 
+// The C1 controls have no place in the code page, but for the five that stand for its unused bytes.
+TEST(CodePage1250, OfTheC1ControlsOnlyTheFiveOfTheUnusedBytesMap) {
+  for (char16_t c = 0x80; c <= 0x9F; ++c) {
+    const bool unused_byte = c == 0x81 || c == 0x83 || c == 0x88 || c == 0x90 || c == 0x98;
+    const std::string own_byte = {'y', static_cast<char>(c)};
+    const Cp1250Text got = cp1250_from_utf16(std::u16string{u'y', c});
+    EXPECT_EQ(got.text, unused_byte ? own_byte : "y?") << std::hex << int{c};
+    EXPECT_EQ(got.lacking, unused_byte ? 0u : 1u) << std::hex << int{c};
+  }
+}
+
+// A high half (U+D800 to U+DBFF) followed by a low half (U+DC00 to U+DFFF) is one character, at
+// each end of both ranges; a half without its partner is lone, and U+D7FF and U+E000 are
+// characters of their own.
+TEST(CodePage1250, TheEndsOfTheSurrogateRanges) {
+  const struct {
+    const char* shape;
+    std::u16string wide;
+    std::string text;
+    std::size_t lacking;
+    std::string utf8;
+  } cases[] = {
+      {"D800 DC00", {u'a', 0xD800, 0xDC00, u'z'}, "a?z", 1, "a\xF0\x90\x80\x80z"},
+      {"D800 DFFF", {0xD800, 0xDFFF}, "?", 1, "\xF0\x90\x8F\xBF"},
+      {"DBFF DC00", {0xDBFF, 0xDC00}, "?", 1, "\xF4\x8F\xB0\x80"},
+      {"DBFF DFFF", {0xDBFF, 0xDFFF}, "?", 1, "\xF4\x8F\xBF\xBF"},
+      {"objawy U+1F3FF", u"objawy\U0001F3FF", "objawy?", 1, "objawy\xF0\x9F\x8F\xBF"},
+      {"D7FF is no high half", {0xD7FF, 0xDC00}, "??", 2, "\xED\x9F\xBF\xED\xB0\x80"},
+      {"DC00 is no high half", {0xDC00, 0xDC00}, "??", 2, "\xED\xB0\x80\xED\xB0\x80"},
+      {"DBFF is no low half", {0xD800, 0xDBFF}, "??", 2, "\xED\xA0\x80\xED\xAF\xBF"},
+      {"E000 is no low half", {0xDBFF, 0xE000}, "??", 2, "\xED\xAF\xBF\xEE\x80\x80"},
+      {"DFFF alone", {0xDFFF, u'z'}, "?z", 1, "\xED\xBF\xBFz"},
+  };
+  for (const auto& c : cases) {
+    const Cp1250Text got = cp1250_from_utf16(c.wide);
+    EXPECT_EQ(got.text, c.text) << c.shape;
+    EXPECT_EQ(got.lacking, c.lacking) << c.shape;
+    EXPECT_EQ(utf8_from_utf16(c.wide), c.utf8) << c.shape;
+  }
+}
+
 TEST(CodePage1250, Utf16AsUtf8) {
   const struct {
     const char* shape;

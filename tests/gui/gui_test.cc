@@ -171,6 +171,7 @@ class GuiTest : public QObject {
   void the_message_window_keeps_100_lines_and_drops_text_without_it();
   void the_message_window_shows_a_line_of_a_megabyte_whole_and_wrapped_anywhere();
   void the_message_window_shows_a_long_line_written_in_pieces_once_it_is_whole();
+  void the_message_window_keeps_what_follows_the_last_line_of_gathered_text();
   void about_shows_the_program_and_closes_on_ok();
   void text_crosses_in_code_page_1250();
   void screenshot_of_the_task_window_with_messages_and_a_dialog();
@@ -561,6 +562,24 @@ void GuiTest::the_message_window_shows_a_long_line_written_in_pieces_once_it_is_
   QVERIFY(view->document()->isEmpty());
   d.port.pane_write(".\n");
   QVERIFY(view->toPlainText() == QString::fromStdString(line + ".\n"));
+}
+
+void GuiTest::the_message_window_keeps_what_follows_the_last_line_of_gathered_text() {
+  // Once enough has gathered, the window shows it up to its last line end; the rest waits for
+  // the next write or for the program to wait for the user.
+  for (const std::string tail : {"n", "next", ""}) {
+    Desk d;
+    d.close_intro();
+    const auto* view = d.window.findChild<QPlainTextEdit*>(QStringLiteral("messages"));
+    const std::string line = "Rules 1 and 2 conclude " + std::string(64 * 1024, 'x') + ".\n";
+    d.port.pane_write(line.substr(0, line.size() - 2));
+    QVERIFY(view->document()->isEmpty());
+    d.port.pane_write(".\n" + tail);
+    QVERIFY2(view->toPlainText() == QString::fromStdString(line), tail.c_str());
+    d.port.pane_write(" of rule 3\nlast");
+    QTRY_VERIFY2(view->toPlainText() == QString::fromStdString(line + tail + " of rule 3\nlast"),
+                 tail.c_str());
+  }
 }
 
 void GuiTest::about_shows_the_program_and_closes_on_ok() {
