@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace qorm::platform {
 namespace {
 
@@ -105,6 +107,34 @@ TEST(CodePage1250, Utf16AsUtf8) {
       {"a NUL", std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
   };
   for (const auto& c : cases) EXPECT_EQ(utf8_from_utf16(c.wide), c.utf8) << c.shape;
+}
+
+// UTF-8 back as UTF-16, as unixODBC lists the names of data sources; what is not well-formed
+// UTF-8 gives nothing, so that the caller keeps its bytes.
+TEST(CodePage1250, Utf8AsUtf16) {
+  const struct {
+    const char* shape;
+    std::string utf8;
+    std::optional<std::u16string> wide;
+  } cases[] = {
+      {"ASCII and a NUL", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+      {"Polish letters", "\xC5\xBAr\xC3\xB3" "d\xC5\x82o", u"\u017Ar\u00F3d\u0142o"},
+      {"the euro sign", "\xE2\x82\xAC", u"\u20AC"},
+      {"the ends of two, three and four bytes", "\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF",
+       u"\u0080\u07FF\u0800\uFFFF"},
+      {"beyond the first plane", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", u"\U00010000\U0010FFFF"},
+      {"a continuation byte alone", "a\x80", std::nullopt},
+      {"a character cut short", "a\xC5", std::nullopt},
+      {"a lead without its continuation", "\xE2\x82z", std::nullopt},
+      {"written longer than it needs", "\xC0\x80", std::nullopt},
+      {"three bytes for two", "\xE0\x9F\xBF", std::nullopt},
+      {"four bytes for three", "\xF0\x8F\xBF\xBF", std::nullopt},
+      {"a surrogate", "\xED\xA0\x80", std::nullopt},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", std::nullopt},
+      {"no lead of UTF-8", "\xF8\x88\x80\x80\x80", std::nullopt},
+      {"a byte of code page 1250", "gor\xB9" "czka", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf16_from_utf8(c.utf8), c.wide) << c.shape;
 }
 
 }  // namespace
