@@ -55,8 +55,8 @@ class MemoryRunsOut : public ui::ScriptedPort {
 
 // The bundled knowledge base CAR in a folder of the test's own, the program started and its
 // intro closed. Model 24 divides by 1, a tautology the model-base load reports after it has
-// reduced the rule base's askables by the models: a step where a load left half done would leave
-// them reduced.
+// reduced the rule base's askables by the models: a load stopped there must give the rule base
+// its own askables back.
 struct Shell {
   explicit Shell(const std::string& answers)
       : here(dir.path()), script(ui::Script::parse(answers)), port(script, out), s(port), task(s) {
