@@ -203,10 +203,19 @@ Outcome silent_alternative(Session& s) {
   return done("");
 }
 
+// Memory that runs out at any step leaves no base of the kind, nor its names or its findings with
+// the rule base.
 std::optional<std::string> load(Session& s, const ConstraintBase& kind) {
-  return further_base_alternatives(
-      s, s.store.*kind.name, [&] { return load_alternative(s, kind); }, kind.syntax_error,
-      kind.read_error, [&] { return silent_alternative(s); });
+  return unloading_when_memory_runs_out(
+      [&] {
+        return further_base_alternatives(
+            s, s.store.*kind.name, [&] { return load_alternative(s, kind); }, kind.syntax_error,
+            kind.read_error, [&] { return silent_alternative(s); });
+      },
+      [&] {
+        kind.reset(s);
+        (s.store.*kind.full_path).clear();
+      });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The frame of the load and chaining options.
 #include "shell/load_frame.h"
 
+#include <new>
+
 #include "platform/paths.h"
 #include "shell/load_support.h"
 #include "shell/refusals.h"
@@ -65,6 +67,16 @@ std::optional<std::string> further_base_alternatives(Session& s, const FactTable
                                        read_error);
        },
        silent, [&] { return no_rule_base_alternative(s); }});
+}
+
+std::optional<std::string> unloading_when_memory_runs_out(
+    const std::function<std::optional<std::string>()>& load, const std::function<void()>& unload) {
+  try {
+    return load();
+  } catch (const std::bad_alloc&) {
+    unload();
+    throw;
+  }
 }
 
 std::optional<Outcome> read_base_file(Session& s, const BaseFile& base, bool further_base,

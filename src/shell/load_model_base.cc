@@ -1,4 +1,6 @@
 // Option 2: loading a model base on top of the loaded rule base.
+#include <new>
+
 #include "analysis/clearing.h"
 #include "inference/chaining_state.h"
 #include "inference/go_ahead.h"
@@ -132,9 +134,9 @@ Outcome silent_alternative(Session& s) {
   return done("");
 }
 
-}  // namespace
-
-std::optional<std::string> load_model_base(Session& s) {
+// The option's alternatives in their order, and what a load that ends without a model base
+// leaves the rule base.
+std::optional<std::string> model_base_alternatives(Session& s) {
   const std::optional<std::string> loaded = first_alternative(
       {[&] { return load_alternative(s); },
        [&] {
@@ -157,6 +159,29 @@ std::optional<std::string> load_model_base(Session& s) {
   if (!s.store.nazwa_re.empty() && s.store.nazwa_mo.empty())
     store::derive_askables_without_models(s);
   return loaded;
+}
+
+// A load stopped by memory that ran out, at any step, ends without a model base too: none of its
+// names, findings and lists stay, and the rule base gets its own askables back. Memory that runs
+// out even for those, with the model base freed, takes the rule base as well: its askables would
+// be neither those it was checked with nor those of a model base.
+void unload_after_memory_ran_out(Session& s) {
+  reset(s);
+  s.store.nazwa_mo_pelna.clear();
+  if (s.store.nazwa_re.empty()) return;
+  try {
+    store::derive_askables_without_models(s);
+  } catch (const std::bad_alloc&) {
+    unload_knowledge_base(s);
+    s.port.set_title("qorm");
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> load_model_base(Session& s) {
+  return unloading_when_memory_runs_out([&] { return model_base_alternatives(s); },
+                                        [&] { unload_after_memory_ran_out(s); });
 }
 
 }  // namespace qorm::shell

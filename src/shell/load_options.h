@@ -23,5 +23,8 @@ std::optional<std::string> start_backward_chaining(Session& s);
 // The reset of a rule-base load: every base, derived list, verdict, the consultation state, the
 // report text, the knowledge-base name and the abstract's path.
 void reset_for_rule_base(Session& s);
+// The same but for the report text: no base of any kind left loaded, nor any of their names,
+// derived lists and verdicts.
+void unload_knowledge_base(Session& s);
 
 }  // namespace qorm::shell

@@ -92,6 +92,11 @@ Outcome silent_alternative(Session& s) {
 }  // namespace
 
 void reset_for_rule_base(Session& s) {
+  unload_knowledge_base(s);
+  store::kasowanie_tekst_raportu(s);
+}
+
+void unload_knowledge_base(Session& s) {
   store::kasowanie_dregula(s);
   store::kasowanie_fakt(s);
   store::kasowanie_nazwy_re(s);
@@ -125,8 +130,6 @@ void reset_for_rule_base(Session& s) {
   store::kasowanie_nazwy_gr(s);
   store::kasowanie_dmelodie(s);
   store::kasowanie_nazwy_me(s);
-
-  store::kasowanie_tekst_raportu(s);
 
   store::kasowanie_blad(s);
   store::kasowanie_jestem_tu(s);
@@ -179,17 +182,28 @@ void reset_for_rule_base(Session& s) {
 }
 
 std::optional<std::string> load_rule_base(Session& s) {
-  return first_alternative(
-      {[&] { return load_alternative(s); },
-       [&] {
-         return syntax_error_alternative(
-             s, s.store.nazwa_re.empty() && store::holds(s.store.blad, "error"), kSyntaxError);
-       },
-       [&] {
-         return read_error_alternative(
-             s, s.store.nazwa_re.empty() && store::holds(s.store.jestem_tu, "YES"), kReadError);
-       },
-       [&] { return silent_alternative(s); }});
+  return unloading_when_memory_runs_out(
+      [&] {
+        return first_alternative(
+            {[&] { return load_alternative(s); },
+             [&] {
+               return syntax_error_alternative(
+                   s, s.store.nazwa_re.empty() && store::holds(s.store.blad, "error"),
+                   kSyntaxError);
+             },
+             [&] {
+               return read_error_alternative(
+                   s, s.store.nazwa_re.empty() && store::holds(s.store.jestem_tu, "YES"),
+                   kReadError);
+             },
+             [&] { return silent_alternative(s); }});
+      },
+      // The bases loaded before went with the reset at the load's start; what this load read goes
+      // now. The report of its checks so far stays to be saved.
+      [&] {
+        unload_knowledge_base(s);
+        s.port.set_title("qorm");
+      });
 }
 
 }  // namespace qorm::shell

@@ -176,10 +176,18 @@ Outcome silent_alternative(Session& s, const SideBase& kind) {
   return done("");
 }
 
+// Memory that runs out at any step leaves no base of the kind, nor its names.
 std::optional<std::string> load(Session& s, const SideBase& kind) {
-  return further_base_alternatives(
-      s, s.store.*kind.name, [&] { return load_alternative(s, kind); }, kind.syntax_error,
-      kind.read_error, [&] { return silent_alternative(s, kind); });
+  return unloading_when_memory_runs_out(
+      [&] {
+        return further_base_alternatives(
+            s, s.store.*kind.name, [&] { return load_alternative(s, kind); }, kind.syntax_error,
+            kind.read_error, [&] { return silent_alternative(s, kind); });
+      },
+      [&] {
+        kind.reset(s);
+        if (kind.full_path != nullptr) (s.store.*kind.full_path).clear();
+      });
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ bool TaskWindow::run_guarded(const std::function<bool()>& step) {
     s_.port.close_program();
   } catch (const std::bad_alloc&) {
     // A file or a search larger than the memory left ends only its own step: the bases, the
-    // report text and the open windows stay for the user to save.
+    // report text and the open windows stay for the user to save. A load stopped so has already
+    // unloaded the base it was loading, whose checks never ended.
     s_.port.note("Error",
                  "Run-time error 7012:\nThe memory ran out, and the command has been stopped.\n"
                  "Close the windows you no longer need, or pick a smaller file, and try again.");
