@@ -118,7 +118,10 @@ TEST(CodePage1250, Utf8AsUtf16) {
     std::optional<std::u16string> wide;
   } cases[] = {
       {"ASCII and a NUL", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
-      {"Polish letters", "\xC5\xBAr\xC3\xB3" "d\xC5\x82o", u"\u017Ar\u00F3d\u0142o"},
+      {"Polish letters",
+       "\xC5\xBAr\xC3\xB3"
+       "d\xC5\x82o",
+       u"\u017Ar\u00F3d\u0142o"},
       {"the euro sign", "\xE2\x82\xAC", u"\u20AC"},
       {"the ends of two, three and four bytes", "\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF",
        u"\u0080\u07FF\u0800\uFFFF"},
@@ -132,7 +135,10 @@ TEST(CodePage1250, Utf8AsUtf16) {
       {"a surrogate", "\xED\xA0\x80", std::nullopt},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", std::nullopt},
       {"no lead of UTF-8", "\xF8\x88\x80\x80\x80", std::nullopt},
-      {"a byte of code page 1250", "gor\xB9" "czka", std::nullopt},
+      {"a byte of code page 1250",
+       "gor\xB9"
+       "czka",
+       std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(utf16_from_utf8(c.utf8), c.wide) << c.shape;
 }
