@@ -7,6 +7,7 @@
 #include "testing/test_session.h"
 #include "ui/ids.h"
 #include "windows/external_data_import.h"
+#include "windows/imported_bases_for_test.h"
 #include "windows/odbc_access.h"
 
 namespace qorm::windows {
@@ -24,17 +25,8 @@ struct SqliteImport {
     dlg_wybor_bazy_Create(t.s);
     return t.transcript();
   }
-  std::vector<std::string> facts() const {
-    std::vector<std::string> out;
-    for (const auto& f : t.s.store.fact.rows()) out.push_back(f.name + "=" + f.cf);
-    return out;
-  }
-  std::vector<std::string> arguments() const {
-    std::vector<std::string> out;
-    for (const auto& a : t.s.store.argument_known.rows())
-      out.push_back(a.name + "=" + std::to_string(a.value));
-    return out;
-  }
+  std::vector<std::string> facts() const { return declared_facts(t.s); }
+  std::vector<std::string> arguments() const { return known_arguments(t.s); }
 
   testing::TempDir dir;
   testing::OdbcSources sources;

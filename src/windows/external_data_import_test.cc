@@ -8,6 +8,7 @@
 
 #include "ui/ids.h"
 #include "windows/fake_odbc_for_test.h"
+#include "windows/imported_bases_for_test.h"
 
 namespace qorm::windows {
 namespace {
@@ -35,17 +36,8 @@ struct Import : FakeOdbcSession {
     t.transcript();
     dlg_wybor_bazy_Create(t.s);
   }
-  std::vector<std::string> facts() const {
-    std::vector<std::string> out;
-    for (const auto& f : t.s.store.fact.rows()) out.push_back(f.name + "=" + f.cf);
-    return out;
-  }
-  std::vector<std::string> arguments() const {
-    std::vector<std::string> out;
-    for (const auto& a : t.s.store.argument_known.rows())
-      out.push_back(a.name + "=" + std::to_string(a.value));
-    return out;
-  }
+  std::vector<std::string> facts() const { return declared_facts(t.s); }
+  std::vector<std::string> arguments() const { return known_arguments(t.s); }
 };
 
 const char* const kSources = "dialog| External data sources | Choose external data source\\n";

@@ -1,7 +1,10 @@
 // FakeOdbc: handles are objects that lead back to the fake and to what they serve.
 #include <algorithm>
 #include <memory>
+#include <optional>
 
+#include "platform/code_page_1250.h"
+#include "testing/odbc_sources.h"
 #include "windows/fake_odbc_for_test.h"
 #include "windows/odbc_access.h"
 
@@ -47,28 +50,16 @@ std::size_t sequence_length(unsigned char lead) {
   return lead >= 0xC2 ? 2 : 1;
 }
 
-// The text of a fake source in wide characters (UTF-16).
+// The text of a fake source in wide characters (UTF-16): each well-formed UTF-8 sequence as its
+// character, any other byte as the character of its number.
 std::u16string wide_of(const std::string& utf8) {
   std::u16string out;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    std::size_t n = sequence_length(lead);
-    char32_t c = n == 1 ? lead : lead & (0x7F >> n);
-    for (std::size_t k = 1; k < n; ++k) {
-      const auto next = i + k < utf8.size() ? static_cast<unsigned char>(utf8[i + k]) : 0;
-      if ((next & 0xC0) != 0x80) {
-        n = 1, c = lead;
-        break;
-      }
-      c = c << 6 | (next & 0x3F);
-    }
-    i += n;
-    if (c < 0x10000) {
-      out += static_cast<char16_t>(c);
-    } else {
-      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    }
+    const std::size_t n = sequence_length(lead);
+    const std::optional<std::u16string> c = platform::utf16_from_utf8(utf8.substr(i, n));
+    out += c ? *c : std::u16string(1, lead);
+    i += c ? n : 1;
   }
   return out;
 }
@@ -108,20 +99,13 @@ Return alloc_env(void* context, Handle* environment) {
   return allocate(odbc, nullptr, environment);
 }
 
-// A name as unixODBC gives it: a wide character for each byte.
-std::u16string bytewise(const std::string& name) {
-  std::u16string out;
-  for (const char c : name) out += static_cast<char16_t>(static_cast<unsigned char>(c));
-  return out;
-}
-
 Return data_source(Handle environment, bool first, std::u16string* name,
                    std::u16string* characters) {
   FakeHandle* env = h(environment);
   if (first) env->next_source = 0;
   if (env->next_source >= env->odbc->sources.size()) return Return::NoData;
   const std::string& listed = env->odbc->sources[env->next_source++].name;
-  *name = bytewise(listed);
+  *name = testing::as_listed(listed);
   *characters = wide_of(listed);
   return Return::Success;
 }
@@ -132,8 +116,9 @@ Return alloc_connect(Handle environment, Handle* connection) {
 
 Return connect(Handle connection, const std::u16string& source) {
   const auto& sources = h(connection)->odbc->sources;
-  const auto found = std::find_if(sources.begin(), sources.end(),
-                                  [&](const FakeSource& s) { return bytewise(s.name) == source; });
+  const auto found = std::find_if(sources.begin(), sources.end(), [&](const FakeSource& s) {
+    return testing::as_listed(s.name) == source;
+  });
   if (found == sources.end()) return fail(connection, "Data source name not found");
   if (found->refuses) return fail(connection, "connect failed");
   h(connection)->source = &*found;

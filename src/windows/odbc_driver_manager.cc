@@ -123,17 +123,28 @@ std::u16string characters_of(const std::u16string& name) {
   return platform::utf16_from_utf8(bytes).value_or(name);
 }
 
+// The next data source that unixODBC lists on `environment` (the first one with SQL_FETCH_FIRST),
+// with its description, which is the name of its driver.
+SQLRETURN next_source(SQLHENV environment, SQLUSMALLINT direction, std::u16string* name,
+                      std::u16string* description) {
+  SQLWCHAR named[kNameBuffer] = {};
+  SQLWCHAR described[kNameBuffer] = {};
+  SQLSMALLINT name_length = 0, description_length = 0;
+  const SQLRETURN r = SQLDataSourcesW(environment, direction, named, kNameBuffer, &name_length,
+                                      described, kNameBuffer, &description_length);
+  if (SQL_SUCCEEDED(r)) {
+    *name = reinterpret_cast<const char16_t*>(named);
+    *description = reinterpret_cast<const char16_t*>(described);
+  }
+  return r;
+}
+
 Return data_source(Handle environment, bool first, std::u16string* name,
                    std::u16string* characters) {
-  SQLWCHAR buffer[kNameBuffer] = {};
-  SQLWCHAR description[kNameBuffer] = {};
-  SQLSMALLINT length = 0, described = 0;
-  const SQLRETURN r = SQLDataSourcesW(environment, first ? SQL_FETCH_FIRST : SQL_FETCH_NEXT, buffer,
-                                      kNameBuffer, &length, description, kNameBuffer, &described);
-  if (SQL_SUCCEEDED(r)) {
-    *name = reinterpret_cast<const char16_t*>(buffer);
-    *characters = characters_of(*name);
-  }
+  std::u16string driver;
+  const SQLRETURN r =
+      next_source(environment, first ? SQL_FETCH_FIRST : SQL_FETCH_NEXT, name, &driver);
+  if (SQL_SUCCEEDED(r)) *characters = characters_of(*name);
   return returned(r);
 }
 
@@ -159,20 +170,13 @@ bool plain_value(const std::u16string& text) {
 // The driver of the data source `source`, which unixODBC lists as the description of the source;
 // "" when it lists no such source.
 std::u16string driver_of(const std::u16string& source) {
-  SQLHENV env = SQL_NULL_HENV;
-  if (alloc_env(nullptr, reinterpret_cast<Handle*>(&env)) != Return::Success) return u"";
-  std::u16string driver;
-  SQLWCHAR name[kNameBuffer] = {};
-  SQLWCHAR description[kNameBuffer] = {};
-  SQLSMALLINT length = 0, described = 0;
-  for (SQLUSMALLINT direction = SQL_FETCH_FIRST; SQL_SUCCEEDED(SQLDataSourcesW(
-           env, direction, name, kNameBuffer, &length, description, kNameBuffer, &described));
-       direction = SQL_FETCH_NEXT) {
-    if (source == reinterpret_cast<const char16_t*>(name)) {
-      driver = reinterpret_cast<const char16_t*>(description);
-      break;
-    }
-  }
+  Handle env = nullptr;
+  if (alloc_env(nullptr, &env) != Return::Success) return u"";
+  std::u16string name, driver;
+  SQLUSMALLINT direction = SQL_FETCH_FIRST;
+  while (SQL_SUCCEEDED(next_source(env, direction, &name, &driver)) && name != source)
+    direction = SQL_FETCH_NEXT;
+  if (name != source) driver.clear();
   SQLFreeHandle(SQL_HANDLE_ENV, env);
   return driver;
 }

@@ -37,14 +37,6 @@ using windows::odbc::Handle;
 using windows::odbc::HandleKind;
 using windows::odbc::Return;
 
-// The name of a data source as unixODBC lists it and connects by it: a wide character to each
-// byte.
-std::u16string as_listed(const std::string& name) {
-  std::u16string out;
-  for (const char c : name) out += static_cast<char16_t>(static_cast<unsigned char>(c));
-  return out;
-}
-
 // Runs `statements` on `stmt` in order; false at the first that fails, with the driver's words.
 bool run_statements(const windows::OdbcDriver& d, Handle stmt,
                     const std::vector<std::string>& statements, std::string* why) {
@@ -107,6 +99,12 @@ bool OdbcSources::add(const std::string& name, const std::string& database,
   const bool ok = run(name, statements, &words);
   if (why != nullptr) *why = words;
   return ok;
+}
+
+std::u16string as_listed(const std::string& name) {
+  std::u16string out;
+  for (const char c : name) out += static_cast<char16_t>(static_cast<unsigned char>(c));
+  return out;
 }
 
 HeldDatabase::HeldDatabase(const std::string& source) {

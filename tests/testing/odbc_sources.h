@@ -38,6 +38,10 @@ class OdbcSources {
   std::vector<std::pair<std::string, std::filesystem::path>> sources_;
 };
 
+// The name `name` of a data source, as odbc.ini holds it, as unixODBC lists it and connects by
+// it: a wide character to each byte.
+std::u16string as_listed(const std::string& name);
+
 // Another program's hold on the database of a data source: an exclusive transaction on a
 // connection of its own, from construction to destruction, in which no other connection reads the
 // database.
