@@ -39,6 +39,7 @@ struct ConstraintBase {
   std::string (*testing_note)(const std::string& rule_base, const std::string& name);
   FallbackTexts syntax_error;
   FallbackTexts read_error;
+  const char* unloaded_for_memory;  // what a load stopped by memory that ran out tells
 };
 
 // Each reset also clears its kind's repeated-number mark: a corrected base of the kind loads and
@@ -104,6 +105,8 @@ const ConstraintBase kExact{
          "Exact Constraint Base error while reading base.\nConstraint Base has empty lines!\nEnter "
          "'Exact Constraint Base',\nchoose option 'Constraint Base Editing'\n choose faulty base "
          "and remove empty lines which \nare often found at the end of the base."},
+    .unloaded_for_memory =
+        "The Exact Constraint Base being loaded has been unloaded: load it again.",
 };
 
 const ConstraintBase kUncertain{
@@ -156,6 +159,8 @@ const ConstraintBase kUncertain{
                  "has empty lines!\nEnter 'Uncertain Constraint Base',\nchoose option 'Uncertain "
                  "Constraint Base Editing',\nchoose faulty base and remove empty lines, which "
                  "\nare often found at the end of the base."},
+    .unloaded_for_memory =
+        "The Uncertain Constraint Base being loaded has been unloaded: load it again.",
 };
 
 Outcome load_alternative(Session& s, const ConstraintBase& kind) {
@@ -215,7 +220,8 @@ std::optional<std::string> load(Session& s, const ConstraintBase& kind) {
       [&] {
         kind.reset(s);
         (s.store.*kind.full_path).clear();
-      });
+      },
+      kind.unloaded_for_memory);
 }
 
 }  // namespace

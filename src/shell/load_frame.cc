@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/paths.h"
+#include "shell/load_options.h"
 #include "shell/load_support.h"
 #include "shell/refusals.h"
 #include "store/load_state.h"
@@ -70,12 +71,13 @@ std::optional<std::string> further_base_alternatives(Session& s, const FactTable
 }
 
 std::optional<std::string> unloading_when_memory_runs_out(
-    const std::function<std::optional<std::string>()>& load, const std::function<void()>& unload) {
+    const std::function<std::optional<std::string>()>& load, const std::function<void()>& unload,
+    const char* unloaded) {
   try {
     return load();
   } catch (const std::bad_alloc&) {
     unload();
-    throw;
+    throw LoadStoppedForMemory(unloaded);
   }
 }
 

@@ -75,11 +75,12 @@ Outcome no_rule_base_alternative(Session& s);
 
 // Runs the load of a base kind. Memory that runs out at any step of it, the file's reading or a
 // check, leaves what a check that refuses the base leaves: `unload` frees the base and what the
-// load recorded of it, and std::bad_alloc goes on to the command's handler, which tells the user.
-// Without it, a base read but never checked would stay named, and a consultation would start on
-// it.
+// load recorded of it, and LoadStoppedForMemory, with `unloaded` the words for the kind, goes on
+// to the command's handler, which tells the user. Without it, a base read but never checked would
+// stay named, and a consultation would start on it.
 std::optional<std::string> unloading_when_memory_runs_out(
-    const std::function<std::optional<std::string>()>& load, const std::function<void()>& unload);
+    const std::function<std::optional<std::string>()>& load, const std::function<void()>& unload,
+    const char* unloaded);
 
 // The alternatives of a constraint, advice, graphics or sound base, in their order: the load,
 // the syntax-error and the read-error alternative while the base (named by `name`) is not named,

@@ -163,8 +163,8 @@ std::optional<std::string> model_base_alternatives(Session& s) {
 
 // A load stopped by memory that ran out, at any step, ends without a model base too: none of its
 // names, findings and lists stay, and the rule base gets its own askables back. Memory that runs
-// out even for those, with the model base freed, takes the rule base as well: its askables would
-// be neither those it was checked with nor those of a model base.
+// out even for those, with the model base freed, takes the rule base as well, and the user is
+// told so: its askables would be neither those it was checked with nor those of a model base.
 void unload_after_memory_ran_out(Session& s) {
   reset(s);
   s.store.nazwa_mo_pelna.clear();
@@ -174,14 +174,18 @@ void unload_after_memory_ran_out(Session& s) {
   } catch (const std::bad_alloc&) {
     unload_knowledge_base(s);
     s.port.set_title("qorm");
+    throw LoadStoppedForMemory(
+        "The Model Base being loaded has been unloaded, and with it the Rule Base and every other "
+        "base: load them again.");
   }
 }
 
 }  // namespace
 
 std::optional<std::string> load_model_base(Session& s) {
-  return unloading_when_memory_runs_out([&] { return model_base_alternatives(s); },
-                                        [&] { unload_after_memory_ran_out(s); });
+  return unloading_when_memory_runs_out(
+      [&] { return model_base_alternatives(s); }, [&] { unload_after_memory_ran_out(s); },
+      "The Model Base being loaded has been unloaded: load it again.");
 }
 
 }  // namespace qorm::shell

@@ -3,12 +3,21 @@
 // nullopt when it failed.
 #pragma once
 
+#include <new>
 #include <optional>
 #include <string>
 
 #include "shell/session.h"
 
 namespace qorm::shell {
+
+// What a load throws when the memory runs out part-way, after it has unloaded the base it was
+// loading: `unloaded` tells the user which bases are gone. It is a literal, so that nothing needs
+// to be allocated while the memory is short.
+struct LoadStoppedForMemory : std::bad_alloc {
+  explicit LoadStoppedForMemory(const char* unloaded) : unloaded(unloaded) {}
+  const char* unloaded;
+};
 
 std::optional<std::string> load_rule_base(Session& s);
 std::optional<std::string> load_model_base(Session& s);

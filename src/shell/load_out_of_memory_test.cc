@@ -94,6 +94,8 @@ struct Load {
   // knowledge-base name where the kind records them.
   std::vector<FactTable<facts::Str>*> (*names)(Session&);
   bool (*empty)(const Session&);
+  // What a load of the kind that the memory stopped tells the user it unloaded.
+  std::string unloaded;
 };
 
 const Load kLoads[] = {
@@ -101,7 +103,9 @@ const Load kLoads[] = {
      [](Session& s) {
        return std::vector{&s.store.nazwa_re, &s.store.nazwa_re_pelna, &s.store.wyroznik};
      },
-     [](const Session& s) { return s.store.rule.empty() && s.store.fact.empty(); }},
+     [](const Session& s) { return s.store.rule.empty() && s.store.fact.empty(); },
+     "The Rule Base being loaded has been unloaded, and with it the bases loaded before it: load "
+     "them again."},
     {menu::kModelBaseLoading, "file MOCAR.AUB\nno\n",
      [](Session& s) {
        return std::vector{&s.store.nazwa_mo, &s.store.nazwa_mo_pelna};
@@ -109,28 +113,34 @@ const Load kLoads[] = {
      [](const Session& s) {
        return s.store.model_b.empty() && s.store.model_e.empty() && s.store.model_lin.empty() &&
               s.store.model_poly.empty();
-     }},
+     },
+     "The Model Base being loaded has been unloaded: load it again."},
     {menu::kConstraintBaseLoading, "file ECCAR.AUB\nyes\n",
      [](Session& s) {
        return std::vector{&s.store.nazwa_og, &s.store.nazwa_og_pelna};
      },
-     [](const Session& s) { return s.store.constraint.empty(); }},
+     [](const Session& s) { return s.store.constraint.empty(); },
+     "The Exact Constraint Base being loaded has been unloaded: load it again."},
     {menu::kUncertainConstraintBaseLoading, "file UCCAR.AUB\nyes\n",
      [](Session& s) {
        return std::vector{&s.store.nazwa_op, &s.store.nazwa_op_pelna};
      },
-     [](const Session& s) { return s.store.constraint_u.empty(); }},
+     [](const Session& s) { return s.store.constraint_u.empty(); },
+     "The Uncertain Constraint Base being loaded has been unloaded: load it again."},
     {menu::kAdviceBaseLoading, "file ADCAR.AUB\n",
      [](Session& s) {
        return std::vector{&s.store.nazwa_ra, &s.store.nazwa_ra_pelna};
      },
-     [](const Session& s) { return s.store.advice.empty(); }},
+     [](const Session& s) { return s.store.advice.empty(); },
+     "The Advice Base being loaded has been unloaded: load it again."},
     {menu::kGraphicsBaseLoading, "file GRCAR.AUB\n",
      [](Session& s) { return std::vector{&s.store.nazwa_gr}; },
-     [](const Session& s) { return s.store.graphics.empty() && s.store.ngraphics.empty(); }},
+     [](const Session& s) { return s.store.graphics.empty() && s.store.ngraphics.empty(); },
+     "The Graphics Base being loaded has been unloaded: load it again."},
     {menu::kSoundBaseLoading, "file SOCAR.AUB\n",
      [](Session& s) { return std::vector{&s.store.nazwa_me}; },
-     [](const Session& s) { return s.store.sounds.empty() && s.store.nsounds.empty(); }},
+     [](const Session& s) { return s.store.sounds.empty() && s.store.nsounds.empty(); },
+     "The Sound Base being loaded has been unloaded: load it again."},
 };
 
 bool unloaded(Session& s, const Load& kind) {
@@ -141,6 +151,19 @@ bool unloaded(Session& s, const Load& kind) {
 
 const char* const kOutOfMemory = "note| Error | Run-time error 7012:";
 const char* const kLoadRuleBaseFirst = "note| Attention! | Load Rule Base first!\n";
+
+// The words a stopped load adds to the memory note, and the message window's last line, which
+// would otherwise still say that the base has been loaded.
+void expect_told_unloaded(const std::string& seen, const Load& kind, const std::string& step) {
+  EXPECT_NE(seen.find("\\nThe memory ran out, and the command has been stopped.\\n" +
+                      kind.unloaded + "\\nClose the windows"),
+            std::string::npos)
+      << step << "\n"
+      << seen;
+  const std::size_t told = seen.find("pane| " + kind.unloaded + "\n");
+  EXPECT_NE(told, std::string::npos) << step << "\n" << seen;
+  EXPECT_EQ(told, seen.rfind("pane| ")) << step << "\n" << seen;
+}
 
 // The askables a consultation asks for, as the display list and the sorted lists.
 std::vector<std::vector<std::string>> askables(Session& s) {
@@ -174,6 +197,7 @@ TEST(LoadOutOfMemory, ARuleBaseLoadLeavesNoBaseAndChainingAsksForARuleBase) {
     const std::string seen = t.transcript();
     EXPECT_NE(seen.find(kOutOfMemory), std::string::npos) << c.step << "\n" << seen;
     EXPECT_NE(seen.find("title| qorm\n"), std::string::npos) << c.step << "\n" << seen;
+    expect_told_unloaded(seen, kLoads[0], c.step);
     EXPECT_TRUE(unloaded(t.s, kLoads[0])) << c.step;
     // The full paths of the other kinds stay, as after every rule-base load: nothing reads them
     // without a base of the kind.
@@ -224,6 +248,7 @@ TEST(LoadOutOfMemory, AFurtherBaseLoadLeavesNoBaseOfItsKind) {
     EXPECT_FALSE(t.task.command(kind.command));
     const std::string seen = t.transcript();
     EXPECT_NE(seen.find(kOutOfMemory), std::string::npos) << c.step << "\n" << seen;
+    expect_told_unloaded(seen, kind, c.step);
     EXPECT_TRUE(unloaded(t.s, kind)) << c.step << " " << kind.command;
     EXPECT_EQ(askables(t.s), before) << c.step << " " << kind.command;
     for (std::size_t i = 0; i < c.kind; ++i)

@@ -203,7 +203,9 @@ std::optional<std::string> load_rule_base(Session& s) {
       [&] {
         unload_knowledge_base(s);
         s.port.set_title("qorm");
-      });
+      },
+      "The Rule Base being loaded has been unloaded, and with it the bases loaded before it: load "
+      "them again.");
 }
 
 }  // namespace qorm::shell

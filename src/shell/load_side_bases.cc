@@ -29,6 +29,7 @@ struct SideBase {
   bool duplicate_numbers_block;  // the silent alternative fails on duplicate numbers
   FallbackTexts syntax_error;
   FallbackTexts read_error;
+  const char* unloaded_for_memory;  // what a load stopped by memory that ran out tells
 };
 
 // The advice base's repeated-number mark goes with the base it was found in.
@@ -98,6 +99,7 @@ const SideBase kAdvice{
      "Augmented Uncertain Advice Base error while reading base.\nAdvice Base has empty "
      "lines!\nEnter 'Uncertain Advice Base',\nchoose option 'Advice Base Editing'\nchoose faulty "
      "base and remove \nempty lines which are often\nfound at the end of the base."},
+    "The Advice Base being loaded has been unloaded: load it again.",
 };
 
 const SideBase kGraphics{
@@ -121,6 +123,7 @@ const SideBase kGraphics{
     false,
     syntax_error("Graphics"),
     read_error("Graphics"),
+    "The Graphics Base being loaded has been unloaded: load it again.",
 };
 
 const SideBase kSounds{
@@ -141,6 +144,7 @@ const SideBase kSounds{
     false,
     syntax_error("Sound"),
     read_error("Sound"),
+    "The Sound Base being loaded has been unloaded: load it again.",
 };
 
 Outcome load_alternative(Session& s, const SideBase& kind) {
@@ -187,7 +191,8 @@ std::optional<std::string> load(Session& s, const SideBase& kind) {
       [&] {
         kind.reset(s);
         if (kind.full_path != nullptr) (s.store.*kind.full_path).clear();
-      });
+      },
+      kind.unloaded_for_memory);
 }
 
 }  // namespace

@@ -6,10 +6,21 @@
 
 #include "dialogs/end_question.h"
 #include "shell/commands.h"
+#include "shell/load_options.h"
 #include "shell/main_menu.h"
 #include "ui/errors.h"
 
 namespace qorm::shell {
+namespace {
+
+// The note for memory that ran out, with `unloaded` (each line ended) the bases a load stopped so
+// has unloaded.
+std::string memory_ran_out(const std::string& unloaded) {
+  return "Run-time error 7012:\nThe memory ran out, and the command has been stopped.\n" +
+         unloaded + "Close the windows you no longer need, or pick a smaller file, and try again.";
+}
+
+}  // namespace
 
 void TaskWindow::start() {
   s_.port.set_title(
@@ -39,13 +50,16 @@ bool TaskWindow::run_guarded(const std::function<bool()>& step) {
     s_.port.note("Error", "Run-time error " + std::to_string(e.number) + ":\n" + e.what());
   } catch (const ui::EndProgram&) {
     s_.port.close_program();
+  } catch (const LoadStoppedForMemory& stopped) {
+    // A load stopped so has already unloaded the base it was loading, whose checks never ended:
+    // the message window, which last told that the base was loaded, and the note say it is gone.
+    s_.port.pane_write(std::string("\nThe memory ran out, and the load has been stopped.\n") +
+                       stopped.unloaded + "\n");
+    s_.port.note("Error", memory_ran_out(std::string(stopped.unloaded) + "\n"));
   } catch (const std::bad_alloc&) {
     // A file or a search larger than the memory left ends only its own step: the bases, the
-    // report text and the open windows stay for the user to save. A load stopped so has already
-    // unloaded the base it was loading, whose checks never ended.
-    s_.port.note("Error",
-                 "Run-time error 7012:\nThe memory ran out, and the command has been stopped.\n"
-                 "Close the windows you no longer need, or pick a smaller file, and try again.");
+    // report text and the open windows stay for the user to save.
+    s_.port.note("Error", memory_ran_out(""));
   }
   return false;
 }

@@ -24,8 +24,9 @@ class TaskWindow : public ui::TaskEvents {
   bool close_request() override;
 
   // Runs one step of the user interface as `task_win_eh` runs a command: a numbered run-time
-  // error ends the step and is reported in a message box, as does memory that runs out, and
-  // "End" answered Yes ends the program. Returns what the step returned, and false when it did not
+  // error ends the step and is reported in a message box, as does memory that runs out (a load it
+  // stopped also says, there and in the message window, which bases it unloaded), and "End"
+  // answered Yes ends the program. Returns what the step returned, and false when it did not
   // return.
   bool run_guarded(const std::function<bool()>& step) override;
 
