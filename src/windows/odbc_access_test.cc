@@ -157,6 +157,8 @@ TEST(OdbcOpenTable, ReadsEveryKindOfCellAsText) {
       {Kind::Binary, text("\x01\x02"), "<Binary data>"},
       {Kind::Binary, null_cell(), "<Error loading>"},
       {Kind::Numeric, text(".5"), "0.5"},
+      {Kind::Numeric, text("."), "."},
+      {Kind::Numeric, text(".abc"), ".abc"},
       {Kind::Numeric, text("12345678901234"), "12345678901234"},
       {Kind::LongText, text("a long text"), std::nullopt},
       {Kind::Unknown, text("a guid"), "<Error loading>"},

@@ -31,7 +31,6 @@ facts::OdbcCell odbc_get_data(const OdbcDriver& driver, odbc::Handle statement, 
     const DriverText read = read_whole_text(driver, statement, column, kind, budget);
     if (read.fault != nullptr) return read.fault;
     platform::Cp1250Text text = in_code_page_1250(read);
-    if (kind == Kind::Numeric && text.text.starts_with('.')) text.text.insert(0, "0");
     if (std::optional<std::string> number = number_of_kind(text.text, kind)) return *number;
     return {std::move(text.text), text.lacking > 0};
   }

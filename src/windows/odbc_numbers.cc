@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "store/report.h"
 
@@ -69,6 +70,12 @@ std::optional<std::string> number_of_kind(std::string_view text, Kind kind) {
       if (!value) return std::nullopt;
       return store::real_text(*value);
     }
+    case Kind::Numeric:
+      // The driver's own text, with the "0" put before a number written from its point (".5").
+      // Any other text that begins with a point, "." alone among them (the missing value of
+      // statistics packages), is no number and stays as it is.
+      if (!text.starts_with('.') || !finite_real(text)) return std::nullopt;
+      return "0" + std::string(text);
     default:
       return std::nullopt;
   }

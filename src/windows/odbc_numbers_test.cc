@@ -53,6 +53,15 @@ TEST(NumberOfKind, ANumberOfTheColumnsTypeIsShownAsThatNumberAndNothingElseIs) {
       {Kind::Real, "38,5", std::nullopt},
       {Kind::Text, "38", std::nullopt},
       {Kind::Numeric, "38", std::nullopt},
+      {Kind::Numeric, ".5", "0.5"},
+      {Kind::Numeric, ".5e3", "0.5e3"},
+      {Kind::Numeric, "-.5", std::nullopt},
+      {Kind::Numeric, ".", std::nullopt},
+      {Kind::Numeric, "..", std::nullopt},
+      {Kind::Numeric, ". ", std::nullopt},
+      {Kind::Numeric, ".e1", std::nullopt},
+      {Kind::Numeric, ".abc", std::nullopt},
+      {Kind::Numeric, ".5e999", std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(number_of_kind(c.text, c.kind), c.shown) << static_cast<int>(c.kind) << " " << c.text;
