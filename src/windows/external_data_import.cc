@@ -75,6 +75,14 @@ void choose_name(Session& s, ui::ImportChoiceDialog dialog, const std::vector<Na
 bool choose_source(Session& s, const OdbcSourceName& source) {
   OdbcError why;
   const std::optional<OdbcConnection> c = connect_base(s, source.wide, &why);
+  if (!c && why.name_refused) {
+    s.port.note("Attention error!",
+                "The external data source " + source.shown + " can not be connected:\n" +
+                    why.diagnostic +
+                    "\n\nRename the data source in the ODBC configuration (unixODBC's odbc.ini) "
+                    "to a name of at most 32 bytes, or choose another data source.");
+    return false;
+  }
   if (!c) {
     s.port.note("Attention error!",
                 "The external data source " + source.shown + " refuses the connection:\n" +

@@ -2,6 +2,9 @@
 // database that another program holds, and data sources named with letters beyond ASCII.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "testing/odbc_sources.h"
 #include "testing/temp_dir.h"
 #include "testing/test_session.h"
@@ -100,22 +103,123 @@ TEST(ExternalDataImportSqlite, ANumberBeyondItsColumnsTypeIsNotTurnedIntoAnother
   }
 }
 
-// Another program holds the database in an exclusive transaction while the tables are listed:
-// the note names the cause in the driver's words, with what to do, in seconds rather than after
-// the driver's own wait of 100 s at each step.
-TEST(ExternalDataImportSqlite, ADatabaseThatAnotherProgramHoldsIsNamedWithWhatToDo) {
+// The hold of another program on the database that an import reads, and the call of the import
+// after which it lets go: the `after`th of the import's calls that read the database.
+struct LetGo {
+  testing::HeldDatabase* hold = nullptr;
+  int after = 0;
+  int calls = 0;
+  std::string last{};  // the call after which it let go
+};
+LetGo let_go;
+
+void called(const std::string& call) {
+  if (++let_go.calls != let_go.after) return;
+  let_go.hold->let_go();
+  let_go.last = call;
+}
+
+// The driver manager's calls that read the database, each counted as it returns.
+odbc::Return connect_then(odbc::Handle connection, const std::u16string& source,
+                          std::string* refusal) {
+  const odbc::Return r = driver_manager().connect(connection, source, refusal);
+  called("connect");
+  return r;
+}
+odbc::Return tables_then(odbc::Handle statement, const std::string& qualifier) {
+  const odbc::Return r = driver_manager().tables(statement, qualifier);
+  called("tables");
+  return r;
+}
+odbc::Return exec_direct_then(odbc::Handle statement, const std::string& text) {
+  const odbc::Return r = driver_manager().exec_direct(statement, text);
+  called(text);
+  return r;
+}
+odbc::Return fetch_then(odbc::Handle statement) {
+  const odbc::Return r = driver_manager().fetch(statement);
+  called("fetch");
+  return r;
+}
+odbc::Return get_data_then(odbc::Handle statement, int column, odbc::Kind kind, std::size_t room,
+                           odbc::Datum* datum) {
+  const odbc::Return r = driver_manager().get_data(statement, column, kind, room, datum);
+  called("get_data");
+  return r;
+}
+
+// The driver manager with a hold that lets go after the call `let_go` names.
+OdbcDriver letting_go() {
+  OdbcDriver d = driver_manager();
+  d.connect = connect_then;
+  d.tables = tables_then;
+  d.exec_direct = exec_direct_then;
+  d.fetch = fetch_then;
+  d.get_data = get_data_then;
+  return d;
+}
+
+// The note on a database that another program holds while its tables are listed.
+std::string held_note(const std::string& source) {
+  return "dialog| External data sources | Choose external data source\\n" + source +
+         " -> button 1\n"
+         "note| Attention error! | The tables of the external data source " +
+         source +
+         " can not be listed:\\n[SQLite]database is locked (5) (ODBC error 8805)\\n\\nAnother "
+         "program holds the database: close that program, or try again once it is done.\n";
+}
+
+// The longest an import may take for a database that another program holds: a few waits of a
+// second each. The SQLite driver's own wait is 100 s at each step, and the hold lets go by itself
+// after 30 s.
+constexpr auto kHeldImport = std::chrono::seconds(15);
+
+// Another program holds the database from before the import connects, and lets go at the end of
+// any call of the import that reads the database, or never. The import either reads the table,
+// when the hold has let go in time, or names the lock as the cause with what to do: never a
+// database without tables, as the driver lists none, without a word, while the lock lasts. Each
+// ends within seconds, not after the driver's own wait.
+TEST(ExternalDataImportSqlite, ALockIsNamedAsTheCauseOnlyWhereItHeldAtTheEndOfTheWait) {
+  const OdbcDriver driver = letting_go();
+  bool read_after_listing_waited = false;
+  for (int after = 1;; ++after) {
+    SqliteImport i("button 1\nbutton 1\nbutton 1\n");
+    const std::string source = "clinic" + std::to_string(after);
+    ASSERT_TRUE(i.sources.add(source, source + ".db",
+                              {"CREATE TABLE t (kind VARCHAR(20), name VARCHAR(20), value REAL)",
+                               "INSERT INTO t VALUES ('fact', 'fever', '0,8')"}));
+    testing::HeldDatabase hold(source);
+    ASSERT_TRUE(hold.held());
+    i.t.s.windows.odbc_driver = &driver;
+    let_go = {.hold = &hold, .after = after};
+    const auto start = std::chrono::steady_clock::now();
+    const std::string seen = i.import();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kHeldImport) << after << " " << let_go.last;
+    const bool read = i.facts() == std::vector<std::string>{"fever=0.8"};
+    EXPECT_TRUE(read || seen == held_note(source)) << after << " " << let_go.last << "\n" << seen;
+    if (let_go.last == "tables") read_after_listing_waited = read;
+    EXPECT_TRUE(i.t.s.windows.odbc_open_base.empty());
+    EXPECT_TRUE(i.t.s.windows.baza.empty());
+    if (!hold.let_go_already()) {
+      EXPECT_EQ(seen, held_note(source));
+      break;
+    }
+  }
+  EXPECT_TRUE(read_after_listing_waited);
+}
+
+// A data source that no connection string can name is connected through its settings, with the
+// short wait too.
+TEST(ExternalDataImportSqlite, ALockOnASourceNamedWithASemicolonIsNamedWithinSeconds) {
   SqliteImport i("button 1\n");
-  ASSERT_TRUE(i.sources.add("clinic", "clinic.db",
+  const std::string source = "clinic; ward 2";
+  ASSERT_TRUE(i.sources.add(source, "ward2.db",
                             {"CREATE TABLE t (kind VARCHAR(20), name VARCHAR(20), value REAL)"}));
-  const testing::HeldDatabase hold("clinic");
+  const testing::HeldDatabase hold(source);
   ASSERT_TRUE(hold.held());
-  EXPECT_EQ(i.import(),
-            "dialog| External data sources | Choose external data source\\nclinic -> button 1\n"
-            "note| Attention error! | The tables of the external data source clinic can not be "
-            "listed:\\n[SQLite]database is locked (5) (ODBC error 8805)\\n\\nAnother program "
-            "holds the database: close that program, or try again once it is done.\n");
-  EXPECT_TRUE(i.t.s.windows.odbc_open_base.empty());
-  EXPECT_TRUE(i.t.s.windows.baza.empty());
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(i.import(), held_note(source));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kHeldImport);
 }
 
 // odbc.ini holds names in UTF-8, and unixODBC lists them a wide character to a byte: each is
@@ -186,6 +290,92 @@ TEST(ExternalDataImportSqlite, DataSourcesNamedWithPolishLettersAreShownInCodePa
             std::string::npos)
       << seen;
   EXPECT_EQ(i.facts(), std::vector<std::string>{"from_t4=1"});
+}
+
+// Data source names of every shape: as long as unixODBC looks a name up (32 bytes) and a byte
+// longer, counted in bytes of UTF-8 ("ł" is two); holding ";", which ends a value of a connection
+// string, beginning with "{", which opens a value in braces, holding "}", "{" or "=" inside; with
+// blanks at either end, which unixODBC drops from the names it lists. Each is shown as unixODBC
+// lists it and connects to its own database, whatever its settings hold.
+TEST(ExternalDataImportSqlite, DataSourcesOfEveryShapeOfNameConnectToTheirOwnDatabase) {
+  std::string l16;  // 16 letters "ł", 32 bytes
+  for (int k = 0; k < 16; ++k) l16 += "\xC5\x82";
+  const std::string l16_1250(16, '\xB3');
+  const std::string oddzial = "oddzia\xC5\x82", oddzial_1250 = "oddzia\xB3";
+  const struct {
+    std::string name, shown, database;
+  } sources[] = {
+      {std::string(32, 'a'), std::string(32, 'a'), "s1.db"},
+      {std::string(33, 'b'), std::string(33, 'b'), "s2.db"},
+      {l16, l16_1250, "s3.db"},
+      {"c" + l16, "c" + l16_1250, "s4.db"},
+      {"a;b", "a;b", "s5.db"},
+      {"przychodnia; " + oddzial + " zaka\xC5\xBAny nr 2",
+       "przychodnia; " + oddzial_1250 + " zaka\x9Fny nr 2", "s6.db"},
+      {"przychodnia; " + oddzial + " nr 3", "przychodnia; " + oddzial_1250 + " nr 3", "s;7.db"},
+      {"{klinika}", "{klinika}", "s8.db"},
+      {"{klinika} i jej " + oddzial + " zaka\xC5\xBAny",
+       "{klinika} i jej " + oddzial_1250 + " zaka\x9Fny", "s9.db"},
+      {"x}y", "x}y", "s10.db"},
+      {"x{y", "x{y", "s11.db"},
+      {oddzial + " {zaka\xC5\xBAny} przychodni 2", oddzial_1250 + " {zaka\x9Fny} przychodni 2",
+       "s12.db"},
+      {"k=v", "k=v", "s13.db"},
+      {oddzial + "=zaka\xC5\xBAny w przychodni nr 2",
+       oddzial_1250 + "=zaka\x9Fny w przychodni nr 2", "s14.db"},
+      {"Timeout=5", "Timeout=5", "s15.db"},
+      {"x;Timeout=100000", "x;Timeout=100000", "s16.db"},
+      {"x;y", "x;y", "s;17.db"},
+      {" blanks at both ends ", "blanks at both ends", "s18.db"},
+      {" blanks at both ends of a name over 32 bytes ",
+       "blanks at both ends of a name over 32 bytes", "s19.db"},
+  };
+  SqliteImport i("");
+  int n = 0;
+  for (const auto& source : sources) {
+    const std::string table = "t" + std::to_string(++n);
+    std::string why;
+    ASSERT_TRUE(i.sources.add(
+        source.name, source.database,
+        {"CREATE TABLE " + table + " (kind VARCHAR(20), name VARCHAR(20), value VARCHAR(20))"},
+        &why))
+        << source.shown << ": " << why;
+  }
+  const std::optional<std::vector<OdbcSourceName>> listed = odbc_getbasenamelist(i.t.s, nullptr);
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(listed->size(), std::size(sources));
+  for (std::size_t k = 0; k < listed->size(); ++k) {
+    EXPECT_EQ((*listed)[k].shown, sources[k].shown) << k;
+    OdbcError why;
+    const std::optional<OdbcConnection> c = connect_base(i.t.s, (*listed)[k].wide, &why);
+    ASSERT_TRUE(c) << sources[k].shown << ": " << why.diagnostic;
+    const std::string table = "t" + std::to_string(k + 1);
+    EXPECT_EQ(odbc_gettablenamelist(i.t.s, sources[k].shown, *c, nullptr),
+              (std::vector<OdbcTableName>{{table, table}}))
+        << sources[k].shown;
+    odbc_shutdown(i.t.s);
+    disconnect_base(i.t.s, *c);
+  }
+}
+
+// A name that unixODBC takes neither alone nor in a connection string, whose settings cannot stand
+// in its place either, is refused before the driver is asked, with its cause and what to do.
+TEST(ExternalDataImportSqlite, ALongNameThatNoWayCarriesIsRefusedWithItsCause) {
+  SqliteImport i("button 1\ncancel\n");
+  const std::string name = "przychodnia; oddzia\xC5\x82 zaka\xC5\xBAny nr 9";
+  i.sources.add_unopened(name, "ward;9.db");
+  EXPECT_EQ(i.import(),
+            "dialog| External data sources | Choose external data source\\nprzychodnia; "
+            "oddzia\xB3 zaka\x9Fny nr 9 -> button 1\n"
+            "note| Attention error! | The external data source przychodnia; oddzia\xB3 zaka\x9Fny "
+            "nr 9 can not be connected:\\nIts name is longer than 32 bytes and holds \";\", which "
+            "unixODBC takes neither alone nor in a connection string, and its settings in "
+            "odbc.ini cannot stand in place of the name, as its setting Database holds \";\" or "
+            "begins with \"{\".\\n\\nRename the data source in the ODBC configuration (unixODBC's "
+            "odbc.ini) to a name of at most 32 bytes, or choose another data source.\n"
+            "dialog| External data sources | Choose external data source\\nprzychodnia; "
+            "oddzia\xB3 zaka\x9Fny nr 9 -> cancel\n");
+  EXPECT_FALSE(std::filesystem::exists(i.dir.path() / "ward;9.db"));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ Return alloc_connect(Handle environment, Handle* connection) {
   return allocate(h(environment)->odbc, h(environment), connection);
 }
 
-Return connect(Handle connection, const std::u16string& source) {
+Return connect(Handle connection, const std::u16string& source, std::string*) {
   const auto& sources = h(connection)->odbc->sources;
   const auto found = std::find_if(sources.begin(), sources.end(), [&](const FakeSource& s) {
     return testing::as_listed(s.name) == source;

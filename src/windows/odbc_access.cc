@@ -57,15 +57,49 @@ std::string info(const OdbcDriver& driver, Handle connection, odbc::Info what) {
   return answer;
 }
 
-// False, with why, when the connection is to an SQLite database that cannot be read: asking for
-// its schema's version reads the schema, as listing its tables does, but says why it fails.
-bool sqlite_database_read(const OdbcDriver& driver, Handle connection, Handle statement,
-                          OdbcError* why) {
-  if (info(driver, connection, odbc::Info::DbmsName) != "SQLite") return true;
-  const bool read = succeeded(driver, driver.exec_direct(statement, "PRAGMA schema_version"),
-                              HandleKind::Statement, statement, why);
-  driver.close_cursor(statement);
-  return read;
+// Lists the base tables of `database` on `stmt` into `names`; true when the listing came to its
+// end, else false with why. The cursor is closed after it either way.
+bool list_tables(const OdbcDriver& d, Handle stmt, const std::string& database,
+                 std::vector<OdbcTableName>& names, OdbcError* why) {
+  names.clear();
+  Return r = d.tables(stmt, database);
+  if (r == Return::Success) {
+    const std::size_t budget = text_budget();
+    while ((r = d.fetch(stmt)) == Return::Success) {
+      const DriverText name = read_whole_text(d, stmt, 3, odbc::Kind::Text, budget);
+      if (name.fault != nullptr) break;
+      // No statement can name a table whose name holds a NUL character: the driver reads a
+      // statement only up to it, and might read another table.
+      OdbcTableName table{.in_statement = in_statement(name),
+                          .shown = in_code_page_1250(name).text};
+      if (table.in_statement.find('\0') == std::string::npos) names.push_back(std::move(table));
+    }
+  }
+  const bool listed = r == Return::NoData || succeeded(d, r, HandleKind::Statement, stmt, why);
+  d.close_cursor(stmt);
+  return listed;
+}
+
+// Runs `statement` on `stmt` and closes its cursor; false with why when it fails.
+bool run(const OdbcDriver& d, Handle stmt, const char* statement, OdbcError* why) {
+  const bool ran = succeeded(d, d.exec_direct(stmt, statement), HandleKind::Statement, stmt, why);
+  d.close_cursor(stmt);
+  return ran;
+}
+
+// The SQLite driver lists no table, without a word, of a database that another program holds or
+// of a file that is no database. After such a listing the database is asked for its schema's
+// version, which reads the schema as listing does but says why it fails. Once it can be read, the
+// tables are listed again in a read transaction, which keeps the database readable until the
+// listing ends: a lock that ended while the first listing waited is not taken for a database
+// without tables, nor is one that begins again after the question.
+bool listed_once_readable(const OdbcDriver& d, Handle stmt, const std::string& database,
+                          std::vector<OdbcTableName>& names, OdbcError* why) {
+  const bool in_transaction = run(d, stmt, "BEGIN", nullptr);
+  const bool listed =
+      run(d, stmt, "PRAGMA schema_version", why) && list_tables(d, stmt, database, names, why);
+  if (in_transaction) run(d, stmt, "ROLLBACK", nullptr);
+  return listed;
 }
 
 }  // namespace
@@ -101,7 +135,10 @@ std::optional<OdbcConnection> connect_base(Session& s, const std::u16string& sou
     d.free_env(c.environment);
     return std::nullopt;
   }
-  if (!succeeded(d, d.connect(c.connection, source), HandleKind::Connection, c.connection, why)) {
+  std::string refusal;
+  const Return r = d.connect(c.connection, source, &refusal);
+  if (!refusal.empty() && why != nullptr) *why = {.diagnostic = refusal, .name_refused = true};
+  if (!refusal.empty() || !succeeded(d, r, HandleKind::Connection, c.connection, why)) {
     d.free_connect(c.connection);
     d.free_env(c.environment);
     return std::nullopt;
@@ -129,22 +166,10 @@ std::optional<std::vector<OdbcTableName>> odbc_gettablenamelist(Session& s,
   if (!succeeded(d, d.alloc_stmt(c.connection, &stmt), HandleKind::Connection, c.connection, why))
     return std::nullopt;
   std::vector<OdbcTableName> names;
-  Return r = d.tables(stmt, database);
-  if (r == Return::Success) {
-    const std::size_t budget = text_budget();
-    while ((r = d.fetch(stmt)) == Return::Success) {
-      const DriverText name = read_whole_text(d, stmt, 3, odbc::Kind::Text, budget);
-      if (name.fault != nullptr) break;
-      // No statement can name a table whose name holds a NUL character: the driver reads a
-      // statement only up to it, and might read another table.
-      OdbcTableName table{.in_statement = in_statement(name),
-                          .shown = in_code_page_1250(name).text};
-      if (table.in_statement.find('\0') == std::string::npos) names.push_back(std::move(table));
-    }
-  }
-  const bool listed = r == Return::NoData || succeeded(d, r, HandleKind::Statement, stmt, why);
-  d.close_cursor(stmt);
-  if (!listed || (names.empty() && !sqlite_database_read(d, c.connection, stmt, why))) {
+  bool listed = list_tables(d, stmt, database, names, why);
+  if (listed && names.empty() && info(d, c.connection, odbc::Info::DbmsName) == "SQLite")
+    listed = listed_once_readable(d, stmt, database, names, why);
+  if (!listed) {
     d.free_stmt(stmt);
     return std::nullopt;
   }

@@ -12,11 +12,14 @@ namespace qorm::windows {
 
 // Why a step failed: the number of the failing call's return (8805 an error, 8801 an invalid
 // handle, 8802 still executing, 8803 data needed, 8804 no data, 8800 anything else), the
-// driver's own words on it, and whether they say that another program holds the database.
+// driver's own words on it, and whether they say that another program holds the database. A
+// data source whose name can reach the driver manager no way fails with no call and no number:
+// `diagnostic` then says why.
 struct OdbcError {
   int number = 0;
   std::string diagnostic;
   bool busy = false;
+  bool name_refused = false;
 };
 
 // A connection to a data source with its environment. Whoever made it releases it with

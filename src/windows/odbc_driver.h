@@ -115,8 +115,10 @@ struct OdbcDriver {
                         std::u16string* characters);
   Return (*alloc_connect)(Handle environment, Handle* connection);
   // Connects to the data source of that wide name with an empty user name and an empty password,
-  // asking the driver to wait only a short time for a database that another program holds.
-  Return (*connect)(Handle connection, const std::u16string& source);
+  // asking the driver to wait only a short time for a database that another program holds. A name
+  // that can reach the driver manager no way gives Error with no call made, and `refusal` the
+  // words of a note on why.
+  Return (*connect)(Handle connection, const std::u16string& source, std::string* refusal);
   Return (*get_info)(Handle connection, odbc::Info what, std::string* text);
   Return (*alloc_stmt)(Handle connection, Handle* statement);
   // Lists the base tables of `qualifier` (no owner restriction, every name) as a result whose

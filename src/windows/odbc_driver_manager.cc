@@ -1,14 +1,18 @@
 // The real OdbcDriver: each entry one call of unixODBC's driver manager.
+#include <odbcinst.h>
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/code_page_1250.h"
+#include "windows/odbc_connection_string.h"
 #include "windows/odbc_driver.h"
 
 namespace qorm::windows {
@@ -115,16 +119,8 @@ Return alloc_env(void*, Handle* environment) {
   return Return::Success;
 }
 
-// unixODBC gives the name of a data source byte by byte, one wide character to each byte of the
-// name as odbc.ini holds it, which is UTF-8; a name of other wide characters is taken as it is.
-std::u16string characters_of(const std::u16string& name) {
-  if (!std::all_of(name.begin(), name.end(), [](char16_t c) { return c <= 0xFF; })) return name;
-  const std::string bytes(name.begin(), name.end());
-  return platform::utf16_from_utf8(bytes).value_or(name);
-}
-
 // The next data source that unixODBC lists on `environment` (the first one with SQL_FETCH_FIRST),
-// with its description, which is the name of its driver.
+// with its description.
 SQLRETURN next_source(SQLHENV environment, SQLUSMALLINT direction, std::u16string* name,
                       std::u16string* description) {
   SQLWCHAR named[kNameBuffer] = {};
@@ -144,7 +140,7 @@ Return data_source(Handle environment, bool first, std::u16string* name,
   std::u16string driver;
   const SQLRETURN r =
       next_source(environment, first ? SQL_FETCH_FIRST : SQL_FETCH_NEXT, name, &driver);
-  if (SQL_SUCCEEDED(r)) *characters = characters_of(*name);
+  if (SQL_SUCCEEDED(r)) *characters = odbc::characters_of(*name);
   return returned(r);
 }
 
@@ -155,55 +151,49 @@ Return alloc_connect(Handle environment, Handle* connection) {
   return returned(r);
 }
 
-// How long the SQLite driver waits for a database that another program holds, in milliseconds: a
-// lock that ends soon is waited for, one that lasts is told of in seconds. Its own wait, 100 s at
-// each step of an import, would freeze the program for minutes. A driver that knows no such
-// keyword leaves it, as a connection string may hold keywords of other drivers.
-constexpr std::u16string_view kLockWait = u";Timeout=1000";
+// The room for the keys of a data source's settings, each ended by a NUL character, and for the
+// value of one: unixODBC holds at most 1000 bytes of a value.
+constexpr int kSettingKeysRoom = 1 << 16;
+constexpr int kSettingRoom = 4096;
 
-// True when `text` can stand as a value in a connection string as it is. The SQLite driver reads
-// a value in braces with the braces.
-bool plain_value(const std::u16string& text) {
-  return !text.empty() && text.find_first_of(u";{}") == std::u16string::npos;
+// The settings of the data source `source` in odbc.ini as unixODBC reads them for its drivers, in
+// the file's order; none when it holds no such source.
+std::vector<odbc::Setting> settings_of(const std::u16string& source) {
+  // unixODBC lists names a wide character to each byte; a name of other wide characters is UTF-16.
+  const bool bytes =
+      std::all_of(source.begin(), source.end(), [](char16_t c) { return c <= 0xFF; });
+  const std::string section =
+      bytes ? std::string(source.begin(), source.end()) : platform::utf8_from_utf16(source);
+  std::vector<char> keys(kSettingKeysRoom, '\0');
+  SQLGetPrivateProfileString(section.c_str(), nullptr, "", keys.data(), kSettingKeysRoom,
+                             "odbc.ini");
+  std::vector<odbc::Setting> settings;
+  for (const char* key = keys.data(); *key != '\0'; key += std::strlen(key) + 1) {
+    char value[kSettingRoom] = {};
+    SQLGetPrivateProfileString(section.c_str(), key, "", value, kSettingRoom, "odbc.ini");
+    settings.push_back({.key = odbc::widened(key), .value = odbc::widened(value)});
+  }
+  return settings;
 }
 
-// The driver of the data source `source`, which unixODBC lists as the description of the source;
-// "" when it lists no such source.
-std::u16string driver_of(const std::u16string& source) {
-  Handle env = nullptr;
-  if (alloc_env(nullptr, &env) != Return::Success) return u"";
-  std::u16string name, driver;
-  SQLUSMALLINT direction = SQL_FETCH_FIRST;
-  while (SQL_SUCCEEDED(next_source(env, direction, &name, &driver)) && name != source)
-    direction = SQL_FETCH_NEXT;
-  if (name != source) driver.clear();
-  SQLFreeHandle(SQL_HANDLE_ENV, env);
-  return driver;
-}
+static_assert(odbc::kLongestSourceName == SQL_MAX_DSN_LENGTH);
 
-// The connection string of the data source `source` with the short wait; "" when none can name
-// it. unixODBC looks a data source up by a name of at most SQL_MAX_DSN_LENGTH bytes; one longer is
-// named beside its driver, which looks it up itself.
-std::u16string connection_string(const std::u16string& source) {
-  if (!plain_value(source)) return u"";
-  if (source.size() <= SQL_MAX_DSN_LENGTH) return u"DSN=" + source + std::u16string(kLockWait);
-  const std::u16string driver = driver_of(source);
-  if (!plain_value(driver)) return u"";
-  return u"DRIVER={" + driver + u"};DSN=" + source + std::u16string(kLockWait);
-}
-
-// unixODBC takes the name of a data source back as it gave it, byte by byte. A name that no
-// connection string can hold is connected by name alone, with the driver's own wait; its user
-// name and password are then given as no text, since unixODBC reads beyond an empty wide text
-// given with its terminator.
-Return connect(Handle connection, const std::u16string& source) {
-  const std::u16string text = connection_string(source);
-  if (text.empty())
+// Connects by a connection string with the short lock wait, where one can name the source; else by
+// the name alone, as unixODBC gave it, byte by byte, with the driver's own wait; its user name and
+// password are then given as no text, since unixODBC reads beyond an empty wide text given with
+// its terminator. A name that reaches unixODBC no way is refused before any call.
+Return connect(Handle connection, const std::u16string& source, std::string* refusal) {
+  const odbc::ConnectionWay way = odbc::connection_way(source, settings_of(source));
+  if (!way.refusal.empty()) {
+    *refusal = way.refusal;
+    return Return::Error;
+  }
+  if (way.text.empty())
     return returned(SQLConnectW(connection, wide(source), static_cast<SQLSMALLINT>(source.size()),
                                 nullptr, 0, nullptr, 0));
   SQLSMALLINT length = 0;
-  return returned(SQLDriverConnectW(connection, nullptr, wide(text),
-                                    static_cast<SQLSMALLINT>(text.size()), nullptr, 0, &length,
+  return returned(SQLDriverConnectW(connection, nullptr, wide(way.text),
+                                    static_cast<SQLSMALLINT>(way.text.size()), nullptr, 0, &length,
                                     SQL_DRIVER_NOPROMPT));
 }
 

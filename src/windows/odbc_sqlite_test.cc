@@ -2,6 +2,8 @@
 // data sources in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "testing/odbc_sources.h"
 #include "testing/temp_dir.h"
 #include "testing/test_session.h"
@@ -236,9 +238,14 @@ TEST(OdbcSqlite, AnEmptyDatabaseListsNoTable) {
   disconnect_base(q.t.s, *c);
 }
 
+// The longest a step may take for a database that another program holds: a few waits of a second
+// each. The SQLite driver's own wait is 100 s at each step, and the hold lets go by itself after
+// 30 s.
+constexpr auto kHeldStep = std::chrono::seconds(15);
+
 // Another program holds the database in an exclusive transaction: while the tables are listed, or
 // once they are and the table is to be read. The driver's words name the cause, and it is known
-// for a lock. Neither waits the driver's own time-out of 100 s at a step.
+// for a lock, within seconds.
 TEST(OdbcSqlite, ADatabaseThatAnotherProgramHoldsIsNamedAsTheCause) {
   Sqlite q;
   std::string why_not;
@@ -254,7 +261,9 @@ TEST(OdbcSqlite, ADatabaseThatAnotherProgramHoldsIsNamedAsTheCause) {
     const testing::HeldDatabase hold("held");
     ASSERT_TRUE(hold.held());
     OdbcError why;
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(odbc_gettablenamelist(q.t.s, "held", *c, &why));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kHeldStep);
     EXPECT_NE(why.diagnostic.find("database is locked"), std::string::npos) << why.diagnostic;
     EXPECT_TRUE(why.busy);
     disconnect_base(q.t.s, *c);
@@ -267,7 +276,9 @@ TEST(OdbcSqlite, ADatabaseThatAnotherProgramHoldsIsNamedAsTheCause) {
     const testing::HeldDatabase hold("held");
     ASSERT_TRUE(hold.held());
     OdbcError why;
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(odbc_open_table(q.t.s, {"t", "t"}, &why));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kHeldStep);
     EXPECT_NE(why.diagnostic.find("database is locked"), std::string::npos) << why.diagnostic;
     EXPECT_TRUE(why.busy);
   }

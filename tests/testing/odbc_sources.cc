@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "testing/temp_dir.h"
+#include "windows/odbc_connection_string.h"
 #include "windows/odbc_driver.h"
 
 namespace qorm::testing {
@@ -54,17 +55,18 @@ bool run_statements(const windows::OdbcDriver& d, Handle stmt,
 bool run(const std::string& source, const std::vector<std::string>& statements, std::string* why) {
   const windows::OdbcDriver& d = windows::driver_manager();
   Handle env = nullptr, dbc = nullptr, stmt = nullptr;
+  std::string refusal;
   bool ok = false;
   if (d.alloc_env(nullptr, &env) != Return::Success) return false;
   if (d.alloc_connect(env, &dbc) == Return::Success) {
-    if (d.connect(dbc, as_listed(source)) == Return::Success) {
+    if (d.connect(dbc, as_listed(source), &refusal) == Return::Success) {
       if (d.alloc_stmt(dbc, &stmt) == Return::Success) {
         ok = run_statements(d, stmt, statements, why);
         d.free_stmt(stmt);
       }
       d.disconnect(dbc);
     } else {
-      *why = d.diagnostic(HandleKind::Connection, dbc).words;
+      *why = refusal.empty() ? d.diagnostic(HandleKind::Connection, dbc).words : refusal;
     }
     d.free_connect(dbc);
   }
@@ -95,36 +97,63 @@ void OdbcSources::add_unopened(const std::string& name, const std::string& datab
 bool OdbcSources::add(const std::string& name, const std::string& database,
                       const std::vector<std::string>& statements, std::string* why) {
   add_unopened(name, database);
+  // unixODBC lists a name, and connects by it, without the blanks at its ends.
+  const std::size_t first = name.find_first_not_of(" \t");
+  const std::string listed = first == std::string::npos
+                                 ? ""
+                                 : name.substr(first, name.find_last_not_of(" \t") - first + 1);
   std::string words;
-  const bool ok = run(name, statements, &words);
+  const bool ok = run(listed, statements, &words);
   if (why != nullptr) *why = words;
   return ok;
 }
 
-std::u16string as_listed(const std::string& name) {
-  std::u16string out;
-  for (const char c : name) out += static_cast<char16_t>(static_cast<unsigned char>(c));
-  return out;
-}
+std::u16string as_listed(const std::string& name) { return windows::odbc::widened(name); }
 
-HeldDatabase::HeldDatabase(const std::string& source) {
+HeldDatabase::HeldDatabase(const std::string& source, std::chrono::seconds longest) {
   const windows::OdbcDriver& d = windows::driver_manager();
+  std::string refusal;
   held_ = d.alloc_env(nullptr, &env_) == Return::Success &&
           d.alloc_connect(env_, &dbc_) == Return::Success &&
-          d.connect(dbc_, as_listed(source)) == Return::Success &&
+          d.connect(dbc_, as_listed(source), &refusal) == Return::Success &&
           d.alloc_stmt(dbc_, &stmt_) == Return::Success &&
           d.exec_direct(stmt_, "BEGIN EXCLUSIVE") == Return::Success;
+  timer_ = std::thread([this, longest] {
+    std::unique_lock lock(mutex_);
+    if (!ending_changed_.wait_for(lock, longest, [this] { return ending_; })) {
+      lock.unlock();
+      let_go();
+    }
+  });
 }
 
 HeldDatabase::~HeldDatabase() {
+  {
+    const std::lock_guard lock(mutex_);
+    ending_ = true;
+  }
+  ending_changed_.notify_all();
+  timer_.join();
+  let_go();
   const windows::OdbcDriver& d = windows::driver_manager();
-  if (held_) d.exec_direct(stmt_, "ROLLBACK");
   if (stmt_ != nullptr) d.free_stmt(stmt_);
   if (dbc_ != nullptr) {
     d.disconnect(dbc_);
     d.free_connect(dbc_);
   }
   if (env_ != nullptr) d.free_env(env_);
+}
+
+bool HeldDatabase::let_go_already() {
+  const std::lock_guard lock(mutex_);
+  return let_go_;
+}
+
+void HeldDatabase::let_go() {
+  const std::lock_guard lock(mutex_);
+  if (let_go_) return;
+  let_go_ = true;
+  if (held_) windows::driver_manager().exec_direct(stmt_, "ROLLBACK");
 }
 
 std::vector<std::string> sql_statements(const std::string& text) {

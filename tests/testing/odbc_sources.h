@@ -2,8 +2,12 @@
 // that import through the real driver manager and the SQLite ODBC driver.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qorm::testing {
@@ -23,9 +27,8 @@ class OdbcSources {
   OdbcSources& operator=(const OdbcSources&) = delete;
 
   // Adds the data source `name` (in UTF-8, as odbc.ini holds it) on the database file `database`
-  // (relative to the folder), and
-  // runs `statements` on it through the driver, which creates the file when it is missing. False,
-  // with the driver's words in `why`, when a statement fails.
+  // (relative to the folder), and runs `statements` on it through the driver, which creates the
+  // file when it is missing. False, with the driver's words in `why`, when a statement fails.
   bool add(const std::string& name, const std::string& database,
            const std::vector<std::string>& statements, std::string* why = nullptr);
   // Adds the data source `name` on `database` as it is, without touching it.
@@ -43,22 +46,34 @@ class OdbcSources {
 std::u16string as_listed(const std::string& name);
 
 // Another program's hold on the database of a data source: an exclusive transaction on a
-// connection of its own, from construction to destruction, in which no other connection reads the
-// database.
+// connection of its own, in which no other connection reads the database, from construction until
+// it lets go: at `let_go`, at destruction, or by itself after `longest`, so that an import that
+// would wait far longer for it, as with the SQLite driver's own wait of 100 s at each step, ends
+// within about that time.
 class HeldDatabase {
  public:
-  explicit HeldDatabase(const std::string& source);
+  explicit HeldDatabase(const std::string& source,
+                        std::chrono::seconds longest = std::chrono::seconds(30));
   ~HeldDatabase();
   HeldDatabase(const HeldDatabase&) = delete;
   HeldDatabase& operator=(const HeldDatabase&) = delete;
   // Whether the transaction began.
   bool held() const { return held_; }
+  // Whether it has let go.
+  bool let_go_already();
+  // Ends the transaction, from any thread; once it has ended, does nothing.
+  void let_go();
 
  private:
   void* env_ = nullptr;
   void* dbc_ = nullptr;
   void* stmt_ = nullptr;
   bool held_ = false;
+  std::mutex mutex_;
+  bool let_go_ = false;
+  bool ending_ = false;
+  std::condition_variable ending_changed_;
+  std::thread timer_;
 };
 
 // The statements of an SQL text: each ends with ";" at the end of a line; lines starting with
