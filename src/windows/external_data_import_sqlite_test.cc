@@ -86,6 +86,26 @@ TEST(ExternalDataImportSqlite, ANumberBeyondItsColumnsTypeIsNotTurnedIntoAnother
       {"INTEGER", "REAL", "SMALLINT", "'fact', 'b\xC3\xB3l', '0,5'",
        "Rule Base:\\nb\xF3l  0,5\\nFollowing"},
       {"BIT", "TINYINT", "DOUBLE", "'argument_known', 1.5, '1,5'", "Base:\\n1.5 = 1.5 -> ok"},
+      // A text that begins with a point: "." alone, the missing value that statistics packages
+      // write, and every other text that is no number arrive as held. SQLite keeps a text that
+      // writes a number as that number in a number column: ".5" arrives as 0.5.
+      {text, text, "BIGINT", "'argument_known', 'y', '.'", "y  .: the value is not a number"},
+      {text, text, "BIGINT", "'fact', 'x', '.'", "x  .: the CF is not a number from -1 to 1"},
+      {text, text, "BIGINT", "'fact', 'x', '.5'", "Rule Base:\\nx  0.5\\nFollowing"},
+      {text, text, "BIGINT", "'argument_known', 'y', '.5'", "Base:\\ny = 0.5 -> ok"},
+      {text, text, "BIGINT", "'argument_known', 'y', '-.5'", "Base:\\ny = -0.5 -> ok"},
+      {text, text, "BIGINT", "'argument_known', 'y', '.e1'", "y  .e1: the value is not a number"},
+      {text, text, "BIGINT", "'argument_known', 'y', '..'", "y  ..: the value is not a number"},
+      {text, text, "BIGINT", "'fact', 'x', '. '", "x  . : the CF is not a number from -1 to 1"},
+      {text, "BIGINT", "BIGINT", "'fact', '.abc', '.'", ".abc  .: the CF is not a number"},
+      {text, "BIGINT", text, "'fact', '.abc', '1'", "Rule Base:\\n.abc  1\\nFollowing"},
+      {"BIGINT", text, text, "'.', 'x', '1'", "No row of the table"},
+      {text, text, "INTEGER", "'argument_known', 'y', '.'", "y  .: the value is not a number"},
+      {text, text, "INTEGER", "'fact', 'x', '.5'", "Rule Base:\\nx  0.5\\nFollowing"},
+      {text, "INTEGER", text, "'fact', '.', '1'", "Rule Base:\\n.  1\\nFollowing"},
+      {text, text, "NUMERIC", "'argument_known', 'y', '.'", "y  .: the value is not a number"},
+      {text, text, "NUMERIC", "'fact', 'x', '.5'", "Rule Base:\\nx  0.5\\nFollowing"},
+      {text, text, "NUMERIC", "'argument_known', 'y', '.e1'", "y  .e1: the value is not a number"},
   };
   int n = 0;
   for (const auto& c : cases) {
