@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "testing/odbc_sources.h"
 #include "testing/temp_dir.h"
@@ -123,17 +124,25 @@ TEST(ExternalDataImportSqlite, ANumberBeyondItsColumnsTypeIsNotTurnedIntoAnother
   }
 }
 
-// The hold of another program on the database that an import reads, and the call of the import
-// after which it lets go: the `after`th of the import's calls that read the database.
+// Another program's hold on the database that an import reads: it begins before the import, or
+// when the import's call `begins_at` returns, and lets go when the `after`th of the import's calls
+// that read the database returns from then on.
 struct LetGo {
-  testing::HeldDatabase* hold = nullptr;
+  std::string source{};
+  std::string begins_at{};
   int after = 0;
   int calls = 0;
+  std::unique_ptr<testing::HeldDatabase> hold{};
   std::string last{};  // the call after which it let go
 };
 LetGo let_go;
 
 void called(const std::string& call) {
+  if (!let_go.hold) {
+    if (call == let_go.begins_at)
+      let_go.hold = std::make_unique<testing::HeldDatabase>(let_go.source);
+    return;
+  }
   if (++let_go.calls != let_go.after) return;
   let_go.hold->let_go();
   let_go.last = call;
@@ -180,7 +189,7 @@ OdbcDriver letting_go() {
 }
 
 // The note on a database that another program holds while its tables are listed.
-std::string held_note(const std::string& source) {
+std::string listing_held(const std::string& source) {
   return "dialog| External data sources | Choose external data source\\n" + source +
          " -> button 1\n"
          "note| Attention error! | The tables of the external data source " +
@@ -189,40 +198,65 @@ std::string held_note(const std::string& source) {
          "program holds the database: close that program, or try again once it is done.\n";
 }
 
+// The note on a database that another program holds from the end of the listing on.
+std::string reading_held(const std::string& source) {
+  return "dialog| External data sources | Choose external data source\\n" + source +
+         " -> button 1\n"
+         "dialog| Data from external data source | Choose  data to be imported\\nt -> button 1\n"
+         "pane| SELECT * FROM \"t\"\n"
+         "note| Attention error! | The table t of the external data source " +
+         source +
+         " can not be read:\\n[SQLite]database is locked (5) (ODBC error 8805)\\n\\nNo data "
+         "have been imported.\\nAnother program holds the database: close that program, or try "
+         "again once it is done.\n";
+}
+
 // The longest an import may take for a database that another program holds: a few waits of a
 // second each. The SQLite driver's own wait is 100 s at each step, and the hold lets go by itself
 // after 30 s.
 constexpr auto kHeldImport = std::chrono::seconds(15);
 
-// Another program holds the database from before the import connects, and lets go at the end of
-// any call of the import that reads the database, or never. The import either reads the table,
-// when the hold has let go in time, or names the lock as the cause with what to do: never a
-// database without tables, as the driver lists none, without a word, while the lock lasts. Each
-// ends within seconds, not after the driver's own wait.
+// Another program holds the database from before the import connects, or from the end of the
+// listing on, and lets go at the end of any call of the import that reads the database, or never.
+// The import either reads the table, when the hold has let go in time, or names the lock as the
+// cause with what to do: never a database without tables, as the driver lists none, without a
+// word, while the lock lasts. Each ends within seconds, not after the driver's own wait.
 TEST(ExternalDataImportSqlite, ALockIsNamedAsTheCauseOnlyWhereItHeldAtTheEndOfTheWait) {
   const OdbcDriver driver = letting_go();
+  const struct {
+    const char* begins_at;
+    std::string (*held)(const std::string& source);
+  } phases[] = {{"", listing_held}, {"tables", reading_held}};
   bool read_after_listing_waited = false;
-  for (int after = 1;; ++after) {
-    SqliteImport i("button 1\nbutton 1\nbutton 1\n");
-    const std::string source = "clinic" + std::to_string(after);
-    ASSERT_TRUE(i.sources.add(source, source + ".db",
-                              {"CREATE TABLE t (kind VARCHAR(20), name VARCHAR(20), value REAL)",
-                               "INSERT INTO t VALUES ('fact', 'fever', '0,8')"}));
-    testing::HeldDatabase hold(source);
-    ASSERT_TRUE(hold.held());
-    i.t.s.windows.odbc_driver = &driver;
-    let_go = {.hold = &hold, .after = after};
-    const auto start = std::chrono::steady_clock::now();
-    const std::string seen = i.import();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, kHeldImport) << after << " " << let_go.last;
-    const bool read = i.facts() == std::vector<std::string>{"fever=0.8"};
-    EXPECT_TRUE(read || seen == held_note(source)) << after << " " << let_go.last << "\n" << seen;
-    if (let_go.last == "tables") read_after_listing_waited = read;
-    EXPECT_TRUE(i.t.s.windows.odbc_open_base.empty());
-    EXPECT_TRUE(i.t.s.windows.baza.empty());
-    if (!hold.let_go_already()) {
-      EXPECT_EQ(seen, held_note(source));
-      break;
+  int n = 0;
+  for (const auto& phase : phases) {
+    for (int after = 1;; ++after) {
+      SqliteImport i("button 1\nbutton 1\nbutton 1\n");
+      const std::string source = "clinic" + std::to_string(++n);
+      ASSERT_TRUE(i.sources.add(source, source + ".db",
+                                {"CREATE TABLE t (kind VARCHAR(20), name VARCHAR(20), value REAL)",
+                                 "INSERT INTO t VALUES ('fact', 'fever', '0,8')"}));
+      let_go = {.source = source, .begins_at = phase.begins_at, .after = after};
+      if (let_go.begins_at.empty()) let_go.hold = std::make_unique<testing::HeldDatabase>(source);
+      i.t.s.windows.odbc_driver = &driver;
+      const auto start = std::chrono::steady_clock::now();
+      const std::string seen = i.import();
+      const std::string at =
+          std::string(phase.begins_at) + " " + std::to_string(after) + " " + let_go.last;
+      ASSERT_TRUE(let_go.hold && let_go.hold->held()) << at;
+      ASSERT_LT(std::chrono::steady_clock::now() - start, kHeldImport) << at;
+      const bool read = i.facts() == std::vector<std::string>{"fever=0.8"};
+      EXPECT_TRUE(read || seen == phase.held(source)) << at << "\n" << seen;
+      if (phase.begins_at[0] == '\0' && let_go.last == "tables") read_after_listing_waited = read;
+      EXPECT_TRUE(i.t.s.windows.odbc_open_base.empty());
+      EXPECT_TRUE(i.t.s.windows.baza.empty());
+      // The import made fewer calls than `after`.
+      const bool held_to_the_end = let_go.last.empty();
+      let_go.hold.reset();
+      if (held_to_the_end) {
+        EXPECT_EQ(seen, phase.held(source)) << at;
+        break;
+      }
     }
   }
   EXPECT_TRUE(read_after_listing_waited);
@@ -238,7 +272,7 @@ TEST(ExternalDataImportSqlite, ALockOnASourceNamedWithASemicolonIsNamedWithinSec
   const testing::HeldDatabase hold(source);
   ASSERT_TRUE(hold.held());
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(i.import(), held_note(source));
+  EXPECT_EQ(i.import(), listing_held(source));
   EXPECT_LT(std::chrono::steady_clock::now() - start, kHeldImport);
 }
 

@@ -144,11 +144,6 @@ HeldDatabase::~HeldDatabase() {
   if (env_ != nullptr) d.free_env(env_);
 }
 
-bool HeldDatabase::let_go_already() {
-  const std::lock_guard lock(mutex_);
-  return let_go_;
-}
-
 void HeldDatabase::let_go() {
   const std::lock_guard lock(mutex_);
   if (let_go_) return;

@@ -59,8 +59,6 @@ class HeldDatabase {
   HeldDatabase& operator=(const HeldDatabase&) = delete;
   // Whether the transaction began.
   bool held() const { return held_; }
-  // Whether it has let go.
-  bool let_go_already();
   // Ends the transaction, from any thread; once it has ended, does nothing.
   void let_go();
 
