@@ -103,11 +103,14 @@ std::u16string widened(std::string_view bytes) {
   return out;
 }
 
+std::string bytes_of(const std::u16string& listed) {
+  if (std::all_of(listed.begin(), listed.end(), [](char16_t c) { return c <= 0xFF; }))
+    return std::string(listed.begin(), listed.end());
+  return platform::utf8_from_utf16(listed);
+}
+
 std::u16string characters_of(const std::u16string& listed) {
-  if (!std::all_of(listed.begin(), listed.end(), [](char16_t c) { return c <= 0xFF; }))
-    return listed;
-  const std::string bytes(listed.begin(), listed.end());
-  return platform::utf16_from_utf8(bytes).value_or(listed);
+  return platform::utf16_from_utf8(bytes_of(listed)).value_or(listed);
 }
 
 }  // namespace qorm::windows::odbc

@@ -37,6 +37,10 @@ ConnectionWay connection_way(const std::u16string& source, const std::vector<Set
 // `bytes` as unixODBC gives names and settings in wide text: a wide character to each byte.
 std::u16string widened(std::string_view bytes);
 
+// The bytes of a name or setting as odbc.ini holds them, from the wide text unixODBC gives: a byte
+// to each wide character; a text of other wide characters in UTF-8.
+std::string bytes_of(const std::u16string& listed);
+
 // The characters that a name or setting unixODBC gives a wide character to a byte stands for: its
 // bytes read as UTF-8, as odbc.ini holds them; a text of other wide characters, or bytes that are
 // not UTF-8, as it is.

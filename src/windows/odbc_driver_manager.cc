@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/code_page_1250.h"
 #include "windows/odbc_connection_string.h"
 #include "windows/odbc_driver.h"
 
@@ -159,11 +158,7 @@ constexpr int kSettingRoom = 4096;
 // The settings of the data source `source` in odbc.ini as unixODBC reads them for its drivers, in
 // the file's order; none when it holds no such source.
 std::vector<odbc::Setting> settings_of(const std::u16string& source) {
-  // unixODBC lists names a wide character to each byte; a name of other wide characters is UTF-16.
-  const bool bytes =
-      std::all_of(source.begin(), source.end(), [](char16_t c) { return c <= 0xFF; });
-  const std::string section =
-      bytes ? std::string(source.begin(), source.end()) : platform::utf8_from_utf16(source);
+  const std::string section = odbc::bytes_of(source);
   std::vector<char> keys(kSettingKeysRoom, '\0');
   SQLGetPrivateProfileString(section.c_str(), nullptr, "", keys.data(), kSettingKeysRoom,
                              "odbc.ini");
